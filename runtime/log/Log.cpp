@@ -1,0 +1,85 @@
+#include "runtime/log/Log.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <mutex>
+
+namespace runtime::log {
+namespace {
+
+struct Sink {
+    std::mutex mutex;
+    std::FILE* file = nullptr;
+    bool quiet = false;
+    int nextObserver = 1;
+    std::map<int, Observer> observers;
+};
+
+Sink& sink() {
+    static Sink s;
+    return s;
+}
+
+std::string stamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local);
+    return fmt::format("{}.{:03}", buf, ms);
+}
+
+}  // namespace
+
+void setFile(const std::string& path) {
+    Sink& s = sink();
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    if (!path.empty() && !s.file) std::fprintf(stderr, "log: cannot open log file %s\n", path.c_str());
+}
+
+void setQuiet(bool quiet) {
+    Sink& s = sink();
+    std::lock_guard lock(s.mutex);
+    s.quiet = quiet;
+}
+
+int addObserver(Observer observer) {
+    Sink& s = sink();
+    std::lock_guard lock(s.mutex);
+    const int id = s.nextObserver++;
+    s.observers.emplace(id, std::move(observer));
+    return id;
+}
+
+void removeObserver(int id) {
+    Sink& s = sink();
+    std::lock_guard lock(s.mutex);
+    s.observers.erase(id);
+}
+
+void write(LogLevel level, std::string_view message) {
+    Sink& s = sink();
+    std::map<int, Observer> observers;
+    {
+        std::lock_guard lock(s.mutex);
+        const std::string line =
+            fmt::format("{} [{}] {}\n", stamp(), level == LogLevel::Error ? "error" : "info", message);
+        if (level == LogLevel::Error || !s.quiet) std::fputs(line.c_str(), stderr);
+        if (s.file) {
+            std::fputs(line.c_str(), s.file);
+            std::fflush(s.file);
+        }
+        observers = s.observers;
+    }
+    // Outside the lock, so an observer may log or remove itself.
+    for (auto& [id, observer] : observers) observer(level, message);
+}
+
+}  // namespace runtime::log

@@ -1,0 +1,39 @@
+#pragma once
+// The log sink: error and info lines stamped with the local date-time, to stderr and,
+// once a file is set, to a file in the persistent folder.
+#include <fmt/format.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+enum class LogLevel { Info, Error };
+
+namespace log {
+
+// Sends every later line also to this file (appended). An empty path stops file output.
+void setFile(const std::string& path);
+// Quiet mode keeps info lines off stderr (tests); errors always go to stderr.
+void setQuiet(bool quiet);
+// Observers see every line after it is written (tests read errors through this).
+using Observer = std::function<void(LogLevel, std::string_view)>;
+int addObserver(Observer observer);
+void removeObserver(int id);
+
+void write(LogLevel level, std::string_view message);
+
+}  // namespace log
+
+template <typename... Args>
+void logInfo(fmt::format_string<Args...> format, Args&&... args) {
+    log::write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+void logError(fmt::format_string<Args...> format, Args&&... args) {
+    log::write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace runtime
