@@ -1,0 +1,62 @@
+#pragma once
+// The outcome of an operation that can fail for reasons outside the program (disk, permissions,
+// bad input): a value or a readable error text. Nothing here throws; callers decide how to log.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace runtime {
+
+using Bytes = std::vector<std::uint8_t>;
+
+struct Error {
+    std::string message;
+};
+
+template <typename T = void>
+class [[nodiscard]] Result {
+public:
+    Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+    Result(Error error) : state_(std::in_place_index<1>, std::move(error)) {}
+
+    bool ok() const { return state_.index() == 0; }
+    explicit operator bool() const { return ok(); }
+
+    // Only on success.
+    T& value() & { return std::get<0>(state_); }
+    const T& value() const& { return std::get<0>(state_); }
+    T&& value() && { return std::get<0>(std::move(state_)); }
+    T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
+    T& operator*() & { return value(); }
+    const T& operator*() const& { return value(); }
+
+    T valueOr(T fallback) const& { return ok() ? value() : std::move(fallback); }
+    // Empty on success.
+    const std::string& error() const {
+        static const std::string none;
+        return ok() ? none : std::get<1>(state_).message;
+    }
+
+private:
+    std::variant<T, Error> state_;
+};
+
+template <>
+class [[nodiscard]] Result<void> {
+public:
+    Result() = default;
+    Result(Error error) : error_(std::move(error.message)), failed_(true) {}
+
+    bool ok() const { return !failed_; }
+    explicit operator bool() const { return ok(); }
+    const std::string& error() const { return error_; }
+
+private:
+    std::string error_;
+    bool failed_ = false;
+};
+
+}  // namespace runtime
