@@ -1,0 +1,107 @@
+#pragma once
+// A scriptable HTTP/1.1 server on 127.0.0.1 for tests: an ephemeral port, a background thread,
+// answers scripted per path (status, body, headers, a delay, a dropped connection, a body that
+// stalls half-way, a body paced in pieces), and a record of every request it received.
+// Every answer closes its connection, so each request is one connection.
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace testsupport {
+
+using HeaderList = std::vector<std::pair<std::string, std::string>>;
+
+struct LoopbackReply {
+    int status = 200;
+    std::string body;
+    HeaderList headers;
+    // Wait this long after reading the request before answering (or dropping).
+    std::chrono::milliseconds delay{0};
+    // Close the connection without a byte of answer.
+    bool drop = false;
+    // Send the headers (with the full Content-Length) and this many body bytes, then close.
+    std::optional<std::size_t> dropAfter;
+    // Send the headers (with the full Content-Length) and this many body bytes, then stay
+    // silent until the client gives up or the server stops.
+    std::optional<std::size_t> stallAfter;
+    // Send the body in pieces of this size with `pieceDelay` between them (progress tests).
+    std::size_t pieceSize = 0;
+    std::chrono::milliseconds pieceDelay{0};
+    // Chunked transfer encoding instead of a Content-Length: the length is not announced.
+    bool chunked = false;
+
+    static LoopbackReply text(int status, std::string body, std::string contentType = "text/plain");
+};
+
+struct LoopbackRequest {
+    std::string method;
+    std::string target;  // as sent: path and query
+    std::string path;    // without the query
+    HeaderList headers;
+    std::string body;
+
+    std::optional<std::string> header(std::string_view name) const;
+};
+
+class LoopbackServer {
+public:
+    LoopbackServer();
+    ~LoopbackServer();  // stops: open connections are closed, threads joined
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    int port() const;
+    // "http://127.0.0.1:<port>" followed by the path.
+    std::string url(std::string_view path = "/") const;
+
+    // The answer for every request to this path (query ignored), whatever the method.
+    // Unscripted paths get 404 "not scripted".
+    void on(std::string path, LoopbackReply reply);
+
+    std::vector<LoopbackRequest> requests() const;
+    std::size_t requestCount() const;
+    // Waits (up to the time given) until at least `count` requests were received.
+    bool waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const;
+
+    struct State;
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+// A port on 127.0.0.1 that is bound but never listens: a connection to it is refused, and no
+// other process can take it while this object lives.
+class RefusingPort {
+public:
+    RefusingPort();
+    ~RefusingPort();
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+    int port() const { return port_; }
+    std::string url(std::string_view path = "/") const;
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+// One part of a multipart/form-data body.
+struct FormPart {
+    HeaderList headers;
+    std::string name;
+    std::optional<std::string> fileName;
+    std::string contentType;
+    std::string data;
+};
+
+// Splits a multipart/form-data body by the boundary named in `contentType`; nothing when the
+// body is not well formed.
+std::optional<std::vector<FormPart>> parseMultipart(const std::string& contentType, const std::string& body);
+
+}  // namespace testsupport
