@@ -1,9 +1,8 @@
 #include "play/services/MgrPuzzleStore.h"
 
-#include <charconv>
 #include <fmt/format.h>
 
-#include "play/services/TextScrambler.h"
+#include "engine/puzzle/TextScrambler.h"
 #include "runtime/io/DataPaths.h"
 #include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
@@ -16,28 +15,6 @@ std::optional<std::string> ReadFromDisk(const std::string& address) {
     auto text = runtime::files::readText(address);
     if (!text) return std::nullopt;
     return std::move(text).value();
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
-
-std::optional<std::int32_t> ParseInt(std::string_view text) {
-    // Tables written on another system may carry a carriage return or spaces.
-    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    std::int32_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
 }
 
 }  // namespace
@@ -56,98 +33,17 @@ std::string MgrPuzzleStore::AddressOf(std::int32_t index, std::string_view folde
     return fmt::format("{}{}{}.json", dataFolder_, folder, index);
 }
 
-std::map<std::int32_t, IndexRange> MgrPuzzleStore::ParsePrefixTable(std::string_view text) {
-    std::map<std::int32_t, IndexRange> table;
-    for (auto line : Split(text, '\n')) {
-        auto fields = Split(line, '|');
-        if (fields.size() != 3) continue;
-        auto key = ParseInt(fields[0]);
-        auto first = ParseInt(fields[1]);
-        auto last = ParseInt(fields[2]);
-        if (!key || !first || !last) {
-            runtime::logError("prefix table line is not three numbers: {}", line);
-            continue;
-        }
-        if (*last < *first) {
-            runtime::logError("prefix table range ends before it starts: {}", line);
-            continue;
-        }
-        // A repeated key keeps its first range, so one bad line cannot move a whole group.
-        if (!table.emplace(*key, IndexRange{*first, *last}).second)
-            runtime::logError("prefix table repeats key {}", *key);
-    }
-    return table;
-}
-
-std::vector<IdStartIndex> MgrPuzzleStore::ParseIdTable(std::string_view text) {
-    std::vector<IdStartIndex> rows;
-    for (auto line : Split(text, '\n')) {
-        auto fields = Split(line, '|');
-        if (fields.size() != 2) continue;
-        auto id = ParseInt(fields[0]);
-        auto index = ParseInt(fields[1]);
-        if (!id || !index) {
-            runtime::logError("id table line is not two numbers: {}", line);
-            continue;
-        }
-        if (!rows.empty() && (*id <= rows.back().StartID || *index < rows.back().StartIndex)) {
-            // Lookups walk the rows in order; a row out of order would send ids to wrong files.
-            runtime::logError("id table row out of order, skipped: {}", line);
-            continue;
-        }
-        rows.push_back({*id, *index});
-    }
-    return rows;
-}
-
 void MgrPuzzleStore::LoadTables(std::string_view idTableText, std::string_view prefixTableText) {
     Prefix_RangeDic = ParsePrefixTable(prefixTableText);
     idStartIndexList = ParseIdTable(idTableText);
 }
 
 std::optional<std::int32_t> MgrPuzzleStore::IdToIndex(std::int32_t id) const {
-    if (idStartIndexList.empty() || id < idStartIndexList.front().StartID) {
-        runtime::logError("puzzle id {} is below the id table", id);
-        return std::nullopt;
-    }
-    for (std::size_t j = 1; j < idStartIndexList.size(); ++j) {
-        if (idStartIndexList[j].StartID > id) {
-            const auto& row = idStartIndexList[j - 1];
-            const std::int32_t index = id + row.StartIndex - row.StartID;
-            // Past the end of its block the id names no file; the next block's files are others.
-            if (index >= idStartIndexList[j].StartIndex) {
-                runtime::logError("puzzle id {} falls between the id table's blocks", id);
-                return std::nullopt;
-            }
-            return index;
-        }
-    }
-    runtime::logError("puzzle id {} is beyond the id table", id);
-    return std::nullopt;
+    return sudoku::IdToIndex(idStartIndexList, id);
 }
 
 std::optional<std::int32_t> MgrPuzzleStore::IndexToId(std::int32_t index) const {
-    if (index < 0) {
-        runtime::logError("negative puzzle index {}", index);
-        return std::nullopt;
-    }
-    if (idStartIndexList.empty() || index < idStartIndexList.front().StartIndex) {
-        runtime::logError("puzzle index {} is below the id table", index);
-        return std::nullopt;
-    }
-    for (std::size_t j = 1; j < idStartIndexList.size(); ++j) {
-        if (idStartIndexList[j].StartIndex > index) {
-            const auto& row = idStartIndexList[j - 1];
-            const std::int32_t id = index + row.StartID - row.StartIndex;
-            if (id >= idStartIndexList[j].StartID) {
-                runtime::logError("puzzle index {} falls between the id table's blocks", index);
-                return std::nullopt;
-            }
-            return id;
-        }
-    }
-    runtime::logError("puzzle index {} is beyond the id table", index);
-    return std::nullopt;
+    return sudoku::IndexToId(idStartIndexList, index);
 }
 
 void MgrPuzzleStore::ReadFileRoutine(const std::string& address,

@@ -10,22 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/puzzle/PuzzleTables.h"
 #include "engine/puzzle/PuzzleTypes.h"
 #include "engine/puzzle/SudokuJson.h"
 
 namespace sudoku {
-
-struct IdStartIndex {
-    std::int32_t StartID = 0;
-    std::int32_t StartIndex = 0;
-};
-
-// First and last file index of a group, both included (named as the table names them).
-struct IndexRange {
-    std::int32_t StartID = 0;
-    std::int32_t EndID = 0;
-    std::int32_t Count() const { return EndID - StartID + 1; }
-};
 
 // What a game is set up with from one puzzle file.
 struct PuzzleGameSetup {
@@ -84,10 +73,6 @@ public:
 
     std::map<std::int32_t, IndexRange> Prefix_RangeDic;
     std::vector<IdStartIndex> idStartIndexList;
-
-    // The table parsers, also used by the bank checker.
-    static std::map<std::int32_t, IndexRange> ParsePrefixTable(std::string_view text);
-    static std::vector<IdStartIndex> ParseIdTable(std::string_view text);
 
 private:
     FileReader reader_;

@@ -4,7 +4,7 @@
 
 #include "play/services/FreshmanPicker.h"
 #include "play/services/MgrPuzzleStore.h"
-#include "play/services/TextScrambler.h"
+#include "engine/puzzle/TextScrambler.h"
 #include "runtime/log/Log.h"
 
 namespace sudoku {
@@ -81,7 +81,7 @@ TEST(PuzzleStore, IdsBetweenBlocksNameNoFile) {
 
 TEST(PuzzleStore, PrefixTableLines) {
     ErrorLines log;
-    auto table = MgrPuzzleStore::ParsePrefixTable("12100|0|99\n12400|100|119\r\n1|2\n1|2|3|4\nx|1|2\n\n13101|130|129");
+    auto table = ParsePrefixTable("12100|0|99\n12400|100|119\r\n1|2\n1|2|3|4\nx|1|2\n\n13101|130|129");
     ASSERT_EQ(table.count(12100), 1u);
     EXPECT_EQ(table.at(12100).Count(), 100);
     EXPECT_EQ(table.at(12400).StartID, 100);

@@ -1,4 +1,4 @@
-#include "play/services/TextScrambler.h"
+#include "engine/puzzle/TextScrambler.h"
 
 #include <optional>
 
