@@ -212,7 +212,9 @@ struct WebClient::Impl {
         curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, raw);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, raw->errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // CURLOPT_NOSIGNAL stays off: curl then keeps SIGPIPE away from us while it writes to
+        // a socket the server closed. Name lookups run on curl's resolver thread, so no alarm
+        // signal is used either way.
         // Only the web: no other protocol curl knows, not even through a redirect.
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");

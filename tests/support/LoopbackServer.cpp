@@ -4,7 +4,13 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -54,7 +60,66 @@ std::string reason(int status) {
     }
 }
 
+// A self-signed certificate with the name as its subject and its only alternative name.
+std::string makeCertificate(SSL_CTX* ctx, const std::string& name) {
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    if (!key || !cert) throw std::runtime_error("loopback server: cannot make a key");
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* subject = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(name.c_str()), -1,
+                               -1, 0);
+    X509_set_issuer_name(cert, subject);
+    X509V3_CTX v3;
+    X509V3_set_ctx_nodb(&v3);
+    X509V3_set_ctx(&v3, cert, cert, nullptr, nullptr, 0);
+    const bool isAddress = name.find_first_not_of("0123456789.") == std::string::npos;
+    const std::string altName = (isAddress ? "IP:" : "DNS:") + name;
+    for (const auto& [nid, value] : {std::pair{NID_subject_alt_name, altName.c_str()},
+                                     std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+                                     std::pair{NID_key_usage, "critical,digitalSignature,keyCertSign"}}) {
+        X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &v3, nid, value);
+        if (!ext) throw std::runtime_error("loopback server: bad certificate extension");
+        X509_add_ext(cert, ext, -1);
+        X509_EXTENSION_free(ext);
+    }
+    if (X509_sign(cert, key, EVP_sha256()) == 0 || SSL_CTX_use_certificate(ctx, cert) != 1 ||
+        SSL_CTX_use_PrivateKey(ctx, key) != 1) {
+        throw std::runtime_error("loopback server: cannot sign the certificate");
+    }
+    BIO* bio = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(bio, cert);
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    std::string pem(data, static_cast<std::size_t>(size));
+    BIO_free(bio);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    return pem;
+}
+
 }  // namespace
+
+// One accepted connection, plain or TLS.
+struct Conn {
+    int fd = -1;
+    SSL* ssl = nullptr;
+
+    ssize_t read(char* data, std::size_t size) const {
+        if (!ssl) return ::recv(fd, data, size, 0);
+        const int n = SSL_read(ssl, data, static_cast<int>(std::min<std::size_t>(size, 1 << 30)));
+        return n > 0 ? n : -1;
+    }
+    ssize_t write(const char* data, std::size_t size) const {
+        if (!ssl) return ::send(fd, data, size, MSG_NOSIGNAL);
+        const int n = SSL_write(ssl, data, static_cast<int>(std::min<std::size_t>(size, 1 << 30)));
+        return n > 0 ? n : -1;
+    }
+};
 
 struct LoopbackServer::State {
     int listenFd = -1;
@@ -68,11 +133,19 @@ struct LoopbackServer::State {
     std::map<std::string, LoopbackReply> replies;
     std::vector<LoopbackRequest> received;
 
+    SSL_CTX* tls = nullptr;
+    std::string certificatePem;
+
     std::thread acceptor;
     std::mutex threadsMutex;
     std::list<std::thread> connections;
 
     // Waits for the socket to be readable; false when the server stops or time runs out.
+    bool waitReadable(const Conn& conn, int timeoutMs) const {
+        if (conn.ssl && SSL_pending(conn.ssl) > 0) return true;
+        return waitReadable(conn.fd, timeoutMs);
+    }
+
     bool waitReadable(int fd, int timeoutMs) const {
         pollfd fds[2] = {{fd, POLLIN, 0}, {wakeRead, POLLIN, 0}};
         const int n = ::poll(fds, 2, timeoutMs);
@@ -88,9 +161,9 @@ struct LoopbackServer::State {
         return !stopping;
     }
 
-    bool sendAll(int fd, std::string_view data) const {
+    bool sendAll(const Conn& fd, std::string_view data) const {
         while (!data.empty()) {
-            const ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
+            const ssize_t n = fd.write(data.data(), data.size());
             if (n <= 0) return false;
             data.remove_prefix(static_cast<std::size_t>(n));
         }
@@ -98,18 +171,18 @@ struct LoopbackServer::State {
     }
 
     // Reads until `buffer` holds `wanted` bytes; false on close, stop or a 5 s silence.
-    bool fill(int fd, std::string& buffer, std::size_t wanted) const {
+    bool fill(const Conn& fd, std::string& buffer, std::size_t wanted) const {
         char chunk[16384];
         while (buffer.size() < wanted) {
             if (!waitReadable(fd, 5000)) return false;
-            const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+            const ssize_t n = fd.read(chunk, sizeof chunk);
             if (n <= 0) return false;
             buffer.append(chunk, static_cast<std::size_t>(n));
         }
         return true;
     }
 
-    bool readUntil(int fd, std::string& buffer, std::string_view marker, std::size_t from, std::size_t& at) const {
+    bool readUntil(const Conn& fd, std::string& buffer, std::string_view marker, std::size_t from, std::size_t& at) const {
         while ((at = buffer.find(marker, from)) == std::string::npos) {
             if (buffer.size() > (1u << 20)) return false;
             if (!fill(fd, buffer, buffer.size() + 1)) return false;
@@ -117,7 +190,7 @@ struct LoopbackServer::State {
         return true;
     }
 
-    std::optional<LoopbackRequest> readRequest(int fd) const {
+    std::optional<LoopbackRequest> readRequest(const Conn& fd) const {
         std::string buffer;
         std::size_t end = 0;
         if (!readUntil(fd, buffer, "\r\n\r\n", 0, end)) return std::nullopt;
@@ -164,7 +237,7 @@ struct LoopbackServer::State {
         return request;
     }
 
-    void answer(int fd, const LoopbackReply& reply) const {
+    void answer(const Conn& fd, const LoopbackReply& reply) const {
         if (!pause(reply.delay)) return;
         if (reply.drop) return;
         std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) + "\r\n";
@@ -195,7 +268,7 @@ struct LoopbackServer::State {
         if (reply.stallAfter) {
             // Silent until the client hangs up (readable at EOF) or the server stops.
             char sink[256];
-            while (waitReadable(fd, 60000) && ::recv(fd, sink, sizeof sink, 0) > 0) {
+            while (waitReadable(fd, 60000) && fd.read(sink, sizeof sink) > 0) {
             }
             return;
         }
@@ -203,6 +276,30 @@ struct LoopbackServer::State {
     }
 
     void serve(int fd) {
+        Conn conn{fd, nullptr};
+        if (tls) {
+            // A client that rejects the certificate hangs up mid-handshake; the time-out only
+            // guards against one that never answers.
+            timeval limit{5, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            conn.ssl = SSL_new(tls);
+            SSL_set_fd(conn.ssl, fd);
+            if (SSL_accept(conn.ssl) != 1) {
+                SSL_free(conn.ssl);
+                ::close(fd);
+                return;
+            }
+        }
+        serveRequest(conn);
+        if (conn.ssl) {
+            SSL_shutdown(conn.ssl);
+            SSL_free(conn.ssl);
+        }
+        ::shutdown(fd, SHUT_RDWR);
+        ::close(fd);
+    }
+
+    void serveRequest(const Conn& fd) {
         if (auto request = readRequest(fd)) {
             LoopbackReply reply = LoopbackReply::text(404, "not scripted");
             {
@@ -213,11 +310,15 @@ struct LoopbackServer::State {
             changed.notify_all();
             answer(fd, reply);
         }
-        ::shutdown(fd, SHUT_RDWR);
-        ::close(fd);
     }
 
     void acceptLoop() {
+        // TLS writes go through write(), which raises SIGPIPE when a client hangs up; blocked
+        // here (and in the connection threads, which inherit the mask) it becomes EPIPE.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         while (!stopping) {
             if (!waitReadable(listenFd, -1)) break;
             const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC);
@@ -238,7 +339,16 @@ LoopbackReply LoopbackReply::text(int status, std::string body, std::string cont
 
 std::optional<std::string> LoopbackRequest::header(std::string_view name) const { return headerValue(headers, name); }
 
-LoopbackServer::LoopbackServer() : state_(std::make_shared<State>()) {
+LoopbackServer::LoopbackServer() : state_(std::make_shared<State>()) { start(); }
+
+LoopbackServer::LoopbackServer(LoopbackTls tls) : state_(std::make_shared<State>()) {
+    state_->tls = SSL_CTX_new(TLS_server_method());
+    if (!state_->tls) throw std::runtime_error("loopback server: no TLS context");
+    state_->certificatePem = makeCertificate(state_->tls, tls.certificateName);
+    start();
+}
+
+void LoopbackServer::start() {
     State& s = *state_;
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("loopback server: no pipe");
@@ -272,12 +382,15 @@ LoopbackServer::~LoopbackServer() {
     ::close(s.listenFd);
     ::close(s.wakeRead);
     ::close(s.wakeWrite);
+    if (s.tls) SSL_CTX_free(s.tls);
 }
 
 int LoopbackServer::port() const { return state_->port; }
 
+const std::string& LoopbackServer::certificatePem() const { return state_->certificatePem; }
+
 std::string LoopbackServer::url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(state_->port) + std::string(path);
+    return (state_->tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(state_->port) + std::string(path);
 }
 
 void LoopbackServer::on(std::string path, LoopbackReply reply) {

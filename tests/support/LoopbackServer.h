@@ -49,16 +49,25 @@ struct LoopbackRequest {
     std::optional<std::string> header(std::string_view name) const;
 };
 
+// Serve https with a fresh self-signed certificate made out to `certificateName` (an IP
+// address or a host name). Clients must be told to trust `certificatePem()`.
+struct LoopbackTls {
+    std::string certificateName = "127.0.0.1";
+};
+
 class LoopbackServer {
 public:
     LoopbackServer();
+    explicit LoopbackServer(LoopbackTls tls);
     ~LoopbackServer();  // stops: open connections are closed, threads joined
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     int port() const;
-    // "http://127.0.0.1:<port>" followed by the path.
+    // "http://127.0.0.1:<port>" (https with TLS) followed by the path.
     std::string url(std::string_view path = "/") const;
+    // The self-signed certificate in PEM form; empty without TLS.
+    const std::string& certificatePem() const;
 
     // The answer for every request to this path (query ignored), whatever the method.
     // Unscripted paths get 404 "not scripted".
@@ -72,6 +81,7 @@ public:
     struct State;
 
 private:
+    void start();
     std::shared_ptr<State> state_;
 };
 

@@ -519,3 +519,37 @@ TEST(WebClient, ReachabilityCanBeForcedForTests) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WebClient, CertificatesAreVerified) {
+    struct Case {
+        std::string name;
+        std::string certificateName;
+        bool trusted;
+        WebError expected;
+    };
+    const std::vector<Case> cases = {
+        {"unknown issuer", "127.0.0.1", false, WebError::Tls},
+        {"trusted and made out to the address", "127.0.0.1", true, WebError::None},
+        {"trusted but made out to another host", "other.example", true, WebError::Tls},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server(testsupport::LoopbackTls{c.certificateName});
+        server.on("/secure", LoopbackReply::text(200, "sealed"));
+        testsupport::TempDir dir;
+        const auto pem = dir / "ca.pem";
+        std::ofstream(pem) << server.certificatePem();
+        WebClient client;
+        if (c.trusted) client.setCaFile(pem.string());
+        ErrorLog errors;
+        auto request = client.send(quick(WebRequestOptions::get(server.url("/secure"))));
+        ASSERT_TRUE(runUntilDone(client, request));
+        EXPECT_EQ(request->error(), c.expected) << request->errorMessage();
+        EXPECT_EQ(request->text(), c.expected == WebError::None ? "sealed" : "");
+        EXPECT_EQ(server.requestCount(), c.expected == WebError::None ? 1u : 0u);
+    }
+}
+
+}  // namespace
