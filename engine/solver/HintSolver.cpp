@@ -1,0 +1,89 @@
+#include "engine/solver/HintSolver.h"
+
+#include "runtime/log/Log.h"
+
+#include <algorithm>
+
+namespace sudoku {
+
+HintSolver::HintSolver() {
+    Allocate();
+}
+
+HintSolver& HintSolver::Shared() {
+    static HintSolver solver;
+    return solver;
+}
+
+void HintSolver::Allocate() {
+    for (auto& m : rowFilledNums) m.Clear();
+    for (auto& m : colFilledNums) m.Clear();
+    for (auto& m : squareFilledNums) m.Clear();
+    for (auto* family : {&rowtoFillNums, &coltoFillNums, &squaretoFillNums})
+        for (auto& s : *family) s.Clear();
+    for (auto* family : {&rowtoFillNumsIndex, &coltoFillNumsIndex, &squaretoFillNumsIndex})
+        for (auto& s : *family) s.Clear();
+    for (auto& s : baseNotesSet) s.Clear();
+    prefilledFlag.fill(0);
+    toFillSet.Clear();
+    sudoku = liveBoard_.data();
+    answer = liveAnswer_.data();
+}
+
+bool HintSolver::BindBoard(const HintBoardSource& game, std::span<DigitSet* const> noteSets) {
+    if (noteSets.size() != 81 || std::any_of(noteSets.begin(), noteSets.end(), [](DigitSet* s) { return s == nullptr; })) {
+        runtime::logError("hint solver: a 9x9 board needs 81 note sets, got {}", noteSets.size());
+        return false;
+    }
+    CurGame = &game;
+    for (int k = 0; k < 81; ++k) boundNotes[k] = noteSets[k];
+    return true;
+}
+
+void HintSolver::ResetState() {
+    prefilledFlag.fill(0);
+    for (int b = 0; b < 9; ++b) {
+        rowFilledNums[b].Clear();
+        colFilledNums[b].Clear();
+        squareFilledNums[b].Clear();
+        rowtoFillNums[b].UnionWith(U_SET);
+        coltoFillNums[b].UnionWith(U_SET);
+        squaretoFillNums[b].UnionWith(U_SET);
+        for (int i = 0; i < 9; ++i) baseNotesSet[CellIndex(b, i)].UnionWith(U_SET);
+    }
+    ResetUnitCells();
+    toFillSet.Clear();
+}
+
+void HintSolver::LoadPuzzle() {
+    if (!CurGame) throw SolverError("hint solver has no board bound");
+    for (int k = 0; k < 81; ++k) {
+        liveBoard_[k] = CurGame->ShownDigit(k);
+        liveAnswer_[k] = CurGame->AnswerDigit(k);
+    }
+    ResetState();
+    for (int k = 0; k < 81; ++k) {
+        prefilledFlag[k] = CurGame->IsGiven(k) ? 1 : 0;
+        const int shown = liveBoard_[k];
+        // A wrong digit counts as an empty cell for the bookkeeping, while the board shows it.
+        if (shown != 0 && shown == liveAnswer_[k]) MarkPlaced(RowOf(k), ColOf(k), shown);
+        else toFillSet.Add(k);
+    }
+}
+
+bool HintSolver::ApplyNextTechnique(int from, int to) {
+    from = std::max(from, 1);
+    to = std::min(to, static_cast<int>(kTechniqueSequence.size()));
+    for (int p = from; p <= to; ++p)
+        if (RunTechnique(kTechniqueSequence[p - 1]) > 0) return true;
+    return false;
+}
+
+bool HintSolver::FindHint(int from, int to, std::shared_ptr<HintOperation>& hint) {
+    LoadPuzzle();
+    if (!ApplyNextTechnique(from, to)) return false;
+    hint = hintOperate;
+    return true;
+}
+
+}  // namespace sudoku

@@ -1,0 +1,159 @@
+#include "engine/solver/TechniqueSolver.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace sudoku {
+
+TechniqueSolver::TechniqueSolver() {
+    Allocate(geometry_.N);
+}
+
+TechniqueSolver& TechniqueSolver::Shared() {
+    static TechniqueSolver solver;
+    return solver;
+}
+
+void TechniqueSolver::SetGeometry(int n, int rowSquare, int colSquare) {
+    if (n < 1 || n > 16 || rowSquare < 1 || colSquare < 1 || rowSquare * colSquare != n) {
+        throw SolverError("board shape " + std::to_string(n) + " = " + std::to_string(rowSquare) + " x " +
+                          std::to_string(colSquare) + " is not supported");
+    }
+    geometry_ = BoardGeometry{n, rowSquare, colSquare};
+    Allocate(n);
+}
+
+void TechniqueSolver::Allocate(int n) {
+    // Every container starts as if newly made, so a grading never depends on the last one.
+    for (auto& m : rowFilledNums) m.Clear();
+    for (auto& m : colFilledNums) m.Clear();
+    for (auto& m : squareFilledNums) m.Clear();
+    for (auto* family : {&rowtoFillNums, &coltoFillNums, &squaretoFillNums})
+        for (auto& s : *family) s.Clear();
+    for (auto* family : {&rowtoFillNumsIndex, &coltoFillNumsIndex, &squaretoFillNumsIndex})
+        for (auto& s : *family) s.Clear();
+    for (int k = 0; k < n * n; ++k) {
+        baseNotesSet[k].Clear();
+        ownNotes[k].Clear();
+        prefilledFlag[k] = 0;
+    }
+    toFillSet.Clear();
+    U_SET.Clear();
+    for (int d = 1; d <= n; ++d) U_SET.Add(d);
+}
+
+void TechniqueSolver::TraceIndent(int depth) const {
+    if (!SHOW_RECORD) return;
+    for (int i = 0; i < 2 * depth; ++i) std::fputc('-', stdout);
+}
+
+void TechniqueSolver::ResetState() {
+    const int n = N();
+    restCount = n * n;
+    numCountDic.Clear();
+    for (int k = 0; k < n * n; ++k) prefilledFlag[k] = 0;
+    for (int b = 0; b < n; ++b) {
+        numCountDic.Add(b + 1, n);
+        rowFilledNums[b].Clear();
+        colFilledNums[b].Clear();
+        squareFilledNums[b].Clear();
+        rowtoFillNums[b].UnionWith(U_SET);
+        coltoFillNums[b].UnionWith(U_SET);
+        squaretoFillNums[b].UnionWith(U_SET);
+        for (int i = 0; i < n; ++i) {
+            baseNotesSet[CellIndex(b, i)].UnionWith(U_SET);
+            ownNotes[CellIndex(b, i)].UnionWith(U_SET);
+        }
+    }
+    ResetUnitCells();
+    toFillSet.Clear();
+}
+
+void TechniqueSolver::LoadPuzzle(std::span<int> grid) {
+    const int n = N();
+    if (static_cast<int>(grid.size()) != n * n) throw SolverError("board has " + std::to_string(grid.size()) + " cells");
+    sudoku = grid.data();
+    ResetState();
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const int k = CellIndex(r, c);
+            const int d = grid[k];
+            if (d != 0) {
+                if (d < 0 || d > n) throw SolverError("digit " + std::to_string(d) + " out of range");
+                prefilledFlag[k] = 1;
+                MarkPlaced(r, c, d);
+                ClearCellNotes(r, c);
+                --restCount;
+            } else {
+                toFillSet.Add(k);
+            }
+        }
+    }
+}
+
+std::pair<int, int> TechniqueSolver::CountSingles() {
+    CellSet& s = singlesScratch;
+    s.Clear();
+    toFillSet.ForEach([&](int k) {
+        if (ownNotes[k].Count() == 1) s.Add(k);
+    });
+    CollectHiddenSingleCells(rowtoFillNumsIndex.data(), s);
+    CollectHiddenSingleCells(coltoFillNumsIndex.data(), s);
+    CollectHiddenSingleCells(squaretoFillNumsIndex.data(), s);
+    std::uint32_t digits = 0;
+    s.ForEach([&](int k) { digits |= 1u << answer[k]; });
+    return {s.Count(), std::popcount(digits)};
+}
+
+bool TechniqueSolver::ApplyNextTechnique(int from, int to, PuzzleEvaluation& evaluation) {
+    const int digitsLeft = numCountDic.Count();
+    if (to < from) return false;
+    const int holes = toFillSet.Count();
+    from = std::max(from, 1);
+    to = std::min(to, static_cast<int>(kTechniqueSequence.size()));
+    // A failed technique changes no contents, so the singles before the successful one are
+    // those at the start of the pass.
+    std::pair<int, int> singles{-1, -1};
+    for (int p = from; p <= to; ++p) {
+        if (singles.first < 0) singles = CountSingles();
+        const int id = kTechniqueSequence[p - 1];
+        const int count = RunTechnique(id);
+        if (count > 0) {
+            maxMethodSeq = std::max(maxMethodSeq, p);
+            evaluation.RecordStep(id, count, singles.first, holes, digitsLeft, singles.second);
+            return true;
+        }
+    }
+    return false;
+}
+
+PuzzleEvaluation TechniqueSolver::BeginEvaluation(std::span<int> grid, std::span<const int> answerGrid, bool showRecord) {
+    const int cells = N() * N();
+    if (static_cast<int>(answerGrid.size()) != cells) throw SolverError("answer has " + std::to_string(answerGrid.size()) + " cells");
+    maxMethodSeq = 0;
+    SHOW_RECORD = showRecord;
+    answer = answerGrid.data();
+    LoadPuzzle(grid);
+    PuzzleEvaluation evaluation(N(), toFillSet.Count());
+    SolutionInfo.clear();
+    return evaluation;
+}
+
+void TechniqueSolver::FinishEvaluation(PuzzleEvaluation& evaluation) {
+    evaluation.SetSuccess(restCount == 0);
+    const int cells = N() * N();
+    const int stillEmpty = static_cast<int>(std::count(sudoku, sudoku + cells, 0));
+    evaluation.SetCanSolveCount(evaluation.GetHoleCount() - stillEmpty);
+    evaluation.AppendSolutionInfo(SolutionInfo);
+}
+
+PuzzleEvaluation TechniqueSolver::Evaluate(std::span<int> grid, std::span<const int> answerGrid, bool showRecord,
+                                           int from, int to) {
+    PuzzleEvaluation evaluation = BeginEvaluation(grid, answerGrid, showRecord);
+    while (ApplyNextTechnique(NextStartPosition(from), to, evaluation)) {
+    }
+    FinishEvaluation(evaluation);
+    return evaluation;
+}
+
+}  // namespace sudoku

@@ -1,0 +1,83 @@
+#pragma once
+// Shared helpers of the solver tests: a live board for the hint solver, full candidate
+// notes, and puzzles made by the brute-force solver.
+#include "engine/solver/BruteForceSolver.h"
+#include "engine/solver/HintSolver.h"
+#include "engine/solver/SlotSet.h"
+
+#include <array>
+#include <random>
+#include <vector>
+
+namespace sudoku::testing {
+
+// A 9x9 game as the hint solver sees it: shown digits, answer, givens and one note set per cell.
+struct LiveBoard : HintBoardSource {
+    std::array<int, 81> shown{};
+    std::array<int, 81> answer{};
+    std::array<bool, 81> given{};
+    std::array<DigitSet, 81> notes;
+
+    int ShownDigit(int cell) const override { return shown[cell]; }
+    int AnswerDigit(int cell) const override { return answer[cell]; }
+    bool IsGiven(int cell) const override { return given[cell]; }
+
+    std::array<DigitSet*, 81> NotePointers() {
+        std::array<DigitSet*, 81> out{};
+        for (int k = 0; k < 81; ++k) out[k] = &notes[k];
+        return out;
+    }
+
+    static bool Peers(int a, int b) {
+        const int ra = a / 9, ca = a % 9, rb = b / 9, cb = b % 9;
+        return ra == rb || ca == cb || (ra / 3 == rb / 3 && ca / 3 == cb / 3);
+    }
+
+    // Every empty cell gets the digits no peer shows, ascending; filled cells get none.
+    void FillAllNotes() {
+        for (int k = 0; k < 81; ++k) {
+            notes[k].Clear();
+            if (shown[k] != 0) continue;
+            for (int d = 1; d <= 9; ++d) {
+                bool seen = false;
+                for (int p = 0; p < 81 && !seen; ++p) seen = p != k && shown[p] == d && Peers(k, p);
+                if (!seen) notes[k].Add(d);
+            }
+        }
+    }
+
+    // Places a digit as the player would: peers lose it from their notes.
+    void Place(int cell, int digit) {
+        shown[cell] = digit;
+        notes[cell].Clear();
+        for (int p = 0; p < 81; ++p)
+            if (p != cell && Peers(p, cell)) notes[p].Remove(digit);
+    }
+
+    static LiveBoard FromPuzzle(const std::vector<int>& givens, const std::vector<int>& solution) {
+        LiveBoard b;
+        for (int k = 0; k < 81; ++k) {
+            b.shown[k] = givens[k];
+            b.answer[k] = solution[k];
+            b.given[k] = givens[k] != 0;
+        }
+        b.FillAllNotes();
+        return b;
+    }
+};
+
+struct Puzzle {
+    std::vector<int> givens;
+    std::vector<int> solution;
+};
+
+// A unique-solution puzzle: a random full grid with cells emptied while the solution stays
+// unique, up to maxHoles.
+inline Puzzle MakePuzzle(BruteForceSolver& brute, std::mt19937_64& rng, int maxHoles) {
+    Puzzle p;
+    p.solution = brute.RandomFullGrid(rng);
+    p.givens = brute.DigHoles(p.solution, rng, maxHoles);
+    return p;
+}
+
+}  // namespace sudoku::testing
