@@ -51,6 +51,12 @@ std::string MultipartForm::contentType() const { return "multipart/form-data; bo
 
 Bytes MultipartForm::encode() const {
     Bytes out;
+    std::size_t size = boundary_.size() + 8;
+    for (const Part& part : parts_) {
+        size += part.data.size() + part.name.size() + part.fileName.size() + part.contentType.size() +
+                boundary_.size() + 128;
+    }
+    out.reserve(size);
     for (const Part& part : parts_) {
         append(out, "--" + boundary_ + "\r\n");
         std::string disposition = "Content-Disposition: form-data; name=" + quoteParameter(part.name);

@@ -119,6 +119,8 @@ struct WebClient::Impl {
         curl_slist* headers = nullptr;
         Bytes body;  // curl reads the request body from here while the transfer runs
         WebTimeouts timeouts;
+        std::uint64_t maxBodyBytes = 0;
+        bool tooLarge = false;
         Clock::time_point lastActivity;
         std::uint64_t lastUploaded = 0;
         std::uint64_t deliveredReceived = 0;
@@ -152,6 +154,10 @@ struct WebClient::Impl {
         auto* t = static_cast<Transfer*>(user);
         const size_t n = size * count;
         WebRequest& r = *t->request;
+        if (t->maxBodyBytes > 0 && r.body_.size() + n > t->maxBodyBytes) {
+            t->tooLarge = true;
+            return 0;  // curl stops the transfer with a write error
+        }
         r.body_.insert(r.body_.end(), data, data + n);
         r.progress_.received += n;
         t->lastActivity = Clock::now();
@@ -204,6 +210,7 @@ struct WebClient::Impl {
         t->request = request;
         t->body = std::move(options.body);
         t->timeouts = options.timeouts.value_or(defaults);
+        t->maxBodyBytes = options.maxBodyBytes;
         CURL* easy = curl_easy_init();
         if (!easy) return false;
         t->easy = easy;
@@ -289,7 +296,11 @@ struct WebClient::Impl {
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         r.status_ = status;
         std::string message;
-        if (code != CURLE_OK) message = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
+        if (t.tooLarge) {
+            message = fmt::format("answer longer than {} bytes", t.maxBodyBytes);
+        } else if (code != CURLE_OK) {
+            message = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
+        }
         finish(r, errorOf(code), std::move(message));
         delivered.push_back(t.request);
     }
@@ -301,8 +312,10 @@ struct WebClient::Impl {
             return;
         }
         std::ifstream in(path, std::ios::binary);
-        Bytes data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad() || !in.is_open()) {
+        const auto size = std::filesystem::file_size(path, ec);
+        Bytes data(ec ? 0 : static_cast<std::size_t>(size));
+        if (!data.empty()) in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        if (!in.is_open() || ec || in.gcount() != static_cast<std::streamsize>(data.size())) {
             finish(r, WebError::Other, "cannot read file: " + path);
             return;
         }

@@ -23,6 +23,8 @@ struct WebRequestOptions {
     Bytes body;
     // Unset: the client's defaults.
     std::optional<WebTimeouts> timeouts;
+    // A longer answer body fails as `WebError::Other` instead of filling memory; 0: no limit.
+    std::uint64_t maxBodyBytes = 0;
     // Called once, on the main thread inside `WebClient::step`, when the request is done;
     // not called when the client shuts down with the request still running.
     std::function<void(WebRequest&)> onDone;

@@ -275,6 +275,27 @@ TEST(WebClient, DroppedConnectionIsANetworkError) {
     }
 }
 
+TEST(WebClient, AnAnswerLongerThanItsLimitFails) {
+    LoopbackServer server;
+    server.on("/fits", LoopbackReply::text(200, std::string(1000, 'f')));
+    server.on("/huge", LoopbackReply::text(200, std::string(200000, 'h')));
+    WebClient client;
+    struct Case {
+        std::string path;
+        bool fits;
+    };
+    for (const Case& c : std::vector<Case>{{"/fits", true}, {"/huge", false}}) {
+        SCOPED_TRACE(c.path);
+        auto options = quick(WebRequestOptions::get(server.url(c.path)));
+        options.maxBodyBytes = 1000;
+        auto request = client.send(options);
+        ASSERT_TRUE(runUntilDone(client, request));
+        EXPECT_EQ(request->failed(), !c.fits);
+        EXPECT_EQ(request->error(), c.fits ? WebError::None : WebError::Other);
+        EXPECT_EQ(request->body().size(), c.fits ? 1000u : 0u);
+    }
+}
+
 TEST(WebClient, DownloadProgressIsReportedWhileTheBodyArrives) {
     struct Case {
         bool chunked;
