@@ -1,0 +1,413 @@
+#include "runtime/store/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <ctime>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include <fmt/format.h>
+
+#include "runtime/io/Files.h"
+#include "runtime/log/Log.h"
+
+namespace runtime {
+namespace {
+
+// Written into the file header so that a foreign database under our name is recognised.
+constexpr int kApplicationId = 0x53444b56;  // "SDKV"
+constexpr int kSchemaVersion = 1;
+
+enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
+
+using Value = std::variant<int, float, std::string>;
+
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+enum class OpenResult { Ok, Fault, Busy };
+
+bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+bool isDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+
+std::string stamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y%m%d-%H%M%S", &utc);
+    return buffer;
+}
+
+}  // namespace
+
+struct KeyValueStore::Impl {
+    std::filesystem::path file;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_stmt* eraseAll = nullptr;
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    sqlite3_stmt* rollback = nullptr;
+
+    std::unordered_map<std::string, Value, StringHash, std::equal_to<>> values;
+    std::unordered_set<std::string, StringHash, std::equal_to<>> dirty;
+    bool clearAll = false;
+    bool persistent = false;
+    std::optional<std::filesystem::path> aside;
+    std::string lastCommitError;
+
+    ~Impl() { close(); }
+
+    std::string message(int rc) const { return db ? sqlite3_errmsg(db) : sqlite3_errstr(rc); }
+
+    void close() {
+        for (sqlite3_stmt** s : {&upsert, &erase, &eraseAll, &begin, &commit, &rollback}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+        if (db) sqlite3_close_v2(db);
+        db = nullptr;
+    }
+
+    // Runs one statement to its end; rc is the first failure.
+    bool exec(const char* sql, int& rc) {
+        char* error = nullptr;
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+        sqlite3_free(error);
+        return rc == SQLITE_OK;
+    }
+
+    // The first column of the first row of a query.
+    std::optional<std::string> queryText(const char* sql, int& rc) {
+        sqlite3_stmt* stmt = nullptr;
+        rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+        if (rc != SQLITE_OK) return std::nullopt;
+        std::optional<std::string> result;
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(stmt, 0);
+            result = text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+            result = std::string();
+        }
+        sqlite3_finalize(stmt);
+        return result;
+    }
+
+    OpenResult tryOpen(const std::filesystem::path& path, std::string& reason) {
+        close();
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        auto fail = [&](std::string what) {
+            reason = std::move(what);
+            const OpenResult result = isBusy(rc) ? OpenResult::Busy : OpenResult::Fault;
+            close();
+            return result;
+        };
+        if (rc != SQLITE_OK) return fail(fmt::format("cannot open: {}", message(rc)));
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 1000);
+
+        // Look before changing anything: a file that turns out not to be ours is kept as it was.
+        auto appId = queryText("PRAGMA application_id", rc);
+        auto version = appId ? queryText("PRAGMA user_version", rc) : std::nullopt;
+        auto tables = version ? queryText("SELECT count(*) FROM sqlite_schema", rc) : std::nullopt;
+        if (!tables) return fail(fmt::format("cannot read: {}", message(rc)));
+        const bool fresh = *appId == "0" && *version == "0" && *tables == "0";
+        if (!fresh) {
+            if (*appId != std::to_string(kApplicationId))
+                return fail(fmt::format("not a key/value store (application id {}, {} tables)", *appId, *tables));
+            if (*version != std::to_string(kSchemaVersion)) return fail(fmt::format("unknown store version {}", *version));
+            auto check = queryText("PRAGMA quick_check", rc);
+            if (!check) return fail(fmt::format("cannot check: {}", message(rc)));
+            if (*check != "ok") return fail(fmt::format("damaged: {}", *check));
+        }
+
+        const bool inMemory = path == ":memory:";
+        auto mode = queryText("PRAGMA journal_mode=WAL", rc);
+        if (!mode) return fail(fmt::format("cannot read: {}", message(rc)));
+        if (!inMemory && *mode != "wal") return fail(fmt::format("cannot use a write-ahead log (journal mode {})", *mode));
+        if (!exec("PRAGMA synchronous=NORMAL", rc)) return fail(message(rc));
+        if (fresh) {
+            const std::string create = fmt::format(
+                "BEGIN IMMEDIATE;"
+                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+                "PRAGMA application_id={};PRAGMA user_version={};COMMIT;",
+                kApplicationId, kSchemaVersion);
+            if (!exec(create.c_str(), rc)) return fail(fmt::format("cannot create the table: {}", message(rc)));
+        }
+
+        const std::pair<sqlite3_stmt**, const char*> statements[] = {
+            {&upsert, "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                      "ON CONFLICT(key) DO UPDATE SET kind=excluded.kind, value=excluded.value"},
+            {&erase, "DELETE FROM prefs WHERE key=?1"},
+            {&eraseAll, "DELETE FROM prefs"},
+            {&begin, "BEGIN IMMEDIATE"},
+            {&commit, "COMMIT"},
+            {&rollback, "ROLLBACK"},
+        };
+        for (const auto& [stmt, sql] : statements) {
+            rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+            if (rc != SQLITE_OK) return fail(fmt::format("wrong table layout: {}", message(rc)));
+        }
+        if (!load(rc, reason)) return fail(reason);
+        return OpenResult::Ok;
+    }
+
+    bool load(int& rc, std::string& reason) {
+        values.clear();
+        sqlite3_stmt* stmt = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            reason = fmt::format("wrong table layout: {}", message(rc));
+            return false;
+        }
+        int skipped = 0;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            const auto* keyText = sqlite3_column_text(stmt, 0);
+            std::string key(keyText ? reinterpret_cast<const char*>(keyText) : "",
+                            static_cast<std::size_t>(sqlite3_column_bytes(stmt, 0)));
+            const int kind = sqlite3_column_int(stmt, 1);
+            const int type = sqlite3_column_type(stmt, 2);
+            if (kind == kInt && type == SQLITE_INTEGER) {
+                const sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+                if (v < INT32_MIN || v > INT32_MAX) {
+                    ++skipped;
+                    continue;
+                }
+                values.insert_or_assign(std::move(key), Value(std::in_place_index<0>, static_cast<int>(v)));
+            } else if (kind == kFloat && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+                values.insert_or_assign(std::move(key),
+                                        Value(std::in_place_index<1>, static_cast<float>(sqlite3_column_double(stmt, 2))));
+            } else if (kind == kText && type == SQLITE_TEXT) {
+                const auto* text = sqlite3_column_text(stmt, 2);
+                values.insert_or_assign(
+                    std::move(key),
+                    Value(std::in_place_index<2>, std::string(reinterpret_cast<const char*>(text),
+                                                              static_cast<std::size_t>(sqlite3_column_bytes(stmt, 2)))));
+            } else {
+                ++skipped;
+            }
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) {
+            reason = fmt::format("cannot read the values: {}", message(rc));
+            return false;
+        }
+        rc = SQLITE_OK;
+        if (skipped > 0) logError("key/value store {}: skipped {} values of no known kind", file.string(), skipped);
+        return true;
+    }
+
+    // Renames the file (and its journal files) out of the way; false when that was impossible.
+    bool putAside(const std::string& reason) {
+        close();
+        std::filesystem::path target = file;
+        target += ".broken-" + stamp();
+        for (int n = 2; files::exists(target); ++n) {
+            target = file;
+            target += fmt::format(".broken-{}-{}", stamp(), n);
+        }
+        if (files::exists(file)) {
+            if (auto moved = files::move(file, target); !moved) {
+                logError("key/value store {} cannot be used ({}) nor put aside: {}", file.string(), reason, moved.error());
+                return false;
+            }
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::path from = file, to = target;
+            from += suffix;
+            to += suffix;
+            if (files::exists(from)) (void)files::move(from, to);
+        }
+        logError("key/value store {} cannot be used ({}); kept it as {} and started a fresh store", file.string(), reason,
+                 target.string());
+        aside = target;
+        return true;
+    }
+
+    void openInMemory(const std::string& why) {
+        logError("key/value store {}: {}; values are kept in memory only and are lost at exit", file.string(), why);
+        std::string reason;
+        persistent = false;
+        if (tryOpen(":memory:", reason) != OpenResult::Ok) logError("key/value store: cannot start in memory: {}", reason);
+    }
+
+    void open() {
+        if (file.has_parent_path()) {
+            if (auto made = files::createFolders(file.parent_path()); !made) logError("key/value store: {}", made.error());
+        }
+        std::string reason;
+        OpenResult result = tryOpen(file, reason);
+        if (result == OpenResult::Fault && files::exists(file)) {
+            if (!putAside(reason)) return openInMemory("no usable file");
+            result = tryOpen(file, reason);
+        }
+        if (result == OpenResult::Busy) return openInMemory("file in use by another program (" + reason + ")");
+        if (result != OpenResult::Ok) return openInMemory(reason);
+        persistent = true;
+    }
+
+    bool step(sqlite3_stmt* stmt, int& rc) {
+        rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        return rc == SQLITE_DONE || rc == SQLITE_ROW;
+    }
+
+    bool writePending(int& rc) {
+        if (!step(begin, rc)) return false;
+        if (clearAll && !step(eraseAll, rc)) return false;
+        for (const std::string& key : dirty) {
+            const auto it = values.find(key);
+            if (it == values.end()) {
+                sqlite3_bind_text(erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+                if (!step(erase, rc)) return false;
+                continue;
+            }
+            sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            sqlite3_bind_int(upsert, 2, static_cast<int>(it->second.index()));
+            if (const int* i = std::get_if<0>(&it->second)) sqlite3_bind_int(upsert, 3, *i);
+            else if (const float* f = std::get_if<1>(&it->second)) sqlite3_bind_double(upsert, 3, *f);
+            else {
+                const std::string& s = std::get<2>(it->second);
+                sqlite3_bind_text(upsert, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+            }
+            if (!step(upsert, rc)) return false;
+        }
+        return step(commit, rc);
+    }
+
+    bool commitPending(bool mayRecover) {
+        if (!clearAll && dirty.empty()) return true;
+        if (!db) return false;
+        int rc = SQLITE_OK;
+        if (writePending(rc)) {
+            dirty.clear();
+            clearAll = false;
+            if (!lastCommitError.empty()) logInfo("key/value store {}: writing again", file.string());
+            lastCommitError.clear();
+            return true;
+        }
+        const std::string error = message(rc);
+        if (!sqlite3_get_autocommit(db)) {
+            int ignored = 0;
+            step(rollback, ignored);
+        }
+        if (isDamage(rc) && persistent && mayRecover) {
+            // The file went bad under us: keep it aside and write everything we hold afresh.
+            if (putAside(error)) {
+                std::string reason;
+                auto held = std::move(values);
+                if (tryOpen(file, reason) == OpenResult::Ok) {
+                    values = std::move(held);
+                    clearAll = true;
+                    dirty.clear();
+                    for (const auto& [key, value] : values) dirty.insert(key);
+                    return commitPending(false);
+                }
+                values = std::move(held);
+                openInMemory(reason);
+                return false;
+            }
+        }
+        // Log once per kind of failure; the changes stay pending and are tried again next frame.
+        if (error != lastCommitError) {
+            logError("key/value store {}: cannot write {} changes: {}", file.string(), dirty.size() + (clearAll ? 1 : 0), error);
+        }
+        lastCommitError = error;
+        return false;
+    }
+
+    const Value* find(std::string_view key) const {
+        const auto it = values.find(key);
+        return it == values.end() ? nullptr : &it->second;
+    }
+
+    void set(std::string_view key, Value value) {
+        auto it = values.find(key);
+        if (it == values.end()) {
+            values.emplace(std::string(key), std::move(value));
+        } else {
+            it->second = std::move(value);
+        }
+        if (dirty.find(key) == dirty.end()) dirty.emplace(key);
+    }
+};
+
+KeyValueStore::KeyValueStore(std::filesystem::path file) : impl_(std::make_unique<Impl>()) {
+    impl_->file = std::move(file);
+    impl_->open();
+}
+
+KeyValueStore::~KeyValueStore() { impl_->commitPending(true); }
+
+int KeyValueStore::getInt(std::string_view key, int fallback) const {
+    const Value* v = impl_->find(key);
+    return v && v->index() == kInt ? std::get<0>(*v) : fallback;
+}
+
+float KeyValueStore::getFloat(std::string_view key, float fallback) const {
+    const Value* v = impl_->find(key);
+    return v && v->index() == kFloat ? std::get<1>(*v) : fallback;
+}
+
+std::string KeyValueStore::getString(std::string_view key, std::string_view fallback) const {
+    const Value* v = impl_->find(key);
+    return v && v->index() == kText ? std::get<2>(*v) : std::string(fallback);
+}
+
+void KeyValueStore::setInt(std::string_view key, int value) { impl_->set(key, Value(std::in_place_index<0>, value)); }
+
+void KeyValueStore::setFloat(std::string_view key, float value) { impl_->set(key, Value(std::in_place_index<1>, value)); }
+
+void KeyValueStore::setString(std::string_view key, std::string_view value) {
+    impl_->set(key, Value(std::in_place_index<2>, std::string(value)));
+}
+
+bool KeyValueStore::hasKey(std::string_view key) const { return impl_->find(key) != nullptr; }
+
+void KeyValueStore::deleteKey(std::string_view key) {
+    const auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) return;
+    impl_->values.erase(it);
+    if (impl_->dirty.find(key) == impl_->dirty.end()) impl_->dirty.emplace(key);
+}
+
+void KeyValueStore::deleteAll() {
+    impl_->values.clear();
+    impl_->dirty.clear();
+    impl_->clearAll = true;
+}
+
+bool KeyValueStore::commitFrame() { return impl_->commitPending(true); }
+
+bool KeyValueStore::save() {
+    if (!impl_->commitPending(true)) return false;
+    if (!impl_->persistent || !impl_->db) return true;
+    // A checkpoint flushes the log to the disk before copying it into the main file.
+    const int rc = sqlite3_wal_checkpoint_v2(impl_->db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        logError("key/value store {}: cannot flush to disk: {}", impl_->file.string(), impl_->message(rc));
+        return false;
+    }
+    return true;
+}
+
+bool KeyValueStore::hasPendingChanges() const { return impl_->clearAll || !impl_->dirty.empty(); }
+
+const std::filesystem::path& KeyValueStore::file() const { return impl_->file; }
+
+bool KeyValueStore::isPersistent() const { return impl_->persistent; }
+
+const std::optional<std::filesystem::path>& KeyValueStore::setAside() const { return impl_->aside; }
+
+}  // namespace runtime

@@ -1,0 +1,59 @@
+#pragma once
+// The game's key/value store: int, float and text values under text keys, kept in an SQLite
+// file (WAL journal). Every change is visible to reads at once and is written to the file by
+// the next commitFrame(), which the frame loop calls at the end of each frame: all changes of a
+// frame go in one transaction, so a crash after a frame loses nothing that frame showed.
+//
+// A key holds one value of one kind; setting it with another kind replaces the value and its
+// kind. Reading a key that is absent, or that holds another kind, gives the caller's default
+// (so getInt of a text value is the default, never a conversion).
+//
+// A store file that cannot be opened, is damaged, or is not a store of ours is renamed with a
+// time-stamped suffix (kept for inspection, never deleted), the fault is logged, and a fresh
+// file is used. When no file can be used at all the store keeps working in memory and says so.
+// Nothing here throws.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+class KeyValueStore {
+public:
+    explicit KeyValueStore(std::filesystem::path file);
+    ~KeyValueStore();  // commits what is pending
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Writes every change since the last commit in one transaction. False (logged, changes
+    // kept for the next try) when the file refused them, e.g. a full disk.
+    bool commitFrame();
+    // commitFrame, then makes everything committed so far survive a power cut, not only a crash.
+    // For explicit saves and for pause and quit.
+    bool save();
+    bool hasPendingChanges() const;
+
+    const std::filesystem::path& file() const;
+    // False when the store runs in memory because no file could be used.
+    bool isPersistent() const;
+    // Where the last unusable file was put aside, if one was.
+    const std::optional<std::filesystem::path>& setAside() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace runtime

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/io/Files.h"
+#include "runtime/log/Log.h"
+#include "runtime/store/KeyValueStore.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using runtime::KeyValueStore;
+using testsupport::TempDir;
+namespace files = runtime::files;
+
+class ErrorLog {
+public:
+    ErrorLog() {
+        runtime::log::setQuiet(true);
+        id_ = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
+            if (level == runtime::LogLevel::Error) lines.emplace_back(text);
+        });
+    }
+    ~ErrorLog() { runtime::log::removeObserver(id_); }
+    std::vector<std::string> lines;
+
+private:
+    int id_ = 0;
+};
+
+// Runs SQL on a file through a connection of its own, outside the store.
+void runSql(const std::filesystem::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+int countRows(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
+    sqlite3_stmt* stmt = nullptr;
+    int count = -1;
+    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        count = sqlite3_column_int(stmt, 0);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return count;
+}
+
+TEST(KeyValueStore, ValuesOfEachKindAndTheirDefaults) {
+    TempDir dir;
+    KeyValueStore store(dir / "prefs.db");
+    EXPECT_TRUE(store.isPersistent());
+    store.setInt("Theme_Key", 2);
+    store.setFloat("Volume", 0.75f);
+    store.setString("SAVEDATA_KEY", "{\"id\":1}");
+
+    EXPECT_EQ(store.getInt("Theme_Key", -1), 2);
+    EXPECT_EQ(store.getFloat("Volume", -1), 0.75f);
+    EXPECT_EQ(store.getString("SAVEDATA_KEY", "NODATA"), "{\"id\":1}");
+    // Absent keys and keys of another kind give the caller's default.
+    EXPECT_EQ(store.getInt("absent", 7), 7);
+    EXPECT_EQ(store.getString("absent", "NODATA"), "NODATA");
+    EXPECT_EQ(store.getInt("Volume", 7), 7);
+    EXPECT_EQ(store.getFloat("Theme_Key", 1.5f), 1.5f);
+    EXPECT_EQ(store.getString("Theme_Key", "x"), "x");
+    EXPECT_EQ(store.getInt("SAVEDATA_KEY", 3), 3);
+
+    // A new kind replaces the old value.
+    store.setString("Theme_Key", "night");
+    EXPECT_EQ(store.getInt("Theme_Key", -1), -1);
+    EXPECT_EQ(store.getString("Theme_Key"), "night");
+
+    EXPECT_TRUE(store.hasKey("Volume"));
+    store.deleteKey("Volume");
+    store.deleteKey("never there");
+    EXPECT_FALSE(store.hasKey("Volume"));
+    EXPECT_EQ(store.getFloat("Volume", 9), 9);
+}
+
+TEST(KeyValueStore, ChangesReachTheFileOnlyAtTheFrameCommitAndSurviveReopening) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    {
+        KeyValueStore store(file);
+        store.setInt("a", 1);
+        store.setInt("b", 2);
+        store.setString("c", "three");
+        EXPECT_TRUE(store.hasPendingChanges());
+        EXPECT_EQ(countRows(file), 0);
+        ASSERT_TRUE(store.commitFrame());
+        EXPECT_FALSE(store.hasPendingChanges());
+        EXPECT_EQ(countRows(file), 3);
+
+        store.deleteKey("a");
+        store.setInt("b", 20);
+        EXPECT_EQ(countRows(file), 3);
+        ASSERT_TRUE(store.commitFrame());
+        EXPECT_EQ(countRows(file), 2);
+        EXPECT_TRUE(store.commitFrame());  // nothing pending
+
+        store.setFloat("d", -2.5f);  // committed by the destructor
+    }
+    KeyValueStore again(file);
+    EXPECT_FALSE(again.hasKey("a"));
+    EXPECT_EQ(again.getInt("b"), 20);
+    EXPECT_EQ(again.getString("c"), "three");
+    EXPECT_EQ(again.getFloat("d"), -2.5f);
+    EXPECT_FALSE(again.setAside().has_value());
+}
+
+TEST(KeyValueStore, DeleteAllThenNewValuesInOneFrame) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    {
+        KeyValueStore store(file);
+        for (int i = 0; i < 10; ++i) store.setInt("k" + std::to_string(i), i);
+        ASSERT_TRUE(store.commitFrame());
+        store.deleteAll();
+        EXPECT_FALSE(store.hasKey("k3"));
+        store.setInt("k3", 33);
+        store.setString("fresh", "yes");
+        ASSERT_TRUE(store.commitFrame());
+    }
+    KeyValueStore again(file);
+    EXPECT_FALSE(again.hasKey("k0"));
+    EXPECT_EQ(again.getInt("k3"), 33);
+    EXPECT_EQ(again.getString("fresh"), "yes");
+    EXPECT_EQ(countRows(file), 2);
+}
+
+TEST(KeyValueStore, KeysAndTextsAreStoredAsTheyAre) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    const std::vector<std::string> keys = {
+        "'; DROP TABLE prefs; --", "\"quoted\"", "", "GAME_CONFIG_IS_FIRST_LOGIN59372", "\xe6\x95\xb0\xe7\x8b\xac",
+        std::string("nul\0inside", 10), std::string(2000, 'k'),
+    };
+    {
+        KeyValueStore store(file);
+        for (std::size_t i = 0; i < keys.size(); ++i) store.setString(keys[i], keys[i] + "|" + std::to_string(i));
+        ASSERT_TRUE(store.commitFrame());
+    }
+    KeyValueStore again(file);
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(again.getString(keys[i]), keys[i] + "|" + std::to_string(i));
+    EXPECT_EQ(countRows(file), static_cast<int>(keys.size()));
+}
+
+TEST(KeyValueStore, ACommittedFrameSurvivesTheProcessBeingKilled) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        KeyValueStore store(file);
+        store.setInt("GUIDE_SELECTED_KEY", 1);
+        store.setFloat("score", 812.5f);
+        store.setString("SAVEDATA_KEY", "{\"id\":42}");
+        store.commitFrame();
+        // The next frame's change is not committed when the process dies.
+        store.setInt("uncommitted", 1);
+        const char byte = 'k';
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ErrorLog log;
+    KeyValueStore store(file);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(store.getInt("GUIDE_SELECTED_KEY"), 1);
+    EXPECT_EQ(store.getFloat("score"), 812.5f);
+    EXPECT_EQ(store.getString("SAVEDATA_KEY"), "{\"id\":42}");
+    EXPECT_FALSE(store.hasKey("uncommitted"));
+}
+
+TEST(KeyValueStore, SaveLeavesEverythingInTheMainFile) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    KeyValueStore store(file);
+    store.setString("ConfNewVersionDataKey", "Clean_3_5,Plant_-1_-1,");
+    ASSERT_TRUE(store.save());
+    // A copy of the main file alone, without the write-ahead log, already holds the value.
+    ASSERT_TRUE(files::createFolders(dir / "copy").ok());
+    std::filesystem::copy_file(file, dir / "copy" / "prefs.db");
+    KeyValueStore copy(dir / "copy" / "prefs.db");
+    EXPECT_EQ(copy.getString("ConfNewVersionDataKey"), "Clean_3_5,Plant_-1_-1,");
+}
+
+struct BadFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+};
+
+TEST(KeyValueStore, AnUnusableFileIsKeptAsideAndAFreshStoreWorks) {
+    const BadFile cases[] = {
+        {"garbage bytes",
+         [](const auto& f) {
+             std::string junk;
+             for (int i = 0; i < 8192; ++i) junk += static_cast<char>((i * 7919) & 0xff);
+             ASSERT_TRUE(files::writeText(f, junk).ok());
+         }},
+        {"cut header", [](const auto& f) { ASSERT_TRUE(files::writeText(f, std::string("SQLite format 3\0\x10", 18)).ok()); }},
+        {"another program's database",
+         [](const auto& f) { runSql(f, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('x', 1);"); }},
+        {"ours, later version",
+         [](const auto& f) {
+             { KeyValueStore store(f); }
+             runSql(f, "PRAGMA user_version=9;");
+         }},
+        {"ours, wrong table",
+         [](const auto& f) {
+             { KeyValueStore store(f); }
+             runSql(f, "DROP TABLE prefs; CREATE TABLE prefs(name TEXT);");
+         }},
+        {"damaged pages",
+         [](const auto& f) {
+             {
+                 KeyValueStore store(f);
+                 for (int i = 0; i < 400; ++i) store.setString("key" + std::to_string(i), std::string(100, 'v'));
+             }
+             auto bytes = files::readBytes(f);
+             ASSERT_TRUE(bytes.ok());
+             ASSERT_GT(bytes->size(), 4u * 4096);
+             for (std::size_t i = 2 * 4096; i < 3 * 4096; ++i) (*bytes)[i] = static_cast<std::uint8_t>(i * 31);
+             ASSERT_TRUE(files::writeBytes(f, *bytes).ok());
+         }},
+        {"a folder in its place", [](const auto& f) { ASSERT_TRUE(files::createFolders(f / "inside").ok()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir / "prefs.db";
+        c.make(file);
+        const bool folder = files::isFolder(file);
+        const auto before = folder ? runtime::Bytes{} : files::readBytes(file).valueOr({});
+
+        ErrorLog log;
+        {
+            KeyValueStore store(file);
+            EXPECT_TRUE(store.isPersistent());
+            ASSERT_TRUE(store.setAside().has_value());
+            const auto aside = *store.setAside();
+            EXPECT_EQ(aside.parent_path(), file.parent_path());
+            EXPECT_EQ(aside.filename().string().rfind("prefs.db.broken-", 0), 0u) << aside;
+            if (folder) {
+                EXPECT_TRUE(files::exists(aside / "inside"));
+            } else {
+                EXPECT_EQ(files::readBytes(aside).valueOr({}), before);
+            }
+            ASSERT_FALSE(log.lines.empty());
+            EXPECT_NE(log.lines[0].find(file.string()), std::string::npos) << log.lines[0];
+            EXPECT_NE(log.lines[0].find(aside.filename().string()), std::string::npos) << log.lines[0];
+
+            EXPECT_FALSE(store.hasKey("key1"));
+            store.setInt("FIRST_GAME_KEY", 1);
+            ASSERT_TRUE(store.commitFrame());
+        }
+        KeyValueStore again(file);
+        EXPECT_EQ(again.getInt("FIRST_GAME_KEY"), 1);
+        EXPECT_FALSE(again.setAside().has_value());
+    }
+}
+
+TEST(KeyValueStore, AnEmptyFileBecomesAStoreWithoutComplaint) {
+    TempDir dir;
+    const auto file = dir / "sub" / "prefs.db";
+    ASSERT_TRUE(files::createFolders(file.parent_path()).ok());
+    ASSERT_TRUE(files::writeText(file, "").ok());
+    ErrorLog log;
+    KeyValueStore store(file);
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_FALSE(store.setAside().has_value());
+    EXPECT_TRUE(log.lines.empty());
+
+    // Its folder is made when missing.
+    KeyValueStore deeper(dir / "a" / "b" / "prefs.db");
+    EXPECT_TRUE(deeper.isPersistent());
+}
+
+TEST(KeyValueStore, AFailedCommitIsReportedAndRetried) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    {
+        KeyValueStore store(file);
+        store.setInt("before", 1);
+        ASSERT_TRUE(store.save());
+    }
+    // The child cannot grow files past their size at the time of the limit, as on a full disk.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        runtime::log::setQuiet(true);
+        int errors = 0;
+        const int id = runtime::log::addObserver([&](runtime::LogLevel level, std::string_view) {
+            if (level == runtime::LogLevel::Error) ++errors;
+        });
+        KeyValueStore store(file);
+        if (errors != 0) ::_exit(10);
+        rlimit tight{0, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+        store.setString("big", std::string(200000, 'x'));
+        if (store.commitFrame()) ::_exit(11);
+        if (!store.hasPendingChanges()) ::_exit(12);
+        if (errors != 1) ::_exit(13);
+        if (store.commitFrame()) ::_exit(14);
+        if (errors != 1) ::_exit(15);  // the same fault again is not logged again
+        if (store.getString("big").size() != 200000) ::_exit(16);
+        rlimit open{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &open);
+        if (!store.commitFrame()) ::_exit(17);
+        runtime::log::removeObserver(id);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    KeyValueStore store(file);
+    EXPECT_EQ(store.getInt("before"), 1);
+    EXPECT_EQ(store.getString("big").size(), 200000u);
+    EXPECT_FALSE(store.setAside().has_value());
+}
+
+}  // namespace
