@@ -1,0 +1,29 @@
+#include "runtime/time/Time.h"
+
+#include "runtime/log/Log.h"
+
+#include <algorithm>
+
+namespace runtime {
+
+void Time::setTimeScale(double scale) {
+    if (scale < 0.0) {
+        logError("Time scale {} refused; using 0", scale);
+        scale = 0.0;
+    }
+    timeScale_ = scale;
+}
+
+void Time::beginFrame(double realSeconds, bool paused) {
+    const double real = fixedStep_ > 0.0 ? fixedStep_ : std::max(0.0, realSeconds);
+    realDelta_ = real;
+    realtime_ += real;
+    ++frameCount_;
+    const double dt = paused ? 0.0 : std::min(real, maximumDeltaTime_);
+    unscaledDeltaTime_ = dt;
+    deltaTime_ = dt * timeScale_;
+    unscaledTime_ += dt;
+    time_ += deltaTime_;
+}
+
+}  // namespace runtime
