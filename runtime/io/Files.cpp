@@ -84,6 +84,17 @@ Path temporaryNameFor(const Path& path) {
     return temp;
 }
 
+// A name from data may hold anything; keep the log line readable.
+std::string printable(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) out += fmt::format("\\x{:02x}", u);
+        else out += c;
+    }
+    return out;
+}
+
 }  // namespace
 
 Result<std::string> readText(const Path& path) { return readAll<std::string>(path); }
@@ -174,9 +185,10 @@ Result<> move(const Path& from, const Path& to) {
     return files::remove(from);
 }
 
+
 std::optional<Path> safeJoin(const Path& base, std::string_view name) {
     auto refuse = [&](std::string_view why) -> std::optional<Path> {
-        logError("refused file name '{}' under {}: {}", name, base.string(), why);
+        logError("refused file name '{}' under {}: {}", printable(name), base.string(), why);
         return std::nullopt;
     };
     if (name.empty()) return refuse("empty");

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "runtime/core/Engine.h"
 #include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 
@@ -62,6 +63,9 @@ struct KeyValueStore::Impl {
     bool persistent = false;
     std::optional<std::filesystem::path> aside;
     std::string lastCommitError;
+    Engine* engine = nullptr;
+    int frameHook = 0;
+    int listener = 0;
 
     ~Impl() { close(); }
 
@@ -348,7 +352,29 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : impl_(std::make_uniqu
     impl_->open();
 }
 
-KeyValueStore::~KeyValueStore() { impl_->commitPending(true); }
+KeyValueStore::~KeyValueStore() {
+    detach();
+    impl_->commitPending(true);
+}
+
+void KeyValueStore::attachTo(Engine& engine) {
+    detach();
+    impl_->engine = &engine;
+    impl_->frameHook = engine.addFrameHook(FramePhase::EndOfFrame, "key/value store commit", [this] { commitFrame(); });
+    ApplicationListener listener;
+    listener.onPause = [this](bool paused) {
+        if (paused) save();
+    };
+    listener.onQuit = [this] { save(); };
+    impl_->listener = engine.addApplicationListener("key/value store save", std::move(listener));
+}
+
+void KeyValueStore::detach() {
+    if (!impl_->engine) return;
+    impl_->engine->removeFrameHook(impl_->frameHook);
+    impl_->engine->removeApplicationListener(impl_->listener);
+    impl_->engine = nullptr;
+}
 
 int KeyValueStore::getInt(std::string_view key, int fallback) const {
     const Value* v = impl_->find(key);

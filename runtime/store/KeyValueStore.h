@@ -20,6 +20,8 @@
 
 namespace runtime {
 
+class Engine;
+
 class KeyValueStore {
 public:
     explicit KeyValueStore(std::filesystem::path file);
@@ -44,6 +46,12 @@ public:
     // For explicit saves and for pause and quit.
     bool save();
     bool hasPendingChanges() const;
+
+    // Commits at the end of every frame of engine, and saves at once when the application is
+    // paused or quits (after the components' own pause and quit handlers have written).
+    // Replaces an earlier attachment. Detach, or destroy the store, before the engine goes.
+    void attachTo(Engine& engine);
+    void detach();
 
     const std::filesystem::path& file() const;
     // False when the store runs in memory because no file could be used.

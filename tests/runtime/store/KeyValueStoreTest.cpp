@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "runtime/core/Component.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/GameObject.h"
 #include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
@@ -166,11 +169,13 @@ TEST(KeyValueStore, ACommittedFrameSurvivesTheProcessBeingKilled) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ::close(ready[0]);
+        runtime::Engine engine;
         KeyValueStore store(file);
+        store.attachTo(engine);
         store.setInt("GUIDE_SELECTED_KEY", 1);
         store.setFloat("score", 812.5f);
         store.setString("SAVEDATA_KEY", "{\"id\":42}");
-        store.commitFrame();
+        engine.step(0.016);
         // The next frame's change is not committed when the process dies.
         store.setInt("uncommitted", 1);
         const char byte = 'k';
@@ -342,6 +347,72 @@ TEST(KeyValueStore, AFailedCommitIsReportedAndRetried) {
     EXPECT_EQ(store.getInt("before"), 1);
     EXPECT_EQ(store.getString("big").size(), 200000u);
     EXPECT_FALSE(store.setAside().has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// Writes a value from inside the frame, or when the application pauses or quits.
+class Writer : public runtime::Component {
+public:
+    explicit Writer(KeyValueStore& store) : store_(store) {}
+    void update() override { store_.setInt("frames", store_.getInt("frames") + 1); }
+    void onApplicationPause(bool paused) override { store_.setInt("paused", paused ? 1 : 0); }
+    void onApplicationQuit() override { store_.setString("quit", "yes"); }
+
+private:
+    KeyValueStore& store_;
+};
+
+int readInt(const std::filesystem::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
+    sqlite3_stmt* stmt = nullptr;
+    int value = -1;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key=?1", -1, &stmt, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+TEST(KeyValueStoreOnTheEngine, CommitsAtEachFrameEndAndSavesOnPauseAndQuit) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    runtime::Engine engine;
+    KeyValueStore store(file);
+    store.attachTo(engine);
+    engine.scene().createObject("writer")->addComponent<Writer>(store);
+
+    engine.step(0.016);
+    EXPECT_FALSE(store.hasPendingChanges());
+    EXPECT_EQ(readInt(file, "frames"), 1);
+    engine.step(0.016);
+    EXPECT_EQ(readInt(file, "frames"), 2);
+
+    // Pausing writes at once, without waiting for a frame, and leaves it in the main file.
+    engine.setApplicationPaused(true);
+    EXPECT_FALSE(store.hasPendingChanges());
+    EXPECT_EQ(readInt(file, "paused"), 1);
+    ASSERT_TRUE(files::createFolders(dir / "copy").ok());
+    std::filesystem::copy_file(file, dir / "copy" / "prefs.db");
+    EXPECT_EQ(readInt(dir / "copy" / "prefs.db", "paused"), 1);
+
+    engine.applicationQuit();
+    EXPECT_FALSE(store.hasPendingChanges());
+    ASSERT_TRUE(files::createFolders(dir / "after-quit").ok());
+    std::filesystem::copy_file(file, dir / "after-quit" / "prefs.db");
+    EXPECT_EQ(KeyValueStore(dir / "after-quit" / "prefs.db").getString("quit"), "yes");
+
+    // Detached, frames no longer commit.
+    store.detach();
+    store.setInt("late", 5);
+    engine.step(0.016);
+    EXPECT_TRUE(store.hasPendingChanges());
+    EXPECT_EQ(readInt(file, "late"), -1);
 }
 
 }  // namespace
