@@ -1,5 +1,6 @@
 #include "runtime/anim/AnimationClip.h"
 
+#include "runtime/anim/ClipJson.h"
 #include "runtime/anim/ClipProperties.h"
 #include "runtime/io/DataPaths.h"
 #include "runtime/io/Files.h"
@@ -48,7 +49,8 @@ bool readValue(const JsonValue* value, int components, std::array<float, 4>& out
     return true;
 }
 
-std::optional<ClipCurve> readCurve(const JsonValue& item, std::string_view what, std::size_t index) {
+std::optional<ClipCurve> readCurve(const JsonValue& item, std::string_view what, std::size_t index,
+                                   const CurveComponents& componentsOf) {
     if (!item.is_object()) {
         logError("clip {}: curve {} is not an object", what, index);
         return std::nullopt;
@@ -56,7 +58,7 @@ std::optional<ClipCurve> readCurve(const JsonValue& item, std::string_view what,
     ClipCurve curve;
     curve.path = text(item, "path");
     curve.property = text(item, "property");
-    curve.components = clipCurveComponents(curve.property);
+    curve.components = componentsOf(curve.property);
     if (curve.components == 0) {
         logError("clip {}: curve {} animates unknown property \"{}\"", what, index, curve.property);
         return std::nullopt;
@@ -137,27 +139,26 @@ std::array<float, 4> ClipCurve::sample(float time) const {
     return out;
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::parse(std::string_view source, std::string_view what) {
-    const auto root = json::parseValue(source, what);
-    if (!root) return nullptr;
-    if (!root->is_object()) {
+std::shared_ptr<AnimationClip> clipFromValue(const json::JsonValue& root, std::string_view what,
+                                             const CurveComponents& componentsOf) {
+    if (!root.is_object()) {
         logError("clip {}: not a clip (a JSON object is expected)", what);
         return nullptr;
     }
     auto clip = std::make_shared<AnimationClip>();
     const auto slash = what.rfind('/');
-    clip->name = text(*root, "name", std::string(slash == std::string_view::npos ? what : what.substr(slash + 1)));
-    const std::string wrap = text(*root, "wrap", "once");
+    clip->name = text(root, "name", std::string(slash == std::string_view::npos ? what : what.substr(slash + 1)));
+    const std::string wrap = text(root, "wrap", "once");
     if (auto w = wrapFromName(wrap)) {
         clip->wrap = *w;
     } else {
         logError("clip {}: unknown wrap \"{}\"; once is used", what, wrap);
     }
-    if (const JsonValue* curves = json::member(*root, "curves"); curves && curves->is_array()) {
+    if (const JsonValue* curves = json::member(root, "curves"); curves && curves->is_array()) {
         for (std::size_t i = 0; i < curves->size(); ++i)
-            if (auto curve = readCurve((*curves)[i], what, i)) clip->curves.push_back(std::move(*curve));
+            if (auto curve = readCurve((*curves)[i], what, i, componentsOf)) clip->curves.push_back(std::move(*curve));
     }
-    if (const JsonValue* events = json::member(*root, "events"); events && events->is_array()) {
+    if (const JsonValue* events = json::member(root, "events"); events && events->is_array()) {
         for (std::size_t i = 0; i < events->size(); ++i)
             if (auto event = readEvent((*events)[i], what, i)) clip->events.push_back(std::move(*event));
     }
@@ -166,14 +167,20 @@ std::shared_ptr<AnimationClip> AnimationClip::parse(std::string_view source, std
     float last = 0.0f;
     for (const ClipCurve& curve : clip->curves) last = std::max(last, curve.keys.back().time);
     for (const AnimationEvent& event : clip->events) last = std::max(last, event.time);
-    const auto length = number(json::member(*root, "length"));
+    const auto length = number(json::member(root, "length"));
     if (length && *length >= 0.0f) {
         clip->length = *length;
     } else {
-        if (json::member(*root, "length")) logError("clip {}: bad length; the last key's time is used", what);
+        if (json::member(root, "length")) logError("clip {}: bad length; the last key's time is used", what);
         clip->length = last;
     }
     return clip;
+}
+
+std::shared_ptr<AnimationClip> AnimationClip::parse(std::string_view source, std::string_view what) {
+    const auto root = json::parseValue(source, what);
+    if (!root) return nullptr;
+    return clipFromValue(*root, what, clipCurveComponents);
 }
 
 ClipPtr AnimationClip::load(const std::string& resourcePath) {
