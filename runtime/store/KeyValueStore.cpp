@@ -347,15 +347,23 @@ struct KeyValueStore::Impl {
     }
 };
 
-KeyValueStore::KeyValueStore(std::filesystem::path file) : impl_(std::make_unique<Impl>()) {
+namespace {
+KeyValueStore* g_current = nullptr;
+}
+
+KeyValueStore::KeyValueStore(std::filesystem::path file) : impl_(std::make_unique<Impl>()), previous_(g_current) {
     impl_->file = std::move(file);
     impl_->open();
+    g_current = this;
 }
 
 KeyValueStore::~KeyValueStore() {
     detach();
     impl_->commitPending(true);
+    if (g_current == this) g_current = previous_;
 }
+
+KeyValueStore* KeyValueStore::current() { return g_current; }
 
 void KeyValueStore::attachTo(Engine& engine) {
     detach();

@@ -11,7 +11,7 @@
 // A store file that cannot be opened, is damaged, or is not a store of ours is renamed with a
 // time-stamped suffix (kept for inspection, never deleted), the fault is logged, and a fresh
 // file is used. When no file can be used at all the store keeps working in memory and says so.
-// Nothing here throws.
+// Nothing here throws. Main thread only.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -25,6 +25,13 @@ class Engine;
 class KeyValueStore {
 public:
     explicit KeyValueStore(std::filesystem::path file);
+    // The store's file in a persistent folder.
+    static std::filesystem::path fileIn(const std::filesystem::path& persistentFolder) {
+        return persistentFolder / "prefs.db";
+    }
+    // The store made last and still alive: the one class-wide game helpers use. Stores are
+    // expected to go in the reverse order of their making (as in a host or a test).
+    static KeyValueStore* current();
     ~KeyValueStore();  // commits what is pending
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -62,6 +69,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    KeyValueStore* previous_ = nullptr;
 };
 
 }  // namespace runtime

@@ -63,8 +63,14 @@ int countRows(const std::filesystem::path& file) {
 
 TEST(KeyValueStore, ValuesOfEachKindAndTheirDefaults) {
     TempDir dir;
-    KeyValueStore store(dir / "prefs.db");
+    KeyValueStore store(KeyValueStore::fileIn(dir.path()));
     EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(KeyValueStore::current(), &store);
+    {
+        KeyValueStore inner(dir / "inner.db");
+        EXPECT_EQ(KeyValueStore::current(), &inner);
+    }
+    EXPECT_EQ(KeyValueStore::current(), &store);
     store.setInt("Theme_Key", 2);
     store.setFloat("Volume", 0.75f);
     store.setString("SAVEDATA_KEY", "{\"id\":1}");
@@ -413,6 +419,62 @@ TEST(KeyValueStoreOnTheEngine, CommitsAtEachFrameEndAndSavesOnPauseAndQuit) {
     engine.step(0.016);
     EXPECT_TRUE(store.hasPendingChanges());
     EXPECT_EQ(readInt(file, "late"), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyValueStore, WithNoUsableFileItRunsInMemoryAndSaysSo) {
+    TempDir dir;
+    ASSERT_TRUE(files::writeText(dir / "plain", "a file, not a folder").ok());
+    ErrorLog log;
+    KeyValueStore store(dir / "plain" / "prefs.db");
+    EXPECT_FALSE(store.isPersistent());
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.back().find("memory"), std::string::npos) << log.lines.back();
+    store.setInt("LANGUAGE_SET", 3);
+    EXPECT_TRUE(store.commitFrame());
+    EXPECT_TRUE(store.save());
+    EXPECT_EQ(store.getInt("LANGUAGE_SET"), 3);
+    EXPECT_EQ(*files::readText(dir / "plain"), "a file, not a folder");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyValueStore, AFileDamagedWhileInUseIsKeptAsideAndEverythingHeldIsWrittenAfresh) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    // Larger than the connection's page cache, so that the next commit has to read the damage.
+    constexpr int kKeys = 20000;
+    {
+        ErrorLog log;
+        KeyValueStore store(file);
+        for (int i = 0; i < kKeys; ++i) store.setString("k" + std::to_string(i), std::string(150, 'v'));
+        ASSERT_TRUE(store.save());
+
+        const std::string junk(static_cast<std::size_t>(std::filesystem::file_size(file)), '\x5a');
+        FILE* f = std::fopen(file.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(junk.data(), 1, junk.size(), f), junk.size());
+        std::fclose(f);
+
+        for (int i = 0; i < kKeys; i += 97) store.setInt("k" + std::to_string(i), i);
+        EXPECT_TRUE(store.commitFrame());
+        ASSERT_TRUE(store.setAside().has_value());
+        EXPECT_TRUE(store.isPersistent());
+        EXPECT_EQ(files::readText(*store.setAside()).valueOr(""), junk);
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_NE(log.lines[0].find("kept it as"), std::string::npos) << log.lines[0];
+    }
+    ErrorLog log;
+    KeyValueStore again(file);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(again.getInt("k97"), 97);
+    EXPECT_EQ(again.getString("k1"), std::string(150, 'v'));
+    EXPECT_EQ(countRows(file), kKeys);
 }
 
 }  // namespace
