@@ -1,0 +1,74 @@
+#pragma once
+// A sprite is a rectangle of a texture with optional slicing borders (the edges that keep
+// their size when a sliced image stretches). Sprites come from PNG or SVG files under
+// resources/, one per file or many per atlas.
+//
+//   "Sprites/Common/btn"        resources/Sprites/Common/btn.png (or .svg); borders, when the
+//                               picture has them, in resources/Sprites/Common/btn.json:
+//                               {"border": [left, bottom, right, top]}
+//   "Sprites/Icons#star"        sprite "star" of the atlas resources/Sprites/Icons.atlas.json:
+//                               {"texture": "Icons.png",
+//                                "sprites": {"star": {"rect": [x, y, w, h], "border": [l, b, r, t]}}}
+//                               rect in pixels from the picture's top-left corner.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "runtime/render/Texture.h"
+
+namespace runtime {
+
+struct SpriteBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;  // pixels
+    bool any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+    bool operator==(const SpriteBorder&) const = default;
+};
+
+class Sprite {
+public:
+    Sprite(std::string name, std::shared_ptr<Texture> texture, int x, int y, int w, int h, SpriteBorder border = {});
+
+    const std::string& name() const { return name_; }
+    Texture* texture() const { return texture_.get(); }
+    const std::shared_ptr<Texture>& sharedTexture() const { return texture_; }
+    // Size in pixels, which is also its native size in interface units.
+    float width() const { return static_cast<float>(w_); }
+    float height() const { return static_cast<float>(h_); }
+    const SpriteBorder& border() const { return border_; }
+    // Texture coordinates of the rectangle's edges (v grows downwards, as SDL samples).
+    float u0() const;
+    float u1() const;
+    float vTop() const;
+    float vBottom() const;
+
+private:
+    std::string name_;
+    std::shared_ptr<Texture> texture_;
+    int x_, y_, w_, h_;
+    SpriteBorder border_;
+};
+
+class SpriteLibrary {
+public:
+    static SpriteLibrary& instance();
+    // Null, with a logged error, for a missing or unreadable picture or an unknown atlas entry.
+    std::shared_ptr<Sprite> load(std::string_view path);
+    // A picture file given by its own path (not under resources/).
+    std::shared_ptr<Sprite> loadFile(const std::string& file, const std::string& name);
+    void setResourceDir(std::string dir);
+    void clear();
+
+private:
+    SpriteLibrary();
+    std::shared_ptr<Sprite> loadAtlasSprite(const std::string& atlas, const std::string& sprite);
+
+    std::string resourceDir_;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
+    std::map<std::string, std::shared_ptr<Texture>> atlasTextures_;
+};
+
+// A picture file as a texture; null (logged) when it is missing or corrupt.
+std::shared_ptr<Texture> loadTextureFile(const std::string& file);
+
+}  // namespace runtime

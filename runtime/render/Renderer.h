@@ -1,0 +1,65 @@
+#pragma once
+// Draws textured triangle meshes with SDL_RenderGeometry, into a resizable window or into an
+// offscreen software surface (headless runs and tests: deterministic pixels), and saves what
+// was drawn as PNG. Coordinates are output pixels with the origin at the top-left corner.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/render/Color.h"
+#include "runtime/render/Texture.h"
+
+namespace runtime {
+
+class Renderer {
+public:
+    // Software renderer on a surface of the given size; needs no display.
+    static std::unique_ptr<Renderer> createOffscreen(int width, int height);
+    // A resizable window with an accelerated renderer (software if that fails); null when no
+    // window can be opened (logged), so the caller can fall back to offscreen.
+    static std::unique_ptr<Renderer> createWindow(const std::string& title, int width, int height);
+
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool hasWindow() const { return window_ != nullptr; }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* sdl() const { return renderer_; }
+    // Size of what is drawn, in pixels (follows the window when it is resized).
+    int width() const;
+    int height() const;
+    // Offscreen only: a new surface of this size (the picture is cleared).
+    void resizeOffscreen(int width, int height);
+
+    void clear(const Color& color);
+    // Limits drawing to the rectangle until reset with nullopt.
+    void setClip(const std::optional<SDL_Rect>& rect);
+    // Triangles (three indices each) of vertices; a null texture draws plain colour.
+    void drawGeometry(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount);
+    void present();
+
+    // The pixels drawn so far as an ARGB8888 surface owned by the caller; null on failure.
+    SDL_Surface* readPixels() const;
+    bool savePng(const std::string& path) const;
+
+    // Counters for tests and benchmarks: draw calls and triangles since the last clear().
+    int drawCalls() const { return drawCalls_; }
+    int triangles() const { return triangles_; }
+
+private:
+    Renderer() = default;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // offscreen only
+    std::uint64_t id_ = 0;
+    int drawCalls_ = 0;
+    int triangles_ = 0;
+};
+
+}  // namespace runtime

@@ -1,0 +1,83 @@
+#include "runtime/render/Texture.h"
+
+#include <SDL.h>
+
+#include <unordered_set>
+
+#include "runtime/log/Log.h"
+
+namespace runtime {
+
+namespace renderer_registry {
+namespace {
+std::unordered_set<std::uint64_t>& live() {
+    static std::unordered_set<std::uint64_t> set;
+    return set;
+}
+std::uint64_t nextId = 1;
+}  // namespace
+std::uint64_t add() {
+    std::uint64_t id = nextId++;
+    live().insert(id);
+    return id;
+}
+void remove(std::uint64_t id) { live().erase(id); }
+bool alive(std::uint64_t id) { return live().count(id) != 0; }
+}  // namespace renderer_registry
+
+Texture::Texture(SDL_Surface* surface, std::string name)
+    : surface_(surface), width_(surface->w), height_(surface->h), name_(std::move(name)) {}
+
+Texture::~Texture() {
+    if (gpu_ && renderer_registry::alive(gpuRenderer_)) SDL_DestroyTexture(gpu_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
+    if (!surface) return nullptr;
+    SDL_Surface* converted = surface;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) {
+            logError("texture {}: cannot convert pixels: {}", name, SDL_GetError());
+            return nullptr;
+        }
+    }
+    SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
+    return std::shared_ptr<Texture>(new Texture(converted, std::move(name)));
+}
+
+std::shared_ptr<Texture> Texture::create(int width, int height, std::string name) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        logError("texture {}: cannot make a {}x{} picture: {}", name, width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_FillRect(s, nullptr, 0);
+    return fromSurface(s, std::move(name));
+}
+
+SDL_Texture* Texture::gpuTexture(SDL_Renderer* renderer, std::uint64_t rendererId) {
+    if (gpu_ && gpuRenderer_ != rendererId) {
+        if (renderer_registry::alive(gpuRenderer_)) SDL_DestroyTexture(gpu_);
+        gpu_ = nullptr;
+    }
+    if (!gpu_) {
+        gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!gpu_) {
+            logError("texture {}: renderer refused it: {}", name_, SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        gpuRenderer_ = rendererId;
+        gpuVersion_ = 0;
+    }
+    if (gpuVersion_ != version_) {
+        SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
+        gpuVersion_ = version_;
+    }
+    return gpu_;
+}
+
+}  // namespace runtime

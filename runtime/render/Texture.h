@@ -1,0 +1,59 @@
+#pragma once
+// A picture in main memory (32-bit ARGB) with a copy on the renderer that draws it. The copy
+// is made on first use and refreshed when the pixels changed (the glyph atlas grows while
+// texts are built), so pictures can be loaded and edited before any renderer exists.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace runtime {
+
+class Texture {
+public:
+    // Takes ownership of the surface and converts it to ARGB8888; null if it is null or
+    // cannot be converted (logged).
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name);
+    // A transparent picture of the given size.
+    static std::shared_ptr<Texture> create(int width, int height, std::string name);
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& name() const { return name_; }
+    SDL_Surface* surface() const { return surface_; }
+    // Call after writing into surface(): the renderer's copy is refreshed before the next draw.
+    void markDirty() { ++version_; }
+    std::uint32_t version() const { return version_; }
+
+    // The renderer's copy, made or refreshed as needed; null when the renderer refuses it.
+    SDL_Texture* gpuTexture(SDL_Renderer* renderer, std::uint64_t rendererId);
+
+private:
+    Texture(SDL_Surface* surface, std::string name);
+
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    std::string name_;
+    std::uint32_t version_ = 1;
+    SDL_Texture* gpu_ = nullptr;
+    std::uint64_t gpuRenderer_ = 0;
+    std::uint32_t gpuVersion_ = 0;
+};
+
+// Renderers register here so that a texture outliving its renderer does not free a copy that
+// the renderer already freed with itself.
+namespace renderer_registry {
+std::uint64_t add();
+void remove(std::uint64_t id);
+bool alive(std::uint64_t id);
+}  // namespace renderer_registry
+
+}  // namespace runtime

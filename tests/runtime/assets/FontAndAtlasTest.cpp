@@ -1,0 +1,155 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/assets/FontLibrary.h"
+#include "runtime/assets/GlyphAtlas.h"
+#include "runtime/assets/Script.h"
+#include "runtime/log/Log.h"
+
+namespace {
+
+using runtime::FontLibrary;
+using runtime::FontStyle;
+using runtime::GlyphAtlas;
+
+struct ErrorCapture {
+    std::vector<std::string> errors;
+    int id;
+    ErrorCapture() {
+        runtime::log::setQuiet(true);
+        id = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
+            if (level == runtime::LogLevel::Error) errors.emplace_back(text);
+        });
+    }
+    ~ErrorCapture() { runtime::log::removeObserver(id); }
+};
+
+int coveredPixels(const runtime::AtlasGlyph& g) {
+    SDL_Surface* s = GlyphAtlas::instance().texture()->surface();
+    int n = 0;
+    SDL_LockSurface(s);
+    for (int y = g.y; y < g.y + g.h; ++y)
+        for (int x = g.x; x < g.x + g.w; ++x)
+            if ((reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + y * s->pitch)[x] >> 24) > 0) ++n;
+    SDL_UnlockSurface(s);
+    return n;
+}
+
+TEST(FontLibrary, EachScriptGetsAFaceThatHasItsLetters) {
+    struct Case {
+        const char* sample;
+        const char* expectedFile;  // part of the face's file name
+    };
+    const Case cases[] = {
+        {"Sudoku", "NotoSans-"},       {"Судоку", "NotoSans-"},     {"Ελληνικά", "NotoSans-"},
+        {"سودوكو", "Arabic"},          {"ซูโดกุ", "Thai"},            {"数独", "CJK"},
+        {"すうどく", "CJK"},            {"스도쿠", "CJK"},             {"Tiếng Việt", "NotoSans-"},
+    };
+    runtime::Font& font = FontLibrary::instance().font("Arial");
+    for (const Case& c : cases) {
+        for (char32_t ch : runtime::decodeUtf8(c.sample)) {
+            if (ch == ' ') continue;
+            runtime::FaceChoice choice = font.faceFor(ch, FontStyle::Normal);
+            ASSERT_NE(choice.face, nullptr) << c.sample;
+            EXPECT_NE(choice.face->path().find(c.expectedFile), std::string::npos)
+                << c.sample << " U+" << std::hex << static_cast<unsigned>(ch) << " got " << choice.face->path();
+            EXPECT_TRUE(choice.face->provides(ch)) << c.sample;
+        }
+    }
+}
+
+TEST(FontLibrary, BoldUsesTheBoldFileAndAnUnknownNameFallsBackOnceLogged) {
+    ErrorCapture log;
+    runtime::Font& missing = FontLibrary::instance().font("NoSuchFontAnywhere");
+    FontLibrary::instance().font("NoSuchFontAnywhere");
+    EXPECT_FALSE(missing.found());
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("NoSuchFontAnywhere"), std::string::npos);
+
+    runtime::FaceChoice bold = missing.faceFor('A', FontStyle::Bold);
+    ASSERT_NE(bold.face, nullptr);
+    EXPECT_NE(bold.face->path().find("Bold"), std::string::npos);
+    EXPECT_EQ(bold.synth, runtime::kSynthNone);
+    runtime::FaceChoice italic = missing.faceFor('A', FontStyle::Italic);
+    EXPECT_EQ(italic.synth, runtime::kSynthItalic);
+}
+
+TEST(GlyphAtlas, StoresEachGlyphOnceWithItsInk) {
+    runtime::FontFace* face = FontLibrary::instance().scriptFace(runtime::Script::Latin, false);
+    ASSERT_NE(face, nullptr);
+    GlyphAtlas& atlas = GlyphAtlas::instance();
+    const runtime::AtlasGlyph* a = atlas.glyph(*face, 32, runtime::kSynthNone, 'A');
+    ASSERT_NE(a, nullptr);
+    runtime::AtlasGlyph first = *a;
+    EXPECT_GT(first.w, 10);
+    EXPECT_GT(first.h, 15);
+    EXPECT_LT(first.top, 0);  // above the baseline
+    EXPECT_GT(first.advance, 0);
+    EXPECT_GT(coveredPixels(first), first.w * first.h / 4);
+    const runtime::AtlasGlyph* again = atlas.glyph(*face, 32, runtime::kSynthNone, 'A');
+    EXPECT_EQ(again->x, first.x);
+    EXPECT_EQ(again->y, first.y);
+    // Another size is another picture.
+    const runtime::AtlasGlyph* big = atlas.glyph(*face, 64, runtime::kSynthNone, 'A');
+    EXPECT_GT(big->h, first.h);
+    const runtime::AtlasGlyph* space = atlas.glyph(*face, 32, runtime::kSynthNone, ' ');
+    EXPECT_EQ(space->w, 0);
+    EXPECT_GT(space->advance, 0);
+}
+
+TEST(GlyphAtlas, ClearingNotifiesListenersAndStartsAFreshGeneration) {
+    GlyphAtlas& atlas = GlyphAtlas::instance();
+    runtime::FontFace* face = FontLibrary::instance().scriptFace(runtime::Script::Latin, false);
+    atlas.glyph(*face, 20, runtime::kSynthNone, 'Q');
+    int heard = 0;
+    int id = atlas.addRebuildListener([&] { ++heard; });
+    unsigned before = atlas.generation();
+    atlas.clear();
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(atlas.generation(), before + 1);
+    EXPECT_EQ(atlas.glyphCount(), 0);
+    atlas.removeRebuildListener(id);
+    atlas.clear();
+    EXPECT_EQ(heard, 1);
+}
+
+TEST(GlyphAtlas, ShapedRunsCoverEveryCharacterInOrder) {
+    struct Case {
+        const char* word;
+        runtime::Script script;
+    };
+    const Case cases[] = {{"مرحبا", runtime::Script::Arabic}, {"สวัสดี", runtime::Script::Thai}};
+    for (const Case& c : cases) {
+        runtime::FontFace* face = FontLibrary::instance().scriptFace(c.script, false);
+        ASSERT_NE(face, nullptr) << c.word;
+        std::u32string text = runtime::decodeUtf8(c.word);
+        const runtime::AtlasRun* run = GlyphAtlas::instance().run(*face, 32, runtime::kSynthNone, text, c.script);
+        ASSERT_NE(run, nullptr) << c.word;
+        ASSERT_EQ(run->edges.size(), text.size() + 1) << c.word;
+        EXPECT_EQ(run->edges.front(), 0);
+        EXPECT_EQ(run->edges.back(), run->picture.advance);
+        for (std::size_t i = 1; i < run->edges.size(); ++i) EXPECT_GE(run->edges[i], run->edges[i - 1]) << c.word;
+        EXPECT_GT(run->picture.w, 20) << c.word;
+        EXPECT_GT(coveredPixels(run->picture), 50) << c.word;
+    }
+}
+
+TEST(Script, CodePointsAndUtf8) {
+    EXPECT_EQ(runtime::scriptOf(U'a'), runtime::Script::Latin);
+    EXPECT_EQ(runtime::scriptOf(U'7'), runtime::Script::Common);
+    EXPECT_EQ(runtime::scriptOf(U'ж'), runtime::Script::Cyrillic);
+    EXPECT_EQ(runtime::scriptOf(U'ع'), runtime::Script::Arabic);
+    EXPECT_EQ(runtime::scriptOf(U'ก'), runtime::Script::Thai);
+    EXPECT_EQ(runtime::scriptOf(U'日'), runtime::Script::Cjk);
+    EXPECT_TRUE(runtime::isRightToLeft(runtime::Script::Arabic));
+    EXPECT_FALSE(runtime::isRightToLeft(runtime::Script::Thai));
+    EXPECT_EQ(runtime::decodeUtf8("a\xC3\xA9\xE6\x97\xA5"), U"a\u00E9\u65E5");
+    // Broken bytes read as replacement characters, the rest survives.
+    EXPECT_EQ(runtime::decodeUtf8("a\xFF" "b\xE6\x97"), U"a\uFFFDb\uFFFD\uFFFD");
+    EXPECT_EQ(runtime::encodeUtf8(U"\u65E5x\U0001F600"), "\xE6\x97\xA5x\xF0\x9F\x98\x80");
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "runtime/audio/AudioClip.h"
+#include "runtime/audio/AudioDevice.h"
+#include "runtime/log/Log.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using runtime::AudioDevice;
+using runtime::AudioLibrary;
+
+struct ErrorCapture {
+    std::vector<std::string> errors;
+    int id;
+    ErrorCapture() {
+        runtime::log::setQuiet(true);
+        id = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
+            if (level == runtime::LogLevel::Error) errors.emplace_back(text);
+        });
+    }
+    ~ErrorCapture() { runtime::log::removeObserver(id); }
+};
+
+template <typename T>
+void put(std::ofstream& out, T value) {
+    out.write(reinterpret_cast<const char*>(&value), sizeof(T));
+}
+
+// 16-bit mono PCM of a quiet square wave.
+void writeWav(const fs::path& file, int sampleRate, float seconds) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    const std::uint32_t samples = static_cast<std::uint32_t>(sampleRate * seconds);
+    const std::uint32_t dataBytes = samples * 2;
+    out.write("RIFF", 4);
+    put<std::uint32_t>(out, 36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    put<std::uint32_t>(out, 16);
+    put<std::uint16_t>(out, 1);
+    put<std::uint16_t>(out, 1);
+    put<std::uint32_t>(out, sampleRate);
+    put<std::uint32_t>(out, sampleRate * 2);
+    put<std::uint16_t>(out, 2);
+    put<std::uint16_t>(out, 16);
+    out.write("data", 4);
+    put<std::uint32_t>(out, dataBytes);
+    for (std::uint32_t i = 0; i < samples; ++i) put<std::int16_t>(out, (i / 50) % 2 ? 2000 : -2000);
+}
+
+struct Sounds {
+    testsupport::TempDir dir;
+    Sounds() { AudioLibrary::instance().setResourceDir(dir.path().string()); }
+    ~Sounds() { AudioLibrary::instance().setResourceDir(SUDOKU_RESOURCE_DIR); }
+};
+
+TEST(Audio, ClipsLoadByPathAndPlayUntilStopped) {
+    Sounds res;
+    writeWav(res.dir / "Sounds/click.wav", 22050, 0.5f);
+    ASSERT_TRUE(AudioDevice::instance().open());
+    auto clip = AudioLibrary::instance().load("Sounds/click");
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->length(), 0.5f, 0.02f);  // converted to the device's rate, same length
+    int channel = AudioDevice::instance().play(*clip, -1, 0.5f);
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(AudioDevice::instance().isPlaying(channel, *clip));
+    AudioDevice::instance().stop(channel);
+    EXPECT_FALSE(AudioDevice::instance().isPlaying(channel, *clip));
+}
+
+TEST(Audio, MissingOrCorruptSoundsGiveNoClipAndALoggedError) {
+    Sounds res;
+    std::ofstream(res.dir / "noise.wav") << "not a sound at all";
+    struct Case {
+        const char* path;
+        const char* mention;
+    };
+    const Case cases[] = {{"noise", "noise"}, {"Sounds/absent", "absent"}, {"../x", "not inside"}};
+    for (const Case& c : cases) {
+        ErrorCapture log;
+        EXPECT_FALSE(AudioLibrary::instance().load(c.path)) << c.path;
+        ASSERT_EQ(log.errors.size(), 1u) << c.path;
+        EXPECT_NE(log.errors[0].find(c.mention), std::string::npos) << log.errors[0];
+    }
+}
+
+}  // namespace
