@@ -1,5 +1,5 @@
 // What the web client costs a frame: an idle step, a step over transfers waiting for an
-// answer, a local file read, and encoding an upload.
+// answer, a local file read, encoding an upload, and asking for reachability.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -82,5 +82,20 @@ void BM_MultipartEncode(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_MultipartEncode)->Arg(64 << 10)->Arg(1 << 20);
+
+}  // namespace
+
+namespace {
+
+void BM_DetectReachability(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(runtime::WebClient::detectReachability());
+}
+BENCHMARK(BM_DetectReachability);
+
+void BM_Reachability(benchmark::State& state) {
+    runtime::WebClient client;
+    for (auto _ : state) benchmark::DoNotOptimize(client.reachability());
+}
+BENCHMARK(BM_Reachability);
 
 }  // namespace

@@ -149,6 +149,9 @@ struct WebClient::Impl {
     std::string caFile;
     std::string noProxy = noProxyList();
     std::optional<Reachability> forcedReachability;
+    // Looking at the interfaces costs tens of microseconds; callers may ask every frame.
+    mutable std::optional<Clock::time_point> detectedAt;
+    mutable Reachability detected = Reachability::None;
 
     static size_t onWrite(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
@@ -418,13 +421,13 @@ struct WebClient::Impl {
         }
 
         // Progress of what is still running; a transfer list copy, since callbacks may send.
-        std::vector<std::pair<WebRequestPtr, bool>> moving;
+        std::vector<WebRequestPtr> moving;
         for (auto& t : transfers) {
-            const bool changed = t->request->progress_.received != t->deliveredReceived;
+            if (t->request->progress_.received == t->deliveredReceived) continue;
             t->deliveredReceived = t->request->progress_.received;
-            if (changed) moving.emplace_back(t->request, true);
+            moving.push_back(t->request);
         }
-        for (auto& [request, changed] : moving) reportProgress(*request);
+        for (const WebRequestPtr& request : moving) reportProgress(*request);
 
         for (const WebRequestPtr& request : delivered) deliver(*request);
     }
@@ -510,7 +513,13 @@ const WebTimeouts& WebClient::defaultTimeouts() const { return impl_->defaults; 
 void WebClient::setCaFile(std::string path) { impl_->caFile = std::move(path); }
 
 Reachability WebClient::reachability() const {
-    return impl_->forcedReachability ? *impl_->forcedReachability : detectReachability();
+    if (impl_->forcedReachability) return *impl_->forcedReachability;
+    const auto now = Clock::now();
+    if (!impl_->detectedAt || now - *impl_->detectedAt > std::chrono::seconds(1)) {
+        impl_->detected = detectReachability();
+        impl_->detectedAt = now;
+    }
+    return impl_->detected;
 }
 
 void WebClient::forceReachability(std::optional<Reachability> value) { impl_->forcedReachability = value; }

@@ -44,7 +44,8 @@ public:
     // with a private CA). Certificates are verified either way; empty restores the system's.
     void setCaFile(std::string path);
 
-    // What the device's network looks like: a forced value when set, else detected.
+    // What the device's network looks like: a forced value when set, else detected (looked
+    // at again at most once a second).
     Reachability reachability() const;
     void forceReachability(std::optional<Reachability> value);
     // An interface that is up and has a non-loopback address counts as a local network.

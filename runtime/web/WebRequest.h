@@ -28,7 +28,8 @@ struct WebRequestOptions {
     // Called once, on the main thread inside `WebClient::step`, when the request is done;
     // not called when the client shuts down with the request still running.
     std::function<void(WebRequest&)> onDone;
-    // Called inside `WebClient::step` when more of the body arrived.
+    // Called inside `WebClient::step` when more of the body arrived while the request runs;
+    // the last piece shows in the progress that onDone sees.
     std::function<void(const WebRequest&)> onProgress;
 
     static WebRequestOptions get(std::string url);

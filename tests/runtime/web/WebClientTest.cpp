@@ -109,6 +109,31 @@ TEST(WebClient, StatusAndBodyArriveAndHttpErrorsAreNotNetworkErrors) {
     EXPECT_EQ(client.pendingCount(), 0u);
 }
 
+TEST(WebClient, ManyRequestsInFlightEachGetTheirOwnAnswer) {
+    LoopbackServer server;
+    constexpr int count = 24;
+    for (int i = 0; i < count; ++i) {
+        LoopbackReply reply = LoopbackReply::text(200 + i % 3, "answer " + std::to_string(i));
+        reply.delay = std::chrono::milliseconds(5 * (count - i));  // the last sent answers first
+        server.on("/n" + std::to_string(i), reply);
+    }
+    WebClient client;
+    std::vector<WebRequestPtr> requests;
+    std::vector<int> order;
+    for (int i = 0; i < count; ++i) {
+        auto options = quick(WebRequestOptions::get(server.url("/n" + std::to_string(i))));
+        options.onDone = [&order, i](runtime::WebRequest&) { order.push_back(i); };
+        requests.push_back(client.send(options));
+    }
+    for (const auto& request : requests) ASSERT_TRUE(runUntilDone(client, request));
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(requests[i]->text(), "answer " + std::to_string(i));
+        EXPECT_EQ(requests[i]->status(), 200 + i % 3);
+    }
+    EXPECT_EQ(order.size(), static_cast<std::size_t>(count));
+    EXPECT_EQ(client.pendingCount(), 0u);
+}
+
 TEST(WebClient, HeadersAreSentAndAnswerHeadersReadWithoutRegardToCase) {
     LoopbackServer server;
     LoopbackReply reply = LoopbackReply::text(200, "{}", "application/json");
