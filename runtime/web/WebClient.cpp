@@ -121,6 +121,8 @@ struct WebClient::Impl {
         WebTimeouts timeouts;
         std::uint64_t maxBodyBytes = 0;
         bool tooLarge = false;
+        // The stall clock runs once the connection is up; until then the connect time-out rules.
+        bool connected = false;
         Clock::time_point lastActivity;
         std::uint64_t lastUploaded = 0;
         std::uint64_t deliveredReceived = 0;
@@ -194,6 +196,13 @@ struct WebClient::Impl {
         return n;
     }
 
+    static int onConnected(void* user, char*, char*, int, int) {
+        auto* t = static_cast<Transfer*>(user);
+        t->connected = true;
+        t->lastActivity = Clock::now();
+        return CURL_PREREQFUNC_OK;
+    }
+
     static int onTransferInfo(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow) {
         auto* t = static_cast<Transfer*>(user);
         if (ulnow > 0 && static_cast<std::uint64_t>(ulnow) != t->lastUploaded) {
@@ -245,6 +254,8 @@ struct WebClient::Impl {
         curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Impl::onTransferInfo);
         curl_easy_setopt(easy, CURLOPT_XFERINFODATA, raw);
         curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &Impl::onConnected);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, raw);
 
         const std::string& method = request->method_;
         if (method == "GET") {
@@ -407,7 +418,7 @@ struct WebClient::Impl {
         const auto now = Clock::now();
         for (std::size_t i = 0; i < transfers.size();) {
             Transfer& t = *transfers[i];
-            if (t.timeouts.stall.count() > 0 && now - t.lastActivity > t.timeouts.stall) {
+            if (t.connected && t.timeouts.stall.count() > 0 && now - t.lastActivity > t.timeouts.stall) {
                 auto owned = detach(&t);
                 long status = 0;
                 curl_easy_getinfo(owned->easy, CURLINFO_RESPONSE_CODE, &status);

@@ -41,7 +41,8 @@ std::optional<std::string> findHeader(const WebHeaders& headers, std::string_vie
 struct WebTimeouts {
     // Time allowed to open the connection (name lookup and TLS included).
     std::chrono::milliseconds connect{15000};
-    // Longest time without any byte sent or received, waiting for the first answer included.
+    // Once connected: longest time without any byte sent or received, waiting for the first
+    // answer included.
     std::chrono::milliseconds stall{30000};
     // Whole request; zero means no limit.
     std::chrono::milliseconds total{0};

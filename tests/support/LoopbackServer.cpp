@@ -134,6 +134,7 @@ struct LoopbackServer::State {
     std::vector<LoopbackRequest> received;
 
     SSL_CTX* tls = nullptr;
+    std::chrono::milliseconds handshakeDelay{0};
     std::string certificatePem;
 
     std::thread acceptor;
@@ -282,6 +283,10 @@ struct LoopbackServer::State {
             // guards against one that never answers.
             timeval limit{5, 0};
             ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            if (!pause(handshakeDelay)) {
+                ::close(fd);
+                return;
+            }
             conn.ssl = SSL_new(tls);
             SSL_set_fd(conn.ssl, fd);
             if (SSL_accept(conn.ssl) != 1) {
@@ -345,6 +350,7 @@ LoopbackServer::LoopbackServer(LoopbackTls tls) : state_(std::make_shared<State>
     state_->tls = SSL_CTX_new(TLS_server_method());
     if (!state_->tls) throw std::runtime_error("loopback server: no TLS context");
     state_->certificatePem = makeCertificate(state_->tls, tls.certificateName);
+    state_->handshakeDelay = tls.handshakeDelay;
     start();
 }
 

@@ -53,6 +53,8 @@ struct LoopbackRequest {
 // address or a host name). Clients must be told to trust `certificatePem()`.
 struct LoopbackTls {
     std::string certificateName = "127.0.0.1";
+    // Wait this long after accepting before the handshake: a slow connection set-up.
+    std::chrono::milliseconds handshakeDelay{0};
 };
 
 class LoopbackServer {

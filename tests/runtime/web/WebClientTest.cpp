@@ -599,3 +599,35 @@ TEST(WebClient, CertificatesAreVerified) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WebClient, SlowConnectionSetUpIsGovernedByTheConnectTimeOutNotTheStall) {
+    struct Case {
+        std::string name;
+        std::chrono::milliseconds connect;
+        WebError expected;
+    };
+    const std::vector<Case> cases = {
+        {"set-up longer than the stall time-out", 3000ms, WebError::None},
+        {"set-up longer than the connect time-out", 250ms, WebError::Timeout},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server(testsupport::LoopbackTls{"127.0.0.1", 700ms});
+        server.on("/slow-start", LoopbackReply::text(200, "worth the wait"));
+        testsupport::TempDir dir;
+        std::ofstream(dir / "ca.pem") << server.certificatePem();
+        WebClient client;
+        client.setCaFile((dir / "ca.pem").string());
+        ErrorLog errors;
+        auto options = WebRequestOptions::get(server.url("/slow-start"));
+        options.timeouts = runtime::WebTimeouts{c.connect, 300ms, 0ms};
+        auto request = client.send(options);
+        ASSERT_TRUE(runUntilDone(client, request));
+        EXPECT_EQ(request->error(), c.expected) << request->errorMessage();
+        EXPECT_EQ(request->text(), c.expected == WebError::None ? "worth the wait" : "");
+    }
+}
+
+}  // namespace
