@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "runtime/core/Engine.h"
 #include "runtime/log/Log.h"
 
 namespace runtime {
@@ -144,6 +145,10 @@ struct WebClient::Impl {
     };
 
     CURLM* multi = nullptr;
+    Engine* engine = nullptr;
+    int hookId = 0;
+    // The hook reads this, so a client that goes first leaves only a hook that does nothing.
+    std::shared_ptr<Impl*> self = std::make_shared<Impl*>(this);
     std::vector<std::unique_ptr<Transfer>> transfers;
     std::vector<Local> locals;
     bool offline = false;
@@ -450,6 +455,7 @@ WebClient::WebClient() : impl_(std::make_unique<Impl>()) {
 }
 
 WebClient::~WebClient() {
+    detach();
     for (auto& t : impl_->transfers) {
         curl_multi_remove_handle(impl_->multi, t->easy);
         Impl::finish(*t->request, WebError::Cancelled, "client shut down");
@@ -503,6 +509,22 @@ WebRequestPtr WebClient::send(WebRequestOptions options) {
 }
 
 void WebClient::step() { impl_->step(); }
+
+void WebClient::attach(Engine& engine) {
+    detach();
+    std::weak_ptr<Impl*> self = impl_->self;
+    impl_->engine = &engine;
+    impl_->hookId = engine.addFrameHook(FramePhase::BeforeUpdate, "web client", [self] {
+        if (auto alive = self.lock()) (*alive)->step();
+    });
+}
+
+void WebClient::detach() {
+    // An engine that has already gone took its hooks with it.
+    if (impl_->engine && Engine::current() == impl_->engine) impl_->engine->removeFrameHook(impl_->hookId);
+    impl_->engine = nullptr;
+    impl_->hookId = 0;
+}
 
 void WebClient::waitForActivity(std::chrono::milliseconds maxWait) {
     if (!impl_->locals.empty() || impl_->transfers.empty()) return;

@@ -11,6 +11,8 @@
 
 namespace runtime {
 
+class Engine;
+
 class WebClient {
 public:
     WebClient();
@@ -24,6 +26,12 @@ public:
 
     // One frame's worth of work: cancels, time-outs, socket I/O, deliveries.
     void step();
+
+    // Steps once per frame in the engine's before-update phase, so answers are in before
+    // components update and routines waiting on a request resume in the same frame.
+    // Attaching again moves the hook; the hook goes with the client.
+    void attach(Engine& engine);
+    void detach();
 
     // Blocks up to `maxWait` until a socket is ready or something is waiting to be delivered.
     // For tools and tests that step in a loop outside the frame loop; never call it in a frame.

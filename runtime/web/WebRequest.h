@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/routine/AsyncOperation.h"
 #include "runtime/web/MultipartForm.h"
 #include "runtime/web/WebTypes.h"
 
@@ -38,13 +39,14 @@ struct WebRequestOptions {
     static WebRequestOptions postForm(std::string url, const MultipartForm& form);
 };
 
-class WebRequest {
+// A routine waits for one with `co_await runtime::until(*request)`, keeping the pointer.
+class WebRequest : public AsyncOperation {
 public:
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
     // True once the answer (or the error) is in; set inside `WebClient::step`.
-    bool isDone() const { return done_; }
+    bool isDone() const override { return done_; }
 
     const std::string& url() const { return url_; }
     const std::string& method() const { return method_; }
