@@ -23,7 +23,7 @@ void HintSolver::Allocate() {
         for (auto& s : *family) s.Clear();
     for (auto* family : {&rowtoFillNumsIndex, &coltoFillNumsIndex, &squaretoFillNumsIndex})
         for (auto& s : *family) s.Clear();
-    for (auto& s : baseNotesSet) s.Clear();
+    baseNotesSet.fill(0);
     prefilledFlag.fill(0);
     toFillSet.Clear();
     sudoku = liveBoard_.data();
@@ -49,7 +49,7 @@ void HintSolver::ResetState() {
         rowtoFillNums[b].UnionWith(U_SET);
         coltoFillNums[b].UnionWith(U_SET);
         squaretoFillNums[b].UnionWith(U_SET);
-        for (int i = 0; i < 9; ++i) baseNotesSet[CellIndex(b, i)].UnionWith(U_SET);
+        for (int i = 0; i < 9; ++i) baseNotesSet[CellIndex(b, i)] |= U_SET.Mask();
     }
     ResetUnitCells();
     toFillSet.Clear();

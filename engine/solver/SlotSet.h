@@ -24,7 +24,15 @@ public:
 
     int Count() const { return count_; }
     bool Empty() const { return count_ == 0; }
-    bool Contains(int v) const { return v >= 0 && v < ValueRange && pos_[v] >= 0; }
+    bool Contains(int v) const {
+        if constexpr (kHasMask) return v >= 0 && v < ValueRange && ((mask_ >> v) & 1u);
+        else return v >= 0 && v < ValueRange && pos_[v] >= 0;
+    }
+    // Bit v set for each element v (small value ranges only).
+    std::uint32_t Mask() const {
+        static_assert(kHasMask);
+        return mask_;
+    }
 
     // Inserts v; false when it was present.
     bool Add(int v) {
@@ -40,6 +48,7 @@ public:
         val_[slot] = static_cast<std::int16_t>(v);
         pos_[v] = static_cast<std::int16_t>(slot);
         ++count_;
+        if constexpr (kHasMask) mask_ |= 1u << v;
         return true;
     }
 
@@ -50,6 +59,7 @@ public:
         pos_[v] = -1;
         val_[slot] = -1;
         --count_;
+        if constexpr (kHasMask) mask_ &= ~(1u << v);
         if (count_ == 0) {
             top_ = 0;
             freeTop_ = 0;
@@ -67,6 +77,7 @@ public:
         top_ = 0;
         count_ = 0;
         freeTop_ = 0;
+        mask_ = 0;
     }
 
     // First element in enumeration order; an empty set is a broken invariant.
@@ -106,6 +117,10 @@ public:
         top_ = other.top_;
         count_ = other.count_;
         freeTop_ = other.freeTop_;
+        if constexpr (kHasMask) {
+            mask_ = 0;
+            other.ForEach([this](int v) { mask_ |= 1u << v; });
+        }
         for (int i = 0; i < freeTop_; ++i) free_[i] = other.free_[i];
     }
 
@@ -154,7 +169,11 @@ private:
         top_ = 0;
         count_ = 0;
         freeTop_ = 0;
+        mask_ = 0;
     }
+
+    static constexpr bool kHasMask = ValueRange <= 32;
+    std::uint32_t mask_ = 0;
 
     std::int16_t val_[SlotCount];   // value in each slot, -1 when free
     std::int16_t pos_[ValueRange];  // slot of each value, -1 when absent

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <bit>
 #include <cstdio>
 
 namespace sudoku {
@@ -19,7 +20,21 @@ const char* KindName(int kind) {
 }
 
 template <bool kHint>
+void TechniqueCore<kHint>::BuildUnitCells() {
+    const int n = N();
+    for (int u = 0; u < n; ++u) {
+        const auto [top, left] = BoxOrigin(u);
+        for (int i = 0; i < n; ++i) {
+            unitCells_[0][u][i] = static_cast<std::uint8_t>(CellIndex(u, i));
+            unitCells_[1][u][i] = static_cast<std::uint8_t>(CellIndex(i, u));
+            unitCells_[2][u][i] = static_cast<std::uint8_t>(CellIndex(top + i / COL_SQUARE(), left + i % COL_SQUARE()));
+        }
+    }
+}
+
+template <bool kHint>
 TechniqueCore<kHint>::TechniqueCore() {
+    BuildUnitCells();
     for (int d = 1; d <= N(); ++d) U_SET.Add(d);
     a6_8_refRCList.reserve(16);
     SolutionInfo.reserve(256);
@@ -32,6 +47,7 @@ void TechniqueCore<kHint>::MarkPlaced(int row, int col, int digit) {
     const int n = N();
     const int cell = CellIndex(row, col);
     const int box = BoxOf(row, col);
+    const std::uint32_t bit = 1u << digit;
     if constexpr (!kHint) {
         int left = 0;
         if (!numCountDic.TryGet(digit, left)) throw SolverError(fmt::format("digit {} placed more than {} times", digit, n));
@@ -52,8 +68,8 @@ void TechniqueCore<kHint>::MarkPlaced(int row, int col, int digit) {
     squaretoFillNums[box].Remove(digit);
     squaretoFillNumsIndex[box].Remove(cell);
     for (int i = 0; i < n; ++i) {
-        baseNotesSet[CellIndex(row, i)].Remove(digit);
-        baseNotesSet[CellIndex(i, col)].Remove(digit);
+        baseNotesSet[CellIndex(row, i)] &= ~bit;
+        baseNotesSet[CellIndex(i, col)] &= ~bit;
         if constexpr (!kHint) {
             ownNotes[CellIndex(row, i)].Remove(digit);
             ownNotes[CellIndex(i, col)].Remove(digit);
@@ -62,7 +78,7 @@ void TechniqueCore<kHint>::MarkPlaced(int row, int col, int digit) {
     const auto [top, left] = BoxOrigin(box);
     for (int r = top; r < top + ROW_SQUARE(); ++r) {
         for (int c = left; c < left + COL_SQUARE(); ++c) {
-            baseNotesSet[CellIndex(r, c)].Remove(digit);
+            baseNotesSet[CellIndex(r, c)] &= ~bit;
             if constexpr (!kHint) ownNotes[CellIndex(r, c)].Remove(digit);
         }
     }
@@ -71,7 +87,7 @@ void TechniqueCore<kHint>::MarkPlaced(int row, int col, int digit) {
 template <bool kHint>
 void TechniqueCore<kHint>::ClearCellNotes(int row, int col) {
     const int k = CellIndex(row, col);
-    baseNotesSet[k].Clear();
+    baseNotesSet[k] = 0;
     if constexpr (!kHint) ownNotes[k].Clear();
 }
 
@@ -363,7 +379,7 @@ template <bool kHint>
 bool TechniqueCore<kHint>::FindVisibleSingle(int low, int high, int& row, int& col) {
     int found = -1;
     toFillSet.Any([&](int k) {
-        if (baseNotesSet[k].Count() != 1) return false;
+        if (std::popcount(baseNotesSet[k]) != 1) return false;
         const int r = RowOf(k), c = ColOf(k);
         const int sum = squareFilledNums[BoxOf(r, c)].Count() + rowFilledNums[r].Count() + colFilledNums[c].Count();
         if (sum < low || sum > high) return false;
@@ -419,6 +435,8 @@ template <bool kHint>
 bool TechniqueCore<kHint>::FindHiddenSingle(const UnitCellSet* family, int& row, int& col) {
     const int n = N();
     for (int u = 0; u < n; ++u) {
+        // The map ends up holding exactly the digits seen once; skip units that have none.
+        if (OnceOnlyDigits(family[u]) == 0) continue;
         noteBlockIndexDic.Clear();
         excludeNoteSet.Clear();
         family[u].ForEach([&](int k) {
@@ -474,24 +492,29 @@ bool TechniqueCore<kHint>::HiddenSingleInLines() {
 }
 
 template <bool kHint>
+std::uint32_t TechniqueCore<kHint>::OnceOnlyDigits(const UnitCellSet& unit) const {
+    std::uint32_t once = 0, twice = 0;
+    unit.ForEach([&](int k) {
+        const std::uint32_t m = Adv(k).Mask();
+        twice |= once & m;
+        once |= m;
+    });
+    return once & ~twice;
+}
+
+// A unit adds its cell when exactly one digit has a single place in it. Which digits end in
+// the search map does not depend on the visiting order, so masks give the same cells.
+template <bool kHint>
 void TechniqueCore<kHint>::CollectHiddenSingleCells(const UnitCellSet* family, CellSet& result) {
     const int n = N();
     for (int u = 0; u < n; ++u) {
-        noteBlockIndexDic.Clear();
-        excludeNoteSet.Clear();
-        family[u].ForEach([&](int k) {
-            Adv(k).ForEach([&](int d) {
-                if (excludeNoteSet.Contains(d)) return;
-                if (noteBlockIndexDic.ContainsKey(d)) {
-                    excludeNoteSet.Add(d);
-                    noteBlockIndexDic.Remove(d);
-                } else {
-                    noteBlockIndexDic.Add(d, k);
-                }
-            });
+        const std::uint32_t single = OnceOnlyDigits(family[u]);
+        if (single == 0 || (single & (single - 1)) != 0) continue;
+        family[u].Any([&](int k) {
+            if (!(Adv(k).Mask() & single)) return false;
+            result.Add(k);
+            return true;
         });
-        int digit = 0, cell = 0;
-        if (noteBlockIndexDic.Count() == 1 && noteBlockIndexDic.First(digit, cell)) result.Add(cell);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "engine/solver/SlotSet.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -70,7 +71,8 @@ public:
     std::pair<int, int> StackLeft(int box, int row) const { return {row, BoxOrigin(box).second}; }
 
     // Read access for tests and tools.
-    const DigitSet& BaseNotes(int cell) const { return baseNotesSet[cell]; }
+    // Base candidates as a mask (bit d for digit d): only their number is ever read.
+    std::uint32_t BaseNotes(int cell) const { return baseNotesSet[cell]; }
     const DigitSet& AdvancedNotes(int cell) const { return Adv(cell); }
     const CellSet& ToFillSet() const { return toFillSet; }
     const UnitCellSet& RowEmptyCells(int u) const { return rowtoFillNumsIndex[u]; }
@@ -142,6 +144,7 @@ protected:
     bool FindVisibleSingle(int low, int high, int& row, int& col);
     bool FindHiddenSingle(const UnitCellSet* family, int& row, int& col);
     void CollectHiddenSingleCells(const UnitCellSet* family, CellSet& result);
+    std::uint32_t OnceOnlyDigits(const UnitCellSet& unit) const;
     bool ClaimingInLines(const UnitCellSet* family, int kind, bool rows);
     bool NakedPairInUnits(const UnitCellSet* family, int kind);
     bool NakedTripleInUnits(const UnitCellSet* family, int kind);
@@ -176,7 +179,7 @@ protected:
     std::array<DigitMap, kMaxN> rowFilledNums, colFilledNums, squareFilledNums;
     std::array<DigitSet, kMaxN> rowtoFillNums, coltoFillNums, squaretoFillNums;
     std::array<UnitCellSet, kMaxN> rowtoFillNumsIndex, coltoFillNumsIndex, squaretoFillNumsIndex;
-    std::array<DigitSet, kMaxCells> baseNotesSet;
+    std::array<std::uint32_t, kMaxCells> baseNotesSet{};
     std::array<DigitSet, kHint ? 1 : kMaxCells> ownNotes;
     std::array<DigitSet*, kHint ? kMaxCells : 1> boundNotes{};
     CellSet toFillSet;
@@ -188,6 +191,11 @@ protected:
     DigitSet excludeNoteSet;
     DigitSet rowSet, colSet, squareSet, tempHashSet;
     CellSet singlesScratch, peersScratch, peersOut;
+
+    // Cells of each unit by kind (0 row, 1 column, 2 box), in ascending order; the grading
+    // form reads candidates through them where a placed cell's empty set makes no difference.
+    std::array<std::array<std::array<std::uint8_t, kMaxN>, kMaxN>, 3> unitCells_{};
+    void BuildUnitCells();
 
     // Grading form.
     bool SHOW_RECORD = true;

@@ -1,6 +1,8 @@
 #include "engine/solver/TechniqueSolver.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdio>
 
 namespace sudoku {
@@ -20,6 +22,7 @@ void TechniqueSolver::SetGeometry(int n, int rowSquare, int colSquare) {
                           std::to_string(colSquare) + " is not supported");
     }
     geometry_ = BoardGeometry{n, rowSquare, colSquare};
+    BuildUnitCells();
     Allocate(n);
 }
 
@@ -33,7 +36,7 @@ void TechniqueSolver::Allocate(int n) {
     for (auto* family : {&rowtoFillNumsIndex, &coltoFillNumsIndex, &squaretoFillNumsIndex})
         for (auto& s : *family) s.Clear();
     for (int k = 0; k < n * n; ++k) {
-        baseNotesSet[k].Clear();
+        baseNotesSet[k] = 0;
         ownNotes[k].Clear();
         prefilledFlag[k] = 0;
     }
@@ -61,7 +64,7 @@ void TechniqueSolver::ResetState() {
         coltoFillNums[b].UnionWith(U_SET);
         squaretoFillNums[b].UnionWith(U_SET);
         for (int i = 0; i < n; ++i) {
-            baseNotesSet[CellIndex(b, i)].UnionWith(U_SET);
+            baseNotesSet[CellIndex(b, i)] |= U_SET.Mask();
             ownNotes[CellIndex(b, i)].UnionWith(U_SET);
         }
     }
@@ -92,17 +95,42 @@ void TechniqueSolver::LoadPuzzle(std::span<int> grid) {
 }
 
 std::pair<int, int> TechniqueSolver::CountSingles() {
-    CellSet& s = singlesScratch;
-    s.Clear();
-    toFillSet.ForEach([&](int k) {
-        if (ownNotes[k].Count() == 1) s.Add(k);
-    });
-    CollectHiddenSingleCells(rowtoFillNumsIndex.data(), s);
-    CollectHiddenSingleCells(coltoFillNumsIndex.data(), s);
-    CollectHiddenSingleCells(squaretoFillNumsIndex.data(), s);
+    // Placed cells have no candidates, so whole units can be read through their fixed cell
+    // lists; only which cells are singles matters here, not the order they are found in.
+    const int n = N();
+    std::array<std::uint32_t, kMaxCells> masks;
+    for (int k = 0; k < n * n; ++k) masks[k] = ownNotes[k].Mask();
+    std::array<bool, kMaxCells> single{};
+    int count = 0;
     std::uint32_t digits = 0;
-    s.ForEach([&](int k) { digits |= 1u << answer[k]; });
-    return {s.Count(), std::popcount(digits)};
+    auto add = [&](int k) {
+        if (single[k]) return;
+        single[k] = true;
+        ++count;
+        digits |= 1u << answer[k];
+    };
+    toFillSet.ForEach([&](int k) {
+        if ((masks[k] & (masks[k] - 1)) == 0 && masks[k] != 0) add(k);
+    });
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int u = 0; u < n; ++u) {
+            const auto& cells = unitCells_[kind][u];
+            std::uint32_t once = 0, twice = 0;
+            for (int i = 0; i < n; ++i) {
+                const std::uint32_t m = masks[cells[i]];
+                twice |= once & m;
+                once |= m;
+            }
+            const std::uint32_t hidden = once & ~twice;
+            if (hidden == 0 || (hidden & (hidden - 1)) != 0) continue;
+            for (int i = 0; i < n; ++i)
+                if (masks[cells[i]] & hidden) {
+                    add(cells[i]);
+                    break;
+                }
+        }
+    }
+    return {count, std::popcount(digits)};
 }
 
 bool TechniqueSolver::ApplyNextTechnique(int from, int to, PuzzleEvaluation& evaluation) {
