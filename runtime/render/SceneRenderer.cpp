@@ -1,0 +1,163 @@
+#include "runtime/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+#include "runtime/ui/graphics/Graphic.h"
+#include "runtime/ui/graphics/Material.h"
+
+namespace runtime {
+
+namespace {
+
+constexpr const char* kOutline = "MyUI/OutlineShader";
+constexpr const char* kShadow = "MyUI/ShadowShader";
+constexpr const char* kOutlineAndShadow = "MyUI/OutlineAndShadowShader";
+constexpr std::size_t kBatchLimit = 1 << 16;
+
+SDL_Color toSdl(const Color& c, float alpha) {
+    return {c.r8(), c.g8(), c.b8(), Color(0, 0, 0, c.a * alpha).a8()};
+}
+
+bool sameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+// Offsets of the copies that make an outline of width w.
+void ringOffsets(float w, Vec2 shift, std::vector<Vec2>& out) {
+    const float d = w * 0.70710678f;
+    const Vec2 ring[8] = {{w, 0}, {-w, 0}, {0, w}, {0, -w}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+    for (Vec2 v : ring) out.push_back(v + shift);
+}
+
+}  // namespace
+
+void SceneRenderer::render(Scene& scene, const Color& clearColor) {
+    const long long before = Graphic::totalRebuilds();
+    renderer_->clear(clearColor);
+    height_ = static_cast<float>(renderer_->height());
+    DrawList::build(scene, items_);
+    for (const DrawItem& item : items_) drawItem(item);
+    flush();
+    lastRebuilds_ = Graphic::totalRebuilds() - before;
+}
+
+void SceneRenderer::flush() {
+    if (!indices_.empty()) {
+        renderer_->setClip(batchClip_);
+        renderer_->drawGeometry(batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                                static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SceneRenderer::drawItem(const DrawItem& item) {
+    Graphic* g = item.graphic;
+    if (item.alpha <= 0.0f) {
+        g->mesh();  // kept current, so showing it again costs no rebuild spike
+        return;
+    }
+    std::optional<SDL_Rect> clip;
+    if (item.clip) {
+        const Rect& c = *item.clip;
+        if (c.width <= 0 || c.height <= 0) return;
+        int x0 = static_cast<int>(std::floor(c.x + 0.5f)), x1 = static_cast<int>(std::floor(c.x + c.width + 0.5f));
+        int yTop = static_cast<int>(std::floor(height_ - (c.y + c.height) + 0.5f));
+        int yBottom = static_cast<int>(std::floor(height_ - c.y + 0.5f));
+        if (x1 <= x0 || yBottom <= yTop) return;
+        clip = SDL_Rect{x0, yTop, x1 - x0, yBottom - yTop};
+    }
+    const Mesh& mesh = g->mesh();
+    if (mesh.indices.empty()) return;
+    Texture* texture = g->mainTexture();
+    if (texture != batchTexture_ || !sameClip(clip, batchClip_) || vertices_.size() > kBatchLimit) {
+        flush();
+        batchTexture_ = texture;
+        batchClip_ = clip;
+    }
+    const Affine toWorld = g->rectTransform().localToWorld();
+    const Material* material = g->material();
+    const std::string* shader = material ? &material->shaderName() : nullptr;
+    if (shader && (*shader == kOutline || *shader == kShadow || *shader == kOutlineAndShadow)) {
+        std::vector<Vec2> offsets;
+        const float w = material->getFloat("_OutlineWidth");
+        if (*shader == kOutlineAndShadow) {
+            const float s = material->getFloat("_ShadowWidth");
+            offsets.clear();
+            ringOffsets(w, {0, -s}, offsets);
+            Color shadow = material->color("_ShadowColor", Color::black());
+            for (Vec2 o : offsets) emit(mesh, toWorld, item.alpha, shadow, o, true);
+        }
+        if (*shader == kShadow) {
+            emit(mesh, toWorld, item.alpha, material->color("_OutlineColor", Color::black()), {0, -w}, true);
+        } else if (w != 0.0f) {
+            offsets.clear();
+            ringOffsets(w, {0, 0}, offsets);
+            Color outline = material->color("_OutlineColor", Color::black());
+            for (Vec2 o : offsets) emit(mesh, toWorld, item.alpha, outline, o, true);
+        }
+        emit(mesh, toWorld, item.alpha, std::nullopt, {0, 0}, true);
+        return;
+    }
+    emit(mesh, toWorld, item.alpha, std::nullopt, {0, 0}, false);
+}
+
+// Appends the mesh's triangles to the batch. With unexpand, each triangle that carries a
+// glyph rectangle in uv1..uv2 is first shrunk back to that rectangle (an outline effect grew
+// it to make room; the margin must not sample the neighbouring glyphs of the atlas).
+void SceneRenderer::emit(const Mesh& mesh, const Affine& toWorld, float alpha, const std::optional<Color>& tint,
+                         Vec2 offset, bool unexpand) {
+    const auto& v = mesh.vertices;
+    const int n = static_cast<int>(v.size());
+    auto push = [&](Vec2 local, const UIVertex& src) {
+        Vec2 w = toWorld.apply(local + offset);
+        SDL_Vertex out;
+        out.position = {w.x, height_ - w.y};
+        Color c = tint ? tint->withAlpha(tint->a * src.color.a) : src.color;
+        out.color = toSdl(c, alpha);
+        out.tex_coord = {src.uv0.x, src.uv0.y};
+        vertices_.push_back(out);
+    };
+    if (!unexpand) {
+        const int base = static_cast<int>(vertices_.size());
+        for (const UIVertex& src : v) push(src.position.xy(), src);
+        for (int idx : mesh.indices) indices_.push_back(idx >= 0 && idx < n ? base + idx : base);
+        return;
+    }
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        int ia = mesh.indices[t], ib = mesh.indices[t + 1], ic = mesh.indices[t + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || ia >= n || ib >= n || ic >= n) continue;
+        UIVertex tri[3] = {v[ia], v[ib], v[ic]};
+        Vec2 lo = tri[0].uv1, hi = tri[0].uv2;
+        if (hi.x > lo.x && hi.y > lo.y) {
+            // uv = uv_a + M (p - p_a); solve M from the two edges, then move each vertex so its
+            // uv lands inside the rectangle.
+            Vec2 e1 = tri[1].position.xy() - tri[0].position.xy(), e2 = tri[2].position.xy() - tri[0].position.xy();
+            Vec2 f1 = tri[1].uv0 - tri[0].uv0, f2 = tri[2].uv0 - tri[0].uv0;
+            float det = f1.x * f2.y - f2.x * f1.y;
+            if (std::fabs(det) > 1e-12f) {
+                for (UIVertex& vert : tri) {
+                    Vec2 clamped{std::clamp(vert.uv0.x, lo.x, hi.x), std::clamp(vert.uv0.y, lo.y, hi.y)};
+                    Vec2 du = clamped - vert.uv0;
+                    // p delta = [e1 e2] [f1 f2]^-1 du
+                    float a = (du.x * f2.y - f2.x * du.y) / det;
+                    float b = (f1.x * du.y - du.x * f1.y) / det;
+                    Vec2 dp = e1 * a + e2 * b;
+                    vert.position = Vec3(vert.position.xy() + dp, vert.position.z);
+                    vert.uv0 = clamped;
+                }
+            }
+        }
+        const int base = static_cast<int>(vertices_.size());
+        for (const UIVertex& vert : tri) push(vert.position.xy(), vert);
+        indices_.push_back(base);
+        indices_.push_back(base + 1);
+        indices_.push_back(base + 2);
+    }
+}
+
+}  // namespace runtime

@@ -1,0 +1,51 @@
+#pragma once
+// Draws the canvases of a scene onto a Renderer: the draw list in order, each graphic's mesh
+// (rebuilt only when it changed) moved to the screen through its transform, tinted by the
+// canvas groups above it and clipped by its masks. Consecutive graphics that share a texture
+// and a clip go to the renderer in one call.
+//
+// The outline and shadow shaders are drawn here from the mesh: copies of each glyph, shifted
+// around it in the outline colour and below it in the shadow colour, go under the glyph.
+#include <optional>
+#include <vector>
+
+#include <SDL.h>
+
+#include "runtime/render/Color.h"
+#include "runtime/render/Renderer.h"
+#include "runtime/ui/graphics/DrawList.h"
+
+namespace runtime {
+
+class Scene;
+class Graphic;
+struct Mesh;
+struct Affine;
+
+class SceneRenderer {
+public:
+    explicit SceneRenderer(Renderer& renderer) : renderer_(&renderer) {}
+
+    // Clears to the colour, draws every canvas, and leaves presenting to the caller.
+    void render(Scene& scene, const Color& clearColor = Color::black());
+    const std::vector<DrawItem>& drawList() const { return items_; }
+    // Mesh rebuilds during the last render().
+    long long lastRebuilds() const { return lastRebuilds_; }
+
+private:
+    void drawItem(const DrawItem& item);
+    void emit(const Mesh& mesh, const Affine& toWorld, float alpha, const std::optional<Color>& tint, Vec2 offset,
+              bool unexpand);
+    void flush();
+
+    Renderer* renderer_;
+    std::vector<DrawItem> items_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    Texture* batchTexture_ = nullptr;
+    std::optional<SDL_Rect> batchClip_;
+    float height_ = 0;
+    long long lastRebuilds_ = 0;
+};
+
+}  // namespace runtime

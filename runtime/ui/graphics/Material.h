@@ -1,0 +1,42 @@
+#pragma once
+// A material names the shader a graphic is drawn with and holds its colour and number
+// properties. The renderer knows these shaders:
+//   "UI/Default"                   the mesh as built (also what no material means)
+//   "MyUI/OutlineShader"           glyphs with an outline of "_OutlineColor", "_OutlineWidth"
+//   "MyUI/ShadowShader"            glyphs with a drop shadow of "_OutlineColor", "_OutlineWidth"
+//   "MyUI/OutlineAndShadowShader"  both; the shadow from "_ShadowColor", "_ShadowWidth"
+// Widths are in the graphic's local units. The outline and shadow shaders read each glyph's
+// texture rectangle from uv1 (minimum) and uv2 (maximum) when a mesh effect put it there.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "runtime/render/Color.h"
+
+namespace runtime {
+
+class Material {
+public:
+    explicit Material(std::string shaderName = "UI/Default") : shader_(std::move(shaderName)) {}
+    static std::shared_ptr<Material> create(std::string shaderName) {
+        return std::make_shared<Material>(std::move(shaderName));
+    }
+
+    const std::string& shaderName() const { return shader_; }
+    void setShaderName(std::string name) { shader_ = std::move(name); }
+
+    void setColor(const std::string& property, const Color& value) { colors_[property] = value; }
+    // The property's value, or `fallback` when it was never set.
+    Color color(const std::string& property, const Color& fallback = Color::white()) const;
+    bool hasColor(const std::string& property) const { return colors_.count(property) != 0; }
+    void setFloat(const std::string& property, float value) { floats_[property] = value; }
+    float getFloat(const std::string& property, float fallback = 0.0f) const;
+    bool hasFloat(const std::string& property) const { return floats_.count(property) != 0; }
+
+private:
+    std::string shader_;
+    std::map<std::string, Color> colors_;
+    std::map<std::string, float> floats_;
+};
+
+}  // namespace runtime
