@@ -1,0 +1,189 @@
+#include "runtime/template/PropertyReader.h"
+
+#include "runtime/log/Log.h"
+
+#include <cmath>
+
+namespace runtime {
+
+PropertyReader::PropertyReader(const nlohmann::ordered_json& properties, std::string where, Resolver resolve)
+    : properties_(properties), where_(std::move(where)), resolve_(std::move(resolve)) {}
+
+bool PropertyReader::has(std::string_view key) const {
+    return properties_.is_object() && properties_.contains(key);
+}
+
+const nlohmann::ordered_json* PropertyReader::find(std::string_view key) {
+    if (!properties_.is_object()) return nullptr;
+    auto it = properties_.find(key);
+    if (it == properties_.end()) return nullptr;
+    read_.emplace(key);
+    return &*it;
+}
+
+void PropertyReader::error(std::string_view key, std::string_view what) {
+    ++errors_;
+    logError("template {}: property '{}' {}", where_, key, what);
+}
+
+void PropertyReader::read(std::string_view key, float& out) {
+    if (auto* v = find(key)) {
+        if (v->is_number()) out = v->get<float>();
+        else error(key, "must be a number");
+    }
+}
+
+void PropertyReader::read(std::string_view key, int& out) {
+    if (auto* v = find(key)) {
+        if (v->is_number_integer()) out = v->get<int>();
+        else if (v->is_number_float() && std::floor(v->get<double>()) == v->get<double>()) out = static_cast<int>(v->get<double>());
+        else error(key, "must be a whole number");
+    }
+}
+
+void PropertyReader::read(std::string_view key, bool& out) {
+    if (auto* v = find(key)) {
+        if (v->is_boolean()) out = v->get<bool>();
+        else error(key, "must be true or false");
+    }
+}
+
+void PropertyReader::read(std::string_view key, std::string& out) {
+    if (auto* v = find(key)) {
+        if (v->is_string()) out = v->get<std::string>();
+        else error(key, "must be a text");
+    }
+}
+
+namespace {
+template <std::size_t N>
+bool numbers(const nlohmann::ordered_json& v, float (&out)[N]) {
+    if (!v.is_array() || v.size() != N) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!v[i].is_number()) return false;
+        out[i] = v[i].get<float>();
+    }
+    return true;
+}
+}  // namespace
+
+void PropertyReader::read(std::string_view key, Vec2& out) {
+    if (auto* v = find(key)) {
+        float f[2];
+        if (numbers(*v, f)) out = {f[0], f[1]};
+        else error(key, "must be an array of 2 numbers");
+    }
+}
+
+void PropertyReader::read(std::string_view key, Vec3& out) {
+    if (auto* v = find(key)) {
+        float f[3];
+        if (numbers(*v, f)) out = {f[0], f[1], f[2]};
+        else error(key, "must be an array of 3 numbers");
+    }
+}
+
+void PropertyReader::read(std::string_view key, std::vector<std::string>& out) {
+    if (auto* v = find(key)) {
+        bool ok = v->is_array();
+        if (ok)
+            for (const auto& e : *v) ok = ok && e.is_string();
+        if (!ok) {
+            error(key, "must be an array of texts");
+            return;
+        }
+        out.clear();
+        for (const auto& e : *v) out.push_back(e.get<std::string>());
+    }
+}
+
+bool parseHtmlColor(std::string_view text, std::array<float, 4>& rgba) {
+    if (text.empty() || text[0] != '#') return false;
+    text.remove_prefix(1);
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    for (char c : text)
+        if (hex(c) < 0) return false;
+    std::array<float, 4> out{1, 1, 1, 1};
+    if (text.size() == 3 || text.size() == 4) {
+        for (std::size_t i = 0; i < text.size(); ++i) out[i] = static_cast<float>(hex(text[i]) * 17) / 255.0f;
+    } else if (text.size() == 6 || text.size() == 8) {
+        for (std::size_t i = 0; i < text.size() / 2; ++i)
+            out[i] = static_cast<float>(hex(text[2 * i]) * 16 + hex(text[2 * i + 1])) / 255.0f;
+    } else {
+        return false;
+    }
+    rgba = out;
+    return true;
+}
+
+void PropertyReader::readColor(std::string_view key, std::array<float, 4>& rgba) {
+    auto* v = find(key);
+    if (!v) return;
+    if (v->is_string()) {
+        if (!parseHtmlColor(v->get_ref<const std::string&>(), rgba)) error(key, "is not a colour like \"#RRGGBB\" or \"#RRGGBBAA\"");
+        return;
+    }
+    if (v->is_array() && (v->size() == 3 || v->size() == 4)) {
+        std::array<float, 4> out{1, 1, 1, 1};
+        for (std::size_t i = 0; i < v->size(); ++i) {
+            if (!(*v)[i].is_number()) {
+                error(key, "must hold numbers from 0 to 1");
+                return;
+            }
+            out[i] = (*v)[i].get<float>();
+        }
+        rgba = out;
+        return;
+    }
+    error(key, "is not a colour like \"#RRGGBB\" or [r, g, b, a]");
+}
+
+void PropertyReader::readEnum(std::string_view key, std::initializer_list<std::string_view> names, int& out) {
+    auto* v = find(key);
+    if (!v) return;
+    if (v->is_string()) {
+        int i = 0;
+        for (std::string_view n : names) {
+            if (n == v->get_ref<const std::string&>()) {
+                out = i;
+                return;
+            }
+            ++i;
+        }
+    }
+    std::string list;
+    for (std::string_view n : names) list += (list.empty() ? "" : ", ") + std::string(n);
+    error(key, "must be one of: " + list);
+}
+
+GameObject* PropertyReader::readObject(std::string_view key) {
+    auto* v = find(key);
+    if (!v || v->is_null()) return nullptr;
+    if (!v->is_string()) {
+        error(key, "must be an object path");
+        return nullptr;
+    }
+    GameObject* target = resolve_ ? resolve_(v->get_ref<const std::string&>()) : nullptr;
+    if (!target) error(key, "names no object: \"" + v->get<std::string>() + "\"");
+    return target;
+}
+
+const nlohmann::ordered_json* PropertyReader::raw(std::string_view key) { return find(key); }
+
+int PropertyReader::reportUnread() const {
+    int unread = 0;
+    if (!properties_.is_object()) return 0;
+    for (auto it = properties_.begin(); it != properties_.end(); ++it) {
+        if (read_.count(it.key())) continue;
+        ++unread;
+        logError("template {}: unknown property '{}'", where_, it.key());
+    }
+    return unread;
+}
+
+}  // namespace runtime
