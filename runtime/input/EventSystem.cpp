@@ -1,6 +1,7 @@
 #include "runtime/input/EventSystem.h"
 
 #include "runtime/core/Component.h"
+#include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
 
@@ -78,10 +79,23 @@ bool raycastComesFirst(const RaycastResult& a, const RaycastResult& b) {
 EventSystem::EventSystem(InputQueue& queue) : queue_(queue), previous_(g_current) { g_current = this; }
 
 EventSystem::~EventSystem() {
+    detach();
     if (g_current == this) g_current = previous_;
 }
 
 EventSystem* EventSystem::current() { return g_current; }
+
+void EventSystem::attach(Engine& engine) {
+    detach();
+    engine_ = &engine;
+    hookId_ = engine.addFrameHook(FramePhase::Input, "event system", [this] { process(engine_->time().realtimeSinceStartup()); });
+}
+
+void EventSystem::detach() {
+    if (engine_) engine_->removeFrameHook(hookId_);
+    engine_ = nullptr;
+    hookId_ = 0;
+}
 
 Vec2 EventSystem::screenToLocal(const GameObject& object, Vec2 screen) const {
     return object.rectTransform().inverseTransformPoint(Vec3(toWorld(screen))).xy();

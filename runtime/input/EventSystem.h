@@ -40,6 +40,8 @@ struct Touch {
     enum class Phase { Began, Moved, Stationary, Ended } phase = Phase::Began;
 };
 
+class Engine;
+
 class EventSystem {
 public:
     explicit EventSystem(InputQueue& queue = InputQueue::main());
@@ -49,6 +51,11 @@ public:
 
     // The one game code talks to; the newest living event system.
     static EventSystem* current();
+
+    // Runs process() in the engine's input phase from now on. The event system must be
+    // detached (or destroyed) before the engine goes.
+    void attach(Engine& engine);
+    void detach();
 
     // Handles everything queued since the last call. `realTime` is seconds since start-up
     // (for click counting).
@@ -146,6 +153,8 @@ private:
     int pinchIdle_ = -1;  // -1: no stand-in pinch
     Vec2 pinchCentre_;
     EventSystem* previous_ = nullptr;
+    Engine* engine_ = nullptr;
+    int hookId_ = 0;
 };
 
 }  // namespace runtime

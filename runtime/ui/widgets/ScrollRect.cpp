@@ -55,7 +55,10 @@ Vec2 ScrollRect::calculateOffset(Vec2 delta) const {
         if (!axisEnabled(axis)) continue;
         const float lo = at(cb.min(), axis) + at(delta, axis);
         const float hi = at(cb.max(), axis) + at(delta, axis);
-        at(offset, axis) = scroll::boundsOffset(lo, hi, at(vb.min(), axis), at(vb.max(), axis), at(pivot, axis));
+        float o = scroll::boundsOffset(lo, hi, at(vb.min(), axis), at(vb.max(), axis), at(pivot, axis));
+        // Bounds come through world transforms; rounding must not read as being out of bounds.
+        if (std::fabs(o) < 1e-3f) o = 0.0f;
+        at(offset, axis) = o;
     }
     return offset;
 }
@@ -171,12 +174,13 @@ void ScrollRect::lateUpdate() {
                 const float target = at(position, axis) + at(offset, axis);
                 const float smooth = scrolling_ ? elasticity * 3.0f : elasticity;
                 float next = scroll::springStep(at(position, axis), target, speed, smooth, dt);
-                // Close enough to show no difference: settle exactly on the bound.
+                // Close enough to show no difference: settle exactly on the bound. (The speed
+                // is not cut to 0 earlier: restarting the spring from rest every frame would
+                // crawl over the last pixels.)
                 if (std::fabs(next - target) < 0.01f && std::fabs(speed) < scroll::kRestSpeed) {
                     next = target;
                     speed = 0.0f;
                 }
-                if (std::fabs(speed) < scroll::kRestSpeed) speed = 0.0f;
                 at(position, axis) = next;
                 at(velocity_, axis) = speed;
             } else if (inertia) {

@@ -9,6 +9,10 @@ bool Selectable::isInteractable() const {
     return interactable_ && isActiveAndEnabled() && canvasGroupsAllowInteraction(gameObject());
 }
 
+// Until canvas groups exist every object allows interaction; the seam is replaced by the
+// canvas groups' own rule once they are there.
+bool canvasGroupsAllowInteraction(const GameObject*) { return true; }
+
 void Selectable::onPointerDown(PointerEventData&) { pointerDown_ = true; }
 void Selectable::onPointerUp(PointerEventData&) { pointerDown_ = false; }
 void Selectable::onPointerEnter(PointerEventData&) { pointerInside_ = true; }

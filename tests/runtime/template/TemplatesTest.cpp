@@ -1,0 +1,178 @@
+#include "runtime/core/Engine.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/log/Log.h"
+#include "runtime/template/Templates.h"
+#include "runtime/ui/widgets/Button.h"
+#include "runtime/ui/widgets/GridLayoutGroup.h"
+#include "runtime/ui/widgets/ScrollRect.h"
+#include "runtime/ui/widgets/Slider.h"
+#include "runtime/ui/widgets/Toggle.h"
+#include "runtime/ui/widgets/ToggleGroup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace runtime;
+
+namespace {
+
+class TemplatesTest : public ::testing::Test {
+protected:
+    TemplatesTest() {
+        log::setQuiet(true);
+        observer = log::addObserver([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
+        parent = engine.scene().createObject("Layer");
+    }
+    ~TemplatesTest() override { log::removeObserver(observer); }
+    bool errorMentions(const std::string& text) const {
+        for (const auto& e : errors)
+            if (e.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    Engine engine{{1080.0f, 1920.0f}};
+    Templates templates{SUDOKU_TEST_DATA_DIR};
+    GameObject* parent = nullptr;
+    std::vector<std::string> errors;
+    int observer = 0;
+};
+
+}  // namespace
+
+TEST_F(TemplatesTest, ANestedTemplateBuildsItsSharedPartsWithTheirOverrides) {
+    GameObject* page = templates.instantiate("UI/PageNested", engine.scene(), parent);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(page->name(), "PageNested");
+    EXPECT_EQ(page->parent(), parent);
+    EXPECT_TRUE(page->activeInHierarchy());
+
+    // Two copies of the same part, each with the referring node's name and values.
+    GameObject* ok = page->find("Ok");
+    GameObject* cancel = page->find("Cancel");
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_NE(ok->getComponent<Button>(), nullptr);
+    EXPECT_NE(ok->find("Label"), nullptr);
+    EXPECT_EQ(ok->rectTransform().anchoredPosition(), Vec2(0, -300));
+    EXPECT_EQ(ok->rectTransform().sizeDelta(), Vec2(240, 90));  // from the part
+    EXPECT_FALSE(cancel->activeSelf());
+    // The referring node adds components after the part's, and children after its children.
+    ASSERT_EQ(cancel->componentCount(), 2u);
+    EXPECT_NE(cancel->getComponent<Slider>(), nullptr);
+    EXPECT_EQ(cancel->getComponent<Slider>()->value(), 4.0f);  // whole numbers round
+    EXPECT_EQ(cancel->child(0)->name(), "Label");
+    EXPECT_EQ(cancel->child(1)->name(), "Badge");
+
+    // References between objects resolve inside the new tree.
+    GameObject* list = page->find("List");
+    auto* scroll = list->getComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->content(), page->find("List/Viewport/Content"));
+    EXPECT_EQ(scroll->viewport(), page->find("List/Viewport"));
+    EXPECT_FALSE(scroll->horizontal);
+    EXPECT_EQ(scroll->movementType, ScrollRect::MovementType::Clamped);
+    EXPECT_FLOAT_EQ(scroll->decelerationRate, 0.5f);
+    auto* grid = page->find("List/Viewport/Content")->getComponent<GridLayoutGroup>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->constraint, GridLayoutGroup::Constraint::FixedColumnCount);
+    EXPECT_EQ(grid->padding.top, 5.0f);
+
+    auto* group = page->find("Tabs")->getComponent<ToggleGroup>();
+    auto* day = page->find("Tabs/Day")->getComponent<Toggle>();
+    auto* night = page->find("Tabs/Night")->getComponent<Toggle>();
+    ASSERT_TRUE(group && day && night);
+    EXPECT_EQ(day->group(), group);
+    EXPECT_TRUE(night->isOn());
+    EXPECT_FALSE(day->isOn());
+    // The checkmark follows isOn once the components are live.
+    EXPECT_FALSE(page->find("Tabs/Day/Check")->activeSelf());
+    EXPECT_TRUE(page->find("Tabs/Night/Check")->activeSelf());
+}
+
+TEST_F(TemplatesTest, EachInstanceIsItsOwnTree) {
+    GameObject* a = templates.instantiate("UI/Parts/OkButton", engine.scene(), parent);
+    GameObject* b = templates.instantiate("UI/Parts/OkButton", engine.scene(), parent);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(parent->childCount(), 2u);
+    a->find("Label")->setName("Changed");
+    EXPECT_NE(b->find("Label"), nullptr);
+    // Top level when no parent is given.
+    const auto roots = engine.scene().rootCount();
+    EXPECT_NE(templates.instantiate("UI/Parts/OkButton", engine.scene()), nullptr);
+    EXPECT_EQ(engine.scene().rootCount(), roots + 1);
+}
+
+TEST_F(TemplatesTest, BrokenTemplatesLogWhyAndMakeNothing) {
+    struct Case {
+        const char* path;
+        const char* mentions;
+    } cases[] = {
+        {"UI/NoSuchPage", "UI/NoSuchPage does not exist"},
+        {"UI/Broken/Malformed", "UI/Broken/Malformed is not valid JSON"},
+        {"UI/Broken/UnknownComponent", "unknown component type 'Buton'"},
+        {"UI/Broken/CycleA", "a cycle"},
+        {"UI/Broken/MissingPart", "UI/Parts/DoesNotExist"},
+        {"../Broken/Outside", "not a valid name"},
+    };
+    const auto roots = engine.scene().rootCount();
+    for (const Case& c : cases) {
+        errors.clear();
+        EXPECT_EQ(templates.instantiate(c.path, engine.scene(), parent), nullptr) << c.path;
+        EXPECT_TRUE(errorMentions(c.mentions)) << c.path << ": " << (errors.empty() ? "no error" : errors.front());
+        EXPECT_TRUE(errorMentions(c.path)) << c.path;
+    }
+    EXPECT_EQ(parent->childCount(), 0u);
+    EXPECT_EQ(engine.scene().rootCount(), roots);
+}
+
+TEST_F(TemplatesTest, BadPropertiesAreLoggedOneByOneAndTheObjectIsStillMade) {
+    GameObject* o = templates.instantiate("UI/Broken/BadProperties", engine.scene(), parent);
+    ASSERT_NE(o, nullptr);
+    auto* scroll = o->getComponent<ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_TRUE(scroll->horizontal);  // kept its default
+    EXPECT_EQ(scroll->movementType, ScrollRect::MovementType::Elastic);
+    EXPECT_TRUE(errorMentions("property 'horizontal' must be true or false"));
+    EXPECT_TRUE(errorMentions("unknown property 'elastcity'"));
+    EXPECT_TRUE(errorMentions("property 'content' names no object: \"Nowhere\""));
+    EXPECT_TRUE(errorMentions("property 'movementType' must be one of: Unrestricted, Elastic, Clamped"));
+    EXPECT_TRUE(errorMentions("UI/Broken/BadProperties"));
+}
+
+TEST_F(TemplatesTest, AnExtraSourceComesBeforeTheFolder) {
+    const int id = templates.addSource([](std::string_view path) -> std::optional<std::string> {
+        if (path == "UI/Parts/OkButton") return R"({"name": "FromBundle", "components": [{"type": "Toggle"}]})";
+        return std::nullopt;
+    });
+    GameObject* o = templates.instantiate("UI/Parts/OkButton", engine.scene(), parent);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->name(), "FromBundle");
+    EXPECT_NE(o->getComponent<Toggle>(), nullptr);
+    templates.removeSource(id);
+    GameObject* again = templates.instantiate("UI/Parts/OkButton", engine.scene(), parent);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->name(), "OkButton");
+}
+
+TEST_F(TemplatesTest, HooksRunOnlyOnceEveryPropertyIsRead) {
+    // A group that needs one toggle on, built with none on: the first is switched on when the
+    // group starts, and the toggles had their group before any hook ran.
+    templates.addSource([](std::string_view path) -> std::optional<std::string> {
+        if (path != "UI/Test/Group") return std::nullopt;
+        return R"({"components": [{"type": "ToggleGroup"}], "children": [
+            {"name": "A", "components": [{"type": "Toggle", "group": ".."}]},
+            {"name": "B", "components": [{"type": "Toggle", "group": ".."}]}]})";
+    });
+    GameObject* o = templates.instantiate("UI/Test/Group", engine.scene(), parent);
+    ASSERT_NE(o, nullptr);
+    engine.step(1.0 / 60);
+    auto* group = o->getComponent<ToggleGroup>();
+    EXPECT_EQ(group->toggles().size(), 2u);
+    EXPECT_TRUE(o->find("A")->getComponent<Toggle>()->isOn());
+    EXPECT_FALSE(o->find("B")->getComponent<Toggle>()->isOn());
+}
