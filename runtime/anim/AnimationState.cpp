@@ -12,6 +12,8 @@ namespace {
 // Queued entries that may follow each other within one update (zero-length animations).
 constexpr int kMaxSwitchesPerUpdate = 64;
 constexpr int kMaxLoopsPerUpdate = 64;
+// Frame times add up with rounding errors; this close to the end counts as the end.
+constexpr float kEndTolerance = 1e-5f;
 
 }  // namespace
 
@@ -125,20 +127,20 @@ void AnimationState::stepTrack(std::size_t track, float seconds) {
         const float until = from + d;
         TrackEntryPtr next = entry->next_;
         const bool switching = next && until >= next->delay_;
-        const float to = switching ? std::max(next->delay_, from) : until;
+        float to = switching ? std::max(next->delay_, from) : until;
         if (!advance(track, *entry, from, to)) return;
         entry->trackTime_ = to;
         if (!switching) return;
         if (entry->next_ != next) return;  // a callback changed the queue; next update goes on
         // The rest of this update belongs to the next entry, at its own speed.
-        seconds = entry->timeScale_ > 0.0f ? (until - to) / entry->timeScale_ : 0.0f;
+        seconds = entry->timeScale_ > 0.0f ? std::max(0.0f, until - to) / entry->timeScale_ : 0.0f;
         entry->next_.reset();
         tracks_[track] = next;
         fireEnd(*entry);
     }
 }
 
-bool AnimationState::advance(std::size_t track, TrackEntry& entry, float from, float to) {
+bool AnimationState::advance(std::size_t track, TrackEntry& entry, float from, float& to) {
     const AnimationClip& clip = *entry.clip_;
     const float d = clip.length;
     const auto events = [&](float a, float b, bool includeFrom) {
@@ -161,7 +163,7 @@ bool AnimationState::advance(std::size_t track, TrackEntry& entry, float from, f
         entry.fresh_ = false;
         if (from < d || includeFrom) {
             if (!events(from, std::min(to, d), includeFrom)) return false;
-            if (to >= d) {
+            if (to + kEndTolerance >= d) {
                 fireComplete(entry);
                 return still(track, entry);
             }
@@ -175,11 +177,12 @@ bool AnimationState::advance(std::size_t track, TrackEntry& entry, float from, f
         const float localFrom = pos - loopStart;
         const bool includeFrom = entry.fresh_;
         entry.fresh_ = false;
-        if (to < loopStart + d) return events(localFrom, to - loopStart, includeFrom);
+        if (to + kEndTolerance < loopStart + d) return events(localFrom, to - loopStart, includeFrom);
         if (!events(localFrom, d, includeFrom)) return false;
         fireComplete(entry);
         if (!still(track, entry)) return false;
         pos = loopStart + d;
+        to = std::max(to, pos);  // a loop ended within the tolerance really ended
         entry.fresh_ = true;
         if (++loops >= kMaxLoopsPerUpdate) {
             // Very short loops after a very long frame: skip to the last loop.

@@ -102,8 +102,8 @@ private:
     TrackEntryPtr makeEntry(int track, std::string_view name, bool loop);
     void stepTrack(std::size_t track, float seconds);
     // Moves the entry from `from` to `to` seconds, firing events and completions; false
-    // when a callback changed the track.
-    bool advance(std::size_t track, TrackEntry& entry, float from, float to);
+    // when a callback changed the track. `to` may move up onto a loop's end.
+    bool advance(std::size_t track, TrackEntry& entry, float from, float& to);
     bool still(std::size_t track, const TrackEntry& entry) const;
     void fireStart(TrackEntry& entry);
     void fireComplete(TrackEntry& entry);

@@ -9,6 +9,8 @@ namespace {
 // A looping clip crosses at most this many loops per step with events; beyond that the
 // surplus loops are skipped (a very short clip after a very long frame).
 constexpr int kMaxLoopsPerStep = 64;
+// Frame times add up with rounding errors; this close to the end counts as the end.
+constexpr float kEndTolerance = 1e-5f;
 
 }  // namespace
 
@@ -92,7 +94,8 @@ void ClipPlayhead::advance(float seconds, const EventSink& sink) {
     time_ += step;
 
     if (wrap_ == ClipWrap::Once || wrap_ == ClipWrap::ClampForever || len <= 0.0f) {
-        const float to = std::min(position_ + step, len);
+        float to = std::min(position_ + step, len);
+        if (len - to < kEndTolerance) to = len;
         const bool includeFrom = fresh_;
         fresh_ = false;
         if (to > position_ || includeFrom) fire(position_, to, includeFrom, sink, generation);
@@ -110,13 +113,13 @@ void ClipPlayhead::advance(float seconds, const EventSink& sink) {
         const bool includeFrom = fresh_;
         fresh_ = false;
         if (!backwards_) {
-            if (position_ + step < len) {
+            if (position_ + step + kEndTolerance < len) {
                 fire(position_, position_ + step, includeFrom, sink, generation);
                 position_ += step;
                 return;
             }
             fire(position_, len, includeFrom, sink, generation);
-            step -= len - position_;
+            step = std::max(0.0f, step - (len - position_));
             if (wrap_ == ClipWrap::Loop) {
                 position_ = 0.0f;
                 fresh_ = true;  // the events at the start are due again
@@ -125,13 +128,13 @@ void ClipPlayhead::advance(float seconds, const EventSink& sink) {
                 backwards_ = true;
             }
         } else {
-            if (position_ - step > 0.0f) {
+            if (position_ - step > kEndTolerance) {
                 fire(position_, position_ - step, includeFrom, sink, generation);
                 position_ -= step;
                 return;
             }
             fire(position_, 0.0f, includeFrom, sink, generation);
-            step -= position_;
+            step = std::max(0.0f, step - position_);
             position_ = 0.0f;
             backwards_ = false;
         }

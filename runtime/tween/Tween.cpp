@@ -11,6 +11,9 @@ namespace {
 // A step that crosses more loops than this skips the surplus without per-loop
 // callbacks, so a tiny looping tween after a long pause cannot stall a frame.
 constexpr int kMaxLoopsPerStep = 1000;
+// Frame times add up with rounding errors (a hundred steps of 0.01 s fall short of 1 s);
+// a loop this close to its end counts as ended.
+constexpr float kEndTolerance = 1e-5f;
 
 }  // namespace
 
@@ -267,7 +270,7 @@ void Tween::seek(float target, bool withCallbacks) {
         int crossed = 0;
         while (!killed_) {
             const float loopEnd = static_cast<float>(completedLoops_ + 1) * d;
-            if (target < loopEnd) break;
+            if (target + kEndTolerance < loopEnd) break;
             if (++crossed > kMaxLoopsPerStep) {
                 const int skip = static_cast<int>(std::floor((target - loopEnd) / d));
                 completedLoops_ += loops_ == kInfiniteLoops ? skip : std::min(skip, loops_ - 1 - completedLoops_);

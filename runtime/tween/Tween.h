@@ -27,9 +27,14 @@ enum class LoopType {
 
 // What a tween animates: an identity for kill-by-target and a liveness test. A tween
 // whose target is no longer alive is dropped silently (no completion) by its manager.
+// `owner` (the object a component or rect transform belongs to) lets one call reach every
+// tween on an object.
 struct TweenTarget {
     const void* id = nullptr;
     std::function<bool()> alive;  // empty: always alive
+    const void* owner = nullptr;
+
+    bool matches(const void* what) const { return what && (what == id || what == owner); }
 
     bool isAlive() const { return !alive || alive(); }
 };

@@ -56,7 +56,7 @@ int TweenManager::forTarget(const void* target, F&& action) {
     std::vector<TweenPtr> matches;
     for (const auto* list : {&tweens_, &pending_})
         for (const TweenPtr& tween : *list)
-            if (tween && tween->isActive() && !tween->isNested() && tween->target().id == target)
+            if (tween && tween->isActive() && !tween->isNested() && tween->target().matches(target))
                 matches.push_back(tween);
     for (const TweenPtr& tween : matches) action(*tween);
     return static_cast<int>(matches.size());
@@ -86,7 +86,7 @@ bool TweenManager::isTweening(const void* target) const {
     if (!target) return false;
     for (const auto* list : {&tweens_, &pending_})
         for (const TweenPtr& tween : *list)
-            if (tween && tween->isActive() && !tween->isNested() && tween->target().id == target) return true;
+            if (tween && tween->isActive() && !tween->isNested() && tween->target().matches(target)) return true;
     return false;
 }
 

@@ -35,7 +35,8 @@ public:
     void add(const TweenPtr& tween);
     void update(float scaledDelta, float unscaledDelta);
 
-    // By target: each returns how many tweens it touched.
+    // By target (a tween's target or the object that owns it): each returns how many
+    // tweens it touched.
     int kill(const void* target, bool complete = false);
     int complete(const void* target, bool withCallbacks = true);
     int rewind(const void* target);
