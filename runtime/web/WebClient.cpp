@@ -498,7 +498,16 @@ WebRequestPtr WebClient::send(WebRequestOptions options) {
             break;
         }
         case Scheme::Http:
-            if (impl_->offline) {
+            if (auto bad = std::find_if(options.headers.begin(), options.headers.end(),
+                                        [](const auto& h) {
+                                            return h.first.empty() ||
+                                                   h.first.find_first_of("\r\n:") != std::string::npos ||
+                                                   h.second.find_first_of("\r\n") != std::string::npos;
+                                        });
+                bad != options.headers.end()) {
+                // A line break would let the rest of the value pose as headers of its own.
+                impl_->fail(request, WebError::Other, "header with a line break or a bad name: " + bad->first);
+            } else if (impl_->offline) {
                 impl_->fail(request, WebError::Offline, "offline: no server is configured");
             } else if (!impl_->multi || !impl_->start(request, options)) {
                 impl_->fail(request, WebError::Other, "could not start the transfer");

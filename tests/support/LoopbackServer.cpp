@@ -130,7 +130,7 @@ struct LoopbackServer::State {
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
-    std::map<std::string, LoopbackReply> replies;
+    std::map<std::string, LoopbackServer::Handler> replies;
     std::vector<LoopbackRequest> received;
 
     SSL_CTX* tls = nullptr;
@@ -238,7 +238,7 @@ struct LoopbackServer::State {
         return request;
     }
 
-    void answer(const Conn& fd, const LoopbackReply& reply) const {
+    void answer(const Conn& fd, const LoopbackReply& reply, bool headOnly) const {
         if (!pause(reply.delay)) return;
         if (reply.drop) return;
         std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) + "\r\n";
@@ -249,7 +249,7 @@ struct LoopbackServer::State {
             head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
         }
         head += "Connection: close\r\n\r\n";
-        if (!sendAll(fd, head)) return;
+        if (!sendAll(fd, head) || headOnly) return;
 
         std::size_t limit = reply.body.size();
         if (reply.stallAfter) limit = std::min(*reply.stallAfter, limit);
@@ -309,11 +309,11 @@ struct LoopbackServer::State {
             LoopbackReply reply = LoopbackReply::text(404, "not scripted");
             {
                 std::lock_guard lock(mutex);
-                if (auto it = replies.find(request->path); it != replies.end()) reply = it->second;
                 received.push_back(*request);
+                if (auto it = replies.find(request->path); it != replies.end()) reply = it->second(*request);
             }
             changed.notify_all();
-            answer(fd, reply);
+            answer(fd, reply, request->method == "HEAD");
         }
     }
 
@@ -400,8 +400,12 @@ std::string LoopbackServer::url(std::string_view path) const {
 }
 
 void LoopbackServer::on(std::string path, LoopbackReply reply) {
+    on(std::move(path), Handler([reply = std::move(reply)](const LoopbackRequest&) { return reply; }));
+}
+
+void LoopbackServer::on(std::string path, Handler handler) {
     std::lock_guard lock(state_->mutex);
-    state_->replies[std::move(path)] = std::move(reply);
+    state_->replies[std::move(path)] = std::move(handler);
 }
 
 std::vector<LoopbackRequest> LoopbackServer::requests() const {

@@ -5,6 +5,7 @@
 // Every answer closes its connection, so each request is one connection.
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,6 +75,10 @@ public:
     // The answer for every request to this path (query ignored), whatever the method.
     // Unscripted paths get 404 "not scripted".
     void on(std::string path, LoopbackReply reply);
+    // An answer made per request, on the server's thread (under its lock: do not call back
+    // into the server). For answers that depend on the body or on the attempt number.
+    using Handler = std::function<LoopbackReply(const LoopbackRequest&)>;
+    void on(std::string path, Handler handler);
 
     std::vector<LoopbackRequest> requests() const;
     std::size_t requestCount() const;

@@ -156,6 +156,29 @@ TEST(WebClient, HeadersAreSentAndAnswerHeadersReadWithoutRegardToCase) {
     EXPECT_FALSE(request->responseHeader("X-Absent").has_value());
 }
 
+TEST(WebClient, HeadersThatWouldSmuggleLinesAreRefused) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"X-Token", "abc\r\nX-Admin: 1"},
+        {"X-Token", "abc\nX-Admin: 1"},
+        {"X-Admin: 1\r\nX-Token", "abc"},
+        {"", "abc"},
+    };
+    LoopbackServer server;
+    server.on("/h", LoopbackReply::text(200, "ok"));
+    WebClient client;
+    ErrorLog errors;
+    for (const auto& [name, value] : cases) {
+        SCOPED_TRACE(name + "=" + value);
+        auto options = quick(WebRequestOptions::get(server.url("/h")));
+        options.headers = {{name, value}};
+        auto request = client.send(options);
+        ASSERT_TRUE(runUntilDone(client, request));
+        EXPECT_EQ(request->error(), WebError::Other);
+    }
+    EXPECT_EQ(server.requestCount(), 0u);
+    EXPECT_EQ(errors.lines.size(), cases.size());
+}
+
 TEST(WebClient, PostBodyArrivesByteForByte) {
     LoopbackServer server;
     server.on("/post", LoopbackReply::text(201, "stored"));
@@ -171,6 +194,38 @@ TEST(WebClient, PostBodyArrivesByteForByte) {
     EXPECT_EQ(sent.header("Content-Type"), "application/octet-stream");
     EXPECT_EQ(sent.body, std::string(body.begin(), body.end()));
     EXPECT_EQ(request->uploadedBytes(), body.size());
+}
+
+TEST(WebClient, OtherMethodsGoOutAsNamed) {
+    struct Case {
+        std::string method;
+        std::string body;
+        std::string answer;  // HEAD gets the headers only
+    };
+    const std::vector<Case> cases = {
+        {"PUT", "replace", "echo:replace"},
+        {"DELETE", "", "echo:"},
+        {"HEAD", "", ""},
+        {"post", "lower-case", "echo:lower-case"},
+    };
+    LoopbackServer server;
+    server.on("/m", [](const testsupport::LoopbackRequest& r) { return LoopbackReply::text(200, "echo:" + r.body); });
+    WebClient client;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        auto options = quick(WebRequestOptions::get(server.url("/m")));
+        options.method = c.method;
+        options.body = Bytes(c.body.begin(), c.body.end());
+        auto request = client.send(options);
+        ASSERT_TRUE(runUntilDone(client, request));
+        EXPECT_EQ(request->error(), WebError::None) << request->errorMessage();
+        EXPECT_EQ(request->text(), c.answer);
+        const auto sent = server.requests().back();
+        std::string upper = c.method;
+        for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(sent.method, upper);
+        EXPECT_EQ(sent.body, c.body);
+    }
 }
 
 TEST(WebClient, EmptyPostSendsZeroLength) {
