@@ -7,6 +7,7 @@ namespace runtime {
 namespace detail {
 // Each adds the properties of one layer; called once when the table is first used.
 void addTransformClipProperties();
+void addGraphicClipProperties();
 }  // namespace detail
 
 namespace {
@@ -21,6 +22,7 @@ void ensureBuiltIns() {
     if (done) return;
     done = true;
     detail::addTransformClipProperties();
+    detail::addGraphicClipProperties();
 }
 
 int partIndex(char c) {

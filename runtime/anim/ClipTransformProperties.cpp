@@ -67,11 +67,6 @@ void addTransformClipProperties() {
         };
         return access;
     });
-    // The graphics layer fills these in once its components exist; until then a clip that
-    // keys them parses but leaves them alone.
-    registerClipProperty("color", 4, nullptr);
-    registerClipProperty("alpha", 1, nullptr);
-    registerClipProperty("fillAmount", 1, nullptr);
 }
 
 }  // namespace runtime::detail
