@@ -30,13 +30,25 @@ std::size_t JsonNode::size() const {
     return value_->is_array() || value_->is_object() ? value_->size() : 0;
 }
 
-JsonNode JsonNode::at(std::size_t index) const { return JsonNode((*value_)[index]); }
+namespace {
+const Json& nullValue() {
+    static const Json value;
+    return value;
+}
+}  // namespace
+
+JsonNode JsonNode::at(std::size_t index) const {
+    if (!value_->is_array() || index >= value_->size()) return JsonNode(nullValue());
+    return JsonNode((*value_)[index]);
+}
 
 std::string_view JsonNode::keyAt(std::size_t index) const {
+    if (!value_->is_object() || index >= value_->size()) return {};
     return (value_->get_ref<const Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(index))->first;
 }
 
 JsonNode JsonNode::valueAt(std::size_t index) const {
+    if (!value_->is_object() || index >= value_->size()) return JsonNode(nullValue());
     return JsonNode((value_->get_ref<const Json::object_t&>().begin() + static_cast<std::ptrdiff_t>(index))->second);
 }
 

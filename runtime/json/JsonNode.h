@@ -24,11 +24,13 @@ public:
 
     // Objects: members in text order; missing names give nothing.
     std::optional<JsonNode> member(std::string_view name) const;
-    // Arrays and objects: number of elements or members.
+    // Arrays and objects: number of elements or members (0 for other values).
     std::size_t size() const;
-    JsonNode at(std::size_t index) const;            // arrays
-    std::string_view keyAt(std::size_t index) const;  // objects
-    JsonNode valueAt(std::size_t index) const;        // objects
+    // Element of an array, name and value of a member of an object; null (or an empty name)
+    // for an index out of range or a value of another kind.
+    JsonNode at(std::size_t index) const;
+    std::string_view keyAt(std::size_t index) const;
+    JsonNode valueAt(std::size_t index) const;
 
     // False, leaving out untouched, when the value is not of that kind. Integers accept
     // fractional numbers only when they are whole and in range.

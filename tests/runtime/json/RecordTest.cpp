@@ -310,3 +310,39 @@ TEST(JsonValue, ParseDumpAndRecordBridges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(JsonNode, WalkingAParsedTextNeverThrows) {
+    std::string error;
+    EXPECT_FALSE(json::JsonDocument::parse("[1,", &error).has_value());
+    EXPECT_FALSE(error.empty());
+
+    const auto doc = json::JsonDocument::parse(R"({"AllConf":["3_a.json","4_b.json|a"],"n":2})");
+    ASSERT_TRUE(doc.has_value());
+    const json::JsonNode root = doc->root();
+    ASSERT_TRUE(root.isObject());
+    EXPECT_EQ(root.size(), 2u);
+    EXPECT_EQ(root.keyAt(1), "n");
+    EXPECT_EQ(root.keyAt(2), "");
+    EXPECT_TRUE(root.valueAt(9).isNull());
+    EXPECT_TRUE(root.at(0).isNull());  // an object has no elements
+
+    const auto list = root.member("AllConf");
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(list->size(), 2u);
+    std::string text;
+    EXPECT_TRUE(list->at(1).read(text));
+    EXPECT_EQ(text, "4_b.json|a");
+    EXPECT_TRUE(list->at(2).isNull());
+    EXPECT_EQ(list->keyAt(0), "");
+    EXPECT_FALSE(list->member("x").has_value());
+    std::int64_t n = 0;
+    EXPECT_FALSE(list->at(0).read(n));
+
+    const auto conf = json::fromNode<std::vector<std::string>>(*list);
+    ASSERT_TRUE(conf.has_value());
+    EXPECT_EQ(conf->size(), 2u);
+}
+
+}  // namespace
