@@ -90,6 +90,10 @@ public:
     void ClearCellNotes(int row, int col);
     int FirstOf(const UnitCellSet& set) const { return set.First(); }
 
+    // Key of a two-element set ({a, b} with a < b gives a x 1,000,000 + b x 1,000); equal
+    // sets give equal keys.
+    static int CandidateSetKey(int a, int b) { return a < b ? (a * 1000 + b) * 1000 : (b * 1000 + a) * 1000; }
+
     // Runs the technique with this id; 1 when it made (or, hinting, found) a step.
     int RunTechnique(int id);
 
@@ -161,7 +165,6 @@ protected:
     bool HiddenTripleInUnits(const UnitCellSet* family, int kind);
     bool UniqueRectangleFrom(int rowL, int colL, int rowE, int colE, const DigitSet& pair);
     bool AvoidableRectangleFrom(int first, int second, int d1, int d2);
-    static int CandidateSetKey(int a, int b) { return a < b ? (a * 1000 + b) * 1000 : (b * 1000 + a) * 1000; }
     static int CountDistinct(int a, int b, int c) { return 1 + (b != a) + (c != a && c != b); }
 
     // Step output: a solution line (grading) or a hint record (hinting).

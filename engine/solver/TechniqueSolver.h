@@ -58,6 +58,8 @@ public:
     // Working candidates of a cell, for tests that set up pencil-mark positions.
     DigitSet& MutableAdvancedNotes(int cell) { return ownNotes[cell]; }
     void TraceIndent(int depth) const;
+    void SetShowRecord(bool on) { SHOW_RECORD = on; }
+    using TechniqueCore::FillCell;
 };
 
 }  // namespace sudoku
