@@ -92,3 +92,44 @@ TEST(Audio, MissingOrCorruptSoundsGiveNoClipAndALoggedError) {
 }
 
 }  // namespace
+
+#include "runtime/audio/AudioSource.h"
+#include "runtime/core/Engine.h"
+
+namespace {
+
+TEST(AudioSource, PlaysLoopsMutesAndStopsWithItsObject) {
+    Sounds res;
+    writeWav(res.dir / "Sounds/music.wav", 22050, 0.5f);
+    runtime::Engine engine;
+    runtime::GameObject* obj = engine.scene().createObject("Music");
+    auto* source = obj->addComponent<runtime::AudioSource>();
+    source->setClip("Sounds/music");
+    ASSERT_TRUE(source->clip());
+    source->setLoop(true);
+    EXPECT_FALSE(source->isPlaying());
+    source->play();
+    EXPECT_TRUE(source->isPlaying());
+    source->setMute(true);
+    EXPECT_TRUE(source->isPlaying());  // muted is still playing
+    source->stop();
+    EXPECT_FALSE(source->isPlaying());
+
+    source->play();
+    obj->setActive(false);
+    EXPECT_FALSE(source->isPlaying());
+
+    // Play on awake starts when the object first becomes active.
+    runtime::GameObject* later = engine.scene().createObject("Later");
+    later->setActive(false);
+    auto* auto_ = later->addComponent<runtime::AudioSource>();
+    auto_->setClip(source->clip());
+    auto_->setLoop(true);
+    auto_->setPlayOnAwake(true);
+    EXPECT_FALSE(auto_->isPlaying());
+    later->setActive(true);
+    EXPECT_TRUE(auto_->isPlaying());
+    later->destroyImmediate();
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "runtime/assets/Sprite.h"
+#include "runtime/ui/graphics/RawImage.h"
+#include "tests/runtime/graphics/SceneFixture.h"
+
+namespace {
+
+using graphicstest::Rgba;
+using runtime::Color;
+using runtime::Image;
+
+class ImageTest : public graphicstest::SceneFixture {
+protected:
+    // 30 x 30 picture: a 10-pixel red frame around a green middle, borders of 10 on each side.
+    std::shared_ptr<runtime::Sprite> framedSprite() {
+        auto tex = runtime::Texture::create(30, 30, "framed");
+        SDL_Surface* s = tex->surface();
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        SDL_Rect middle{10, 10, 10, 10};
+        SDL_FillRect(s, &middle, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+        tex->markDirty();
+        return std::make_shared<runtime::Sprite>("framed", tex, 0, 0, 30, 30, runtime::SpriteBorder{10, 10, 10, 10});
+    }
+
+    Image* imageAt(runtime::Vec2 size) {
+        Image* img = box("Img", {0, 0}, size, Color::white());
+        return img;
+    }
+};
+
+TEST_F(ImageTest, SlicedImageKeepsItsBordersAtAnySize) {
+    scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize);  // one unit per pixel
+    Image* img = imageAt({200, 120});  // px 170..370, 420..540
+    img->setSprite(framedSprite());
+    img->setType(Image::Type::Sliced);
+    const runtime::Mesh& mesh = img->mesh();
+    EXPECT_EQ(mesh.vertices.size(), 9u * 4u);
+    std::set<float> xs, us;
+    for (const auto& v : mesh.vertices) {
+        xs.insert(v.position.x);
+        us.insert(v.uv0.x);
+    }
+    EXPECT_EQ(xs, (std::set<float>{-100, -90, 90, 100}));
+    EXPECT_EQ(us.size(), 4u);
+    EXPECT_NEAR(*std::next(us.begin()), 10.0f / 30.0f, 1e-5f);
+
+    render();
+    // The frame stays 10 pixels wide; the middle stretches.
+    EXPECT_EQ(pixel(172, 480), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(178, 480), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(182, 480), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(270, 480), (Rgba{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(362, 480), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(270, 425), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(270, 432), (Rgba{0, 255, 0, 255}));
+
+    // Without its middle only the frame draws; smaller than the borders, they shrink to meet.
+    img->setFillCenter(false);
+    render();
+    EXPECT_EQ(pixel(270, 480), (Rgba{0, 0, 0, 255}));
+    img->setFillCenter(true);
+    img->rectTransform().setSizeDelta({10, 10});
+    for (const auto& v : img->mesh().vertices) {
+        EXPECT_GE(v.position.x, -5.0f);
+        EXPECT_LE(v.position.x, 5.0f);
+    }
+}
+
+TEST_F(ImageTest, FilledImagesDrawTheirShareFromTheOrigin) {
+    scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize);
+    Image* img = imageAt({100, 100});  // px 220..320, 430..530
+    img->setColor(Color::fromBytes(255, 255, 255));
+    img->setType(Image::Type::Filled);
+    struct Case {
+        const char* what;
+        Image::FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        std::vector<std::pair<int, int>> lit, dark;  // screen pixels
+    };
+    const Case cases[] = {
+        {"horizontal from left", Image::FillMethod::Horizontal, 0, true, 0.5f, {{225, 480}, {268, 480}}, {{275, 480}, {315, 480}}},
+        {"horizontal from right", Image::FillMethod::Horizontal, 1, true, 0.5f, {{275, 480}}, {{265, 480}}},
+        {"vertical from top", Image::FillMethod::Vertical, 1, true, 0.25f, {{270, 435}, {270, 450}}, {{270, 460}, {270, 525}}},
+        // From the bottom, clockwise: down, then left, then up: the left half.
+        {"radial from bottom", Image::FillMethod::Radial360, 0, true, 0.5f, {{230, 480}, {265, 440}, {265, 520}}, {{275, 480}, {310, 440}}},
+        {"radial anticlockwise", Image::FillMethod::Radial360, 0, false, 0.5f, {{310, 480}}, {{230, 480}}},
+        // A quarter from the top, clockwise: the upper-right quarter.
+        {"radial quarter from top", Image::FillMethod::Radial360, 2, true, 0.25f, {{300, 450}}, {{240, 450}, {300, 510}, {240, 510}}},
+        {"three quarters", Image::FillMethod::Radial360, 0, true, 0.75f, {{240, 450}, {240, 510}, {300, 450}}, {{300, 510}}},
+        {"corner sweep", Image::FillMethod::Radial90, 0, true, 0.5f, {{240, 440}}, {{310, 520}}},
+        {"nothing", Image::FillMethod::Horizontal, 0, true, 0.0f, {}, {{270, 480}}},
+    };
+    for (const Case& c : cases) {
+        img->setFillMethod(c.method);
+        img->setFillOrigin(c.origin);
+        img->setFillClockwise(c.clockwise);
+        img->setFillAmount(c.amount);
+        render();
+        for (auto [x, y] : c.lit) EXPECT_EQ(pixel(x, y), (Rgba{255, 255, 255, 255})) << c.what << " at " << x << "," << y;
+        for (auto [x, y] : c.dark) EXPECT_EQ(pixel(x, y), (Rgba{0, 0, 0, 255})) << c.what << " at " << x << "," << y;
+    }
+    // Half of a horizontal fill is half the area.
+    img->setFillMethod(Image::FillMethod::Horizontal);
+    img->setFillAmount(0.5f);
+    render();
+    EXPECT_EQ(countDiffering(200, 400, 340, 560, Rgba{0, 0, 0, 255}), 50 * 100);
+    img->setFillAmount(2.0f);
+    EXPECT_FLOAT_EQ(img->fillAmount(), 1.0f);
+}
+
+TEST_F(ImageTest, NativeSizeAndPreserveAspect) {
+    scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize);
+    auto tex = runtime::Texture::create(40, 20, "wide");
+    SDL_FillRect(tex->surface(), nullptr, SDL_MapRGBA(tex->surface()->format, 0, 0, 255, 255));
+    tex->markDirty();
+    Image* img = imageAt({100, 100});
+    img->setSprite(std::make_shared<runtime::Sprite>("wide", tex, 0, 0, 40, 20));
+    img->setPreserveAspect(true);
+    float minY = 1e9f, maxY = -1e9f;
+    for (const auto& v : img->mesh().vertices) {
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    EXPECT_FLOAT_EQ(maxY - minY, 50.0f);  // 2:1 fitted in 100 x 100
+    EXPECT_FLOAT_EQ(minY, -25.0f);        // centred on the pivot
+    img->setNativeSize();
+    EXPECT_EQ(img->rectTransform().sizeDelta(), (runtime::Vec2{40, 20}));
+
+    auto* raw = child("Raw")->addComponent<runtime::RawImage>();
+    raw->setTexture(tex);
+    raw->setUvRect({0.5f, 0, 0.5f, 1});
+    raw->setNativeSize();
+    EXPECT_EQ(raw->rectTransform().sizeDelta(), (runtime::Vec2{20, 20}));
+    render();
+    EXPECT_EQ(pixel(270, 480), (Rgba{0, 0, 255, 255}));
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "runtime/assets/GlyphAtlas.h"
+#include "runtime/ui/graphics/Material.h"
+#include "runtime/ui/graphics/MeshEffect.h"
+#include "runtime/ui/graphics/Text.h"
+#include "tests/runtime/graphics/SceneFixture.h"
+
+namespace {
+
+using graphicstest::Rgba;
+using runtime::Color;
+using runtime::Text;
+using runtime::TextAnchor;
+
+class TextTest : public graphicstest::SceneFixture {
+protected:
+    TextTest() { scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize); }
+
+    Text* label(const std::string& s, runtime::Vec2 size, int fontSize = 32) {
+        runtime::GameObject* o = child("Label");
+        o->rectTransform().setSizeDelta(size);
+        auto* t = o->addComponent<Text>();
+        t->setFont("Arial");
+        t->setFontSize(fontSize);
+        t->setText(s);
+        return t;
+    }
+};
+
+// Records what it saw and, when asked, paints every vertex.
+class ProbeEffect : public runtime::MeshEffect {
+public:
+    int seenVertices = -1;
+    int seenStream = -1;
+    std::optional<Color> paint;
+    float shiftX = 0;
+    void modifyMesh(runtime::MeshBuilder& b) override {
+        seenVertices = b.vertexCount();
+        std::vector<runtime::UIVertex> stream;
+        b.getTriangleStream(stream);
+        seenStream = static_cast<int>(stream.size());
+        for (auto& v : stream) {
+            if (paint) v.color = *paint;
+            v.position.x += shiftX;
+        }
+        b.clear();
+        b.addTriangleStream(stream);
+    }
+};
+
+TEST_F(TextTest, MeshEffectSeesFourVerticesPerCharacterAndItsChangesAreDrawn) {
+    Text* t = label("Ab 9\nxy", {400, 200});  // px 70..470, 380..580
+    auto* probe = t->gameObject()->addComponent<ProbeEffect>();
+    render();
+    EXPECT_EQ(probe->seenVertices, 6 * 4);  // the line feed makes no quad, the space does
+    EXPECT_EQ(probe->seenStream, 6 * 6);
+    EXPECT_EQ(static_cast<int>(t->mesh().indices.size()), 6 * 6);
+    int white = 0;
+    for (int y = 380; y < 580; ++y)
+        for (int x = 70; x < 470; ++x)
+            if (pixel(x, y).r > 200 && pixel(x, y).g > 200) ++white;
+    EXPECT_GT(white, 50);
+
+    probe->paint = Color::fromBytes(255, 0, 0);
+    t->setVerticesDirty();
+    render();
+    int red = 0, whiteAfter = 0;
+    for (int y = 380; y < 580; ++y)
+        for (int x = 70; x < 470; ++x) {
+            Rgba p = pixel(x, y);
+            if (p.r > 200 && p.g < 30) ++red;
+            if (p.r > 200 && p.g > 200) ++whiteAfter;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_EQ(whiteAfter, 0);
+
+    // Moving the glyphs out of the rectangle empties it.
+    probe->shiftX = 1000;
+    t->setVerticesDirty();
+    render();
+    EXPECT_EQ(countDiffering(70, 380, 470, 580, Rgba{0, 0, 0, 255}), 0);
+
+    // A disabled effect no longer runs; its switch alone rebuilds the mesh.
+    probe->setEnabled(false);
+    render();
+    EXPECT_GT(countDiffering(70, 380, 470, 580, Rgba{0, 0, 0, 255}), 50);
+}
+
+TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {
+    struct Case {
+        const char* text;
+        float w, h;
+        runtime::HorizontalWrapMode wrap;
+    };
+    const Case cases[] = {
+        {"Daily challenge", 300, 60, runtime::HorizontalWrapMode::Wrap},
+        {"Daily challenge", 300, 200, runtime::HorizontalWrapMode::Overflow},
+        {"One two three four five six seven eight", 200, 150, runtime::HorizontalWrapMode::Wrap},
+        {"数独パズル", 120, 300, runtime::HorizontalWrapMode::Wrap},
+    };
+    for (const Case& c : cases) {
+        Text* t = label(c.text, {c.w, c.h}, 20);
+        t->setHorizontalOverflow(c.wrap);
+        t->setResizeTextForBestFit(true);
+        t->setResizeTextMinSize(8);
+        t->setResizeTextMaxSize(120);
+        t->mesh();
+        const int chosen = t->fontSizeUsedForBestFit();
+        ASSERT_GT(chosen, 8) << c.text;
+        ASSERT_LT(chosen, 120) << c.text;
+        auto fits = [&](int size) {
+            t->setFontSize(size);
+            return t->preferredHeight() <= c.h + 0.5f &&
+                   (c.wrap == runtime::HorizontalWrapMode::Wrap || t->preferredWidth() <= c.w + 0.5f);
+        };
+        EXPECT_TRUE(fits(chosen)) << c.text << " at " << chosen;
+        EXPECT_FALSE(fits(chosen + 1)) << c.text << " at " << chosen + 1;
+        t->gameObject()->destroyImmediate();
+    }
+    // Nothing fits: the minimum is used.
+    Text* t = label("far too long a text for this", {20, 10});
+    t->setResizeTextForBestFit(true);
+    t->setResizeTextMinSize(12);
+    t->setResizeTextMaxSize(40);
+    t->mesh();
+    EXPECT_EQ(t->fontSizeUsedForBestFit(), 12);
+}
+
+TEST_F(TextTest, MarkupColoursCharactersAndMakesNoQuads) {
+    Text* t = label("<color=#ff0000>A</color><b>B</b><size=50>C</size><color=nope>", {400, 100});
+    t->setColor(Color(1, 1, 1, 0.5f));
+    const auto& mesh = t->mesh();
+    const std::string literal = "<color=nope>";
+    ASSERT_EQ(mesh.vertices.size(), (3 + literal.size()) * 4);  // a tag that does not parse is text
+    EXPECT_EQ(mesh.vertices[0].color, Color(1, 0, 0, 0.5f));  // markup colour, text's opacity
+    EXPECT_EQ(mesh.vertices[4].color, Color(1, 1, 1, 0.5f));
+    float hB = mesh.vertices[5].position.y - mesh.vertices[4].position.y;
+    float hC = mesh.vertices[9].position.y - mesh.vertices[8].position.y;
+    EXPECT_GT(hC, hB * 1.3f);
+    t->setHorizontalOverflow(runtime::HorizontalWrapMode::Overflow);
+    t->setSupportRichText(false);
+    EXPECT_EQ(t->mesh().vertices.size(), std::string("<color=#ff0000>A</color><b>B</b><size=50>C</size><color=nope>").size() * 4);
+    EXPECT_EQ(runtime::stripMarkup("<b>1</b>2<color=red>3</color>"), "123");
+}
+
+TEST_F(TextTest, AlignmentWrappingAndTruncation) {
+    Text* t = label("Hi", {300, 200});  // local rect -150..150, -100..100
+    auto extent = [&] {
+        float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+        for (const auto& v : t->mesh().vertices) {
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            y1 = std::max(y1, v.position.y);
+        }
+        return std::array<float, 4>{x0, x1, y0, y1};
+    };
+    struct Case {
+        TextAnchor anchor;
+        int column, row;  // 0 left/top, 1 middle, 2 right/bottom
+    };
+    const Case cases[] = {{TextAnchor::UpperLeft, 0, 0},    {TextAnchor::MiddleCenter, 1, 1},
+                          {TextAnchor::LowerRight, 2, 2},   {TextAnchor::UpperRight, 2, 0},
+                          {TextAnchor::LowerLeft, 0, 2},    {TextAnchor::MiddleLeft, 0, 1}};
+    for (const Case& c : cases) {
+        t->setAlignment(c.anchor);
+        auto e = extent();
+        float cx = (e[0] + e[1]) / 2, cy = (e[2] + e[3]) / 2;
+        if (c.column == 0) {
+            EXPECT_LT(e[0], -140) << int(c.anchor);
+        }
+        if (c.column == 1) {
+            EXPECT_NEAR(cx, 0, 4) << int(c.anchor);
+        }
+        if (c.column == 2) {
+            EXPECT_GT(e[1], 140) << int(c.anchor);
+        }
+        if (c.row == 0) {
+            EXPECT_GT(e[3], 60) << int(c.anchor);
+        }
+        if (c.row == 1) {
+            EXPECT_NEAR(cy, 0, 12) << int(c.anchor);
+        }
+        if (c.row == 2) {
+            EXPECT_LT(e[2], -70) << int(c.anchor);
+        }
+        EXPECT_GE(e[0], -151) << int(c.anchor);
+        EXPECT_LE(e[1], 151) << int(c.anchor);
+    }
+
+    t->setAlignment(TextAnchor::UpperLeft);
+    t->setText("alpha beta gamma delta epsilon zeta eta theta");
+    t->mesh();
+    const int wrapped = t->lineCount();
+    EXPECT_GE(wrapped, 3);
+    for (const auto& v : t->mesh().vertices) EXPECT_LE(v.position.x, 151);
+    t->setHorizontalOverflow(runtime::HorizontalWrapMode::Overflow);
+    t->mesh();
+    EXPECT_EQ(t->lineCount(), 1);
+    EXPECT_GT(t->preferredWidth(), 300);
+    // Taller line spacing pushes lines out of the rectangle; truncation drops them.
+    t->setHorizontalOverflow(runtime::HorizontalWrapMode::Wrap);
+    t->setLineSpacing(3.0f);
+    t->mesh();
+    EXPECT_LT(t->lineCount(), wrapped);
+    t->setVerticalOverflow(runtime::VerticalWrapMode::Overflow);
+    t->mesh();
+    EXPECT_EQ(t->lineCount(), wrapped);
+}
+
+TEST_F(TextTest, LatinCyrillicJapaneseArabicAndThaiAllShowGlyphs) {
+    struct Case {
+        const char* text;
+        const char* what;
+    };
+    const Case cases[] = {{"Sudoku", "Latin"},     {"Судоку", "Cyrillic"}, {"数独ゲーム", "Japanese"},
+                          {"سودوكو", "Arabic"},    {"ซูโดกุ", "Thai"},     {"스도쿠", "Korean"}};
+    for (const Case& c : cases) {
+        Text* t = label(c.text, {500, 120}, 48);  // px 20..520, 420..540
+        t->setAlignment(TextAnchor::MiddleCenter);
+        render();
+        int ink = countDiffering(20, 420, 520, 540, Rgba{0, 0, 0, 255});
+        EXPECT_GT(ink, 300) << c.what;
+        // One quad per character, whatever the script.
+        EXPECT_EQ(t->mesh().vertices.size(), runtime::decodeUtf8(c.text).size() * 4) << c.what;
+        t->gameObject()->destroyImmediate();
+    }
+}
+
+TEST_F(TextTest, ArabicRunsRightToLeft) {
+    Text* t = label("سلام", {400, 100});
+    const auto& v = t->mesh().vertices;
+    ASSERT_EQ(v.size(), 16u);
+    // The first letter in the text stands rightmost.
+    float firstX = v[0].position.x, lastX = v[12].position.x;
+    EXPECT_GT(firstX, lastX);
+    // In a mixed line the Latin word keeps its own order.
+    t->setText("Sudoku سلام");
+    const auto& m = t->mesh().vertices;
+    EXPECT_LT(m[0].position.x, m[4].position.x);
+}
+
+TEST_F(TextTest, OutlineShaderDrawsTheOutlineColourAroundGlyphs) {
+    Text* t = label("O", {200, 200}, 80);
+    t->setAlignment(TextAnchor::MiddleCenter);
+    render();
+    const int plain = countDiffering(170, 380, 370, 580, Rgba{0, 0, 0, 255});
+    auto mat = runtime::Material::create("MyUI/OutlineShader");
+    mat->setColor("_OutlineColor", Color::fromBytes(0, 0, 255));
+    mat->setFloat("_OutlineWidth", 3);
+    t->setMaterial(mat);
+    render();
+    int blue = 0;
+    for (int y = 380; y < 580; ++y)
+        for (int x = 170; x < 370; ++x)
+            if (pixel(x, y).b > 200 && pixel(x, y).r < 50) ++blue;
+    EXPECT_GT(blue, 100);
+    EXPECT_GT(countDiffering(170, 380, 370, 580, Rgba{0, 0, 0, 255}), plain + 100);
+}
+
+TEST_F(TextTest, ATextRebuildsWhenTheCanvasScaleOrTheAtlasChanges) {
+    Text* t = label("Same", {300, 100});
+    t->mesh();
+    int before = t->rebuildCount();
+    t->mesh();
+    EXPECT_EQ(t->rebuildCount(), before);
+    scaler->setScaleFactor(2.0f);
+    t->mesh();
+    EXPECT_EQ(t->rebuildCount(), before + 1);
+    runtime::GlyphAtlas::instance().clear();
+    t->mesh();
+    EXPECT_EQ(t->rebuildCount(), before + 2);
+    t->setText("Same");
+    t->mesh();
+    EXPECT_EQ(t->rebuildCount(), before + 2);
+}
+
+}  // namespace
