@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <fmt/format.h>
 #include <random>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "engine/puzzle/DigShape.h"
 #include "engine/puzzle/TextScrambler.h"
 #include "engine/solver/BruteForceSolver.h"
+#include "engine/solver/TechniqueSolver.h"
 
 namespace sudoku {
 
@@ -191,6 +193,25 @@ std::string BoardTextOf(const std::vector<int>& cells) {
 }
 
 }  // namespace
+
+PuzzleGrader MakeTechniqueGrader() {
+    auto solver = std::make_shared<TechniqueSolver>();
+    return [solver](std::span<const int> givens, std::span<const int> solution,
+                    const BoardGeometry& geometry) -> std::optional<PuzzleGrade> {
+        // Fresh containers per puzzle: a reused solver carries state from the puzzle before
+        // into the grade, and the bank must not depend on which thread graded what.
+        solver->SetGeometry(geometry);
+        std::vector<int> board(givens.begin(), givens.end());
+        try {
+            const int last = geometry.N == 9 ? 22 : 2;
+            PuzzleEvaluation e = solver->Evaluate(board, solution, false, 1, last);
+            return PuzzleGrade{FiguresOf(e), e.Score()};
+        } catch (const std::exception&) {
+            // Givens that clash are no puzzle; the caller rejects the candidate.
+            return std::nullopt;
+        }
+    };
+}
 
 bool GivensWithinBounds(std::span<const int> givens, const BoardGeometry& g, int low, int high) {
     if (givens.size() != static_cast<std::size_t>(g.CellCount())) return false;

@@ -32,6 +32,10 @@ using PuzzleGrader =
                                              const BoardGeometry& geometry)>;
 using GraderFactory = std::function<PuzzleGrader()>;
 
+// Grades with a technique solver of its own: all 22 techniques on 9x9 boards, the two
+// simplest on the other sizes, as the game grades them.
+PuzzleGrader MakeTechniqueGrader();
+
 // One group of the bank and how to fill it.
 struct BankGroupPlan {
     DiffDefine define;

@@ -4,6 +4,11 @@
 
 namespace sudoku {
 
+EvaluationFigures FiguresOf(PuzzleEvaluation& e) {
+    return {e.GetN(), e.GetHoleCount(), e.GetCanSolveCount(), e.GetSuccess(), e.GetHighMethodID(),
+            e.StartSolvableCount(), e.LeastSolvableCount()};
+}
+
 DiffDefine::DiffDefine(SudokuType type_, PuzzleSource source_, Difficulty diff_, std::int32_t diffGroup_,
                        std::int32_t needTotalCount_, std::int32_t rcsMin, std::int32_t rcsMax,
                        std::vector<DigPattern> layouts, bool canSolve_, std::int32_t highLower,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/puzzle/PuzzleEvaluation.h"
 #include "engine/puzzle/PuzzleTypes.h"
 
 namespace sudoku {
@@ -19,6 +20,9 @@ struct EvaluationFigures {
     std::int32_t StartSolvableCount = 0;
     std::int32_t LeastSolvableCount = 0;
 };
+
+// The figures of a grading run (the single counts are computed and cached by the run).
+EvaluationFigures FiguresOf(PuzzleEvaluation& evaluation);
 
 struct DiffDefine {
     std::int32_t N = 9;
@@ -54,11 +58,15 @@ struct DiffDefine {
     std::int32_t QuotaPerShape() const;
     std::int32_t PuzzleIdOf(std::int32_t index, DigPattern pattern) const;
     bool Accepts(const EvaluationFigures& evaluation) const;
+    bool Accepts(PuzzleEvaluation& evaluation) const { return Accepts(FiguresOf(evaluation)); }
 
     // Every definition of the ordinary list (flag true) or of the daily and activity list
     // (flag false) that accepts the evaluation, in list order; whether any did.
     static bool ClassifyEvaluation(const EvaluationFigures& evaluation, std::vector<const DiffDefine*>& result,
                                    bool ordinary);
+    static bool ClassifyEvaluation(PuzzleEvaluation& evaluation, std::vector<const DiffDefine*>& result, bool ordinary) {
+        return ClassifyEvaluation(FiguresOf(evaluation), result, ordinary);
+    }
 
     static const std::vector<DiffDefine>& diffDefines_oridinaryList();
     static const std::vector<DiffDefine>& diffDefines_cha_actiList();

@@ -197,3 +197,49 @@ TEST(DigShape, OrbitsPartitionTheBoardAndKeepTheirSymmetry) {
 
 }  // namespace
 }  // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+std::vector<BankGroupPlan> RealGroups() {
+    std::vector<BankGroupPlan> plan;
+    for (const auto& p : StandardBankPlan())
+        if (p.define.prefix == 11100 || p.define.prefix == 13101 || p.define.prefix == 13402 ||
+            p.define.prefix == 14100 || p.define.prefix == 23101)
+            plan.push_back(p);
+    return plan;
+}
+
+TEST(BankMaker, TechniqueGradedBankIsTheSameOnAnyThreadCountAndPassesTheCheck) {
+    BankOptions options;
+    options.seed = 2024;
+    options.perShapeLimit = 1;
+    options.threads = 1;
+    const Bank one = BuildBank(RealGroups(), options, MakeTechniqueGrader);
+    options.threads = 5;
+    const Bank five = BuildBank(RealGroups(), options, MakeTechniqueGrader);
+    const BankTexts a = RenderBank(one, 2024);
+    EXPECT_EQ(a.files, RenderBank(five, 2024).files);
+    EXPECT_EQ(a.idTable, RenderBank(five, 2024).idTable);
+    ASSERT_EQ(one.files.size(), 1u + 1u + 3u + 18u + 2u);
+    const auto check = CheckBank(a, MakeTechniqueGrader());
+    EXPECT_TRUE(check.ok()) << (check.errors.empty() ? "" : check.errors.front());
+}
+
+TEST(BankMaker, StandardPlanCoversEveryGroupTheGameAsksFor) {
+    std::vector<std::int32_t> prefixes;
+    for (const auto& p : StandardBankPlan()) prefixes.push_back(p.define.prefix);
+    EXPECT_TRUE(std::is_sorted(prefixes.begin(), prefixes.end()));
+    for (std::int32_t wanted : {11100, 12100, 12400, 13101, 13404, 14100, 14300, 15401, 23101, 33101})
+        EXPECT_NE(BankDefinitionOf(wanted), nullptr) << wanted;
+    for (const auto* list : {&DiffDefine::diffDefines_oridinaryList(), &DiffDefine::diffDefines_cha_actiList()})
+        for (const auto& d : *list) EXPECT_EQ(BankDefinitionOf(d.prefix)->needTotalCount, d.needTotalCount);
+    EXPECT_GE(BankDefinitionOf(12100)->needTotalCount, 20);
+    EXPECT_GE(BankDefinitionOf(12400)->needTotalCount, 20);
+    EXPECT_GE(BankDefinitionOf(23101)->needTotalCount, 200);
+    EXPECT_GE(BankDefinitionOf(33101)->needTotalCount, 200);
+    EXPECT_EQ(BankDefinitionOf(99999), nullptr);
+}
+
+}  // namespace
+}  // namespace sudoku
