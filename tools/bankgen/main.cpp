@@ -8,9 +8,13 @@ namespace sudoku::bankgen {
 
 // Each subcommand lives in its own file next to this one.
 int RunGrade(std::span<char* const> args);
+int RunBuild(std::span<char* const> args);
+int RunCheck(std::span<char* const> args);
 
 constexpr Subcommand kSubcommands[] = {
     {"grade", "grade puzzles read from standard input, one JSON line per puzzle", RunGrade},
+    {"build", "make the whole puzzle bank from a seed: --seed S --out CONFIGS_FOLDER", RunBuild},
+    {"check", "verify a puzzle bank: CONFIGS_FOLDER [--no-grade]", RunCheck},
 };
 
 int Usage(std::FILE* out) {
