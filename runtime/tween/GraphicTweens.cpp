@@ -1,5 +1,7 @@
 #include "runtime/tween/GraphicTweens.h"
 
+#include "runtime/tween/TweenDriver.h"
+
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Graphic.h"
 #include "runtime/ui/graphics/Image.h"
@@ -15,6 +17,7 @@ namespace {
 template <typename T, typename C, typename Get, typename Set>
 TweenerPtr<T> onComponent(C& component, T end, float seconds, Get get, Set set) {
     Handle<C> handle(&component);
+    ensureTweensDriven();
     return TweenManager::main().to<T>([handle, get]() -> T { return handle ? get(*handle) : T{}; },
                                       [handle, set](const T& v) {
                                           if (handle) set(*handle, v);

@@ -2,13 +2,47 @@
 
 #include "runtime/core/Engine.h"
 
-namespace runtime {
+#include <memory>
 
-int attachTweens(Engine& engine, TweenManager& manager) {
-    return engine.addFrameHook(FramePhase::BeforeUpdate, "tweens", [&engine, &manager] {
+namespace runtime {
+namespace {
+
+// Which engine steps the main manager. The hook holds the token, so the token expires
+// when that engine (and its hooks) is gone or the hook is removed.
+struct MainDriver {
+    Engine* engine = nullptr;
+    int hook = 0;
+    std::weak_ptr<int> token;
+};
+
+MainDriver& mainDriver() {
+    static MainDriver driver;
+    return driver;
+}
+
+int addHook(Engine& engine, TweenManager& manager, std::shared_ptr<int> token) {
+    return engine.addFrameHook(FramePhase::BeforeUpdate, "tweens", [&engine, &manager, token] {
         const Time& time = engine.time();
         manager.update(static_cast<float>(time.deltaTime()), static_cast<float>(time.unscaledDeltaTime()));
     });
+}
+
+}  // namespace
+
+int attachTweens(Engine& engine, TweenManager& manager) {
+    if (&manager != &TweenManager::main()) return addHook(engine, manager, nullptr);
+    MainDriver& driver = mainDriver();
+    if (!driver.token.expired() && driver.engine == &engine) return driver.hook;
+    auto token = std::make_shared<int>(0);
+    driver.engine = &engine;
+    driver.token = token;
+    driver.hook = addHook(engine, manager, std::move(token));
+    return driver.hook;
+}
+
+void ensureTweensDriven() {
+    if (!mainDriver().token.expired()) return;
+    if (Engine* engine = Engine::current()) attachTweens(*engine);
 }
 
 }  // namespace runtime

@@ -1,12 +1,17 @@
 #include "runtime/tween/Tweens.h"
 
+#include "runtime/tween/TweenDriver.h"
+
 #include <cmath>
 #include <memory>
 
 namespace runtime::tweens {
 namespace {
 
-TweenManager& manager() { return TweenManager::main(); }
+TweenManager& manager() {
+    ensureTweensDriven();
+    return TweenManager::main();
+}
 
 float snap(float v) { return std::round(v); }
 
@@ -47,6 +52,8 @@ TweenerPtr<T> onTransform(GameObject& object, T end, float seconds, Get get, Set
 }
 
 }  // namespace
+
+void ensureDriven() { ensureTweensDriven(); }
 
 SequencePtr sequence() { return manager().sequence(); }
 

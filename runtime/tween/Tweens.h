@@ -24,8 +24,11 @@ enum class RotateMode {
 };
 
 // ---- Any value ----
+void ensureDriven();  // see TweenDriver.h
+
 template <typename T, typename Get, typename Set>
 TweenerPtr<T> to(Get&& getter, Set&& setter, T end, float seconds, TweenTarget target = {}) {
+    ensureDriven();
     return TweenManager::main().to<T>(std::forward<Get>(getter), std::forward<Set>(setter), std::move(end), seconds,
                                       std::move(target));
 }

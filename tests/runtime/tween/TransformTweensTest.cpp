@@ -189,3 +189,21 @@ TEST_F(TransformTweens, SequenceOfTransformTweensKeepsItsOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TweenDriver, ShortcutsAttachToTheCurrentEngineOnceAndFollowANewEngine) {
+    runtime::TweenManager::main().clear();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        runtime::Engine engine;
+        GameObject* box = engine.scene().createObject("Box");
+        tweens::anchorPosX(*box, 100.0f, 1.0f)->setEase(Ease::Linear);
+        runtime::attachTweens(engine);  // by hand as well: still stepped once per frame
+        for (int i = 0; i < 5; ++i) engine.step(0.1);
+        EXPECT_NEAR(box->rectTransform().anchoredPosition().x, 50.0f, 1e-3f);
+    }
+    runtime::TweenManager::main().clear();
+}
+
+}  // namespace
