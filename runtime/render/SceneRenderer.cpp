@@ -119,7 +119,8 @@ void SceneRenderer::emit(const Mesh& mesh, const Affine& toWorld, float alpha, c
         out.position = {w.x, height_ - w.y};
         Color c = tint ? tint->withAlpha(tint->a * src.color.a) : src.color;
         out.color = toSdl(c, alpha);
-        out.tex_coord = {src.uv0.x, src.uv0.y};
+        // SDL refuses a whole draw call over one coordinate outside 0..1 (it has no wrapping).
+        out.tex_coord = {std::clamp(src.uv0.x, 0.0f, 1.0f), std::clamp(src.uv0.y, 0.0f, 1.0f)};
         vertices_.push_back(out);
     };
     if (!unexpand) {

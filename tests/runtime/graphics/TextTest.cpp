@@ -279,3 +279,109 @@ TEST_F(TextTest, ATextRebuildsWhenTheCanvasScaleOrTheAtlasChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// Grows every glyph quad by w on all sides with its texture coordinates shifted to match, and
+// stores the glyph's texture rectangle in uv1 and uv2: what an outline effect hands over.
+class GrowGlyphs : public runtime::MeshEffect {
+public:
+    float w = 6;
+    void modifyMesh(runtime::MeshBuilder& b) override {
+        for (int q = 0; q + 3 < b.vertexCount(); q += 4) {
+            runtime::UIVertex v[4];
+            for (int k = 0; k < 4; ++k) v[k] = b.vertex(q + k);
+            float x0 = v[0].position.x, x1 = v[2].position.x, y0 = v[0].position.y, y1 = v[1].position.y;
+            float u0 = v[0].uv0.x, u1 = v[2].uv0.x, vb = v[0].uv0.y, vt = v[1].uv0.y;
+            if (x1 <= x0 || y1 <= y0) continue;
+            float du = (u1 - u0) / (x1 - x0) * w, dv = (vb - vt) / (y1 - y0) * w;
+            runtime::Vec2 lo{u0, vt}, hi{u1, vb};
+            const float sx[4] = {-1, -1, 1, 1}, sy[4] = {-1, 1, 1, -1};
+            for (int k = 0; k < 4; ++k) {
+                v[k].position.x += sx[k] * w;
+                v[k].position.y += sy[k] * w;
+                v[k].uv0.x += sx[k] * du;
+                v[k].uv0.y -= sy[k] * dv;
+                v[k].uv1 = lo;
+                v[k].uv2 = hi;
+                b.setVertex(q + k, v[k]);
+            }
+        }
+    }
+};
+
+class OutlineTest : public graphicstest::SceneFixture {};
+
+TEST_F(OutlineTest, GrownGlyphQuadsDrawTheSameGlyphsPlusTheOutline) {
+    scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize);
+    runtime::GameObject* o = child("Outlined");
+    o->rectTransform().setSizeDelta({500, 150});  // px 20..520, 405..555
+    auto* t = o->addComponent<runtime::Text>();
+    t->setFontSize(60);
+    t->setAlignment(runtime::TextAnchor::MiddleCenter);
+    t->setText("Hello 42");
+    render();
+    std::vector<graphicstest::Rgba> plain;
+    for (int y = 405; y < 555; ++y)
+        for (int x = 20; x < 520; ++x) plain.push_back(pixel(x, y));
+
+    // Grown quads without the outline shader sample their neighbours in the atlas: the
+    // outline shader must bring them back to the glyph rectangle.
+    o->addComponent<GrowGlyphs>();
+    auto mat = runtime::Material::create("MyUI/OutlineShader");
+    mat->setColor("_OutlineColor", Color::fromBytes(0, 0, 255));
+    mat->setFloat("_OutlineWidth", 0);
+    t->setMaterial(mat);
+    render();
+    int differing = 0, i = 0;
+    for (int y = 405; y < 555; ++y)
+        for (int x = 20; x < 520; ++x)
+            if (!(pixel(x, y) == plain[i++])) ++differing;
+    EXPECT_LT(differing, 40);  // edge pixels may round differently
+
+    mat->setFloat("_OutlineWidth", 3);
+    render();
+    int blue = 0;
+    for (int y = 405; y < 555; ++y)
+        for (int x = 20; x < 520; ++x)
+            if (pixel(x, y).b > 200 && pixel(x, y).r < 60) ++blue;
+    EXPECT_GT(blue, 300);
+}
+
+}  // namespace
+
+namespace {
+
+class WildUv : public runtime::MeshEffect {
+public:
+    void modifyMesh(runtime::MeshBuilder& b) override {
+        for (int i = 0; i < b.vertexCount(); ++i) {
+            runtime::UIVertex v = b.vertex(i);
+            v.uv0 = {-5, 7};
+            b.setVertex(i, v);
+        }
+    }
+};
+
+class BatchTest : public graphicstest::SceneFixture {};
+
+TEST_F(BatchTest, OneGraphicWithTextureCoordinatesOutOfRangeDoesNotBlankItsNeighbours) {
+    scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize);
+    auto make = [&](const char* name, float y) {
+        runtime::GameObject* o = child(name);
+        o->rectTransform().setAnchoredPosition({0, y});
+        o->rectTransform().setSizeDelta({400, 100});
+        auto* t = o->addComponent<runtime::Text>();
+        t->setFontSize(50);
+        t->setText("Batch");
+        return t;
+    };
+    make("Wild", 200)->gameObject()->addComponent<WildUv>();
+    make("Fine", -200);  // px 630..730
+    graphicstest::ErrorCapture log;
+    render();
+    EXPECT_GT(countDiffering(70, 630, 470, 730, Rgba{0, 0, 0, 255}), 100);
+    EXPECT_TRUE(log.errors.empty());
+}
+
+}  // namespace
