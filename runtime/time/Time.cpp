@@ -19,7 +19,8 @@ void Time::beginFrame(double realSeconds, bool paused) {
     realDelta_ = real;
     realtime_ += real;
     ++frameCount_;
-    const double dt = paused ? 0.0 : std::min(real, maximumDeltaTime_);
+    // A fixed step is chosen on purpose, so it is not capped.
+    const double dt = paused ? 0.0 : fixedStep_ > 0.0 ? real : std::min(real, maximumDeltaTime_);
     unscaledDeltaTime_ = dt;
     deltaTime_ = dt * timeScale_;
     unscaledTime_ += dt;

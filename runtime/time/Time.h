@@ -4,7 +4,8 @@
 // deltaTime is the frame's length scaled by timeScale (0 freezes it); unscaledDeltaTime is
 // the same length unscaled. Both are 0 while the application is paused, so game time (time,
 // unscaledTime) stops then, while realtimeSinceStartup goes on. A frame never counts longer
-// than maximumDeltaTime (a stall or a debugger stop would otherwise jump everything ahead).
+// than maximumDeltaTime (a stall or a debugger stop would otherwise jump everything ahead),
+// unless it is a fixed step.
 // With a fixed step set (headless runs, tests) each frame is exactly that long, also in real
 // time, so runs are reproducible.
 #include <cstdint>

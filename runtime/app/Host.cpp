@@ -1,0 +1,101 @@
+#include "runtime/app/Host.h"
+
+#include "runtime/input/InputEvent.h"
+#include "runtime/log/Log.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+namespace runtime {
+
+namespace {
+std::atomic<bool> g_stop{false};
+
+std::filesystem::path defaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "sudoku";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "sudoku";
+    return std::filesystem::current_path() / "sudoku-data";
+}
+}  // namespace
+
+void Host::requestStop() { g_stop = true; }
+
+std::filesystem::path Host::resourceDir() { return SUDOKU_RESOURCE_DIR; }
+
+Host::Host(CommandLine options, Settings settings, Vec2 rootSize)
+    : options_(std::move(options)),
+      dataDir_(options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir)),
+      engine_(std::make_unique<Engine>(rootSize)) {
+    Settings::active() = std::move(settings);
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (ec) logError("Cannot make the data folder \"{}\": {}", dataDir_.string(), ec.message());
+
+    Time& time = engine_->time();
+    time.setTargetFrameRate(static_cast<int>(Settings::active().integer("targetFrameRate", 60)));
+    if (options_.fixedStep) {
+        time.setFixedStep(*options_.fixedStep);
+    } else if (options_.headless) {
+        const int fps = time.targetFrameRate() > 0 ? time.targetFrameRate() : 60;
+        time.setFixedStep(1.0 / fps);
+    }
+    g_stop = false;
+}
+
+Host::~Host() = default;
+
+bool Host::pollPresenter() {
+    if (!presenter_) return false;
+    bool quit = false;
+    Engine::guarded("presenter", "poll", [&] {
+        const PresenterSignals s = presenter_->pollEvents(InputQueue::main());
+        if (s.focused) engine_->setApplicationFocused(*s.focused);
+        if (s.paused) engine_->setApplicationPaused(*s.paused);
+        quit = s.quit;
+    });
+    return quit;
+}
+
+int Host::run() {
+    using clock = std::chrono::steady_clock;
+    auto nextFrame = clock::now();
+    while (!g_stop) {
+        if (pollPresenter()) break;
+        engine_->step();
+        if (presenter_) Engine::guarded("presenter", "present", [&] { presenter_->present(*engine_); });
+        ++framesRun_;
+        if (engine_->quitRequested()) break;
+        if (options_.frames && framesRun_ >= *options_.frames) break;
+        if (!options_.headless) {
+            const int fps = engine_->time().targetFrameRate();
+            if (fps > 0) {
+                nextFrame += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
+                const auto now = clock::now();
+                if (nextFrame > now)
+                    std::this_thread::sleep_until(nextFrame);
+                else
+                    nextFrame = now;  // behind: do not try to catch up in a burst
+            }
+        }
+    }
+    engine_->applicationQuit();
+
+    int status = 0;
+    if (!options_.screenshotFile.empty()) {
+        bool written = false;
+        if (!presenter_) {
+            logError("No screenshot \"{}\": nothing is drawn without a presenter", options_.screenshotFile);
+        } else {
+            Engine::guarded("presenter", "screenshot",
+                            [&] { written = presenter_->writeScreenshot(options_.screenshotFile); });
+        }
+        if (!written) status = 1;
+    }
+    logInfo("Stopped after {} frames", framesRun_);
+    return status;
+}
+
+}  // namespace runtime

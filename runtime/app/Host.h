@@ -1,0 +1,54 @@
+#pragma once
+// Host: owns the Engine and runs the frame loop of the program.
+//
+// Windowed, frames follow real time and are paced to the target frame rate. Headless, every
+// frame lasts the fixed step (--fixed-step, else one frame of the target rate) and frames run
+// back to back. The loop ends after --frames frames, when game code asks to quit, when the
+// presenter reports the window closed, or on SIGINT/SIGTERM; then the quit broadcast goes
+// out, a requested screenshot is written, and run() returns the exit status.
+#include "runtime/app/CommandLine.h"
+#include "runtime/app/Presenter.h"
+#include "runtime/app/Settings.h"
+#include "runtime/core/Engine.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace runtime {
+
+class Host {
+public:
+    Host(CommandLine options, Settings settings, Vec2 rootSize = {1080.0f, 1920.0f});
+    ~Host();
+
+    Engine& engine() { return *engine_; }
+    const CommandLine& options() const { return options_; }
+    const Settings& settings() const { return Settings::active(); }
+
+    // The persistent folder: --data-dir, else $XDG_DATA_HOME/sudoku, else ~/.local/share/sudoku.
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    // The read-only data folder shipped with the build.
+    static std::filesystem::path resourceDir();
+
+    // Not owned; nullptr runs without one.
+    void setPresenter(Presenter* presenter) { presenter_ = presenter; }
+
+    // Runs frames until the loop ends; the exit status (0, or 1 when a requested screenshot
+    // could not be written).
+    int run();
+    std::int64_t framesRun() const { return framesRun_; }
+
+    // For signal handlers: ends the loop after the current frame.
+    static void requestStop();
+
+private:
+    bool pollPresenter();
+
+    CommandLine options_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<Engine> engine_;
+    Presenter* presenter_ = nullptr;
+    std::int64_t framesRun_ = 0;
+};
+
+}  // namespace runtime

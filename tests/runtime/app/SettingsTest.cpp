@@ -1,0 +1,79 @@
+#include "runtime/app/Settings.h"
+#include "runtime/log/Log.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using runtime::Settings;
+
+namespace {
+
+struct SettingsTest : ::testing::Test {
+    std::vector<std::string> errors;
+    int observer = 0;
+    void SetUp() override {
+        runtime::log::setQuiet(true);
+        observer = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
+            if (level == runtime::LogLevel::Error) errors.emplace_back(text);
+        });
+    }
+    void TearDown() override { runtime::log::removeObserver(observer); }
+};
+
+TEST_F(SettingsTest, ValuesByDottedNameWithDefaults) {
+    testsupport::TempDir dir;
+    {
+        std::ofstream out(dir / "settings.json");
+        out << R"({"hosts": {"analytics": "https://a.example", "sync": ""},
+                   "keys": {"bundle": "k3y"}, "targetFrameRate": 30, "volume": 0.5, "music": false})";
+    }
+    Settings s = Settings::fromFile((dir / "settings.json").string());
+    EXPECT_EQ(s.host("analytics"), "https://a.example");
+    EXPECT_EQ(s.host("sync"), "");
+    EXPECT_EQ(s.host("feedback"), "");  // not set: offline
+    EXPECT_EQ(s.text("keys.bundle"), "k3y");
+    EXPECT_EQ(s.integer("targetFrameRate", 60), 30);
+    EXPECT_DOUBLE_EQ(s.number("volume"), 0.5);
+    EXPECT_DOUBLE_EQ(s.number("targetFrameRate"), 30.0);  // a whole number is a number too
+    EXPECT_FALSE(s.flag("music", true));
+    EXPECT_TRUE(s.has("keys.bundle"));
+    EXPECT_FALSE(s.has("keys.bundle.deeper"));
+    EXPECT_FALSE(s.has("keys.other"));
+
+    s.setDefault("keys.other", "fallback");
+    s.setDefault("targetFrameRate", 90);
+    EXPECT_EQ(s.text("keys.other", "caller"), "fallback");  // registered default beats the caller's
+    EXPECT_EQ(s.integer("targetFrameRate"), 30);            // the file beats both
+    s.set("keys.other", "set");
+    EXPECT_EQ(s.text("keys.other"), "set");
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SettingsTest, WrongTypeReadsTheDefaultAndSaysSoWithoutTheValue) {
+    Settings s = Settings::fromText(R"({"targetFrameRate": "fast", "keys": {"secret": 12345}})");
+    EXPECT_EQ(s.integer("targetFrameRate", 60), 60);
+    EXPECT_EQ(s.text("keys.secret", "none"), "none");
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("targetFrameRate"), std::string::npos);
+    EXPECT_EQ(errors[1].find("12345"), std::string::npos);  // values are not logged
+}
+
+TEST_F(SettingsTest, UnreadableFilesGiveDefaultsAndAnError) {
+    testsupport::TempDir dir;
+    {
+        std::ofstream(dir / "broken.json") << R"({"hosts": {"analytics": )";
+        std::ofstream(dir / "array.json") << "[1, 2]";
+    }
+    for (const std::string name : {"broken.json", "array.json", "missing.json"}) {
+        errors.clear();
+        Settings s = Settings::fromFile((dir / name).string());
+        EXPECT_EQ(s.host("analytics"), "") << name;
+        EXPECT_EQ(s.integer("targetFrameRate", 60), 60) << name;
+        ASSERT_EQ(errors.size(), 1u) << name;
+        EXPECT_NE(errors[0].find(name), std::string::npos) << errors[0];
+    }
+}
+
+}  // namespace
