@@ -1,6 +1,7 @@
 #include "runtime/app/Host.h"
 
 #include "runtime/input/InputEvent.h"
+#include "runtime/io/DataPaths.h"
 #include "runtime/log/Log.h"
 
 #include <atomic>
@@ -13,12 +14,6 @@ namespace runtime {
 namespace {
 std::atomic<bool> g_stop{false};
 
-std::filesystem::path defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "sudoku";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "sudoku";
-    return std::filesystem::current_path() / "sudoku-data";
-}
 }  // namespace
 
 void Host::requestStop() { g_stop = true; }
@@ -27,9 +22,10 @@ std::filesystem::path Host::resourceDir() { return SUDOKU_RESOURCE_DIR; }
 
 Host::Host(CommandLine options, Settings settings, Vec2 rootSize)
     : options_(std::move(options)),
-      dataDir_(options_.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options_.dataDir)),
+      dataDir_(options_.dataDir.empty() ? DataPaths::defaultPersistentFolder() : std::filesystem::path(options_.dataDir)),
       engine_(std::make_unique<Engine>(rootSize)) {
     Settings::active() = std::move(settings);
+    DataPaths::current() = DataPaths(resourceDir(), dataDir_);
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) logError("Cannot make the data folder \"{}\": {}", dataDir_.string(), ec.message());

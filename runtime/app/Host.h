@@ -25,7 +25,8 @@ public:
     const CommandLine& options() const { return options_; }
     const Settings& settings() const { return Settings::active(); }
 
-    // The persistent folder: --data-dir, else $XDG_DATA_HOME/sudoku, else ~/.local/share/sudoku.
+    // The persistent folder: --data-dir, else DataPaths' default. The host makes it and
+    // installs both folders as DataPaths::current().
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // The read-only data folder shipped with the build.
     static std::filesystem::path resourceDir();

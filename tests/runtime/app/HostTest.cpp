@@ -1,5 +1,6 @@
 #include "runtime/app/Host.h"
 #include "runtime/input/InputEvent.h"
+#include "runtime/io/DataPaths.h"
 #include "runtime/log/Log.h"
 #include "tests/support/TempDir.h"
 
@@ -48,6 +49,8 @@ TEST(Host, RunsTheAskedFramesHeadlessInFixedSteps) {
     EXPECT_TRUE(c->quitSeen);
     EXPECT_NEAR(host.engine().time().time(), 0.5, 1e-9);  // 30 frames of 1/60 s
     EXPECT_TRUE(std::filesystem::is_directory(dir / "data"));
+    EXPECT_EQ(runtime::DataPaths::current().persistentFolder(), dir / "data");
+    EXPECT_EQ(runtime::DataPaths::current().dataFolder(), Host::resourceDir());
     // Headless frames do not wait for the clock: 30 frames take far less than half a second.
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }

@@ -1,0 +1,74 @@
+#include "tests/support/Harness.h"
+
+#include "runtime/log/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace testsupport {
+
+Harness::Harness() : Harness(Options{}) {}
+
+Harness::Harness(Options options) : options_(std::move(options)), temp_("sudoku-harness") {
+    runtime::log::setQuiet(true);
+    observer_ = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
+        if (level == runtime::LogLevel::Error) errors_.emplace_back(text);
+    });
+    runtime::Clock::setTestTime(options_.clockStart);
+    runtime::Clock::setUtcOffset(options_.utcOffset);
+
+    runtime::CommandLine cl;
+    cl.headless = true;
+    cl.fixedStep = options_.frameStep;
+    cl.dataDir = temp_.path().string();
+    runtime::Settings settings;
+    if (!options_.settingsJson.empty()) settings = runtime::Settings::fromText(options_.settingsJson, "test settings");
+    host_ = std::make_unique<runtime::Host>(cl, std::move(settings), options_.rootSize);
+    if (options_.clockFollowsFrames) {
+        // First Input hook, so everything in the frame sees the moved clock.
+        engine().addFrameHook(runtime::FramePhase::Input, "test clock", [this] {
+            runtime::Clock::advance(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                std::chrono::duration<double>(time().realDeltaTime())));
+        });
+    }
+}
+
+Harness::~Harness() {
+    host_.reset();  // the scene goes first: its components may still log or read the clock
+    runtime::log::removeObserver(observer_);
+    runtime::Clock::useSystemTime();
+    runtime::Clock::useSystemZone();
+    runtime::Settings::active() = runtime::Settings();
+}
+
+void Harness::step(int frames) {
+    for (int i = 0; i < frames; ++i) engine().step();
+}
+
+void Harness::stepSeconds(double seconds) {
+    const double target = time().realtimeSinceStartup() + seconds - 1e-9;
+    while (time().realtimeSinceStartup() < target) engine().step();
+}
+
+bool Harness::runUntil(const std::function<bool()>& condition, int maxFrames, std::string_view what) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (condition()) return true;
+        engine().step();
+    }
+    if (condition()) return true;
+    ADD_FAILURE() << "Still waiting for " << what << " after " << maxFrames << " frames";
+    return false;
+}
+
+void Harness::setLocalTime(int year, int month, int day, int hour, int minute, int second) {
+    runtime::Clock::setTestTime(runtime::Clock::fromLocal(year, month, day, hour, minute, second));
+}
+
+bool Harness::hasError(std::string_view fragment) const {
+    for (const std::string& e : errors_)
+        if (e.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace testsupport
