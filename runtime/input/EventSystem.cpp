@@ -3,6 +3,7 @@
 #include "runtime/core/Component.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/input/GraphicRaycaster.h"
 #include "runtime/log/Log.h"
 
 #include <algorithm>
@@ -88,11 +89,15 @@ EventSystem* EventSystem::current() { return g_current; }
 void EventSystem::attach(Engine& engine) {
     detach();
     engine_ = &engine;
+    graphicRaycast_ = std::make_unique<GraphicRaycast>(engine.scene());
+    addRaycaster(graphicRaycast_.get());
     hookId_ = engine.addFrameHook(FramePhase::Input, "event system", [this] { process(engine_->time().realtimeSinceStartup()); });
 }
 
 void EventSystem::detach() {
     if (engine_) engine_->removeFrameHook(hookId_);
+    if (graphicRaycast_) removeRaycaster(graphicRaycast_.get());
+    graphicRaycast_.reset();
     engine_ = nullptr;
     hookId_ = 0;
 }

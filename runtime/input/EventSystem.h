@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -52,8 +53,8 @@ public:
     // The one game code talks to; the newest living event system.
     static EventSystem* current();
 
-    // Runs process() in the engine's input phase from now on. The event system must be
-    // detached (or destroyed) before the engine goes.
+    // Runs process() in the engine's input phase from now on, and hit tests the graphics of
+    // the engine's scene. The event system must be detached (or destroyed) before the engine goes.
     void attach(Engine& engine);
     void detach();
 
@@ -155,6 +156,7 @@ private:
     EventSystem* previous_ = nullptr;
     Engine* engine_ = nullptr;
     int hookId_ = 0;
+    std::unique_ptr<Raycaster> graphicRaycast_;
 };
 
 }  // namespace runtime

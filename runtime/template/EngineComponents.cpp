@@ -1,14 +1,26 @@
 // The readers of every engine component a template may hold: one entry per type, with the
 // properties it understands. Property names follow the components' own member names.
+#include "runtime/anim/Animation.h"
+#include "runtime/input/GraphicRaycaster.h"
+#include "runtime/io/DataPaths.h"
+#include "runtime/io/Files.h"
+#include "runtime/render/Color.h"
 #include "runtime/template/ComponentRegistry.h"
-
-#include <algorithm>
+#include "runtime/ui/graphics/Canvas.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
+#include "runtime/ui/graphics/CanvasScaler.h"
+#include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/RawImage.h"
+#include "runtime/ui/graphics/RectMask2D.h"
+#include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/Button.h"
 #include "runtime/ui/widgets/GridLayoutGroup.h"
 #include "runtime/ui/widgets/ScrollRect.h"
 #include "runtime/ui/widgets/Slider.h"
 #include "runtime/ui/widgets/Toggle.h"
 #include "runtime/ui/widgets/ToggleGroup.h"
+
+#include <algorithm>
 
 namespace runtime {
 
@@ -18,6 +30,173 @@ void readSelectable(Selectable& s, PropertyReader& r) {
     bool interactable = s.interactable();
     r.read("interactable", interactable);
     s.setInteractable(interactable);
+}
+
+void readGraphic(Graphic& g, PropertyReader& r) {
+    if (r.has("color")) {
+        Color c = g.color();
+        r.readColor("color", c);
+        g.setColor(c);
+    }
+    bool target = g.raycastTarget();
+    r.read("raycastTarget", target);
+    g.setRaycastTarget(target);
+}
+
+void registerGraphics(ComponentRegistry& reg) {
+    reg.add<Canvas>("Canvas", [](Canvas& c, PropertyReader& r) {
+        int order = c.sortingOrder();
+        bool override = c.overrideSorting();
+        r.read("sortOrder", order);
+        r.read("overrideSorting", override);
+        c.setSortingOrder(order);
+        c.setOverrideSorting(override);
+    });
+    reg.add<CanvasGroup>("CanvasGroup", [](CanvasGroup& g, PropertyReader& r) {
+        float alpha = g.alpha();
+        bool interactable = g.interactable(), blocks = g.blocksRaycasts(), ignore = g.ignoreParentGroups();
+        r.read("alpha", alpha);
+        r.read("interactable", interactable);
+        r.read("blocksRaycasts", blocks);
+        r.read("ignoreParentGroups", ignore);
+        g.setAlpha(alpha);
+        g.setInteractable(interactable);
+        g.setBlocksRaycasts(blocks);
+        g.setIgnoreParentGroups(ignore);
+    });
+    reg.add<CanvasScaler>("CanvasScaler", [](CanvasScaler& s, PropertyReader& r) {
+        auto mode = s.uiScaleMode();
+        Vec2 reference = s.referenceResolution();
+        float match = s.matchWidthOrHeight(), scale = s.scaleFactor();
+        r.readEnum("uiScaleMode", {"ConstantPixelSize", "ScaleWithScreenSize"}, mode);
+        r.read("referenceResolution", reference);
+        r.read("matchWidthOrHeight", match);
+        r.read("scaleFactor", scale);
+        s.setUiScaleMode(mode);
+        s.setReferenceResolution(reference);
+        s.setScaleFactor(scale);
+        s.setMatchWidthOrHeight(match);
+    });
+    reg.add<GraphicRaycaster>("GraphicRaycaster");
+    reg.add<RectMask2D>("RectMask2D");
+
+    reg.add<Image>("Image", [](Image& img, PropertyReader& r) {
+        readGraphic(img, r);
+        std::string sprite;
+        r.read("sprite", sprite);
+        if (!sprite.empty()) img.setSprite(std::string_view(sprite));
+        auto type = img.type();
+        auto method = img.fillMethod();
+        int origin = img.fillOrigin();
+        float amount = img.fillAmount();
+        bool clockwise = img.fillClockwise(), center = img.fillCenter(), aspect = img.preserveAspect(), native = false;
+        r.readEnum("type", {"Simple", "Sliced", "Tiled", "Filled"}, type);
+        r.readEnum("fillMethod", {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}, method);
+        r.read("fillOrigin", origin);
+        r.read("fillAmount", amount);
+        r.read("fillClockwise", clockwise);
+        r.read("fillCenter", center);
+        r.read("preserveAspect", aspect);
+        r.read("nativeSize", native);
+        img.setType(type);
+        img.setFillMethod(method);
+        img.setFillOrigin(origin);
+        img.setFillAmount(amount);
+        img.setFillClockwise(clockwise);
+        img.setFillCenter(center);
+        img.setPreserveAspect(aspect);
+        if (native) img.setNativeSize();
+    });
+    reg.add<RawImage>("RawImage", [](RawImage& img, PropertyReader& r) {
+        readGraphic(img, r);
+        std::string texture;
+        r.read("texture", texture);
+        if (!texture.empty()) {
+            auto base = DataPaths::current().dataFolder();
+            if (auto file = files::safeJoin(base, texture)) img.setTexture(loadTextureFile(file->string()));
+            else r.error("texture", "is not a valid file name");
+        }
+        if (const auto* uv = r.raw("uvRect")) {
+            if (uv->is_array() && uv->size() == 4 && std::all_of(uv->begin(), uv->end(), [](const auto& v) { return v.is_number(); }))
+                img.setUvRect({(*uv)[0].get<float>(), (*uv)[1].get<float>(), (*uv)[2].get<float>(), (*uv)[3].get<float>()});
+            else
+                r.error("uvRect", "must be [x, y, width, height]");
+        }
+    });
+    reg.add<Text>("Text", [](Text& t, PropertyReader& r) {
+        readGraphic(t, r);
+        std::string text = t.text(), font = t.font();
+        int size = t.fontSize(), minSize = t.resizeTextMinSize(), maxSize = t.resizeTextMaxSize();
+        float spacing = t.lineSpacing();
+        bool rich = t.supportRichText(), best = t.resizeTextForBestFit();
+        auto style = t.fontStyle();
+        auto align = t.alignment();
+        auto hwrap = t.horizontalOverflow();
+        auto vwrap = t.verticalOverflow();
+        r.read("text", text);
+        r.read("font", font);
+        r.read("fontSize", size);
+        r.readEnum("fontStyle", {"Normal", "Bold", "Italic", "BoldAndItalic"}, style);
+        r.read("lineSpacing", spacing);
+        r.read("richText", rich);
+        r.readEnum("alignment",
+                   {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"},
+                   align);
+        r.readEnum("horizontalOverflow", {"Wrap", "Overflow"}, hwrap);
+        r.readEnum("verticalOverflow", {"Truncate", "Overflow"}, vwrap);
+        r.read("bestFit", best);
+        r.read("minSize", minSize);
+        r.read("maxSize", maxSize);
+        t.setText(text);
+        if (!font.empty()) t.setFont(font);
+        t.setFontSize(size);
+        t.setFontStyle(style);
+        t.setLineSpacing(spacing);
+        t.setSupportRichText(rich);
+        t.setAlignment(align);
+        t.setHorizontalOverflow(hwrap);
+        t.setVerticalOverflow(vwrap);
+        t.setResizeTextForBestFit(best);
+        t.setResizeTextMinSize(minSize);
+        t.setResizeTextMaxSize(maxSize);
+    });
+}
+
+void registerAnimation(ComponentRegistry& reg) {
+    // "clips": [{"path": "Anim/PopIn", "name": "PopIn"}] or ["Anim/PopIn"] (named as the clip).
+    reg.add<Animation>("Animation", [](Animation& a, PropertyReader& r) {
+        if (const auto* clips = r.raw("clips")) {
+            if (!clips->is_array()) {
+                r.error("clips", "must be an array of clip paths or {\"path\", \"name\"} objects");
+            } else {
+                for (const auto& c : *clips) {
+                    if (c.is_string()) {
+                        const std::string path = c.get<std::string>();
+                        const auto slash = path.rfind('/');
+                        a.addClip(path, slash == std::string::npos ? path : path.substr(slash + 1));
+                    } else if (c.is_object() && c.contains("path") && c["path"].is_string()) {
+                        const std::string path = c["path"].get<std::string>();
+                        std::string name = c.contains("name") && c["name"].is_string() ? c["name"].get<std::string>() : std::string{};
+                        if (name.empty()) {
+                            const auto slash = path.rfind('/');
+                            name = slash == std::string::npos ? path : path.substr(slash + 1);
+                        }
+                        a.addClip(path, name);
+                    } else {
+                        r.error("clips", "holds an entry that is neither a path nor {\"path\", \"name\"}");
+                    }
+                }
+            }
+        }
+        std::string clip = a.clip();
+        bool automatic = a.playAutomatically(), unscaled = false;
+        r.read("clip", clip);
+        r.read("playAutomatically", automatic);
+        r.read("unscaledTime", unscaled);
+        a.setClip(clip);
+        a.setPlayAutomatically(automatic);
+        a.setUnscaledTime(unscaled);
+    });
 }
 
 void registerWidgets(ComponentRegistry& reg) {
@@ -96,6 +275,10 @@ void registerWidgets(ComponentRegistry& reg) {
 
 }  // namespace
 
-void registerEngineComponents(ComponentRegistry& registry) { registerWidgets(registry); }
+void registerEngineComponents(ComponentRegistry& registry) {
+    registerGraphics(registry);
+    registerWidgets(registry);
+    registerAnimation(registry);
+}
 
 }  // namespace runtime

@@ -97,47 +97,24 @@ void PropertyReader::read(std::string_view key, std::vector<std::string>& out) {
     }
 }
 
-bool parseHtmlColor(std::string_view text, std::array<float, 4>& rgba) {
-    if (text.empty() || text[0] != '#') return false;
-    text.remove_prefix(1);
-    auto hex = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    for (char c : text)
-        if (hex(c) < 0) return false;
-    std::array<float, 4> out{1, 1, 1, 1};
-    if (text.size() == 3 || text.size() == 4) {
-        for (std::size_t i = 0; i < text.size(); ++i) out[i] = static_cast<float>(hex(text[i]) * 17) / 255.0f;
-    } else if (text.size() == 6 || text.size() == 8) {
-        for (std::size_t i = 0; i < text.size() / 2; ++i)
-            out[i] = static_cast<float>(hex(text[2 * i]) * 16 + hex(text[2 * i + 1])) / 255.0f;
-    } else {
-        return false;
-    }
-    rgba = out;
-    return true;
-}
-
-void PropertyReader::readColor(std::string_view key, std::array<float, 4>& rgba) {
+void PropertyReader::readColor(std::string_view key, Color& out) {
     auto* v = find(key);
     if (!v) return;
     if (v->is_string()) {
-        if (!parseHtmlColor(v->get_ref<const std::string&>(), rgba)) error(key, "is not a colour like \"#RRGGBB\" or \"#RRGGBBAA\"");
+        if (auto c = parseHtmlColor(v->get_ref<const std::string&>())) out = *c;
+        else error(key, "is not a colour like \"#RRGGBB\", \"#RRGGBBAA\" or a colour name");
         return;
     }
     if (v->is_array() && (v->size() == 3 || v->size() == 4)) {
-        std::array<float, 4> out{1, 1, 1, 1};
+        float ch[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < v->size(); ++i) {
             if (!(*v)[i].is_number()) {
                 error(key, "must hold numbers from 0 to 1");
                 return;
             }
-            out[i] = (*v)[i].get<float>();
+            ch[i] = (*v)[i].get<float>();
         }
-        rgba = out;
+        out = {ch[0], ch[1], ch[2], ch[3]};
         return;
     }
     error(key, "is not a colour like \"#RRGGBB\" or [r, g, b, a]");

@@ -4,6 +4,7 @@
 // when the value has the wrong shape. Properties that no getter asked for are reported by
 // reportUnread(), so a misspelt property in a template does not go unnoticed.
 #include "runtime/core/Vector.h"
+#include "runtime/render/Color.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,8 +37,8 @@ public:
     void read(std::string_view key, Vec2& out);
     void read(std::string_view key, Vec3& out);
     void read(std::string_view key, std::vector<std::string>& out);
-    // Colours: "#RGB", "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] with components 0..1.
-    void readColor(std::string_view key, std::array<float, 4>& rgba);
+    // Colours: "#RGB", "#RRGGBB", "#RRGGBBAA", a colour name, or [r, g, b(, a)] in 0..1.
+    void readColor(std::string_view key, Color& out);
     // One of the given names; `out` becomes its index.
     void readEnum(std::string_view key, std::initializer_list<std::string_view> names, int& out);
     template <typename E>
@@ -66,8 +67,5 @@ private:
     std::set<std::string, std::less<>> read_;
     int errors_ = 0;
 };
-
-// "#RGB", "#RRGGBB" or "#RRGGBBAA" to 0..1 components; false when malformed.
-bool parseHtmlColor(std::string_view text, std::array<float, 4>& rgba);
 
 }  // namespace runtime

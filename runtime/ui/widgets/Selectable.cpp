@@ -1,6 +1,7 @@
 #include "runtime/ui/widgets/Selectable.h"
 
 #include "runtime/core/GameObject.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/widgets/Button.h"
 
 namespace runtime {
@@ -9,9 +10,9 @@ bool Selectable::isInteractable() const {
     return interactable_ && isActiveAndEnabled() && canvasGroupsAllowInteraction(gameObject());
 }
 
-// Until canvas groups exist every object allows interaction; the seam is replaced by the
-// canvas groups' own rule once they are there.
-bool canvasGroupsAllowInteraction(const GameObject*) { return true; }
+bool canvasGroupsAllowInteraction(const GameObject* object) {
+    return !object || CanvasGroup::effectAt(*object).interactable;
+}
 
 void Selectable::onPointerDown(PointerEventData&) { pointerDown_ = true; }
 void Selectable::onPointerUp(PointerEventData&) { pointerDown_ = false; }
