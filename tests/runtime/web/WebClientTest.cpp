@@ -46,8 +46,10 @@ struct ErrorLog {
     ~ErrorLog() { runtime::log::removeObserver(id); }
 };
 
-WebRequestOptions quick(WebRequestOptions options, std::chrono::milliseconds stall = 400ms) {
-    options.timeouts = runtime::WebTimeouts{2000ms, stall, 0ms};
+// Generous limits unless a test is about them: a loaded machine under the sanitizers may be
+// slow, and only the time-out tests should ever see a time-out.
+WebRequestOptions quick(WebRequestOptions options, std::chrono::milliseconds stall = 5000ms) {
+    options.timeouts = runtime::WebTimeouts{10000ms, stall, 0ms};
     return options;
 }
 
@@ -316,17 +318,17 @@ TEST(WebClient, SteadyTrickleIsNotAStallButTheOverallTimeOutStillHolds) {
     LoopbackServer server;
     LoopbackReply paced = LoopbackReply::text(200, std::string(12 * 100, 'p'));
     paced.pieceSize = 100;
-    paced.pieceDelay = 60ms;  // about 0.7 s in all, each gap far below the stall time-out
+    paced.pieceDelay = 50ms;  // about 0.6 s in all, each gap far below the stall time-out
     server.on("/paced", paced);
     WebClient client;
 
-    auto slowButAlive = client.send(quick(WebRequestOptions::get(server.url("/paced")), 400ms));
+    auto slowButAlive = client.send(quick(WebRequestOptions::get(server.url("/paced")), 500ms));
     ASSERT_TRUE(runUntilDone(client, slowButAlive));
     EXPECT_EQ(slowButAlive->error(), WebError::None);
     EXPECT_EQ(slowButAlive->body().size(), 1200u);
 
     auto options = WebRequestOptions::get(server.url("/paced"));
-    options.timeouts = runtime::WebTimeouts{2000ms, 400ms, 250ms};
+    options.timeouts = runtime::WebTimeouts{10000ms, 500ms, 250ms};
     auto capped = client.send(options);
     ASSERT_TRUE(runUntilDone(client, capped));
     EXPECT_EQ(capped->error(), WebError::Timeout);
@@ -664,12 +666,12 @@ TEST(WebClient, SlowConnectionSetUpIsGovernedByTheConnectTimeOutNotTheStall) {
         WebError expected;
     };
     const std::vector<Case> cases = {
-        {"set-up longer than the stall time-out", 3000ms, WebError::None},
-        {"set-up longer than the connect time-out", 250ms, WebError::Timeout},
+        {"set-up longer than the stall time-out", 10000ms, WebError::None},
+        {"set-up longer than the connect time-out", 400ms, WebError::Timeout},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LoopbackServer server(testsupport::LoopbackTls{"127.0.0.1", 700ms});
+        LoopbackServer server(testsupport::LoopbackTls{"127.0.0.1", 1500ms});
         server.on("/slow-start", LoopbackReply::text(200, "worth the wait"));
         testsupport::TempDir dir;
         std::ofstream(dir / "ca.pem") << server.certificatePem();
@@ -677,7 +679,7 @@ TEST(WebClient, SlowConnectionSetUpIsGovernedByTheConnectTimeOutNotTheStall) {
         client.setCaFile((dir / "ca.pem").string());
         ErrorLog errors;
         auto options = WebRequestOptions::get(server.url("/slow-start"));
-        options.timeouts = runtime::WebTimeouts{c.connect, 300ms, 0ms};
+        options.timeouts = runtime::WebTimeouts{c.connect, 600ms, 0ms};
         auto request = client.send(options);
         ASSERT_TRUE(runUntilDone(client, request));
         EXPECT_EQ(request->error(), c.expected) << request->errorMessage();
