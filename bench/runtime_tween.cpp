@@ -1,5 +1,7 @@
 // Cost of one frame of the tween manager with many tweens running.
+#include "runtime/core/Engine.h"
 #include "runtime/tween/TweenManager.h"
+#include "runtime/tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,5 +55,25 @@ void BM_Step1000TweensInSequences(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Step1000TweensInSequences)->Arg(1000);
+
+}  // namespace
+
+namespace {
+
+// 1,000 anchored-position tweens on scene objects, reached through handles, as panels use them.
+void BM_Step1000TransformTweens(benchmark::State& state) {
+    runtime::TweenManager::main().clear();
+    runtime::Engine engine;
+    for (int i = 0; i < state.range(0); ++i) {
+        runtime::GameObject* object = engine.scene().createObject("Item");
+        runtime::tweens::anchorPos(*object, {100.0f, 200.0f}, 1.0f)
+            ->setEase(runtime::Ease::OutCubic)
+            .setLoops(-1, runtime::LoopType::Yoyo);
+    }
+    for (auto _ : state) runtime::TweenManager::main().update(1.0f / 60.0f, 1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    runtime::TweenManager::main().clear();
+}
+BENCHMARK(BM_Step1000TransformTweens)->Arg(1000);
 
 }  // namespace
