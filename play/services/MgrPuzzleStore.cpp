@@ -1,25 +1,51 @@
 #include "play/services/MgrPuzzleStore.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 
 #include "engine/puzzle/TextScrambler.h"
 #include "runtime/io/DataPaths.h"
 #include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
+#include "runtime/web/WebClient.h"
+#include "runtime/web/WebRequest.h"
 
 namespace sudoku {
 
 namespace {
 
-std::optional<std::string> ReadFromDisk(const std::string& address) {
-    auto text = runtime::files::readText(address);
-    if (!text) return std::nullopt;
-    return std::move(text).value();
-}
-
 }  // namespace
 
-MgrPuzzleStore::MgrPuzzleStore() : MgrPuzzleStore(ReadFromDisk) {}
+MgrPuzzleStore::FileReader MgrPuzzleStore::DirectFileReader() {
+    return [](const std::string& address, FileDone done) {
+        auto text = runtime::files::readText(address);
+        if (!text) {
+            done(std::nullopt);
+            return;
+        }
+        done(std::move(text).value());
+    };
+}
+
+MgrPuzzleStore::FileReader MgrPuzzleStore::WebFileReader(runtime::WebClient& client) {
+    return [&client](const std::string& address, FileDone done) {
+        std::string url = address;
+        if (!url.starts_with("file://")) url = "file://" + std::filesystem::absolute(address).string();
+        auto options = runtime::WebRequestOptions::get(std::move(url));
+        options.onDone = [done = std::move(done)](runtime::WebRequest& request) {
+            if (request.failed()) {
+                done(std::nullopt);
+                return;
+            }
+            done(request.text());
+        };
+        client.send(std::move(options));
+    };
+}
+
+void MgrPuzzleStore::UseWebClient(runtime::WebClient& client) { reader_ = WebFileReader(client); }
+
+MgrPuzzleStore::MgrPuzzleStore() : MgrPuzzleStore(DirectFileReader()) {}
 
 MgrPuzzleStore::MgrPuzzleStore(FileReader reader)
     : reader_(std::move(reader)), dataFolder_(runtime::DataPaths::current().dataFolder().string()) {}
@@ -46,19 +72,23 @@ std::optional<std::int32_t> MgrPuzzleStore::IndexToId(std::int32_t index) const 
     return sudoku::IndexToId(idStartIndexList, index);
 }
 
-void MgrPuzzleStore::ReadFileRoutine(const std::string& address,
-                                     const std::function<void(std::string)>& callback) const {
-    std::optional<std::string> text = reader_ ? reader_(address) : std::nullopt;
-    if (!text || text->empty()) {
-        runtime::logError("no puzzle file at {}", address);
+void MgrPuzzleStore::ReadFileRoutine(const std::string& address, std::function<void(std::string)> callback) const {
+    if (!reader_) {
+        runtime::logError("no puzzle file at {}: no reader", address);
         return;
     }
-    callback(std::move(*text));
+    reader_(address, [address, callback = std::move(callback)](std::optional<std::string> text) {
+        if (!text || text->empty()) {
+            runtime::logError("no puzzle file at {}", address);
+            return;
+        }
+        callback(std::move(*text));
+    });
 }
 
 void MgrPuzzleStore::ReadPuzzleFile(std::int32_t index, std::string_view folder,
-                                    const std::function<void(SudokuJson)>& callback) const {
-    ReadFileRoutine(AddressOf(index, folder), [&](std::string text) {
+                                    std::function<void(SudokuJson)> callback) const {
+    ReadFileRoutine(AddressOf(index, folder), [index, callback = std::move(callback)](std::string text) {
         auto record = SudokuJson::FromJsonText(TextScrambler::Unscramble(text));
         if (!record) {
             runtime::logError("illegal id {}", index);
@@ -68,13 +98,13 @@ void MgrPuzzleStore::ReadPuzzleFile(std::int32_t index, std::string_view folder,
     });
 }
 
-void MgrPuzzleStore::ReadPuzzleByIndex(std::int32_t index, const std::function<void(SudokuJson)>& callback) const {
-    ReadPuzzleFile(index, GAME_FOLDER, callback);
+void MgrPuzzleStore::ReadPuzzleByIndex(std::int32_t index, std::function<void(SudokuJson)> callback) const {
+    ReadPuzzleFile(index, GAME_FOLDER, std::move(callback));
 }
 
 void MgrPuzzleStore::LoadPuzzle(std::int32_t index, Difficulty difficulty, PuzzleSource source,
-                                const std::function<void(PuzzleGameSetup)>& callback) const {
-    ReadPuzzleByIndex(index, [&](SudokuJson record) {
+                                std::function<void(PuzzleGameSetup)> callback) const {
+    ReadPuzzleByIndex(index, [difficulty, source, callback = std::move(callback)](SudokuJson record) {
         PuzzleGameSetup setup;
         setup.id = record.i;
         setup.question = std::move(record.q);
@@ -88,8 +118,8 @@ void MgrPuzzleStore::LoadPuzzle(std::int32_t index, Difficulty difficulty, Puzzl
     });
 }
 
-void MgrPuzzleStore::LoadGuidePuzzle(const std::function<void(GuidePuzzleSetup)>& callback, bool needSelected) const {
-    ReadPuzzleByIndex(0, [&](SudokuJson record) {
+void MgrPuzzleStore::LoadGuidePuzzle(std::function<void(GuidePuzzleSetup)> callback, bool needSelected) const {
+    ReadPuzzleByIndex(0, [needSelected, callback = std::move(callback)](SudokuJson record) {
         GuidePuzzleSetup guide;
         guide.needSelected = needSelected;
         guide.preQus = record.q;

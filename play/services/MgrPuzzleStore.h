@@ -14,6 +14,10 @@
 #include "engine/puzzle/PuzzleTypes.h"
 #include "engine/puzzle/SudokuJson.h"
 
+namespace runtime {
+class WebClient;
+}
+
 namespace sudoku {
 
 // What a game is set up with from one puzzle file.
@@ -41,12 +45,20 @@ public:
     static constexpr std::int32_t GUIDE_LIVES = 99999;
     static constexpr const char* GAME_FOLDER = "/Configs/Game/";
 
-    // Reads the text at an address; none when there is nothing to read.
-    using FileReader = std::function<std::optional<std::string>(const std::string& address)>;
+    // Reads the text at an address and hands it on, now or in a later frame; none when
+    // there is nothing to read.
+    using FileDone = std::function<void(std::optional<std::string>)>;
+    using FileReader = std::function<void(const std::string& address, FileDone done)>;
 
-    // Reads from the process's read-only data folder.
+    // Reads from the process's read-only data folder, at once, until `UseWebClient`.
     MgrPuzzleStore();
     explicit MgrPuzzleStore(FileReader reader);
+
+    // Reads through the engine's file:// requests instead; answers arrive in the client's step.
+    // The client must outlive the store's reads.
+    void UseWebClient(runtime::WebClient& client);
+    static FileReader DirectFileReader();
+    static FileReader WebFileReader(runtime::WebClient& client);
 
     static MgrPuzzleStore& Instance();
 
@@ -58,15 +70,16 @@ public:
     // Replaces both tables: the prefix table first, then the id table.
     void LoadTables(std::string_view idTableText, std::string_view prefixTableText);
 
+    // The callbacks run when the file has been read: at once with the direct reader, in a
+    // later frame with the web client. They never run for a missing or broken file.
     void LoadPuzzle(std::int32_t index, Difficulty difficulty, PuzzleSource source,
-                    const std::function<void(PuzzleGameSetup)>& callback) const;
-    void LoadGuidePuzzle(const std::function<void(GuidePuzzleSetup)>& callback, bool needSelected) const;
-    void ReadPuzzleByIndex(std::int32_t index, const std::function<void(SudokuJson)>& callback) const;
-    void ReadPuzzleFile(std::int32_t index, std::string_view folder,
-                        const std::function<void(SudokuJson)>& callback) const;
+                    std::function<void(PuzzleGameSetup)> callback) const;
+    void LoadGuidePuzzle(std::function<void(GuidePuzzleSetup)> callback, bool needSelected) const;
+    void ReadPuzzleByIndex(std::int32_t index, std::function<void(SudokuJson)> callback) const;
+    void ReadPuzzleFile(std::int32_t index, std::string_view folder, std::function<void(SudokuJson)> callback) const;
     // Passes the text at the address to the callback; a missing or empty file is logged and
     // the callback does not run.
-    void ReadFileRoutine(const std::string& address, const std::function<void(std::string)>& callback) const;
+    void ReadFileRoutine(const std::string& address, std::function<void(std::string)> callback) const;
 
     std::optional<std::int32_t> IdToIndex(std::int32_t id) const;
     std::optional<std::int32_t> IndexToId(std::int32_t index) const;

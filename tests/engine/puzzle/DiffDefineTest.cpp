@@ -103,3 +103,32 @@ TEST(DiffDefine, QuotasIdsAndGivens) {
 
 }  // namespace
 }  // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+TEST(DiffDefine, JudgesAGradingRunByItsSingleCounts) {
+    // 31 steps of technique 2; singles fall from 9 to 3 but the last nine steps do not count
+    // towards the tightest point.
+    auto run = [](int tightest) {
+        PuzzleEvaluation e(9, 31);
+        for (int step = 0; step < 31; ++step) {
+            const int singles = step == 0 ? 9 : (step == 10 ? tightest : (step > 22 ? 1 : 5));
+            e.RecordStep(2, 1, singles, 31 - step, 9, 3);
+        }
+        e.SetCanSolveCount(31);
+        e.SetSuccess(true);
+        return e;
+    };
+    PuzzleEvaluation gentle = run(3);
+    std::vector<const DiffDefine*> found;
+    ASSERT_TRUE(DiffDefine::ClassifyEvaluation(gentle, found, true));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->prefix, 13101);
+    PuzzleEvaluation tight = run(2);
+    EXPECT_FALSE(DiffDefine::ClassifyEvaluation(tight, found, true));
+    EXPECT_TRUE(found.empty());
+}
+
+}  // namespace
+}  // namespace sudoku

@@ -28,10 +28,9 @@ struct ErrorLines {
 };
 
 MgrPuzzleStore StoreOver(std::map<std::string, std::string> files) {
-    MgrPuzzleStore store([files = std::move(files)](const std::string& address) -> std::optional<std::string> {
+    MgrPuzzleStore store([files = std::move(files)](const std::string& address, MgrPuzzleStore::FileDone done) {
         auto it = files.find(address);
-        if (it == files.end()) return std::nullopt;
-        return it->second;
+        done(it == files.end() ? std::nullopt : std::optional<std::string>(it->second));
     });
     store.SetDataFolder("data");
     return store;
