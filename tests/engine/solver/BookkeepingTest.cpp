@@ -1,0 +1,232 @@
+// Board numbering, loading and the grading run's edge cases, for all three board sizes.
+#include "engine/solver/BruteForceSolver.h"
+#include "engine/solver/HintSolver.h"
+#include "engine/solver/TechniqueSolver.h"
+#include "HintSummary.h"
+#include "SolverFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace sudoku {
+namespace {
+
+using testing::LiveBoard;
+
+std::vector<int> Pattern(BoardGeometry g) {
+    std::vector<int> a(g.N * g.N);
+    for (int r = 0; r < g.N; ++r)
+        for (int c = 0; c < g.N; ++c) a[r * g.N + c] = ((r % g.ROW_SQUARE) * g.COL_SQUARE + r / g.ROW_SQUARE + c) % g.N + 1;
+    return a;
+}
+
+TEST(BookkeepingTest, BoxNumberingForEveryShape) {
+    struct Case {
+        BoardGeometry g;
+        int row, col, box, top, left;
+    };
+    const std::vector<Case> cases = {
+        {BoardGeometry::Six(), 5, 5, 5, 4, 3},      {BoardGeometry::Six(), 1, 4, 1, 0, 3},
+        {BoardGeometry::Six(), 2, 0, 2, 2, 0},      {BoardGeometry::Six(), 3, 3, 3, 2, 3},
+        {BoardGeometry::Nine(), 4, 7, 5, 3, 6},     {BoardGeometry::Nine(), 8, 0, 6, 6, 0},
+        {BoardGeometry::Sixteen(), 15, 15, 15, 12, 12}, {BoardGeometry::Sixteen(), 5, 9, 6, 4, 8},
+    };
+    for (const Case& tc : cases) {
+        TechniqueSolver solver;
+        solver.SetGeometry(tc.g);
+        EXPECT_EQ(solver.BoxOf(tc.row, tc.col), tc.box) << tc.g.N << " " << tc.row << "," << tc.col;
+        EXPECT_EQ(solver.BoxOriginOf(tc.row, tc.col), std::make_pair(tc.top, tc.left)) << tc.g.N;
+        const auto [boxRow, boxCol] = solver.BoxGridPos(tc.box);
+        EXPECT_EQ(solver.BoxAt(boxRow, boxCol), tc.box);
+        EXPECT_EQ(solver.BandTop(tc.box, tc.col), std::make_pair(tc.top, tc.col));
+        EXPECT_EQ(solver.StackLeft(tc.box, tc.row), std::make_pair(tc.row, tc.left));
+    }
+    EXPECT_STREQ(KindName(0), "Row");
+    EXPECT_STREQ(KindName(1), "Col");
+    EXPECT_STREQ(KindName(2), "Square");
+    EXPECT_STREQ(KindName(3), "Error");
+    EXPECT_STREQ(KindName(-1), "Error");
+}
+
+TEST(BookkeepingTest, LoadingEmptyAndFullBoards) {
+    for (BoardGeometry g : {BoardGeometry::Six(), BoardGeometry::Nine(), BoardGeometry::Sixteen()}) {
+        TechniqueSolver solver;
+        solver.SetShowRecord(false);
+        solver.SetGeometry(g);
+        const std::vector<int> answer = Pattern(g);
+        solver.SetAnswer(answer);
+        std::vector<int> empty(g.N * g.N, 0);
+        solver.LoadPuzzle(empty);
+        EXPECT_EQ(solver.RestCount(), g.N * g.N);
+        EXPECT_EQ(solver.ToFillSet().Count(), g.N * g.N);
+        EXPECT_EQ(solver.ToFillSet().First(), 0);
+        for (int u = 0; u < g.N; ++u) {
+            EXPECT_TRUE(solver.RowFilled(u).Empty() && solver.ColFilled(u).Empty() && solver.BoxFilled(u).Empty());
+            EXPECT_EQ(solver.RowEmptyCells(u).Count(), g.N);
+            EXPECT_EQ(solver.BoxEmptyCells(u).Count(), g.N);
+            EXPECT_EQ(solver.BoxToFillDigits(u).Count(), g.N);
+        }
+        for (int k = 0; k < g.N * g.N; ++k) {
+            std::vector<int> digits;
+            solver.AdvancedNotes(k).ForEach([&](int d) { digits.push_back(d); });
+            ASSERT_EQ(static_cast<int>(digits.size()), g.N);
+            for (int d = 1; d <= g.N; ++d) ASSERT_EQ(digits[d - 1], d);
+        }
+        EXPECT_EQ(solver.NumCountDic().Count(), g.N);
+
+        std::vector<int> full = answer;
+        solver.LoadPuzzle(full);
+        EXPECT_EQ(solver.RestCount(), 0);
+        EXPECT_TRUE(solver.ToFillSet().Empty());
+        EXPECT_TRUE(solver.NumCountDic().Empty());
+        EXPECT_EQ(solver.PrefilledFlag(0), 1);
+
+        // Grading a full board records nothing and succeeds.
+        solver.SetGeometry(g);
+        PuzzleEvaluation e = solver.Evaluate(full, answer, false, 1, 22);
+        EXPECT_TRUE(e.GetSuccess());
+        EXPECT_EQ(e.GetCanSolveCount(), 0);
+        EXPECT_EQ(e.GetHoleCount(), 0);
+        EXPECT_TRUE(e.GetMethodIDSeq().empty());
+        EXPECT_TRUE(e.GetSolutionInfo().empty());
+    }
+}
+
+TEST(BookkeepingTest, ClashingGivensAbandonTheRun) {
+    TechniqueSolver solver;
+    std::vector<int> board(81, 0);
+    board[0] = 5;
+    board[8] = 5;
+    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    EXPECT_THROW(solver.Evaluate(board, answer, false, 1, 22), SolverError);
+    std::vector<int> shortBoard(80, 0);
+    EXPECT_THROW(solver.Evaluate(shortBoard, answer, false, 1, 22), SolverError);
+    EXPECT_THROW(solver.SetGeometry(9, 2, 3), SolverError);
+}
+
+TEST(BookkeepingTest, SmallAndLargeBoardsGradedWithTheFirstTwoTechniques) {
+    for (BoardGeometry g : {BoardGeometry::Six(), BoardGeometry::Sixteen()}) {
+        BruteForceSolver brute(g);
+        TechniqueSolver solver;
+        std::mt19937_64 rng(99);
+        int stuck = 0;
+        for (int i = 0; i < 20; ++i) {
+            const std::vector<int> solution = brute.RandomFullGrid(rng);
+            std::vector<int> board = brute.DigHoles(solution, rng, g.N * g.N / 2);
+            solver.SetGeometry(g);
+            PuzzleEvaluation e = solver.Evaluate(board, solution, false, 1, 2);
+            for (const std::string& line : e.GetSolutionInfo()) {
+                EXPECT_TRUE(line.rfind("A01 ", 0) == 0 || line.rfind("A02 ", 0) == 0) << line;
+            }
+            EXPECT_EQ(e.GetSuccess(), e.GetCanSolveCount() == e.GetHoleCount());
+            int left = 0;
+            for (int v : board) left += v == 0;
+            EXPECT_EQ(e.GetCanSolveCount(), e.GetHoleCount() - left);
+            stuck += !e.GetSuccess();
+        }
+        if (g.N == 16) {
+            EXPECT_GT(stuck, 0) << "some 16x16 boards need more than the first two techniques";
+        }
+    }
+}
+
+TEST(BookkeepingTest, AfterPositionTwelveTheFirstEightPositionsRest) {
+    BruteForceSolver brute(BoardGeometry::Nine());
+    TechniqueSolver solver;
+    std::mt19937_64 rng(12);
+    auto position = [](int id) {
+        for (int p = 0; p < 22; ++p)
+            if (kTechniqueSequence[p] == id) return p + 1;
+        return 0;
+    };
+    int checked = 0;
+    for (int i = 0; i < 300 && checked < 20; ++i) {
+        const std::vector<int> solution = brute.RandomFullGrid(rng);
+        std::vector<int> board = brute.DigHoles(solution, rng, 64);
+        solver.SetGeometry(BoardGeometry::Nine());
+        PuzzleEvaluation e = solver.Evaluate(board, solution, false, 1, 22);
+        bool late = false;
+        for (std::size_t k = 0; k < e.GetMethodIDSeq().size(); ++k) {
+            const int id = e.GetMethodIDSeq()[k];
+            if (late) {
+                EXPECT_GT(position(id), 8) << "step " << k << " used technique " << id << " after position 12";
+            }
+            if (position(id) >= 12) late = true;
+        }
+        checked += late;
+    }
+    EXPECT_GE(checked, 5);
+}
+
+TEST(BookkeepingTest, HintSolverCountsAWrongDigitAsEmpty) {
+    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    std::vector<int> givens = answer;
+    givens[40] = 0;
+    LiveBoard live = LiveBoard::FromPuzzle(givens, answer);
+    live.shown[40] = 3;  // the answer is 9
+    HintSolver hints;
+    auto ptrs = live.NotePointers();
+    ASSERT_TRUE(hints.BindBoard(live, ptrs));
+    hints.LoadPuzzle();
+    EXPECT_TRUE(hints.ToFillSet().Contains(40));
+    EXPECT_TRUE(hints.RowEmptyCells(4).Contains(40));
+    EXPECT_TRUE(hints.ColEmptyCells(4).Contains(40));
+    EXPECT_TRUE(hints.BoxEmptyCells(4).Contains(40));
+    EXPECT_EQ(hints.Digit(40), 3);
+    EXPECT_EQ(hints.RowFilled(4).Count(), 8);
+    EXPECT_EQ(hints.RowFilled(4).Get(3), 4 * 9 + 7) << "the 3 of row 4 is the right one";
+    EXPECT_EQ(hints.PrefilledFlag(41), 1);
+    EXPECT_EQ(hints.PrefilledFlag(40), 0);
+    // Row 4 counts one cell left: the full house names the wrong cell with its answer.
+    std::shared_ptr<HintOperation> hint;
+    ASSERT_TRUE(hints.FindHint(1, 1, hint));
+    EXPECT_EQ(testing::HintSummary(*hint), "1 (4,4)=9 unit0,4");
+}
+
+TEST(BookkeepingTest, PointingSkipsAWrongDigitCellWhileClaimingCountsIt) {
+    // Cell (0,4) shows a wrong digit (its answer is 5) and keeps 5 in its notes.
+    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    LiveBoard live;
+    for (int k = 0; k < 81; ++k) {
+        live.answer[k] = answer[k];
+        for (int d = 1; d <= 9; ++d) live.notes[k].Add(d);
+    }
+    live.shown[4] = 7;
+    // The 5s of box 0 lie in row 0, whose only other 5 is in the wrong cell.
+    for (int k : {9, 10, 11, 18, 19, 20, 3, 5, 6, 7, 8}) live.notes[k].Remove(5);
+    HintSolver hints;
+    auto ptrs = live.NotePointers();
+    ASSERT_TRUE(hints.BindBoard(live, ptrs));
+    hints.LoadPuzzle();
+    EXPECT_FALSE(hints.Pointing());
+    // The 5s of row 1 lie in box 1, whose only other 5 is in the wrong cell.
+    for (int k : {15, 16, 17, 21, 22, 23}) live.notes[k].Remove(5);
+    hints.LoadPuzzle();
+    ASSERT_TRUE(hints.Claiming());
+    EXPECT_EQ(testing::HintSummary(*hints.LastHint()), "13 line0,1 box1 digit5");
+}
+
+TEST(BookkeepingTest, BindingNeedsAllEightyOneNoteSets) {
+    LiveBoard live;
+    auto ptrs = live.NotePointers();
+    HintSolver hints;
+    EXPECT_FALSE(hints.BindBoard(live, std::span<DigitSet* const>(ptrs.data(), 80)));
+    EXPECT_FALSE(hints.IsBound());
+    std::shared_ptr<HintOperation> hint;
+    EXPECT_THROW(hints.FindHint(1, 22, hint), SolverError);
+    ptrs[5] = nullptr;
+    EXPECT_FALSE(hints.BindBoard(live, ptrs));
+    ptrs[5] = &live.notes[5];
+    EXPECT_TRUE(hints.BindBoard(live, ptrs));
+}
+
+TEST(BookkeepingTest, SharedSolversAreSingleInstances) {
+    EXPECT_EQ(&TechniqueSolver::Shared(), &TechniqueSolver::Shared());
+    EXPECT_EQ(&HintSolver::Shared(), &HintSolver::Shared());
+}
+
+}  // namespace
+}  // namespace sudoku
