@@ -68,6 +68,7 @@ Sequence& Sequence::prepend(const TweenPtr& tween) {
 
 Sequence& Sequence::appendInterval(float seconds) {
     if (hasStarted()) return *this;
+    lastStart_ = length_;  // a join after an interval starts with the interval
     length_ += std::max(0.0f, seconds);
     return *this;
 }

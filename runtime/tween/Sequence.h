@@ -3,7 +3,7 @@
 // leave their manager and are driven only by the sequence; they are placed:
 //   append   - after everything appended so far
 //   insert   - at a given time
-//   join     - at the start of the tween or callback added last
+//   join     - at the start of the tween, callback or interval added last
 //   prepend  - before everything (what was there moves later)
 // Intervals add empty time. Callbacks run when the timeline passes their time, once
 // per loop (and again on the way back of a yoyo loop).

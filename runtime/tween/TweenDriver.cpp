@@ -32,7 +32,15 @@ int addHook(Engine& engine, TweenManager& manager, std::shared_ptr<int> token) {
 int attachTweens(Engine& engine, TweenManager& manager) {
     if (&manager != &TweenManager::main()) return addHook(engine, manager, nullptr);
     MainDriver& driver = mainDriver();
-    if (!driver.token.expired() && driver.engine == &engine) return driver.hook;
+    if (!driver.token.expired()) {
+        if (driver.engine == &engine) return driver.hook;
+        // One engine at a time steps the main manager: the newer one takes it over.
+        driver.engine->removeFrameHook(driver.hook);
+    } else if (driver.engine) {
+        // The engine that stepped these tweens is gone, and with it the world their
+        // callbacks refer to: they end without a word rather than run in the next one.
+        manager.clear();
+    }
     auto token = std::make_shared<int>(0);
     driver.engine = &engine;
     driver.token = token;

@@ -4,7 +4,8 @@
 //
 // The main manager is attached to the current engine by the first shortcut tween made
 // (tweens::...), and again to a later engine once the first is gone; attaching it by hand
-// as well is harmless (an engine steps it once).
+// as well is harmless (an engine steps it once). Tweens left over from an engine that is
+// gone are dropped silently when the next engine takes the manager.
 #include "runtime/tween/TweenManager.h"
 
 namespace runtime {

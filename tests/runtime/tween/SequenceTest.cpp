@@ -45,6 +45,7 @@ TEST_F(SequenceFixture, AppendInsertAndJoinPlaceTweensOnTheTimeline) {
     seq->insert(0.5f, tween(y, 1.0f, 0.25f, "d"));  // 0.5 - 0.75
     seq->join(tween(y, 2.0f, 0.25f, "e"));        // at d's start: 0.5
     seq->appendInterval(0.5f);                    // 3 - 3.5
+    seq->join(tween(x, 4.0f, 0.25f, "f"));        // with the interval: 3 - 3.25
     seq->appendCallback(note("cb"));              // 3.5
     EXPECT_FLOAT_EQ(seq->duration(), 3.5f);
     int completes = 0;
@@ -52,11 +53,11 @@ TEST_F(SequenceFixture, AppendInsertAndJoinPlaceTweensOnTheTimeline) {
     run(4.0f);
     const std::vector<std::string> expected = {
         "a start@13", "d start@50", "e start@50", "d end@75", "e end@75", "a end@100",
-        "b start@100", "c start@100", "c end@150", "b end@300", "cb@350",
+        "b start@100", "c start@100", "c end@150", "b end@300", "f start@300", "f end@325", "cb@350",
     };
     EXPECT_EQ(log, expected);
     EXPECT_EQ(completes, 1);
-    EXPECT_EQ(x, 3.0f);
+    EXPECT_EQ(x, 4.0f);
     EXPECT_EQ(y, 5.0f);
     EXPECT_EQ(manager.activeCount(), 0);
 }

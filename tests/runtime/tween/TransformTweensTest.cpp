@@ -207,3 +207,24 @@ TEST(TweenDriver, ShortcutsAttachToTheCurrentEngineOnceAndFollowANewEngine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TweenDriver, TweensOfAnEngineThatIsGoneDoNotRunInTheNext) {
+    runtime::TweenManager::main().clear();
+    int calls = 0;
+    {
+        runtime::Engine first;
+        tweens::delayedCall(0.5f, [&] { ++calls; });
+        first.step(0.1);
+    }
+    runtime::Engine second;
+    GameObject* box = second.scene().createObject("Box");
+    tweens::anchorPosX(*box, 10.0f, 0.2f);
+    for (int i = 0; i < 10; ++i) second.step(0.1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(box->rectTransform().anchoredPosition().x, 10.0f);
+    runtime::TweenManager::main().clear();
+}
+
+}  // namespace
