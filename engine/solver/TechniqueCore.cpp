@@ -740,7 +740,7 @@ bool TechniqueCore<kHint>::NakedTriple() {
 template <bool kHint>
 bool TechniqueCore<kHint>::HiddenPairInUnits(const UnitCellSet* family, int kind) {
     const int n = N();
-    std::array<UnitCellSet, 16> digitCells;
+    auto& digitCells = digitCells_;
     for (int u = 0; u < n; ++u) {
         int keys[16], keyDigit[16], nk = 0;
         for (int d = 0; d < n; ++d) digitCells[d].Clear();
@@ -1102,9 +1102,9 @@ bool TechniqueCore<kHint>::BivalueGravePlusOne() {
 template <bool kHint>
 bool TechniqueCore<kHint>::HiddenTripleInUnits(const UnitCellSet* family, int kind) {
     const int n = N();
-    std::array<UnitCellSet, 16> digitCells;
-    UnitCellSet u3;
-    DigitSet t3;
+    auto& digitCells = digitCells_;
+    UnitCellSet& u3 = tripleCells_;
+    DigitSet& t3 = tripleDigits_;
     auto fits = [&](int slot) {
         const int count = digitCells[slot].Count();
         return count == 2 || count == 3;

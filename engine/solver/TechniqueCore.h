@@ -194,6 +194,10 @@ protected:
     DigitSet excludeNoteSet;
     DigitSet rowSet, colSet, squareSet, tempHashSet;
     CellSet singlesScratch, peersScratch, peersOut;
+    // Digit-to-cells sets of the hidden subset searches, made once.
+    std::array<UnitCellSet, kMaxN> digitCells_;
+    UnitCellSet tripleCells_;
+    DigitSet tripleDigits_;
 
     // Cells of each unit by kind (0 row, 1 column, 2 box), in ascending order; the grading
     // form reads candidates through them where a placed cell's empty set makes no difference.
