@@ -57,6 +57,11 @@ void ensureDriven() { ensureTweensDriven(); }
 
 SequencePtr sequence() { return manager().sequence(); }
 
+SequencePtr sequence(GameObject& owner) {
+    Handle<GameObject> handle(&owner);
+    return manager().sequence({&owner, [handle] { return static_cast<bool>(handle); }, &owner});
+}
+
 SequencePtr delayedCall(float seconds, Tween::Callback callback, bool unscaled) {
     return manager().delayedCall(seconds, std::move(callback), unscaled);
 }

@@ -32,7 +32,10 @@ TweenerPtr<T> to(Get&& getter, Set&& setter, T end, float seconds, TweenTarget t
     return TweenManager::main().to<T>(std::forward<Get>(getter), std::forward<Set>(setter), std::move(end), seconds,
                                       std::move(target));
 }
+// Tweens inside a sequence are driven by it and are not reached by kill-by-target; a
+// sequence made for an object is (kill(&object) stops it with everything in it).
 SequencePtr sequence();
+SequencePtr sequence(GameObject& owner);
 SequencePtr delayedCall(float seconds, Tween::Callback callback, bool unscaled = false);
 
 // The target that keys tweens of `object`'s rect transform.

@@ -84,6 +84,18 @@ TEST_F(TransformTweens, KillByObjectOrByItsTransform) {
     EXPECT_TRUE(tweens::isTweening(panel));
     EXPECT_EQ(tweens::kill(panel), 1);
     EXPECT_FALSE(tweens::isTweening(panel));
+
+    // A sequence made for the panel is reached through it; its tweens go with it.
+    auto seq = tweens::sequence(*panel);
+    auto inside = tweens::localMoveY(*panel, 80.0f, 1.0f);
+    seq->append(inside);
+    auto loose = tweens::sequence();
+    loose->append(tweens::scale(*panel, 3.0f, 1.0f));
+    frames(1);
+    EXPECT_EQ(tweens::kill(panel), 1);
+    EXPECT_FALSE(seq->isActive());
+    EXPECT_FALSE(inside->isActive());
+    EXPECT_TRUE(loose->isActive());
 }
 
 TEST_F(TransformTweens, RotationModes) {
