@@ -26,9 +26,18 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
     return r;
 }
 
-std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int width, int height) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int width, int height,
+                                                 bool acceptInvisible) {
+    const bool wasInit = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!wasInit && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logError("no display: {}", SDL_GetError());
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (!acceptInvisible && (name == "offscreen" || name == "dummy" || name == "evdev")) {
+        logError("no display: only the invisible \"{}\" video driver is available", name);
+        if (!wasInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     std::unique_ptr<Renderer> r(new Renderer());

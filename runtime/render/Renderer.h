@@ -19,8 +19,11 @@ public:
     // Software renderer on a surface of the given size; needs no display.
     static std::unique_ptr<Renderer> createOffscreen(int width, int height);
     // A resizable window with an accelerated renderer (software if that fails); null when no
-    // window can be opened (logged), so the caller can fall back to offscreen.
-    static std::unique_ptr<Renderer> createWindow(const std::string& title, int width, int height);
+    // window can be opened (logged), so the caller can fall back to offscreen. SDL's own
+    // invisible video drivers ("offscreen", "dummy", which it picks when there is no display)
+    // count as no display unless acceptInvisible is set.
+    static std::unique_ptr<Renderer> createWindow(const std::string& title, int width, int height,
+                                                  bool acceptInvisible = false);
 
     ~Renderer();
     Renderer(const Renderer&) = delete;

@@ -1,0 +1,164 @@
+#include "runtime/render/SdlPresenter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/core/Engine.h"
+#include "runtime/input/InputEvent.h"
+#include "runtime/log/Log.h"
+#include "runtime/screen/Screen.h"
+#include "runtime/ui/graphics/Canvas.h"
+#include "runtime/ui/graphics/CanvasScaler.h"
+#include "runtime/ui/graphics/Image.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using runtime::Screen;
+
+struct Hint {
+    std::string name, old;
+    bool had;
+    Hint(const char* n, const char* value) : name(n) {
+        const char* o = SDL_GetHint(n);
+        had = o != nullptr;
+        if (o) old = o;
+        SDL_SetHint(n, value);
+    }
+    ~Hint() { SDL_SetHint(name.c_str(), had ? old.c_str() : nullptr); }
+};
+
+void redScreen(runtime::Engine& engine) {
+    runtime::GameObject* root = engine.scene().createObject("UIRoot");
+    root->addComponent<runtime::Canvas>();
+    root->addComponent<runtime::CanvasScaler>();
+    runtime::GameObject* bg = engine.scene().createObject("Bg", root);
+    bg->rectTransform().setAnchors({0, 0}, {1, 1});
+    bg->rectTransform().setSizeDelta({0, 0});
+    bg->addComponent<runtime::Image>()->setColor(runtime::Color::fromBytes(255, 0, 0));
+}
+
+Uint32 pixelAt(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + y * s->pitch)[x];
+}
+
+TEST(SdlPresenter, HeadlessDrawsTheSceneOffscreenAtTheScreenSizeAndWritesIt) {
+    runtime::log::setQuiet(true);
+    Screen::reset();
+    testsupport::TempDir dir;
+    auto presenter = runtime::SdlPresenter::create(true);
+    EXPECT_FALSE(presenter->windowed());
+    EXPECT_FALSE(presenter->fellBack());
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 960);
+    runtime::Engine engine;
+    redScreen(engine);
+    Screen::setSize(300, 400);
+    presenter->present(engine);
+    const std::string file = (dir / "shot.png").string();
+    ASSERT_TRUE(presenter->writeScreenshot(file));
+    SDL_Surface* png = IMG_Load(file.c_str());
+    ASSERT_TRUE(png);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+    EXPECT_EQ(s->w, 300);
+    EXPECT_EQ(s->h, 400);
+    EXPECT_EQ(pixelAt(s, 150, 200), 0xFFFF0000u);
+    EXPECT_EQ(pixelAt(s, 299, 399), 0xFFFF0000u);
+    SDL_FreeSurface(s);
+    SDL_FreeSurface(png);
+    runtime::InputQueue queue;
+    EXPECT_FALSE(presenter->pollEvents(queue).quit);
+    Screen::reset();
+}
+
+TEST(SdlPresenter, SdlsInvisibleDriversCountAsNoDisplay) {
+    runtime::log::setQuiet(true);
+    Screen::reset();
+    Hint driver(SDL_HINT_VIDEODRIVER, "offscreen");
+    auto presenter = runtime::SdlPresenter::create(false);
+    EXPECT_TRUE(presenter->fellBack());
+    EXPECT_FALSE(presenter->windowed());
+}
+
+TEST(SdlPresenter, WithoutADisplayItFallsBackToOffscreenAndSaysSo) {
+    runtime::log::setQuiet(true);
+    Screen::reset();
+    Hint driver(SDL_HINT_VIDEODRIVER, "no-such-display");
+    std::vector<std::string> errors;
+    int id = runtime::log::addObserver([&](runtime::LogLevel level, std::string_view text) {
+        if (level == runtime::LogLevel::Error) errors.emplace_back(text);
+    });
+    auto presenter = runtime::SdlPresenter::create(false);
+    runtime::log::removeObserver(id);
+    EXPECT_TRUE(presenter->fellBack());
+    EXPECT_FALSE(presenter->windowed());
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("display"), std::string::npos);
+    runtime::Engine engine;
+    redScreen(engine);
+    presenter->present(engine);
+    SDL_Surface* s = presenter->renderer().readPixels();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(pixelAt(s, 10, 10), 0xFFFF0000u);
+    SDL_FreeSurface(s);
+}
+
+TEST(SdlPresenter, WindowEventsBecomeInputWithTheOriginAtTheLowerLeft) {
+    runtime::log::setQuiet(true);
+    Screen::reset();
+    Hint driver(SDL_HINT_VIDEODRIVER, "offscreen");
+    auto presenter = runtime::SdlPresenter::create(false, 200, 300, "Test", true);
+    if (!presenter->windowed()) GTEST_SKIP() << "the offscreen video driver is not available";
+    EXPECT_EQ(Screen::width(), 200);
+    EXPECT_EQ(Screen::height(), 300);
+    runtime::InputQueue queue;
+    presenter->pollEvents(queue);
+    queue.clear();
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.which = 0;
+    e.button.x = 10;
+    e.button.y = 20;
+    SDL_PushEvent(&e);
+    SDL_Event touchEcho = e;  // a touch's mouse echo is not a second pointer
+    touchEcho.button.which = SDL_TOUCH_MOUSEID;
+    SDL_PushEvent(&touchEcho);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&key);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 777;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    SDL_PushEvent(&finger);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+
+    runtime::PresenterSignals signals = presenter->pollEvents(queue);
+    EXPECT_TRUE(signals.quit);
+    auto events = queue.drain();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].type, runtime::InputEventType::PointerDown);
+    EXPECT_EQ(events[0].pointerId, runtime::kMousePointerId);
+    EXPECT_FLOAT_EQ(events[0].x, 10);
+    EXPECT_FLOAT_EQ(events[0].y, 280);
+    EXPECT_EQ(events[1].type, runtime::InputEventType::KeyDown);
+    EXPECT_EQ(events[1].key, runtime::kKeyEscape);
+    EXPECT_EQ(events[2].type, runtime::InputEventType::PointerDown);
+    EXPECT_EQ(events[2].pointerId, 1);
+    EXPECT_FLOAT_EQ(events[2].x, 100);
+    EXPECT_FLOAT_EQ(events[2].y, 225);
+    presenter.reset();
+    Screen::reset();
+}
+
+}  // namespace
