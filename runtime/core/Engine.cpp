@@ -40,6 +40,11 @@ void Engine::step() {
 }
 
 void Engine::step(double realSeconds) {
+    if (stepping_) {
+        logError("Engine step asked for inside a frame; refused");
+        return;
+    }
+    stepping_ = true;
     time_.beginFrame(realSeconds, paused_);
     runHooks(FramePhase::Input);
     runHooks(FramePhase::BeforeUpdate);
@@ -50,6 +55,7 @@ void Engine::step(double realSeconds) {
     scene_.runDestroys();
     runHooks(FramePhase::EndOfFrame);
     scene_.compactLive();
+    stepping_ = false;
 }
 
 void Engine::runHooks(FramePhase phase) {

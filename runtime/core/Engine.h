@@ -55,7 +55,7 @@ public:
     RoutineScheduler& routines() { return routines_; }
 
     // One frame. Without an argument: the fixed step when set, else the real time since the
-    // previous step (0 for the first).
+    // previous step (0 for the first). A step asked for from inside a frame is refused (logged).
     void step();
     void step(double realSeconds);
 
@@ -105,6 +105,7 @@ private:
     bool focused_ = true;
     bool quitRequested_ = false;
     bool quitBroadcast_ = false;
+    bool stepping_ = false;
     std::optional<std::chrono::steady_clock::time_point> lastStep_;
     Engine* previous_ = nullptr;
 };

@@ -63,6 +63,8 @@ public:
     GameObject* clone(GameObject* parent = nullptr) const;
 
     // ---- Components ----
+    // On an active object the new component wakes at once (awake, onEnable) before this
+    // returns; keep a Handle if that may destroy it.
     template <typename T, typename... Args>
     T* addComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);

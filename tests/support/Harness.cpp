@@ -1,5 +1,6 @@
 #include "tests/support/Harness.h"
 
+#include "runtime/input/InputEvent.h"
 #include "runtime/log/Log.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ Harness::Harness(Options options) : options_(std::move(options)), temp_("sudoku-
     observer_ = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
         if (level == runtime::LogLevel::Error) errors_.emplace_back(text);
     });
+    runtime::InputQueue::main().clear();  // nothing left over from an earlier test
     runtime::Clock::setTestTime(options_.clockStart);
     runtime::Clock::setUtcOffset(options_.utcOffset);
 
@@ -40,6 +42,7 @@ Harness::~Harness() {
     runtime::Clock::useSystemTime();
     runtime::Clock::useSystemZone();
     runtime::Settings::active() = runtime::Settings();
+    runtime::InputQueue::main().clear();
 }
 
 void Harness::step(int frames) {
