@@ -58,6 +58,10 @@ bool Animator::loadController(const std::string& resourcePath) {
 }
 
 bool Animator::parseController(std::string_view text, std::string_view what) {
+    if (advancing_) {
+        logError("animator on {}: controller {} cannot replace the states from an event", where(*this), what);
+        return false;
+    }
     const auto root = json::parseValue(text, what);
     if (!root) return false;
     const json::JsonValue* layers = json::member(*root, "layers");
@@ -101,6 +105,10 @@ bool Animator::parseController(std::string_view text, std::string_view what) {
 
 void Animator::addState(int index, std::string name, ClipPtr clip, std::string next, float speed) {
     if (index < 0) return;
+    if (advancing_) {
+        logError("animator on {}: state \"{}\" cannot be added from an event", where(*this), name);
+        return;
+    }
     if (static_cast<std::size_t>(index) >= layers_.size()) layers_.resize(static_cast<std::size_t>(index) + 1);
     Layer& l = layers_[static_cast<std::size_t>(index)];
     if (l.defaultState.empty()) l.defaultState = name;
@@ -179,6 +187,8 @@ float Animator::normalizedTime(int index) const {
 }
 
 void Animator::advance(float seconds) {
+    if (advancing_) return;
+    advancing_ = true;
     seconds *= speed_;
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         for (int changes = 0; changes < kMaxStateChangesPerStep; ++changes) {
@@ -209,6 +219,7 @@ void Animator::advance(float seconds) {
             enter(after, next, 0.0f);
         }
     }
+    advancing_ = false;
 }
 
 void Animator::onEnable() {

@@ -88,6 +88,7 @@ private:
     void enter(Layer& layer, int state, float seconds);
 
     std::vector<Layer> layers_;
+    bool advancing_ = false;  // layers may not be replaced from an event handler
     bool unscaled_ = false;
     float speed_ = 1.0f;
     ClipEventHandlers handlers_;

@@ -128,3 +128,25 @@ TEST_F(AnimatorFixture, ControllerFilesAndTheirErrors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimatorFixture, EventHandlersMaySwitchStatesButNotReplaceThem) {
+    auto* animator = cutscene->addComponent<Animator>();
+    animator->addState(0, "in", scaleClip("In", 1.0f, 0, 1, "once", "Begin"));
+    animator->addState(0, "out", scaleClip("Out", 1.0f, 1, 0, "once"));
+    bool refused = false;
+    animator->setEventHandler("Begin", [&](const runtime::AnimationEvent&) {
+        refused = !animator->parseController(R"({"layers": []})", "from an event");
+        animator->addState(3, "late", nullptr);
+        animator->play("out");
+    });
+    animator->play("in");
+    frames(2);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(animator->layerCount(), 1);
+    EXPECT_EQ(animator->currentState(), "out");
+    EXPECT_FLOAT_EQ(scale(), 0.875f);  // "out" from its start at the first frame, one frame on
+}
+
+}  // namespace
