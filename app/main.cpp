@@ -3,7 +3,6 @@
 #include "runtime/app/Host.h"
 #include "runtime/app/Settings.h"
 #include "runtime/log/Log.h"
-#include "runtime/render/SdlPresenter.h"
 
 #include <csignal>
 #include <cstdio>
@@ -18,7 +17,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sudoku: %s\n%s", parsed.error.c_str(), runtime::commandLineUsage().c_str());
         return runtime::kUsageExitCode;
     }
-    runtime::CommandLine options = parsed.options;
+    const runtime::CommandLine& options = parsed.options;
     if (options.help) {
         std::fputs(runtime::commandLineUsage().c_str(), stdout);
         return 0;
@@ -26,31 +25,14 @@ int main(int argc, char** argv) {
 
     runtime::Settings settings =
         options.settingsFile.empty() ? runtime::Settings() : runtime::Settings::fromFile(options.settingsFile);
-    // A window, or offscreen when headless or when no display can be opened. Offscreen runs
-    // are bounded and leave a picture of their last frame behind.
-    auto presenter = runtime::SdlPresenter::create(options.headless);
-    const bool offscreen = !presenter->windowed();
-    if (presenter->fellBack()) {
-        std::printf("sudoku: no display available; rendering offscreen\n");
-        options.headless = true;
-    }
-    if (offscreen && !options.frames) options.frames = 300;
-    const bool defaultShot = offscreen && options.screenshotFile.empty();
     runtime::Host host(options, std::move(settings));
-    host.setPresenter(presenter.get());
     runtime::log::setFile((host.dataDir() / "log.txt").string());
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
-    int status = host.run();
-    if (defaultShot) {
-        const std::string shot = (host.dataDir() / "screenshot.png").string();
-        if (presenter->writeScreenshot(shot)) {
-            std::printf("sudoku: screenshot %s\n", shot.c_str());
-        } else {
-            status = 1;
-        }
-    }
+    // Without a window presenter the program runs headless (no drawing).
+    if (!options.headless) runtime::logInfo("No window in this build yet; running without drawing");
+    const int status = host.run();
     runtime::log::setFile("");
     return status;
 }
