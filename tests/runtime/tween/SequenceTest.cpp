@@ -191,3 +191,49 @@ TEST_F(SequenceFixture, MisuseIsRefusedWithoutBreakingTheSequence) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SequenceFixture, NestedSequencesAndDelayedChildrenKeepTheirPlaces) {
+    auto inner = manager.sequence();
+    inner->append(tween(y, 1.0f, 0.5f, "i1")).append(tween(y, 2.0f, 0.5f, "i2"));
+    auto delayed = tween(x, 1.0f, 0.5f, "d");
+    delayed->setDelay(0.25f);  // takes 0.75 s of the timeline
+    auto outer = manager.sequence();
+    outer->append(delayed).append(inner).appendCallback(note("done"));
+    EXPECT_FLOAT_EQ(outer->duration(), 1.75f);
+    run(2.0f);
+    const std::vector<std::string> expected = {"d start@25", "d end@75",  "i1 start@75", "i1 end@125",
+                                               "i2 start@125", "i2 end@175", "done@175"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(x, 1.0f);
+    EXPECT_EQ(y, 2.0f);
+}
+
+TEST_F(SequenceFixture, GoToPutsATimelineAtAPointWithoutCallbacks) {
+    auto seq = manager.sequence();
+    seq->append(tween(x, 10.0f, 1.0f, "a")).appendCallback(note("mid")).append(tween(y, 4.0f, 1.0f, "b"));
+    seq->goTo(1.5f);
+    EXPECT_EQ(x, 10.0f);
+    EXPECT_NEAR(y, 2.0f, 1e-4f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(seq->isPlaying());  // paused there
+    seq->goTo(0.5f, true);  // back, and on from there
+    EXPECT_NEAR(x, 5.0f, 1e-4f);
+    EXPECT_EQ(y, 0.0f);
+    run(0.5f);  // a reaches its end again (it started before, so no second start)
+    EXPECT_EQ(log, (std::vector<std::string>{"a end@50", "mid@50"}));
+}
+
+TEST_F(SequenceFixture, ATweenKilledInTheFrameItWasMadeNeverRuns) {
+    int completes = 0;
+    auto t = tween(x, 5.0f, 0.5f, "a");
+    t->onComplete([&] { ++completes; });
+    t->kill();
+    run(1.0f);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_EQ(completes, 0);
+    EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
