@@ -240,3 +240,27 @@ TEST(TweenDriver, TweensOfAnEngineThatIsGoneDoNotRunInTheNext) {
 }
 
 }  // namespace
+
+namespace {
+
+// Starts a move from its first update, as panel code does.
+struct Mover : runtime::Component {
+    void update() override {
+        if (started) return;
+        started = true;
+        tweens::anchorPosX(*gameObject(), 100.0f, 0.5f)->setEase(Ease::Linear);
+    }
+    bool started = false;
+};
+
+TEST_F(TransformTweens, ATweenMadeDuringAFrameMovesFromTheNextFrame) {
+    panel->addComponent<Mover>();
+    frames(1);  // the tween is made in this frame's update
+    EXPECT_EQ(panel->rectTransform().anchoredPosition().x, 0.0f);
+    frames(1);
+    EXPECT_NEAR(panel->rectTransform().anchoredPosition().x, 20.0f, 1e-3f);
+    frames(4);
+    EXPECT_EQ(panel->rectTransform().anchoredPosition().x, 100.0f);
+}
+
+}  // namespace
