@@ -1,9 +1,11 @@
 #pragma once
-// The counted input block that transitions raise while they run, and the touch relays that
-// forward an object's pointer events to the callbacks its panel sets.
-#include <vector>
+// Touch relays: small components that forward an object's pointer events to callbacks set by
+// the panel that owns the object. Every relay obeys the counted input block.
+#include <functional>
 
-#include "runtime/core/Handle.h"
+#include "runtime/core/Component.h"
+#include "runtime/input/EventHandlers.h"
+#include "runtime/input/EventSystem.h"
 
 namespace runtime {
 class GameObject;
@@ -11,22 +13,132 @@ class GameObject;
 
 namespace sudoku {
 
-class MgrInput {
+using ObjectCallback = std::function<void(runtime::GameObject*)>;
+using PointerCallback = std::function<void(runtime::PointerEventData&)>;
+
+// The engine's handler calls, forwarded under names of their own so that the relays can keep
+// their callback fields under the handlers' names.
+class PointerRelay : public runtime::Component,
+                     public runtime::PointerClickHandler,
+                     public runtime::PointerDownHandler,
+                     public runtime::PointerEnterHandler,
+                     public runtime::PointerExitHandler,
+                     public runtime::PointerUpHandler,
+                     public runtime::SelectHandler,
+                     public runtime::UpdateSelectedHandler,
+                     public runtime::BeginDragHandler,
+                     public runtime::EndDragHandler {
 public:
+    void onPointerClick(runtime::PointerEventData& data) override { RelayClick(data); }
+    void onPointerDown(runtime::PointerEventData& data) override { RelayDown(data); }
+    void onPointerEnter(runtime::PointerEventData& data) override { RelayEnter(data); }
+    void onPointerExit(runtime::PointerEventData& data) override { RelayExit(data); }
+    void onPointerUp(runtime::PointerEventData& data) override { RelayUp(data); }
+    void onSelect() override { RelaySelect(); }
+    void onUpdateSelected() override { RelayUpdateSelect(); }
+    void onBeginDrag(runtime::PointerEventData& data) override { RelayBeginDrag(data); }
+    void onEndDrag(runtime::PointerEventData& data) override { RelayEndDrag(data); }
+
+protected:
+    virtual void RelayClick(runtime::PointerEventData&) = 0;
+    virtual void RelayDown(runtime::PointerEventData&) = 0;
+    virtual void RelayEnter(runtime::PointerEventData&) = 0;
+    virtual void RelayExit(runtime::PointerEventData&) = 0;
+    virtual void RelayUp(runtime::PointerEventData&) = 0;
+    virtual void RelaySelect() = 0;
+    virtual void RelayUpdateSelect() = 0;
+    virtual void RelayBeginDrag(runtime::PointerEventData&) = 0;
+    virtual void RelayEndDrag(runtime::PointerEventData&) = 0;
+};
+
+class DragRelay : public runtime::DragHandler {
+public:
+    void onDrag(runtime::PointerEventData& data) override { RelayDrag(data); }
+
+protected:
+    virtual void RelayDrag(runtime::PointerEventData&) = 0;
+};
+
+// Every pointer event, with its pointer data; also home of the counted input block.
+class MgrInput : public PointerRelay, public DragRelay {
+public:
+    static MgrInput* Get(runtime::GameObject* object);
+    // A copied object gets a relay of its own; callbacks are set by code, not copied.
+    std::unique_ptr<runtime::Component> clone() const override { return std::make_unique<MgrInput>(); }
+
+    // ---- The counted input block ----
     // Every raise must be matched by one release; input is free only when all are released.
     static void BlockInput(bool raise);
     static bool block() { return block_; }
     static int blockTimer() { return blockTimer_; }
-    // Objects a later feature may let through the block; no relay reads the list.
     static void AddNoBlockClickObject(runtime::GameObject* object);
     static const std::vector<runtime::Handle<runtime::GameObject>>& No_Block_Click_List() { return noBlockClickList_; }
-    // A fresh game (or test) starts unblocked.
+    // A new run (or test) starts unblocked.
     static void ResetBlock();
+    // The pointer's current position in world units.
+    static runtime::Vec2 GetWorldPosition();
+
+    // Lifts this relay's object above the interface (83 on top, 82 otherwise), or undoes it.
+    void OverrideUIOrderIndex(bool enable, bool top);
+    void RestoreUIOrder();
+    // Hands a pointer event on to the first object under the pointer that is not this one.
+    static void PassEvent(runtime::GameObject* from, runtime::PointerEventData& data, runtime::PointerEvent kind);
+
+    ObjectCallback onClick;
+    PointerCallback onDown;
+    ObjectCallback onEnter, onExit;
+    PointerCallback onUp;
+    ObjectCallback onSelect, onUpdateSelect;
+    PointerCallback onBeginDrag, onEndDrag, onDrag;
+    bool isDown = false;
+    int sortingIndex = -1;
+    bool reserveRaycaster = false;
+
+protected:
+    void RelayClick(runtime::PointerEventData& data) override;
+    void RelayDown(runtime::PointerEventData& data) override;
+    void RelayEnter(runtime::PointerEventData& data) override;
+    void RelayExit(runtime::PointerEventData& data) override;
+    void RelayUp(runtime::PointerEventData& data) override;
+    void RelaySelect() override;
+    void RelayUpdateSelect() override;
+    void RelayBeginDrag(runtime::PointerEventData& data) override;
+    void RelayEndDrag(runtime::PointerEventData& data) override;
+    void RelayDrag(runtime::PointerEventData& data) override;
 
 private:
     static inline bool block_ = false;
     static inline int blockTimer_ = 0;
     static inline std::vector<runtime::Handle<runtime::GameObject>> noBlockClickList_;
+};
+
+// Clicks only: the relay of buttons.
+class MgrInputForClick : public runtime::Component, public runtime::PointerClickHandler {
+public:
+    static MgrInputForClick* Get(runtime::GameObject* object);
+    std::unique_ptr<runtime::Component> clone() const override { return std::make_unique<MgrInputForClick>(); }
+    ObjectCallback onClick;
+    void onPointerClick(runtime::PointerEventData& data) override;
+};
+
+// Everything but the drag movement itself, so a drag reaches an enclosing scroll view.
+class MgrInputWithoutOnDrag : public PointerRelay {
+public:
+    static MgrInputWithoutOnDrag* Get(runtime::GameObject* object);
+    std::unique_ptr<runtime::Component> clone() const override { return std::make_unique<MgrInputWithoutOnDrag>(); }
+    bool isButton = false;
+    ObjectCallback onClick, onDown, onEnter, onExit, onUp, onSelect, onUpdateSelect, onBeginDrag, onEndDrag;
+
+protected:
+    void RelayClick(runtime::PointerEventData& data) override;
+    void RelayDown(runtime::PointerEventData& data) override;
+    void RelayEnter(runtime::PointerEventData& data) override;
+    void RelayExit(runtime::PointerEventData& data) override;
+    void RelayUp(runtime::PointerEventData& data) override;
+    void RelaySelect() override;
+    void RelayUpdateSelect() override;
+    void RelayBeginDrag(runtime::PointerEventData& data) override;
+    void RelayEndDrag(runtime::PointerEventData& data) override;
 };
 
 }  // namespace sudoku
