@@ -98,3 +98,50 @@ TEST(SinglesFiller, SolutionWithoutADigitStillEnds) {
 
 }  // namespace
 }  // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+TEST(SinglesFiller, HiddenSinglesGoBoxesFirst) {
+    // No naked single at the start; the first hidden single of the boxes is (0,2), while the
+    // rows would first find (3,7) and the columns (5,1).
+    const SinglesFiller::Board solution = PatternGrid();
+    SinglesFiller::Board board{};
+    const std::pair<int, int> givens[] = {{1, 1}, {1, 2}, {1, 6}, {2, 2}, {3, 1}, {3, 6}, {3, 8}, {4, 0},
+                                          {4, 4}, {5, 6}, {5, 7}, {5, 8}, {6, 0}, {6, 4}, {6, 5}, {6, 7},
+                                          {7, 2}, {7, 3}, {7, 5}, {7, 7}, {8, 0}, {8, 2}, {8, 6}, {8, 8}};
+    for (auto [r, c] : givens) board[r][c] = solution[r][c];
+    SinglesFiller::Board expected = board;
+    const std::vector<std::pair<int, int>> order{{0, 2}, {5, 1}, {3, 7}, {6, 2}};
+    for (auto [r, c] : order) expected[r][c] = solution[r][c];
+
+    Recorder rec;
+    SinglesFiller::FillSingles(board, solution);
+    EXPECT_EQ(rec.events, order);
+    EXPECT_EQ(board, expected);
+}
+
+}  // namespace
+}  // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+TEST(SinglesFiller, EveryPassStartsAgainWithNakedSingles) {
+    // The box single (0,8) leaves (0,2) a naked single while the box single (3,1) is also
+    // open: the naked one goes first. The last two fills come from rows once no box has one.
+    const SinglesFiller::Board solution = PatternGrid();
+    SinglesFiller::Board board{};
+    const std::pair<int, int> givens[] = {{0, 5}, {0, 6}, {0, 7}, {1, 1}, {1, 5}, {1, 8}, {2, 3}, {2, 8},
+                                          {3, 2}, {3, 3}, {3, 7}, {4, 0}, {4, 5}, {4, 7}, {4, 8}, {5, 1},
+                                          {5, 2}, {5, 7}, {6, 0}, {6, 2}, {6, 6}, {7, 1}, {8, 1}, {8, 2}};
+    for (auto [r, c] : givens) board[r][c] = solution[r][c];
+    Recorder rec;
+    SinglesFiller::FillSingles(board, solution);
+    const std::vector<std::pair<int, int>> order{{0, 8}, {0, 2}, {3, 1}, {0, 0}, {0, 4}};
+    EXPECT_EQ(rec.events, order);
+    for (auto [r, c] : order) EXPECT_EQ(board[r][c], solution[r][c]);
+}
+
+}  // namespace
+}  // namespace sudoku
