@@ -12,6 +12,7 @@ namespace {
 using graphicstest::Rgba;
 using runtime::Color;
 using runtime::Image;
+using runtime::Screen;
 
 class ImageTest : public graphicstest::SceneFixture {
 protected:
@@ -112,6 +113,43 @@ TEST_F(ImageTest, FilledImagesDrawTheirShareFromTheOrigin) {
     EXPECT_EQ(countDiffering(200, 400, 340, 560, Rgba{0, 0, 0, 255}), 50 * 100);
     img->setFillAmount(2.0f);
     EXPECT_FLOAT_EQ(img->fillAmount(), 1.0f);
+}
+
+TEST_F(ImageTest, TiledImageRepeatsTheSpriteAtItsSize) {
+    scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize);
+    Image* img = imageAt({75, 40});
+    img->setSprite(framedSprite());
+    img->setType(Image::Type::Tiled);
+    const auto& mesh = img->mesh();
+    ASSERT_EQ(mesh.vertices.size(), 3u * 2u * 4u);  // 30-pixel tiles: 3 across, 2 up
+    float maxU = 0;
+    for (const auto& v : mesh.vertices) maxU = std::max(maxU, v.uv0.x);
+    EXPECT_FLOAT_EQ(maxU, 1.0f);
+    // The last column is cut, not squeezed: 15 of 30 pixels.
+    const auto& last = mesh.vertices[8];
+    EXPECT_FLOAT_EQ(mesh.vertices[10].position.x - last.position.x, 15.0f);
+    EXPECT_FLOAT_EQ(mesh.vertices[10].uv0.x, 0.5f);
+}
+
+TEST_F(ImageTest, ScreenMetricsDefaultAndFollowWhatIsSet) {
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ((Screen::safeArea()), (runtime::ScreenRect{0, 0, 540, 960}));
+    unsigned v = Screen::version();
+    Screen::setSize(540, 960);
+    EXPECT_EQ(Screen::version(), v);  // no change, no new version
+    Screen::setSize(0, -5);
+    EXPECT_EQ(Screen::width(), 1);
+    EXPECT_EQ(Screen::height(), 1);
+    Screen::setSize(1080, 2340);
+    EXPECT_EQ((Screen::safeArea()), (runtime::ScreenRect{0, 0, 1080, 2340}));  // follows the size
+    Screen::setSafeArea({0, 90, 1080, 2160});
+    Screen::setSize(1000, 2000);
+    EXPECT_EQ((Screen::safeArea()), (runtime::ScreenRect{0, 90, 1080, 2160}));
+    Screen::resetSafeArea();
+    EXPECT_EQ((Screen::safeArea()), (runtime::ScreenRect{0, 0, 1000, 2000}));
+    Screen::setDpi(480);
+    EXPECT_FLOAT_EQ(Screen::dpi(), 480);
+    EXPECT_GT(Screen::version(), v);
 }
 
 TEST_F(ImageTest, NativeSizeAndPreserveAspect) {

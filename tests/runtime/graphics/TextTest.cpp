@@ -385,3 +385,41 @@ TEST_F(BatchTest, OneGraphicWithTextureCoordinatesOutOfRangeDoesNotBlankItsNeigh
 }
 
 }  // namespace
+
+namespace {
+
+class AtlasTest : public graphicstest::SceneFixture {};
+
+TEST_F(AtlasTest, TextsSurviveTheGlyphAtlasFillingUp) {
+    scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize);
+    runtime::GameObject* o = child("Kanji");
+    o->rectTransform().setSizeDelta({500, 300});  // px 20..520, 330..630
+    auto* t = o->addComponent<runtime::Text>();
+    t->setFontSize(120);
+    t->setHorizontalOverflow(runtime::HorizontalWrapMode::Overflow);
+    t->setText("数独");
+    int rebuilt = 0;
+    int id = runtime::GlyphAtlas::instance().addRebuildListener([&] { ++rebuilt; });
+    render();
+    const int before = countDiffering(20, 330, 520, 630, Rgba{0, 0, 0, 255});
+    ASSERT_GT(before, 500);
+    // Hundreds of large ideographs cannot all fit: the atlas empties itself and goes on.
+    runtime::GameObject* filler = child("Filler");
+    filler->rectTransform().setAnchoredPosition({0, 5000});  // off screen, still built
+    auto* big = filler->addComponent<runtime::Text>();
+    big->setFontSize(160);
+    big->setHorizontalOverflow(runtime::HorizontalWrapMode::Overflow);
+    big->setVerticalOverflow(runtime::VerticalWrapMode::Overflow);
+    std::u32string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 260; ++c) many.push_back(c);
+    big->setText(runtime::encodeUtf8(many));
+    render();
+    EXPECT_GE(rebuilt, 1);
+    big->setEnabled(false);
+    render();
+    render();
+    EXPECT_EQ(countDiffering(20, 330, 520, 630, Rgba{0, 0, 0, 255}), before);
+    runtime::GlyphAtlas::instance().removeRebuildListener(id);
+}
+
+}  // namespace
