@@ -48,7 +48,14 @@ std::vector<PlacementCase> PlacementCases() {
     const std::vector<std::pair<int, int>> visible19 = {{4, 0}, {0, 4}, {1, 4}, {3, 5}, {5, 3}, {4, 4}};
     const std::vector<std::pair<int, int>> visible13 = {{4, 0}, {4, 1}, {4, 2}, {4, 6}, {4, 7}, {0, 4},
                                                          {1, 4}, {7, 4}, {8, 4}, {3, 5}, {5, 3}, {4, 4}};
+    // Row 4 keeps four digits, column 4 four and box 4 two (two of them shared): ten around
+    // (4,4), which still sees every digit but 9.
+    std::vector<std::pair<int, int>> visible10 = {{0, 4}, {1, 4}, {3, 4}, {6, 4}, {3, 3}, {3, 5}, {5, 3}, {5, 5}};
+    for (int c = 4; c < 9; ++c) visible10.push_back({4, c});
     return {
+        {"visible single with 10 digits around", nine, visible10, 7, "A07 (5,5)  fill:9", "7 (4,4)=9"},
+        {"visible single with 14 digits around", nine, visible10, 5, "A05 (4,6)  fill:7", "5 (3,5)=7"},
+        {"visible single with 15 digits around", nine, visible10, 3, "A03(4,4)  fill:5", "3 (3,3)=5"},
         {"full house: the row before the column and box of the same number", nine, {{4, 4}}, 1, "A01 (5,5) Row fill:9",
          "1 (4,4)=9 unit0,4"},
         {"full house: a box with a lower number comes first", nine, {{1, 4}, {1, 0}, {2, 0}, {4, 4}}, 1,
@@ -119,6 +126,22 @@ TEST(PlacementTechniqueTest, HintFormReportsTheSameCell) {
             EXPECT_EQ(HintSummary(*hints.LastHint()), tc.hint) << tc.name;
         }
         EXPECT_EQ(std::vector<int>(board.shown.begin(), board.shown.end()), givens) << tc.name << ": the board is untouched";
+    }
+}
+
+TEST(PlacementTechniqueTest, NothingIsPlacedOnAnEmptyBoard) {
+    for (BoardGeometry g : {BoardGeometry::Six(), BoardGeometry::Nine(), BoardGeometry::Sixteen()}) {
+        const std::vector<int> answer = Pattern(g);
+        std::vector<int> board(g.N * g.N, 0);
+        TechniqueSolver solver;
+        solver.SetShowRecord(false);
+        solver.SetGeometry(g);
+        solver.SetAnswer(answer);
+        solver.LoadPuzzle(board);
+        for (int id = 1; id <= 11; ++id) EXPECT_EQ(solver.RunTechnique(id), 0) << g.N << " technique " << id;
+        EXPECT_EQ(solver.RunTechnique(0), 0);
+        EXPECT_EQ(solver.RunTechnique(23), 0);
+        EXPECT_EQ(solver.RestCount(), g.N * g.N);
     }
 }
 
