@@ -57,6 +57,8 @@ public:
     // the engine's scene. The event system must be detached (or destroyed) before the engine goes.
     void attach(Engine& engine);
     void detach();
+    // The engine it is attached to, or nullptr.
+    Engine* engine() const { return engine_; }
 
     // Handles everything queued since the last call. `realTime` is seconds since start-up
     // (for click counting).
