@@ -50,11 +50,6 @@ MgrPuzzleStore::MgrPuzzleStore() : MgrPuzzleStore(DirectFileReader()) {}
 MgrPuzzleStore::MgrPuzzleStore(FileReader reader)
     : reader_(std::move(reader)), dataFolder_(runtime::DataPaths::current().dataFolder().string()) {}
 
-MgrPuzzleStore& MgrPuzzleStore::Instance() {
-    static MgrPuzzleStore store;
-    return store;
-}
-
 std::string MgrPuzzleStore::AddressOf(std::int32_t index, std::string_view folder) const {
     return fmt::format("{}{}{}.json", dataFolder_, folder, index);
 }

@@ -13,6 +13,7 @@
 #include "engine/puzzle/PuzzleTables.h"
 #include "engine/puzzle/PuzzleTypes.h"
 #include "engine/puzzle/SudokuJson.h"
+#include "play/common/SingletonHolder.h"
 
 namespace runtime {
 class WebClient;
@@ -39,7 +40,7 @@ struct GuidePuzzleSetup {
     std::string preQus;
 };
 
-class MgrPuzzleStore {
+class MgrPuzzleStore : public SingletonHolder<MgrPuzzleStore> {
 public:
     static constexpr std::int32_t DEFAULT_LIVES = 3;
     static constexpr std::int32_t GUIDE_LIVES = 99999;
@@ -59,8 +60,6 @@ public:
     void UseWebClient(runtime::WebClient& client);
     static FileReader DirectFileReader();
     static FileReader WebFileReader(runtime::WebClient& client);
-
-    static MgrPuzzleStore& Instance();
 
     // The address of a packaged file: the data folder followed by folder, index and ".json".
     std::string AddressOf(std::int32_t index, std::string_view folder) const;

@@ -246,3 +246,18 @@ TEST(FreshmanPicker, NoPuzzleCases) {
 
 }  // namespace
 }  // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+TEST(PuzzleStore, IsOneSharedManager) {
+    MgrPuzzleStore& first = MgrPuzzleStore::Instance();
+    first.LoadTables("1|0\n2|1\n", "13101|0|0\n");
+    EXPECT_EQ(&MgrPuzzleStore::Instance(), &first);
+    EXPECT_EQ(MgrPuzzleStore::Instance().Prefix_RangeDic.size(), 1u);
+    SingletonBase::DestroyAll();
+    EXPECT_FALSE(MgrPuzzleStore::Exists());
+}
+
+}  // namespace
+}  // namespace sudoku
