@@ -48,8 +48,8 @@ public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 
-    // Settings. Ease, delay, loops and relative/from only take effect before the tween
-    // has started; callbacks and time scale may change at any time.
+    // Settings. Delay, loops and relative/from only take effect before the tween has
+    // started; ease, callbacks and time scale may change at any time.
     Tween& setEase(Ease ease, EaseParams params = {});
     Tween& setEase(std::function<float(float)> curve);  // custom curve over [0, 1]
     Tween& setDelay(float seconds);

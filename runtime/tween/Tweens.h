@@ -74,6 +74,8 @@ TweenerPtr<Vec3> rotate(GameObject& object, Vec3 degrees, float seconds, RotateM
 TweenerPtr<Vec3> localRotate(GameObject& object, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Fast);
 
 // ---- Control by target ----
+// A target is a rect transform, a component or an object (all tweens on it). To put a
+// target back where its tweens began and stop them ("kill and rewind"), rewind first.
 int kill(const void* target, bool complete = false);
 int complete(const void* target, bool withCallbacks = true);
 int rewind(const void* target);
