@@ -15,6 +15,7 @@
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/Button.h"
 #include "runtime/ui/widgets/GridLayoutGroup.h"
+#include "runtime/ui/widgets/InputField.h"
 #include "runtime/ui/widgets/ScrollRect.h"
 #include "runtime/ui/widgets/Slider.h"
 #include "runtime/ui/widgets/Toggle.h"
@@ -251,6 +252,23 @@ void registerWidgets(ComponentRegistry& reg) {
         r.read("inertia", s.inertia);
         r.read("decelerationRate", s.decelerationRate);
         r.read("scrollSensitivity", s.scrollSensitivity);
+    });
+
+    reg.add<InputField>("InputField", [](InputField& f, PropertyReader& r) {
+        readSelectable(f, r);
+        if (r.has("textComponent")) {
+            if (GameObject* o = r.readObject("textComponent")) {
+                if (auto* t = o->getComponent<Text>()) f.setTextComponent(t);
+                else r.error("textComponent", "names an object without a Text");
+            }
+        }
+        if (GameObject* p = r.readObject("placeholder")) f.setPlaceholder(p);
+        r.readEnum("contentType", {"Standard", "IntegerNumber", "DecimalNumber", "Alphanumeric"}, f.contentType);
+        r.readEnum("lineType", {"SingleLine", "MultiLineNewline"}, f.lineType);
+        r.read("characterLimit", f.characterLimit);
+        std::string text;
+        r.read("text", text);
+        f.setTextWithoutNotify(text);
     });
 
     reg.add<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& g, PropertyReader& r) {
