@@ -3,6 +3,7 @@
 #include "runtime/log/Log.h"
 
 #include <algorithm>
+#include <string>
 
 namespace sudoku {
 
@@ -60,6 +61,11 @@ void HintSolver::LoadPuzzle() {
     for (int k = 0; k < 81; ++k) {
         liveBoard_[k] = CurGame->ShownDigit(k);
         liveAnswer_[k] = CurGame->AnswerDigit(k);
+        // The searches index by digit, so a board they cannot read is refused whole.
+        if (liveBoard_[k] < 0 || liveBoard_[k] > 9 || liveAnswer_[k] < 1 || liveAnswer_[k] > 9 ||
+            (boundNotes[k]->Mask() & ~0x3FEu) != 0) {
+            throw SolverError("hint solver: cell " + std::to_string(k) + " holds a digit or note outside 1..9");
+        }
     }
     ResetState();
     for (int k = 0; k < 81; ++k) {

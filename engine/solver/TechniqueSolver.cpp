@@ -158,6 +158,8 @@ bool TechniqueSolver::ApplyNextTechnique(int from, int to, PuzzleEvaluation& eva
 PuzzleEvaluation TechniqueSolver::BeginEvaluation(std::span<int> grid, std::span<const int> answerGrid, bool showRecord) {
     const int cells = N() * N();
     if (static_cast<int>(answerGrid.size()) != cells) throw SolverError("answer has " + std::to_string(answerGrid.size()) + " cells");
+    for (int d : answerGrid)
+        if (d < 1 || d > N()) throw SolverError("answer digit " + std::to_string(d) + " out of range");
     maxMethodSeq = 0;
     SHOW_RECORD = showRecord;
     answer = answerGrid.data();

@@ -102,6 +102,10 @@ TEST(BookkeepingTest, ClashingGivensAbandonTheRun) {
     board[8] = 5;
     const std::vector<int> answer = Pattern(BoardGeometry::Nine());
     EXPECT_THROW(solver.Evaluate(board, answer, false, 1, 22), SolverError);
+    std::vector<int> badAnswer = answer;
+    badAnswer[3] = 10;
+    std::vector<int> empty(81, 0);
+    EXPECT_THROW(solver.Evaluate(empty, badAnswer, false, 1, 22), SolverError);
     std::vector<int> shortBoard(80, 0);
     EXPECT_THROW(solver.Evaluate(shortBoard, answer, false, 1, 22), SolverError);
     EXPECT_THROW(solver.SetGeometry(9, 2, 3), SolverError);
@@ -221,6 +225,27 @@ TEST(BookkeepingTest, BindingNeedsAllEightyOneNoteSets) {
     EXPECT_FALSE(hints.BindBoard(live, ptrs));
     ptrs[5] = &live.notes[5];
     EXPECT_TRUE(hints.BindBoard(live, ptrs));
+}
+
+TEST(BookkeepingTest, HintSolverRefusesBoardsItCannotRead) {
+    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    struct Case {
+        const char* name;
+        int cell, shown, note;
+    };
+    for (const Case& tc : {Case{"note 0", 5, 0, 0}, Case{"note 12", 5, 0, 12}, Case{"digit 10 shown", 5, 10, -1},
+                           Case{"negative digit", 5, -2, -1}}) {
+        std::vector<int> givens(81, 0);
+        LiveBoard live = LiveBoard::FromPuzzle(givens, answer);
+        live.shown[tc.cell] = tc.shown;
+        if (tc.note >= 0) live.notes[tc.cell].Add(tc.note);
+        HintSolver hints;
+        auto ptrs = live.NotePointers();
+        ASSERT_TRUE(hints.BindBoard(live, ptrs));
+        std::shared_ptr<HintOperation> hint;
+        EXPECT_THROW(hints.FindHint(1, 22, hint), SolverError) << tc.name;
+        EXPECT_FALSE(hint) << tc.name;
+    }
 }
 
 TEST(BookkeepingTest, SharedSolversAreSingleInstances) {
