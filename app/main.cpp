@@ -1,8 +1,10 @@
-// The `sudoku` program: command line, settings, log file, then the frame loop.
+// The `sudoku` program: command line, settings, window (or offscreen surface), log file, then
+// the frame loop.
 #include "runtime/app/CommandLine.h"
 #include "runtime/app/Host.h"
 #include "runtime/app/Settings.h"
 #include "runtime/log/Log.h"
+#include "runtime/render/SdlPresenter.h"
 
 #include <csignal>
 #include <cstdio>
@@ -17,7 +19,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sudoku: %s\n%s", parsed.error.c_str(), runtime::commandLineUsage().c_str());
         return runtime::kUsageExitCode;
     }
-    const runtime::CommandLine& options = parsed.options;
+    runtime::CommandLine options = parsed.options;
     if (options.help) {
         std::fputs(runtime::commandLineUsage().c_str(), stdout);
         return 0;
@@ -25,14 +27,33 @@ int main(int argc, char** argv) {
 
     runtime::Settings settings =
         options.settingsFile.empty() ? runtime::Settings() : runtime::Settings::fromFile(options.settingsFile);
+    // A window, or offscreen when headless or when no display can be opened.
+    auto presenter = runtime::SdlPresenter::create(options.headless);
+    // A window was wanted but there is no display: a bounded offscreen run that leaves a
+    // picture of its last frame behind, so the run still shows something.
+    const bool fellBack = presenter->fellBack();
+    if (fellBack) {
+        std::printf("sudoku: no display available; rendering offscreen\n");
+        options.headless = true;
+        if (!options.frames) options.frames = 300;
+    }
+    const bool defaultShot = fellBack && options.screenshotFile.empty();
     runtime::Host host(options, std::move(settings));
+    host.setPresenter(presenter.get());
     runtime::log::setFile((host.dataDir() / "log.txt").string());
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
 
-    // Without a window presenter the program runs headless (no drawing).
-    if (!options.headless) runtime::logInfo("No window in this build yet; running without drawing");
-    const int status = host.run();
+    int status = host.run();
+    if (defaultShot) {
+        const std::string shot = (host.dataDir() / "screenshot.png").string();
+        if (presenter->writeScreenshot(shot)) {
+            std::printf("sudoku: screenshot %s\n", shot.c_str());
+        } else {
+            status = 1;
+        }
+    }
+    host.setPresenter(nullptr);
     runtime::log::setFile("");
     return status;
 }

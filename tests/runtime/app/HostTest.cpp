@@ -175,14 +175,16 @@ TEST(Program, ExitStatusesOfTheSudokuProgram) {
         {"--headless --frames 5" + data, 0},
         {"--headless --frames 3 --fixed-step 0.1 --settings " + (dir / "bad.json").string() + data, 0},
         {"--help", 0},
-        {"--headless --frames 2 --screenshot " + (dir / "x.png").string() + data, 1},
+        {"--headless --frames 2 --screenshot " + (dir / "x.png").string() + data, 0},
+        {"--headless --frames 2 --screenshot " + (dir / "bad.json" / "x.png").string() + data, 1},  // under a file: cannot be written
         {"--no-such-flag" + data, 2},
         {"--headless --frames" + data, 2},  // "--data-dir" is not a number
         {"--headless --frames 5 extra" + data, 2},
     };
     for (const Case& c : cases) EXPECT_EQ(runProgram(c.args), c.status) << c.args;
-    // The log file lands in the persistent folder.
+    // The log file lands in the persistent folder; the asked-for screenshot is written.
     EXPECT_TRUE(std::filesystem::exists(dir / "data" / "log.txt"));
+    EXPECT_GT(std::filesystem::file_size(dir / "x.png"), 0u);
 }
 
 }  // namespace
