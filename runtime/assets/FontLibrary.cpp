@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
 #include "runtime/log/Log.h"
@@ -172,8 +173,12 @@ FaceChoice Font::faceFor(char32_t ch, FontStyle style) const {
 }
 
 FontMetrics Font::metrics(int pixelSize) const {
-    FontFace* face = regular_ ? regular_ : FontLibrary::instance().scriptFace(Script::Latin, false);
-    return face ? face->metrics(pixelSize) : FontMetrics{};
+    if (regular_) return regular_->metrics(pixelSize);
+    // The stand-in keeps the line box of the ordinary interface font the layouts were made
+    // with (ascent 0.905, descent 0.212, line 1.149 of the size): the system faces have
+    // taller lines, which would push single lines out of rectangles sized for it.
+    return {static_cast<int>(std::lround(pixelSize * 0.905)), static_cast<int>(std::lround(pixelSize * 0.212)),
+            static_cast<int>(std::lround(pixelSize * 1.149))};
 }
 
 // ---- FontLibrary ----

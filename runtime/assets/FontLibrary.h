@@ -71,7 +71,8 @@ public:
     // False when the name matched no file and the default stands in for it.
     bool found() const { return regular_ != nullptr; }
     FaceChoice faceFor(char32_t ch, FontStyle style) const;
-    // Line metrics at a size: those of the named face, or of the default Latin face.
+    // Line metrics at a size: those of the named face, or the standard line box when the
+    // default stands in.
     FontMetrics metrics(int pixelSize) const;
 
 private:

@@ -153,3 +153,31 @@ TEST(Script, CodePointsAndUtf8) {
 }
 
 }  // namespace
+
+#include <filesystem>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+TEST(FontLibrary, NamedFontsComeFromTheResourcesFontsFolderWithTheirBoldFile) {
+    testsupport::TempDir dir;
+    namespace fs = std::filesystem;
+    fs::create_directories(dir / "Fonts");
+    const std::string regular = runtime::findSystemFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    const std::string bold = runtime::findSystemFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+    if (regular.empty() || bold.empty()) GTEST_SKIP() << "DejaVu fonts are not installed";
+    fs::copy_file(regular, dir / "Fonts/Digits.ttf");
+    fs::copy_file(bold, dir / "Fonts/Digits-Bold.ttf");
+    FontLibrary::instance().setResourceDir(dir.path().string());
+    runtime::Font& font = FontLibrary::instance().font("Digits");
+    EXPECT_TRUE(font.found());
+    EXPECT_NE(font.faceFor('7', FontStyle::Normal).face->path().find("Digits.ttf"), std::string::npos);
+    EXPECT_NE(font.faceFor('7', FontStyle::Bold).face->path().find("Digits-Bold.ttf"), std::string::npos);
+    // What the named font lacks still comes from the script's font.
+    EXPECT_NE(font.faceFor(U'数', FontStyle::Normal).face->path().find("CJK"), std::string::npos);
+    EXPECT_GT(font.metrics(30).lineSkip, 30);
+    FontLibrary::instance().setResourceDir(SUDOKU_RESOURCE_DIR);
+}
+
+}  // namespace

@@ -243,22 +243,47 @@ TEST_F(TextTest, ArabicRunsRightToLeft) {
     EXPECT_LT(m[0].position.x, m[4].position.x);
 }
 
-TEST_F(TextTest, OutlineShaderDrawsTheOutlineColourAroundGlyphs) {
-    Text* t = label("O", {200, 200}, 80);
+TEST_F(TextTest, OutlineAndShadowShadersDrawTheirColoursAroundAndBelowGlyphs) {
+    Text* t = label("O", {200, 200}, 80);  // px 170..370, 380..580
     t->setAlignment(TextAnchor::MiddleCenter);
     render();
-    const int plain = countDiffering(170, 380, 370, 580, Rgba{0, 0, 0, 255});
-    auto mat = runtime::Material::create("MyUI/OutlineShader");
-    mat->setColor("_OutlineColor", Color::fromBytes(0, 0, 255));
-    mat->setFloat("_OutlineWidth", 3);
-    t->setMaterial(mat);
-    render();
-    int blue = 0;
+    // Rows of the glyph's ink.
+    int inkTop = 580, inkBottom = 380;
     for (int y = 380; y < 580; ++y)
         for (int x = 170; x < 370; ++x)
-            if (pixel(x, y).b > 200 && pixel(x, y).r < 50) ++blue;
-    EXPECT_GT(blue, 100);
-    EXPECT_GT(countDiffering(170, 380, 370, 580, Rgba{0, 0, 0, 255}), plain + 100);
+            if (pixel(x, y).r > 128) {
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+    ASSERT_LT(inkTop, inkBottom);
+    auto blueRows = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 170; x < 370; ++x)
+                if (pixel(x, y).b > 200 && pixel(x, y).r < 50) ++n;
+        return n;
+    };
+    struct Case {
+        const char* shader;
+        const char* colourProperty;
+        const char* widthProperty;
+        bool above, below;
+    };
+    const Case cases[] = {
+        {"MyUI/OutlineShader", "_OutlineColor", "_OutlineWidth", true, true},
+        {"MyUI/ShadowShader", "_OutlineColor", "_OutlineWidth", false, true},
+        {"MyUI/OutlineAndShadowShader", "_ShadowColor", "_ShadowWidth", false, true},
+        {"UI/Default", "_OutlineColor", "_OutlineWidth", false, false},
+    };
+    for (const Case& c : cases) {
+        auto mat = runtime::Material::create(c.shader);
+        mat->setColor(c.colourProperty, Color::fromBytes(0, 0, 255));
+        mat->setFloat(c.widthProperty, 4);
+        t->setMaterial(mat);
+        render();
+        EXPECT_EQ(blueRows(inkTop - 5, inkTop) > 20, c.above) << c.shader;
+        EXPECT_EQ(blueRows(inkBottom + 1, inkBottom + 6) > 20, c.below) << c.shader;
+    }
 }
 
 TEST_F(TextTest, ATextRebuildsWhenTheCanvasScaleOrTheAtlasChanges) {
@@ -420,6 +445,43 @@ TEST_F(AtlasTest, TextsSurviveTheGlyphAtlasFillingUp) {
     render();
     EXPECT_EQ(countDiffering(20, 330, 520, 630, Rgba{0, 0, 0, 255}), before);
     runtime::GlyphAtlas::instance().removeRebuildListener(id);
+}
+
+}  // namespace
+
+namespace {
+
+class NoteGridTest : public graphicstest::SceneFixture {};
+
+// Letter-spacing and note effects find a character's quad by counting: the k-th quad is the
+// k-th character, line feeds and markup left out.
+TEST_F(NoteGridTest, QuadsFollowTheCharactersOfTheGridWhateverTheMarkup) {
+    scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize);
+    runtime::GameObject* o = child("Note");
+    o->rectTransform().setSizeDelta({120, 120});
+    auto* t = o->addComponent<runtime::Text>();
+    t->setFontSize(30);
+    t->setAlignment(runtime::TextAnchor::MiddleCenter);
+    t->setText("123\n456\n789");
+    const std::vector<runtime::UIVertex> plain = t->mesh().vertices;
+    ASSERT_EQ(plain.size(), 9u * 4u);
+    t->setText("123\n4<b><color=#1a54b0>5</color></b>6\n789");
+    const auto& marked = t->mesh().vertices;
+    ASSERT_EQ(marked.size(), 9u * 4u);
+    auto centre = [](const std::vector<runtime::UIVertex>& v, int q) {
+        return runtime::Vec2{(v[q * 4].position.x + v[q * 4 + 2].position.x) / 2,
+                             (v[q * 4].position.y + v[q * 4 + 1].position.y) / 2};
+    };
+    for (int q = 0; q < 9; ++q) {
+        runtime::Vec2 a = centre(plain, q), b = centre(marked, q);
+        EXPECT_NEAR(a.x, b.x, 3) << "digit " << q + 1;
+        EXPECT_NEAR(a.y, b.y, 3) << "digit " << q + 1;
+    }
+    // Rows from the top, columns from the left.
+    EXPECT_LT(centre(plain, 0).x, centre(plain, 1).x);
+    EXPECT_GT(centre(plain, 0).y, centre(plain, 3).y);
+    EXPECT_NEAR(centre(plain, 4).x, 0, 3);
+    EXPECT_EQ(marked[16].color, *runtime::parseHtmlColor("#1a54b0"));
 }
 
 }  // namespace
