@@ -449,12 +449,20 @@ struct WebClient::Impl {
     }
 };
 
-WebClient::WebClient() : impl_(std::make_unique<Impl>()) {
+namespace {
+WebClient* g_current = nullptr;
+}  // namespace
+
+WebClient::WebClient() : impl_(std::make_unique<Impl>()), previous_(g_current) {
     globalInit();
     impl_->multi = curl_multi_init();
+    g_current = this;
 }
 
+WebClient* WebClient::current() { return g_current; }
+
 WebClient::~WebClient() {
+    if (g_current == this) g_current = previous_;
     detach();
     for (auto& t : impl_->transfers) {
         curl_multi_remove_handle(impl_->multi, t->easy);

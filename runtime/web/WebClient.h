@@ -17,6 +17,9 @@ class WebClient {
 public:
     WebClient();
     ~WebClient();  // cancels what is still running; no callbacks follow
+
+    // The client made last and still alive (the one the game's own HTTP code uses), or null.
+    static WebClient* current();
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
 
@@ -62,6 +65,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+    WebClient* previous_ = nullptr;
 };
 
 }  // namespace runtime

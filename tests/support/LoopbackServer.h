@@ -3,6 +3,11 @@
 // answers scripted per path (status, body, headers, a delay, a dropped connection, a body that
 // stalls half-way, a body paced in pieces), and a record of every request it received.
 // Every answer closes its connection, so each request is one connection.
+//
+//   testsupport::LoopbackServer server;
+//   server.on("/func", testsupport::LoopbackReply::text(500, R"({"error":1})", "application/json"));
+//   ... send to server.url("/func"), step until done ...
+//   EXPECT_EQ(server.requests().at(0).body, expectedJson);
 #include <chrono>
 #include <cstddef>
 #include <functional>

@@ -81,6 +81,20 @@ TEST(WebRoutine, AHostDestroyedMidRequestGetsNoResumeAndNothingCrashes) {
     EXPECT_EQ(client.pendingCount(), 0u);
 }
 
+TEST(WebRoutine, CurrentIsTheNewestLiveClient) {
+    EXPECT_EQ(runtime::WebClient::current(), nullptr);
+    {
+        runtime::WebClient outer;
+        EXPECT_EQ(runtime::WebClient::current(), &outer);
+        {
+            runtime::WebClient inner;
+            EXPECT_EQ(runtime::WebClient::current(), &inner);
+        }
+        EXPECT_EQ(runtime::WebClient::current(), &outer);
+    }
+    EXPECT_EQ(runtime::WebClient::current(), nullptr);
+}
+
 // A hook left pointing at a freed client would show under the address sanitizer.
 TEST(WebRoutine, AClientThatGoesFirstLeavesTheEngineRunning) {
     runtime::Engine engine;
