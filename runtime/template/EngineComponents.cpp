@@ -1,6 +1,8 @@
 // The readers of every engine component a template may hold: one entry per type, with the
 // properties it understands. Property names follow the components' own member names.
 #include "runtime/anim/Animation.h"
+#include "runtime/anim/Animator.h"
+#include "runtime/anim/SkeletonGraphic.h"
 #include "runtime/input/GraphicRaycaster.h"
 #include "runtime/io/DataPaths.h"
 #include "runtime/io/Files.h"
@@ -91,7 +93,8 @@ void registerGraphics(ComponentRegistry& reg) {
         int origin = img.fillOrigin();
         float amount = img.fillAmount();
         bool clockwise = img.fillClockwise(), center = img.fillCenter(), aspect = img.preserveAspect(), native = false;
-        r.readEnum("type", {"Simple", "Sliced", "Tiled", "Filled"}, type);
+        // "type" names the component itself, so the image type goes by "imageType".
+        r.readEnum("imageType", {"Simple", "Sliced", "Tiled", "Filled"}, type);
         r.readEnum("fillMethod", {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}, method);
         r.read("fillOrigin", origin);
         r.read("fillAmount", amount);
@@ -197,6 +200,34 @@ void registerAnimation(ComponentRegistry& reg) {
         a.setClip(clip);
         a.setPlayAutomatically(automatic);
         a.setUnscaledTime(unscaled);
+    });
+
+    // "controller": a state-machine file in the data folder ("Anim/Controllers/Pop").
+    reg.add<Animator>("Animator", [](Animator& a, PropertyReader& r) {
+        std::string controller;
+        bool unscaled = false;
+        float speed = 1.0f;
+        r.read("controller", controller);
+        r.read("unscaledTime", unscaled);
+        r.read("speed", speed);
+        if (!controller.empty() && !a.loadController(controller)) r.error("controller", "could not be loaded: " + controller);
+        a.setUnscaledTime(unscaled);
+        a.setSpeed(speed);
+    });
+
+    // "skeleton": skeleton data in the data folder; "startingAnimation" with "loop".
+    reg.add<SkeletonGraphic>("SkeletonGraphic", [](SkeletonGraphic& s, PropertyReader& r) {
+        std::string skeleton, starting;
+        bool loop = false, unscaled = false, freeze = false;
+        r.read("skeleton", skeleton);
+        r.read("startingAnimation", starting);
+        r.read("loop", loop);
+        r.read("unscaledTime", unscaled);
+        r.read("freeze", freeze);
+        if (!skeleton.empty() && !s.loadSkeletonData(skeleton)) r.error("skeleton", "could not be loaded: " + skeleton);
+        if (!starting.empty()) s.setStartingAnimation(starting, loop);
+        s.setUnscaledTime(unscaled);
+        s.setFreeze(freeze);
     });
 }
 

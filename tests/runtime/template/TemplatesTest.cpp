@@ -2,6 +2,10 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
 #include "runtime/template/Templates.h"
+#include "runtime/ui/graphics/Canvas.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
+#include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/Button.h"
 #include "runtime/ui/widgets/GridLayoutGroup.h"
 #include "runtime/ui/widgets/ScrollRect.h"
@@ -11,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -175,4 +180,78 @@ TEST_F(TemplatesTest, HooksRunOnlyOnceEveryPropertyIsRead) {
     EXPECT_EQ(group->toggles().size(), 2u);
     EXPECT_TRUE(o->find("A")->getComponent<Toggle>()->isOn());
     EXPECT_FALSE(o->find("B")->getComponent<Toggle>()->isOn());
+}
+
+TEST_F(TemplatesTest, EveryEngineComponentHasANameAndCanBeMadeFromATemplate) {
+    const std::vector<std::string> expected = {
+        "Animation", "Animator", "Button", "Canvas", "CanvasGroup", "CanvasScaler", "GraphicRaycaster",
+        "GridLayoutGroup", "Image", "InputField", "RawImage", "RectMask2D", "ScrollRect", "SkeletonGraphic",
+        "Slider", "Text", "Toggle", "ToggleGroup"};
+    const auto names = ComponentRegistry::engine().names();
+    for (const auto& n : expected) EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
+    for (const auto& n : names) {
+        errors.clear();
+        const std::string path = "UI/Test/Only" + n;
+        const int id = templates.addSource([&](std::string_view p) -> std::optional<std::string> {
+            if (p != path) return std::nullopt;
+            return R"({"components": [{"type": ")" + n + R"("}]})";
+        });
+        GameObject* o = templates.instantiate(path, engine.scene(), parent);
+        ASSERT_NE(o, nullptr) << n;
+        ASSERT_EQ(o->componentCount(), 1u) << n;
+        EXPECT_EQ(ComponentRegistry::engine().nameOf(*o->component(0)), n);
+        EXPECT_TRUE(errors.empty()) << n << ": " << errors.front();
+        templates.removeSource(id);
+    }
+    engine.step(1.0 / 60);
+}
+
+TEST_F(TemplatesTest, GraphicPropertiesAreRead) {
+    templates.addSource([](std::string_view p) -> std::optional<std::string> {
+        if (p != "UI/Test/Graphics") return std::nullopt;
+        return R"({"components": [{"type": "Canvas", "sortOrder": 7, "overrideSorting": true}, {"type": "CanvasGroup", "alpha": 0.5, "interactable": false}],
+                   "children": [
+            {"name": "Bar", "components": [{"type": "Image", "color": "#00FF0080", "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0.25, "raycastTarget": false}]},
+            {"name": "Title", "components": [{"type": "Text", "text": "Hi", "fontSize": 44, "alignment": "MiddleCenter", "fontStyle": "Bold", "bestFit": true, "maxSize": 50, "color": [1, 0, 0, 1]}]}]})";
+    });
+    GameObject* o = templates.instantiate("UI/Test/Graphics", engine.scene(), parent);
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(o->getComponent<Canvas>()->sortingOrder(), 7);
+    EXPECT_TRUE(o->getComponent<Canvas>()->overrideSorting());
+    EXPECT_FLOAT_EQ(o->getComponent<CanvasGroup>()->alpha(), 0.5f);
+    EXPECT_FALSE(o->getComponent<CanvasGroup>()->interactable());
+    auto* bar = o->find("Bar")->getComponent<Image>();
+    EXPECT_EQ(bar->type(), Image::Type::Filled);
+    EXPECT_EQ(bar->fillMethod(), Image::FillMethod::Horizontal);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.25f);
+    EXPECT_FALSE(bar->raycastTarget());
+    EXPECT_EQ(bar->color().toHtml(), "#00FF0080");
+    auto* title = o->find("Title")->getComponent<Text>();
+    EXPECT_EQ(title->text(), "Hi");
+    EXPECT_EQ(title->fontSize(), 44);
+    EXPECT_EQ(title->alignment(), TextAnchor::MiddleCenter);
+    EXPECT_EQ(title->fontStyle(), FontStyle::Bold);
+    EXPECT_TRUE(title->resizeTextForBestFit());
+    EXPECT_EQ(title->resizeTextMaxSize(), 50);
+    EXPECT_EQ(title->color().toHtml(), "#FF0000FF");
+}
+
+TEST_F(TemplatesTest, AClonedTreeKeepsItsReferencesInsideTheCopy) {
+    GameObject* page = templates.instantiate("UI/PageNested", engine.scene(), parent);
+    ASSERT_NE(page, nullptr);
+    GameObject* copy = page->clone(parent);
+    ASSERT_NE(copy, nullptr);
+    engine.step(1.0 / 60);
+    auto* scroll = copy->find("List")->getComponent<ScrollRect>();
+    EXPECT_EQ(scroll->content(), copy->find("List/Viewport/Content"));
+    EXPECT_EQ(scroll->viewport(), copy->find("List/Viewport"));
+    auto* day = copy->find("Tabs/Day")->getComponent<Toggle>();
+    EXPECT_EQ(day->group(), copy->find("Tabs")->getComponent<ToggleGroup>());
+    EXPECT_EQ(day->graphic(), copy->find("Tabs/Day/Check"));
+    // Switching the copy's tab leaves the original's alone.
+    day->setIsOn(true);
+    EXPECT_FALSE(copy->find("Tabs/Night")->getComponent<Toggle>()->isOn());
+    EXPECT_TRUE(page->find("Tabs/Night")->getComponent<Toggle>()->isOn());
+    EXPECT_FALSE(page->find("Tabs/Day")->getComponent<Toggle>()->isOn());
 }
