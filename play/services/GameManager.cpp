@@ -116,11 +116,16 @@ void GameManager::AdoptAndShow(GamePtr game) {
 
 // ---------------------------------------------------------------------------------------------
 // Flows that start or continue games
+//
+// A flow that loads from the bank selects its keys when it starts and again when the load
+// completes: another flow may have selected other keys meanwhile, and the new game must not
+// be written over another source's save.
 
 void GameManager::StartGuideGame(bool needSelected) {
     SelectOrdinary();
     PuzzleStore().LoadGuidePuzzle(
         [this](GuidePuzzleSetup guide) {
+            SelectOrdinary();
             GamePtr game = NewFromSetup(guide.game);
             if (!game) return;
             guideStart_ = std::move(guide);
@@ -163,7 +168,8 @@ void FinishNewGame(GameManager& manager, GameManager::GamePtr game, PuzzleSource
 void GameManager::StartFreshmanGame(Difficulty difficulty, std::int32_t fileNumber, GameReady onGameReady,
                                     PageShown onPageShown) {
     SelectOrdinary();
-    PuzzleStore().LoadPuzzle(fileNumber, difficulty, PuzzleSource::Freshman, [&](PuzzleGameSetup setup) {
+    PuzzleStore().LoadPuzzle(fileNumber, difficulty, PuzzleSource::Freshman, [=, this](PuzzleGameSetup setup) {
+        SelectOrdinary();
         if (GamePtr game = NewFromSetup(setup))
             FinishNewGame(*this, std::move(game), PuzzleSource::Freshman, std::move(onGameReady), std::move(onPageShown));
     });
@@ -173,7 +179,8 @@ void GameManager::StartBankGame(SudokuType type, Difficulty difficulty, std::int
                                 PageShown onPageShown) {
     SelectOrdinary();
     const std::int32_t file = PickOrdinaryIndex(type, PuzzleSource::Ordinary, difficulty, group);
-    PuzzleStore().LoadPuzzle(file, difficulty, PuzzleSource::Ordinary, [&](PuzzleGameSetup setup) {
+    PuzzleStore().LoadPuzzle(file, difficulty, PuzzleSource::Ordinary, [=, this](PuzzleGameSetup setup) {
+        SelectOrdinary();
         if (GamePtr game = NewFromSetup(setup))
             FinishNewGame(*this, std::move(game), PuzzleSource::Ordinary, std::move(onGameReady), std::move(onPageShown));
     });
@@ -210,7 +217,8 @@ void GameManager::StartDailyGame(int year, int month, int day, PageShown) {
     SelectDaily(year, month, day);
     const Pick pick = PickDailyIndex();
     const auto difficulty = static_cast<Difficulty>(DifficultyOfPrefix(pick.prefix));
-    PuzzleStore().LoadPuzzle(pick.fileNumber, difficulty, PuzzleSource::Daily, [&](PuzzleGameSetup setup) {
+    PuzzleStore().LoadPuzzle(pick.fileNumber, difficulty, PuzzleSource::Daily, [=, this](PuzzleGameSetup setup) {
+        SelectDaily(year, month, day);
         GamePtr game = NewFromSetup(setup);
         if (!game) return;
         game->CurSaveData.SetDay(year, month, day);
@@ -264,7 +272,8 @@ void GameManager::CompleteDailyInBackground(int year, int month, int day) {
     SelectDaily(year, month, day);
     const Pick pick = PickDailyIndex();
     const auto difficulty = static_cast<Difficulty>(DifficultyOfPrefix(pick.prefix));
-    PuzzleStore().LoadPuzzle(pick.fileNumber, difficulty, PuzzleSource::Daily, [&](PuzzleGameSetup setup) {
+    PuzzleStore().LoadPuzzle(pick.fileNumber, difficulty, PuzzleSource::Daily, [=, this](PuzzleGameSetup setup) {
+        SelectDaily(year, month, day);
         GamePtr game = NewFromSetup(setup);
         if (!game) return;
         game->CurSaveData.SetDay(year, month, day);
@@ -281,7 +290,8 @@ void GameManager::StartActivityGame(int puzzleNumber, const std::vector<std::int
     SelectActivity(puzzleNumber);
     const Pick pick = PickIndexWeighted(RangesOfPrefixes(prefixes), -1);
     const auto difficulty = static_cast<Difficulty>(DifficultyOfPrefix(pick.prefix));
-    PuzzleStore().LoadPuzzle(pick.fileNumber, difficulty, PuzzleSource::Activity, [&](PuzzleGameSetup setup) {
+    PuzzleStore().LoadPuzzle(pick.fileNumber, difficulty, PuzzleSource::Activity, [=, this](PuzzleGameSetup setup) {
+        SelectActivity(puzzleNumber);
         GamePtr game = NewFromSetup(setup);
         if (!game) return;
         game->CurSaveData.SetActiID(1);
@@ -341,7 +351,8 @@ void GameManager::StartGameById(std::int32_t puzzleId) {
     const auto file = PuzzleStore().IdToIndex(puzzleId);
     if (!file) return;
     const DecodedId decoded = DecodePuzzleId(puzzleId);
-    PuzzleStore().LoadPuzzle(*file, decoded.difficulty, decoded.source, [&](PuzzleGameSetup setup) {
+    PuzzleStore().LoadPuzzle(*file, decoded.difficulty, decoded.source, [=, this](PuzzleGameSetup setup) {
+        SelectOrdinary();
         GamePtr game = NewFromSetup(setup);
         if (!game) return;
         SudokuGame& g = *game;

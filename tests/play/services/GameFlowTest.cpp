@@ -369,3 +369,25 @@ TEST_F(GameFlow, StartingANewGameReturnsTheOldOneToItsPoolFirst) {
 
 }  // namespace
 }  // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+TEST_F(GameFlow, AFlowWhoseLoadEndsInALaterFrameFinishesThen) {
+    world.deferLoads = true;
+    GameLinks::ActivitySlot = [] { return 4; };
+    int ready = 0, shown = 0;
+    GameManager::Instance().StartOrdinaryGame(Difficulty::Medium, [&](SudokuGame&) { ++ready; }, [&] { ++shown; });
+    GameManager::Instance().StartActivityGame(9, {15101}, [&] { ++shown; });
+    EXPECT_FALSE(GameManager::Instance().CurGame);
+    EXPECT_EQ(world.Text("SAVEDATA_KEY"), "<absent>");
+    world.RunPendingLoads();
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(Game().CurSaveData.puzzleID, 9);
+    EXPECT_NE(world.Text("SAVEDATA_KEY"), "<absent>");
+    EXPECT_NE(world.Text(MgrSaveGame::BuildActivityKeys(4, 9).first), "<absent>");
+}
+
+}  // namespace
+}  // namespace sudoku

@@ -5,6 +5,7 @@
 // process on the same data folder.
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,7 +82,7 @@ public:
         {6, 15101, kHoles, SudokuType::Nine}, {7, 23101, 4, SudokuType::Six},       {8, 33101, 10, SudokuType::Sixteen},
     };
 
-    GameWorld() : bank_(Reader()) {
+    GameWorld() : bank_(Reader(this)) {
         std::string prefixes, ids;
         for (const auto& p : kBank) {
             prefixes += fmt::format("{}|{}|{}\n", p.prefix, p.file, p.file);
@@ -144,18 +145,28 @@ public:
     std::unique_ptr<runtime::Engine> engine;
     std::unique_ptr<runtime::KeyValueStore> store;
 
+    // Loads answer in a later "frame" while set, as a reader over the web would.
+    bool deferLoads = false;
+    std::vector<std::function<void()>> pendingLoads;
+    void RunPendingLoads() {
+        auto loads = std::move(pendingLoads);
+        pendingLoads.clear();
+        for (auto& load : loads) load();
+    }
+
 private:
-    static MgrPuzzleStore::FileReader Reader() {
+    static MgrPuzzleStore::FileReader Reader(GameWorld* world) {
         std::map<std::string, std::string> files;
         for (const auto& p : kBank) {
             const std::string a = AnswerOf(p.type);
             files[fmt::format("bank/Configs/Game/{}.json", p.file)] =
                 fmt::format(R"({{"q":"{}","a":"{}","i":{},"s":12}})", Givens(a, p.holes), a, IdOf(p));
         }
-        return [files](const std::string& address) -> std::optional<std::string> {
+        return [files, world](const std::string& address, MgrPuzzleStore::FileDone done) {
             auto it = files.find(address);
-            if (it == files.end()) return std::nullopt;
-            return it->second;
+            std::optional<std::string> text = it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
+            if (world->deferLoads) world->pendingLoads.push_back([done, text] { done(text); });
+            else done(text);
         };
     }
     MgrPuzzleStore bank_;
