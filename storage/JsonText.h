@@ -27,3 +27,17 @@ std::optional<T> FromJsonOrDefault(std::string_view text) {
 }
 
 }  // namespace sudoku::JsonText
+
+namespace sudoku::JsonMapText {
+
+using JsonText::FromJsonOrDefault;
+using JsonText::ToJsonOrNull;
+
+// Maps and lists read through the same reader; nothing for an empty text.
+template <typename T>
+std::optional<T> FromMappedJson(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    return runtime::json::fromText<T>(text);
+}
+
+}  // namespace sudoku::JsonMapText

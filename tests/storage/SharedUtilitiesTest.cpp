@@ -146,3 +146,36 @@ TEST(PlainSingleton, MadeOnceOnFirstUseAndASecondConstructionIsRefused) {
 
 }  // namespace
 }  // namespace sudoku
+
+#include "storage/JsonText.h"
+#include "storage/SharedRecords.h"
+
+namespace sudoku {
+namespace {
+
+TEST(JsonText, NothingForNothingAndRecordsInDeclarationOrder) {
+    const BundlesItem* none = nullptr;
+    EXPECT_FALSE(JsonText::ToJsonOrNull(none).has_value());
+    EXPECT_FALSE(JsonText::FromJsonOrDefault<BundlesItem>("").has_value());
+
+    BundlesItem item;
+    item.id = 3;
+    item.activity_name = "Autumn";
+    item.images = {ImagesItem("0", 1), ImagesItem("1", 2)};
+    const auto text = JsonText::ToJsonOrNull(&item);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text,
+              R"({"id":3,"startTime":"","endTime":"","activity_name":"Autumn","activity_type":"","images":[{"image":"0","version":1},{"image":"1","version":2}]})");
+    const auto back = JsonText::FromJsonOrDefault<BundlesItem>(*text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->images.size(), 2u);
+    EXPECT_EQ(back->images[1].version, 2);
+
+    const auto map = JsonMapText::FromMappedJson<std::map<std::string, int>>(R"({"plants":3,"shelves":7})");
+    ASSERT_TRUE(map.has_value());
+    EXPECT_EQ(map->at("shelves"), 7);
+    EXPECT_EQ(runtime::json::dumpValue(GameBaseInfo::BuildBaseInfo()), R"({"Difficulty":"Expert"})");
+}
+
+}  // namespace
+}  // namespace sudoku
