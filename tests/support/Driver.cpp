@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <cstring>
 
 namespace testsupport {
@@ -140,6 +141,39 @@ bool Driver::drag(std::string_view path, Vec2 delta, int steps) {
     }
     drag(*at, *at + delta, steps);
     return true;
+}
+
+void Driver::pinch(Vec2 centre, float fromDistance, float toDistance, int steps) {
+    auto place = [&](float d) {
+        return std::pair<Vec2, Vec2>{centre - Vec2(d * 0.5f, 0.0f), centre + Vec2(d * 0.5f, 0.0f)};
+    };
+    auto [a, b] = place(fromDistance);
+    push(InputEvent::pointerDown(a.x, a.y, 1));
+    push(InputEvent::pointerDown(b.x, b.y, 2));
+    step();
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i) {
+        const float d = fromDistance + (toDistance - fromDistance) * static_cast<float>(i) / static_cast<float>(steps);
+        std::tie(a, b) = place(d);
+        push(InputEvent::pointerMove(a.x, a.y, 1));
+        push(InputEvent::pointerMove(b.x, b.y, 2));
+        step();
+    }
+    push(InputEvent::pointerUp(a.x, a.y, 1));
+    push(InputEvent::pointerUp(b.x, b.y, 2));
+    step();
+}
+
+void Driver::pressFingers(std::initializer_list<Vec2> points) {
+    int finger = 1;
+    for (Vec2 p : points) push(InputEvent::pointerDown(p.x, p.y, finger++));
+    step();
+}
+
+void Driver::releaseFingers(std::initializer_list<Vec2> points) {
+    int finger = 1;
+    for (Vec2 p : points) push(InputEvent::pointerUp(p.x, p.y, finger++));
+    step();
 }
 
 void Driver::pressBack() { key(runtime::kKeyEscape); }

@@ -70,6 +70,12 @@ public:
     void drag(runtime::Vec2 from, runtime::Vec2 to, int steps = 10, int finger = 1);
     // Drags from the object's centre by delta.
     bool drag(std::string_view path, runtime::Vec2 delta, int steps = 10);
+    // Two fingers (1 and 2) put down `fromDistance` apart across `centre`, moved in `steps`
+    // frames until they are `toDistance` apart, then lifted together.
+    void pinch(runtime::Vec2 centre, float fromDistance, float toDistance, int steps = 10);
+    // Several fingers down at once in one frame (a multi-finger tap is this, then release).
+    void pressFingers(std::initializer_list<runtime::Vec2> points);
+    void releaseFingers(std::initializer_list<runtime::Vec2> points);
     void pressBack();
     // Types into the selected object (an input field that has been tapped).
     void type(std::string_view text);

@@ -113,3 +113,35 @@ TEST_F(DriverTest, PixelsAndScreenshotsShowTheTemplate) {
     ASSERT_TRUE(driver.screenshot(dir / "shot.png"));
     EXPECT_GT(std::filesystem::file_size(dir / "shot.png"), 100u);
 }
+
+TEST_F(DriverTest, APinchShowsTwoTouchesMovingApart) {
+    class PinchWatcher : public Component {
+    public:
+        std::vector<float> distances;
+
+    protected:
+        void update() override {
+            EventSystem* es = EventSystem::current();
+            if (es->touchCount() == 2) distances.push_back((es->touch(1).position - es->touch(0).position).length());
+        }
+    };
+    auto* watcher = harness.scene().createObject("Watcher")->addComponent<PinchWatcher>();
+    driver.pinch({500, 500}, 100, 300, 4);
+    driver.step();
+    // Down, four moves, and the frame of the lift (both still counted there).
+    EXPECT_EQ(watcher->distances, (std::vector<float>{100, 150, 200, 250, 300, 300}));
+    EXPECT_EQ(driver.events().touchCount(), 0);
+}
+
+TEST_F(DriverTest, ATwoFingerTapClicksWithTwoTouchesOnScreen) {
+    ASSERT_NE(driver.instantiate("UI/HitTest"), nullptr);
+    driver.step();
+    std::vector<int> touchesAtClick;
+    driver.find("HitTest/Main/Open")->getComponent<Button>()->onClick.addListener(
+        [&] { touchesAtClick.push_back(EventSystem::current()->touchCount()); });
+    auto at = *driver.screenCentre("HitTest/Main/Open");
+    driver.pressFingers({at, at + Vec2(10, 0)});
+    driver.releaseFingers({at, at + Vec2(10, 0)});
+    // Game code that ignores multi-finger taps reads the touch count at the click.
+    EXPECT_EQ(touchesAtClick, (std::vector<int>{2, 2}));
+}
