@@ -1,4 +1,17 @@
-// Sections follow those of TechniqueCore.h.
+// The technique searches of both solver forms.
+//
+// Sections (as in TechniqueCore.h):
+//   2. Bookkeeping: placement, candidate sets, step output
+//   3. Singles from placed digits: FullHouse, HatchBox, the line scan of 4, 6 and 8
+//   4. Naked and hidden singles, hidden-single cells for CountSingles
+//   5. Locked candidates: Pointing, Claiming
+//   6. Naked pair and triple
+//   7. Hidden pair
+//   8. X-Wing
+//   9. XY-Wing: both forms, common peers
+//  10. Bivalue grave plus one and hidden triple
+//  11. Unique and avoidable rectangles
+//  12. Dispatch: RunTechnique
 #include "engine/solver/TechniqueCore.h"
 
 #include "runtime/log/Log.h"
