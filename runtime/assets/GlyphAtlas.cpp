@@ -45,7 +45,10 @@ GlyphAtlas& GlyphAtlas::instance() {
 }
 
 const std::shared_ptr<Texture>& GlyphAtlas::texture() {
-    if (!texture_) texture_ = Texture::create(kSize, kSize, "glyph atlas");
+    if (!texture_) {
+        texture_ = Texture::create(kSize, kSize, "glyph atlas");
+        if (texture_) texture_->setSmooth(false);
+    }
     return texture_;
 }
 
@@ -110,7 +113,7 @@ bool GlyphAtlas::store(SDL_Surface* rendered, int penX, int ascent, AtlasGlyph& 
     SDL_Rect dst{ax, ay, w, h};
     SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(rendered, &src, texture()->surface(), &dst);
-    texture_->markDirty();
+    texture_->markDirty(ax, ay, w, h);
     out.x = ax;
     out.y = ay;
     out.w = w;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "runtime/log/Log.h"
@@ -58,6 +59,21 @@ std::shared_ptr<Texture> Texture::create(int width, int height, std::string name
     return fromSurface(s, std::move(name));
 }
 
+void Texture::markDirty() {
+    ++version_;
+    wholeDirty_ = true;
+}
+
+void Texture::markDirty(int x, int y, int w, int h) {
+    ++version_;
+    if (dirtyX1_ <= dirtyX0_ || dirtyY1_ <= dirtyY0_) {
+        dirtyX0_ = x, dirtyY0_ = y, dirtyX1_ = x + w, dirtyY1_ = y + h;
+    } else {
+        dirtyX0_ = std::min(dirtyX0_, x), dirtyY0_ = std::min(dirtyY0_, y);
+        dirtyX1_ = std::max(dirtyX1_, x + w), dirtyY1_ = std::max(dirtyY1_, y + h);
+    }
+}
+
 SDL_Texture* Texture::gpuTexture(SDL_Renderer* renderer, std::uint64_t rendererId) {
     if (gpu_ && gpuRenderer_ != rendererId) {
         if (renderer_registry::alive(gpuRenderer_)) SDL_DestroyTexture(gpu_);
@@ -70,12 +86,25 @@ SDL_Texture* Texture::gpuTexture(SDL_Renderer* renderer, std::uint64_t rendererI
             return nullptr;
         }
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(gpu_, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         gpuRenderer_ = rendererId;
         gpuVersion_ = 0;
+        wholeDirty_ = true;
     }
     if (gpuVersion_ != version_) {
-        SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
+        // A growing atlas changes a few glyphs at a time: upload just their rectangle.
+        int x0 = std::max(0, dirtyX0_), y0 = std::max(0, dirtyY0_);
+        int x1 = std::min(width_, dirtyX1_), y1 = std::min(height_, dirtyY1_);
+        if (wholeDirty_ || x1 <= x0 || y1 <= y0) {
+            SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
+        } else {
+            SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+            const char* start = static_cast<const char*>(surface_->pixels) + y0 * surface_->pitch + x0 * 4;
+            SDL_UpdateTexture(gpu_, &r, start, surface_->pitch);
+        }
         gpuVersion_ = version_;
+        wholeDirty_ = false;
+        dirtyX0_ = dirtyY0_ = dirtyX1_ = dirtyY1_ = 0;
     }
     return gpu_;
 }

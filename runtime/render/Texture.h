@@ -28,8 +28,13 @@ public:
     int height() const { return height_; }
     const std::string& name() const { return name_; }
     SDL_Surface* surface() const { return surface_; }
-    // Call after writing into surface(): the renderer's copy is refreshed before the next draw.
-    void markDirty() { ++version_; }
+    // Call after writing into surface(): the renderer's copy is refreshed before the next draw
+    // (only the given rectangle of it, when one is given).
+    void markDirty();
+    void markDirty(int x, int y, int w, int h);
+    // Smooth (linear) sampling when drawn scaled; glyphs, drawn at their own size, stay sharp.
+    bool smooth() const { return smooth_; }
+    void setSmooth(bool on) { smooth_ = on; }
     std::uint32_t version() const { return version_; }
 
     // The renderer's copy, made or refreshed as needed; null when the renderer refuses it.
@@ -46,6 +51,9 @@ private:
     SDL_Texture* gpu_ = nullptr;
     std::uint64_t gpuRenderer_ = 0;
     std::uint32_t gpuVersion_ = 0;
+    bool smooth_ = true;
+    bool wholeDirty_ = true;
+    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // empty when x1 <= x0
 };
 
 // Renderers register here so that a texture outliving its renderer does not free a copy that

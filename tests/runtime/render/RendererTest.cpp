@@ -105,6 +105,22 @@ TEST(Renderer, ChangedTexturePixelsReachTheNextDraw) {
     EXPECT_EQ(pixel(second, 4, 4), (Rgba{0, 255, 0, 255}));
     SDL_FreeSurface(first);
     SDL_FreeSurface(second);
+
+    // A change marked by its rectangle reaches the draw too (the glyph atlas works so).
+    auto wide = runtime::Texture::create(2, 1, "two");
+    SDL_FillRect(wide->surface(), nullptr, SDL_MapRGBA(wide->surface()->format, 255, 0, 0, 255));
+    wide->markDirty();
+    r->clear(Color::black());
+    quad(*r, wide.get(), 0, 0, 8, 8, {255, 255, 255, 255});
+    SDL_Rect right{1, 0, 1, 1};
+    SDL_FillRect(wide->surface(), &right, SDL_MapRGBA(wide->surface()->format, 0, 0, 255, 255));
+    wide->markDirty(1, 0, 1, 1);
+    r->clear(Color::black());
+    quad(*r, wide.get(), 0, 0, 8, 8, {255, 255, 255, 255});
+    SDL_Surface* third = r->readPixels();
+    EXPECT_EQ(pixel(third, 1, 4), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(third, 6, 4), (Rgba{0, 0, 255, 255}));
+    SDL_FreeSurface(third);
 }
 
 TEST(Renderer, TextureOutlivingItsRendererIsSafeAndUploadsToTheNextOne) {
