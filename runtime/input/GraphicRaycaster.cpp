@@ -23,10 +23,11 @@ void GraphicRaycast::raycast(Vec2 screenPosition, std::vector<RaycastResult>& ou
         const DrawItem& item = items[i];
         Graphic* g = item.graphic;
         if (!g || !g->raycastTarget() || !item.blocksRaycasts) continue;
+        // The cheap geometric tests first; the canvas lookup walks the tree.
         if (item.clip && !item.clip->contains(world)) continue;
+        if (!g->containsWorldPoint(world)) continue;
         Canvas* own = g->canvas();
         if (!own || !GraphicRaycaster::enabledFor(*own->gameObject())) continue;
-        if (!g->containsWorldPoint(world)) continue;
         RaycastResult r;
         r.gameObject = Handle<GameObject>(g->gameObject());
         r.graphic = Handle<Graphic>(g);

@@ -186,3 +186,36 @@ TEST_F(ScrollRectTest, ASubclassCanTakeOverTheDrag) {
     EXPECT_EQ(paged->ends, 1);
     EXPECT_EQ(y(), 0.0f);
 }
+
+TEST_F(ScrollRectTest, TheWheelScrollsByItsSensitivityPerNotch) {
+    scroll->setVerticalNormalizedPosition(0.5f);  // y 750
+    PointerEventData d;
+    d.scrollDelta = {0, 2};  // two notches away from the user: towards the top
+    scroll->onScroll(d);
+    EXPECT_NEAR(y(), 750.0f - 2 * scroll->scrollSensitivity, 1e-3f);
+    d.scrollDelta = {0, -1};
+    scroll->onScroll(d);
+    EXPECT_NEAR(y(), 750.0f - scroll->scrollSensitivity, 1e-3f);
+
+    // Clamped content stops at its end; elastic content overshoots and springs back.
+    scroll->setVerticalNormalizedPosition(1.0f);  // the top
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    d.scrollDelta = {0, 3};
+    scroll->onScroll(d);
+    EXPECT_NEAR(y(), 0.0f, 1e-3f);
+    scroll->movementType = ScrollRect::MovementType::Elastic;
+    scroll->onScroll(d);
+    EXPECT_LT(y(), -1.0f);
+    for (int i = 0; i < 120; ++i) frame();
+    EXPECT_NEAR(y(), 0.0f, 1e-3f);
+
+    // A horizontal-only list turns the wheel into sideways movement.
+    scroll->vertical = false;
+    scroll->horizontal = true;
+    content->rectTransform().setSizeDelta({1000, 2000});  // 1500 wide: 1000 of horizontal travel
+    frame();
+    const float x0 = content->rectTransform().anchoredPosition().x;
+    d.scrollDelta = {0, -1};
+    scroll->onScroll(d);
+    EXPECT_NEAR(content->rectTransform().anchoredPosition().x, x0 - scroll->scrollSensitivity, 1e-3f);
+}
