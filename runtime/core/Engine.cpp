@@ -2,24 +2,32 @@
 
 #include "runtime/log/Log.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace runtime {
 
 namespace {
-Engine* g_current = nullptr;
+// Live engines, oldest first (main thread only).
+std::vector<Engine*>& liveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
 }
+}  // namespace
 
-Engine::Engine(Vec2 rootSize) : time_(), routines_(time_), scene_(*this, rootSize), previous_(g_current) {
-    g_current = this;
-}
+Engine::Engine(Vec2 rootSize) : time_(), routines_(time_), scene_(*this, rootSize) { liveEngines().push_back(this); }
 
 Engine::~Engine() {
     scene_.destroyAll();
-    if (g_current == this) g_current = previous_;
+    std::erase(liveEngines(), this);
 }
 
-Engine* Engine::current() { return g_current; }
+Engine* Engine::current() { return liveEngines().empty() ? nullptr : liveEngines().back(); }
+
+bool Engine::alive(const Engine* engine) {
+    const auto& all = liveEngines();
+    return engine && std::find(all.begin(), all.end(), engine) != all.end();
+}
 
 void Engine::guarded(const char* what, const std::string& name, const std::function<void()>& f) {
     try {

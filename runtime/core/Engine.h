@@ -46,8 +46,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine made last and still alive (for services that are not components).
+    // The newest engine still alive (for services that are not components).
     static Engine* current();
+    // Whether engine is still alive: for services that added hooks to an engine and may
+    // outlive it.
+    static bool alive(const Engine* engine);
 
     Scene& scene() { return scene_; }
     Time& time() { return time_; }
@@ -107,7 +110,6 @@ private:
     bool quitBroadcast_ = false;
     bool stepping_ = false;
     std::optional<std::chrono::steady_clock::time_point> lastStep_;
-    Engine* previous_ = nullptr;
 };
 
 }  // namespace runtime

@@ -139,6 +139,23 @@ GameObject* Scene::find(std::string_view path) const {
     return nullptr;
 }
 
+GameObject* Scene::findIn(GameObject* o, std::string_view name, bool includeInactive) {
+    if (o->destroyed_) return nullptr;
+    if (!includeInactive && !o->activeInHierarchy()) return nullptr;
+    if (o->name() == name) return o;
+    for (std::size_t i = 0; i < o->childCount(); ++i)
+        if (GameObject* f = findIn(o->child(i), name, includeInactive)) return f;
+    return nullptr;
+}
+
+GameObject* Scene::findObjectByName(std::string_view name, bool includeInactive) const {
+    for (const auto& r : roots_) {
+        if (r->destroyed_) continue;
+        if (GameObject* f = findIn(r.get(), name, includeInactive)) return f;
+    }
+    return nullptr;
+}
+
 // ---- Live list ----
 
 void Scene::goLive(Component* c) {

@@ -53,6 +53,9 @@ public:
     GameObject* root(std::size_t index) const { return index < roots_.size() ? roots_[index].get() : nullptr; }
     // "Root/child/leaf": the first segment names a top-level object; inactive ones included.
     GameObject* find(std::string_view path) const;
+    // The first object with this name anywhere in the tree, depth first in sibling order;
+    // inactive ones only when asked for.
+    GameObject* findObjectByName(std::string_view name, bool includeInactive = false) const;
 
     // The parent rectangle of top-level objects: (0, 0, width, height).
     Vec2 rootSize() const { return rootSize_; }
@@ -90,6 +93,7 @@ private:
     void expireTree(GameObject* o);
     void queue(Object* target);
     void compactLive();
+    static GameObject* findIn(GameObject* o, std::string_view name, bool includeInactive);
 
     // Every hook call goes through here: exceptions are caught and logged, and memory of
     // things destroyed during the call is freed only once no hook is running.

@@ -271,3 +271,24 @@ TEST_F(HookOrder, EngineTeardownDisablesAndDestroysEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineCurrent, IsTheNewestLiveEngineWhateverOrderTheyGo) {
+    auto* before = Engine::current();
+    auto a = std::make_unique<Engine>();
+    auto b = std::make_unique<Engine>();
+    EXPECT_EQ(Engine::current(), b.get());
+    b.reset();
+    EXPECT_EQ(Engine::current(), a.get());
+    auto c = std::make_unique<Engine>();
+    Engine* rawA = a.get();
+    a.reset();  // not the newest
+    EXPECT_EQ(Engine::current(), c.get());
+    EXPECT_FALSE(Engine::alive(rawA));
+    EXPECT_TRUE(Engine::alive(c.get()));
+    c.reset();
+    EXPECT_EQ(Engine::current(), before);
+}
+
+}  // namespace

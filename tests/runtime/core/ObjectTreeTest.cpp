@@ -52,6 +52,13 @@ TEST_F(ObjectTree, PathLookupFindsInactiveChildren) {
     EXPECT_EQ(engine.scene().find("UIRoot/Pages/Settings/Back"), leaf);
     EXPECT_EQ(engine.scene().find("Pages"), nullptr);
     EXPECT_EQ(leaf->path(), "UIRoot/Pages/Settings/Back");
+    // By name anywhere: depth first, inactive only when asked for.
+    GameObject* other = engine.scene().createObject("Other");
+    GameObject* activeBack = other->createChild("Back");
+    EXPECT_EQ(engine.scene().findObjectByName("Back"), activeBack);
+    EXPECT_EQ(engine.scene().findObjectByName("Back", true), leaf);
+    EXPECT_EQ(engine.scene().findObjectByName("Pages"), nullptr);
+    EXPECT_EQ(engine.scene().findObjectByName("UIRoot"), root);
     EXPECT_FALSE(leaf->activeInHierarchy());
     EXPECT_TRUE(leaf->activeSelf());
 }
