@@ -188,6 +188,12 @@ std::optional<std::string> Templates::readText(std::string_view path, std::strin
 }
 
 std::shared_ptr<const TemplateNode> Templates::load(std::string_view path) {
+    // The templates of the host's data folder follow that folder when it changes.
+    const auto base = folder_.empty() ? DataPaths::current().dataFolder() : folder_;
+    if (base != cacheFolder_) {
+        cache_.clear();
+        cacheFolder_ = base;
+    }
     if (auto it = cache_.find(path); it != cache_.end()) return it->second;
     std::string error;
     auto text = readText(path, error);

@@ -60,6 +60,7 @@ private:
     std::vector<std::pair<int, Source>> sources_;
     int nextSource_ = 1;
     std::map<std::string, std::shared_ptr<const TemplateNode>, std::less<>> cache_;
+    std::filesystem::path cacheFolder_;  // the folder the cached templates came from
 };
 
 }  // namespace runtime

@@ -1,5 +1,6 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/io/DataPaths.h"
 #include "runtime/log/Log.h"
 #include "runtime/template/Templates.h"
 #include "runtime/ui/graphics/Canvas.h"
@@ -13,7 +14,11 @@
 #include "runtime/ui/widgets/Toggle.h"
 #include "runtime/ui/widgets/ToggleGroup.h"
 
+#include "tests/support/TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <algorithm>
 #include <string>
@@ -254,4 +259,22 @@ TEST_F(TemplatesTest, AClonedTreeKeepsItsReferencesInsideTheCopy) {
     EXPECT_FALSE(copy->find("Tabs/Night")->getComponent<Toggle>()->isOn());
     EXPECT_TRUE(page->find("Tabs/Night")->getComponent<Toggle>()->isOn());
     EXPECT_FALSE(page->find("Tabs/Day")->getComponent<Toggle>()->isOn());
+}
+
+TEST_F(TemplatesTest, TheHostsTemplatesFollowTheDataFolder) {
+    testsupport::TempDir a, b;
+    std::filesystem::create_directories(a / "UI");
+    std::filesystem::create_directories(b / "UI");
+    std::ofstream(a / "UI" / "Page.json") << R"({"name": "FromA"})";
+    std::ofstream(b / "UI" / "Page.json") << R"({"name": "FromB"})";
+    const auto saved = DataPaths::current().dataFolder();
+    Templates host{std::filesystem::path{}};  // empty: the current data folder
+    DataPaths::current().setDataFolder(a.path());
+    GameObject* first = host.instantiate("UI/Page", engine.scene(), parent);
+    DataPaths::current().setDataFolder(b.path());
+    GameObject* second = host.instantiate("UI/Page", engine.scene(), parent);
+    DataPaths::current().setDataFolder(saved);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->name(), "FromA");
+    EXPECT_EQ(second->name(), "FromB");
 }
