@@ -44,6 +44,7 @@ bool AudioDevice::open() {
         }
     }
     Mix_AllocateChannels(kChannels);
+    Mix_MasterVolume(toMixVolume(master_));
     open_ = true;
     return true;
 }
@@ -66,7 +67,7 @@ int AudioDevice::play(const AudioClip& clip, int loops, float volume) {
         logError("sound {} not played: {}", clip.name(), Mix_GetError());
         return -1;
     }
-    Mix_Volume(channel, toMixVolume(volume * master_));
+    Mix_Volume(channel, toMixVolume(volume));
     return channel;
 }
 
@@ -75,14 +76,18 @@ void AudioDevice::stop(int channel) {
 }
 
 void AudioDevice::setVolume(int channel, float volume) {
-    if (open_ && channel >= 0) Mix_Volume(channel, toMixVolume(volume * master_));
+    if (open_ && channel >= 0) Mix_Volume(channel, toMixVolume(volume));
 }
 
 bool AudioDevice::isPlaying(int channel, const AudioClip& clip) const {
     return open_ && channel >= 0 && Mix_Playing(channel) && Mix_GetChunk(channel) == clip.chunk();
 }
 
-void AudioDevice::setMasterVolume(float volume) { master_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioDevice::setMasterVolume(float volume) {
+    master_ = std::clamp(volume, 0.0f, 1.0f);
+    // Applies to what is playing now as well as to what plays later.
+    if (open_) Mix_MasterVolume(toMixVolume(master_));
+}
 
 // ---- AudioClip ----
 

@@ -71,6 +71,11 @@ TEST(Audio, ClipsLoadByPathAndPlayUntilStopped) {
     int channel = AudioDevice::instance().play(*clip, -1, 0.5f);
     ASSERT_GE(channel, 0);
     EXPECT_TRUE(AudioDevice::instance().isPlaying(channel, *clip));
+    // The master volume reaches the mixer at once, for what plays now too.
+    AudioDevice::instance().setMasterVolume(0.5f);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
+    AudioDevice::instance().setMasterVolume(1.0f);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
     AudioDevice::instance().stop(channel);
     EXPECT_FALSE(AudioDevice::instance().isPlaying(channel, *clip));
 }

@@ -240,3 +240,37 @@ TEST_F(CanvasTest, AFrameWithoutChangesRebuildsNoMesh) {
 }
 
 }  // namespace
+
+namespace {
+
+class RootCanvasTest : public graphicstest::SceneFixture {};
+
+TEST_F(RootCanvasTest, ARootCanvasUnderAPlainParentStillCoversTheScreen) {
+    runtime::GameObject* holder = engine->scene().createObject("Holder");
+    holder->rectTransform().setAnchoredPosition({123, -45});
+    holder->rectTransform().setLocalScale({2, 3, 1});
+    root->setParent(holder, false);
+    Screen::setSize(720, 1280);
+    runtime::Canvas::updateAllRootLayouts(engine->scene());
+    expectRect(root->rectTransform().worldBounds(), {0, 0, 720, 1280}, "canvas");
+    EXPECT_NEAR(canvas->scaleFactor(), 720.0f / 1080.0f, 1e-5f);
+}
+
+TEST_F(RootCanvasTest, GraphicsAnswerWhetherAScreenPointIsInsideThem) {
+    // 540 x 960 at scale 0.5: a 200 x 100 unit box at the centre is px 220..320 x 455..505.
+    runtime::Image* img = box("Hit", {0, 0}, {200, 100}, Color::white());
+    runtime::DrawList::build(engine->scene());
+    struct Case {
+        Vec2 p;
+        bool inside;
+    };
+    const Case cases[] = {{{270, 480}, true}, {{221, 456}, true}, {{319, 504}, true},
+                          {{219, 480}, false}, {{270, 506}, false}, {{0, 0}, false}};
+    for (const Case& c : cases) EXPECT_EQ(img->containsWorldPoint(c.p), c.inside) << c.p.x << "," << c.p.y;
+    // Turned a quarter: now 100 wide and 200 tall on screen.
+    img->rectTransform().setLocalRotation({0, 0, 90});
+    EXPECT_TRUE(img->containsWorldPoint({270, 525}));
+    EXPECT_FALSE(img->containsWorldPoint({310, 480}));
+}
+
+}  // namespace
