@@ -150,6 +150,19 @@ std::array<Vec3, 4> RectTransform::worldCorners() const {
             m.apply(Vec3(r.x + r.width, r.y + r.height)), m.apply(Vec3(r.x + r.width, r.y))};
 }
 
+Rect RectTransform::rectInParent() const {
+    const Rect r = rect();
+    const Affine m = localToParent();
+    const Vec2 c[4] = {m.apply(Vec2(r.x, r.y)), m.apply(Vec2(r.x, r.y + r.height)),
+                       m.apply(Vec2(r.x + r.width, r.y + r.height)), m.apply(Vec2(r.x + r.width, r.y))};
+    Vec2 lo = c[0], hi = c[0];
+    for (const Vec2& p : c) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return Rect::fromMinMax(lo, hi);
+}
+
 Rect RectTransform::worldBounds() const {
     const auto c = worldCorners();
     Vec2 lo = c[0].xy(), hi = c[0].xy();

@@ -71,6 +71,9 @@ public:
     Rect rect() const;
     // The parent's rect() (or the scene root rectangle) in the parent's local space.
     Rect parentRect() const;
+    // This rectangle as the parent sees it: the bounds of its corners in the parent's local
+    // space (moved by the local position, turned and scaled).
+    Rect rectInParent() const;
 
     // ---- World space ----
     Affine localToParent() const;

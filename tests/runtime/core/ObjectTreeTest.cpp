@@ -125,6 +125,9 @@ TEST_F(ObjectTree, DestroyedObjectHandlesReadEmpty) {
     Handle<GameObject> copy = ho;
 
     std::unordered_map<Handle<GameObject>, int> byHandle{{ho, 1}, {hkid, 2}};
+    Handle<const GameObject> readOnly = kid;
+    EXPECT_TRUE(readOnly != nullptr);
+    EXPECT_EQ(readOnly->name(), "kid");
     o->destroy();
     EXPECT_TRUE(ho && hkid && hc && base);  // end of frame, not yet
     engine.step(0.016);
@@ -132,11 +135,13 @@ TEST_F(ObjectTree, DestroyedObjectHandlesReadEmpty) {
                        static_cast<bool>(base), static_cast<bool>(copy)})
         EXPECT_FALSE(alive);
     EXPECT_EQ(ho.get(), nullptr);
+    EXPECT_TRUE(ho == nullptr);  // reads as nothing...
     EXPECT_TRUE(ho == copy);  // identity survives, so a map keyed by handles can drop dead entries
     EXPECT_EQ(byHandle.at(copy), 1);
     std::erase_if(byHandle, [](const auto& kv) { return kv.first.expired(); });
     EXPECT_TRUE(byHandle.empty());
     EXPECT_FALSE(Handle<GameObject>());
+    EXPECT_FALSE(readOnly);
 }
 
 class Counter : public runtime::Cloneable<Counter> {

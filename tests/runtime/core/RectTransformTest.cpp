@@ -77,6 +77,8 @@ TEST(RectTransform, NestedScaleRotationAndPointConversion) {
     c.setOffsetMax({-10, -10});
 
     expectRect(c.rect(), Rect{-190, -190, 380, 380}, "inner local rect");
+    expectRect(c.rectInParent(), Rect{-190, -190, 380, 380}, "inner in the panel");
+    expectRect(p.rectInParent(), Rect{-100, 0, 800, 800}, "scaled panel at the root");
     expectRect(c.worldBounds(), Rect{-80, 20, 760, 760}, "inner world bounds");
     const auto corners = c.worldCorners();
     expectPoint(corners[0], {-80, 20, 0}, "lower-left");
