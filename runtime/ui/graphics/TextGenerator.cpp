@@ -99,6 +99,16 @@ bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0
 
 bool shapedChar(const LaidChar& c) { return needsShaping(c.script) && !isSpace(c.sc.ch) && c.sc.ch != '\n'; }
 
+constexpr int kMaxShapedWord = 48;
+
+// Marks that sit on the letter before them (Thai vowels and tones above and below, Arabic
+// vowel signs, Devanagari signs, general combining marks).
+bool combiningMark(char32_t c) {
+    return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E) ||
+           (c >= 0x064B && c <= 0x065F) || c == 0x0670 || (c >= 0x0900 && c <= 0x0903) ||
+           (c >= 0x093A && c <= 0x094F) || (c >= 0x0300 && c <= 0x036F) || (c >= 0x0591 && c <= 0x05C7);
+}
+
 // A word drawn as one shaped picture, or a single character.
 struct Unit {
     int begin, end;  // characters [begin, end)
@@ -115,7 +125,10 @@ std::vector<Unit> buildUnits(const std::vector<LaidChar>& chars, int begin, int 
             continue;
         }
         int j = i + 1;
-        while (j < end && shapedChar(chars[j]) && chars[j].face.face == chars[i].face.face &&
+        // Shaping measures every prefix of a word; a text without spaces (Thai) would make that
+        // quadratic in its length, so very long words are shaped in pieces, cut before a letter.
+        while (j < end && !(j - i >= kMaxShapedWord && !combiningMark(chars[j].sc.ch)) && shapedChar(chars[j]) &&
+               chars[j].face.face == chars[i].face.face &&
                chars[j].face.synth == chars[i].face.synth && chars[j].px == chars[i].px &&
                chars[j].script == chars[i].script && chars[j].sc.color == chars[i].sc.color) {
             ++j;

@@ -485,3 +485,30 @@ TEST_F(NoteGridTest, QuadsFollowTheCharactersOfTheGridWhateverTheMarkup) {
 }
 
 }  // namespace
+
+namespace {
+
+class LongTextTest : public graphicstest::SceneFixture {};
+
+TEST_F(LongTextTest, AVeryLongWordWithoutSpacesStillGetsOneQuadPerCharacterAndWraps) {
+    scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize);
+    std::string thai;
+    for (int i = 0; i < 60; ++i) thai += "สวัสดีครับ";  // 600 characters, no space
+    runtime::GameObject* o = child("Long");
+    o->rectTransform().setSizeDelta({500, 900});
+    auto* t = o->addComponent<runtime::Text>();
+    t->setFontSize(20);
+    t->setVerticalOverflow(runtime::VerticalWrapMode::Overflow);
+    t->setText(thai);
+    const auto& mesh = t->mesh();
+    EXPECT_EQ(mesh.vertices.size(), 600u * 4u);
+    EXPECT_GT(t->lineCount(), 5);
+    for (const auto& v : mesh.vertices) {
+        EXPECT_GE(v.position.x, -251);
+        EXPECT_LE(v.position.x, 251);
+    }
+    render();
+    EXPECT_GT(countDiffering(20, 30, 520, 930, Rgba{0, 0, 0, 255}), 2000);
+}
+
+}  // namespace
