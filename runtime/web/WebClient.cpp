@@ -160,7 +160,8 @@ struct WebClient::Impl {
     mutable std::optional<Clock::time_point> detectedAt;
     mutable Reachability detected = Reachability::None;
 
-    static size_t onWrite(char* data, size_t size, size_t count, void* user) {
+    // curl calls these from C: nothing may throw through it, so a failure stops the transfer.
+    static size_t onWrite(char* data, size_t size, size_t count, void* user) noexcept {
         auto* t = static_cast<Transfer*>(user);
         const size_t n = size * count;
         WebRequest& r = *t->request;
@@ -168,47 +169,63 @@ struct WebClient::Impl {
             t->tooLarge = true;
             return 0;  // curl stops the transfer with a write error
         }
-        r.body_.insert(r.body_.end(), data, data + n);
+        try {
+            r.body_.insert(r.body_.end(), data, data + n);
+        } catch (...) {
+            t->tooLarge = true;
+            return 0;
+        }
         r.progress_.received += n;
         t->lastActivity = Clock::now();
         return n;
     }
 
-    static size_t onHeader(char* data, size_t size, size_t count, void* user) {
+    static size_t onHeader(char* data, size_t size, size_t count, void* user) noexcept {
         auto* t = static_cast<Transfer*>(user);
         const size_t n = size * count;
-        WebRequest& r = *t->request;
         t->lastActivity = Clock::now();
-        std::string line(data, n);
+        try {
+            readHeaderLine(*t, std::string(data, n));
+        } catch (...) {
+            return 0;
+        }
+        return n;
+    }
+
+    static void readHeaderLine(Transfer& t, std::string line) {
+        WebRequest& r = *t.request;
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+        const auto trim = [](std::string value) {
+            const auto first = value.find_first_not_of(" \t");
+            if (first == std::string::npos) return std::string();
+            return value.substr(first, value.find_last_not_of(" \t") - first + 1);
+        };
         if (line.rfind("HTTP/", 0) == 0) {
             // A new answer (after a redirect or an interim 1xx): only the last one counts.
             r.responseHeaders_.clear();
             r.progress_.expected.reset();
         } else if (line.empty()) {
             curl_off_t length = -1;
-            if (curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
+            if (curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
                 r.progress_.expected = static_cast<std::uint64_t>(length);
             }
-        } else if ((line[0] == ' ' || line[0] == '\t') && !r.responseHeaders_.empty()) {
-            r.responseHeaders_.back().second += ' ' + line.substr(line.find_first_not_of(" \t"));
+        } else if (line[0] == ' ' || line[0] == '\t') {
+            // An old-style folded line continues the previous header.
+            const std::string more = trim(line);
+            if (!r.responseHeaders_.empty() && !more.empty()) r.responseHeaders_.back().second += ' ' + more;
         } else if (const auto colon = line.find(':'); colon != std::string::npos) {
-            std::string value = line.substr(colon + 1);
-            value.erase(0, value.find_first_not_of(" \t"));
-            value.erase(value.find_last_not_of(" \t") + 1);
-            r.responseHeaders_.emplace_back(line.substr(0, colon), std::move(value));
+            r.responseHeaders_.emplace_back(line.substr(0, colon), trim(line.substr(colon + 1)));
         }
-        return n;
     }
 
-    static int onConnected(void* user, char*, char*, int, int) {
+    static int onConnected(void* user, char*, char*, int, int) noexcept {
         auto* t = static_cast<Transfer*>(user);
         t->connected = true;
         t->lastActivity = Clock::now();
         return CURL_PREREQFUNC_OK;
     }
 
-    static int onTransferInfo(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow) {
+    static int onTransferInfo(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulnow) noexcept {
         auto* t = static_cast<Transfer*>(user);
         if (ulnow > 0 && static_cast<std::uint64_t>(ulnow) != t->lastUploaded) {
             t->lastUploaded = static_cast<std::uint64_t>(ulnow);

@@ -305,7 +305,14 @@ struct LoopbackServer::State {
     }
 
     void serveRequest(const Conn& fd) {
-        if (auto request = readRequest(fd)) {
+        std::optional<LoopbackRequest> request;
+        try {
+            request = readRequest(fd);
+        } catch (const std::exception&) {
+            // A malformed length or chunk size: hang up, as a real server would.
+            return;
+        }
+        if (request) {
             LoopbackReply reply = LoopbackReply::text(404, "not scripted");
             {
                 std::lock_guard lock(mutex);

@@ -158,6 +158,24 @@ TEST(WebClient, HeadersAreSentAndAnswerHeadersReadWithoutRegardToCase) {
     EXPECT_FALSE(request->responseHeader("X-Absent").has_value());
 }
 
+TEST(WebClient, OddAnswerHeaderLinesAreReadWithoutHarm) {
+    LoopbackServer server;
+    LoopbackReply reply = LoopbackReply::text(200, "body");
+    // The server writes values as given, so these put raw lines into the answer.
+    reply.headers = {{"X-Folded", "first\r\n   second"}, {"X-Blank", "v\r\n  "}, {"X-Empty", ""},
+                     {"X-Padded", "  inner value \t"}};
+    server.on("/odd", reply);
+    WebClient client;
+    auto request = client.send(quick(WebRequestOptions::get(server.url("/odd"))));
+    ASSERT_TRUE(runUntilDone(client, request));
+    EXPECT_EQ(request->error(), WebError::None) << request->errorMessage();
+    EXPECT_EQ(request->text(), "body");
+    EXPECT_EQ(request->responseHeader("X-Folded"), "first second");
+    EXPECT_EQ(request->responseHeader("X-Blank"), "v");
+    EXPECT_EQ(request->responseHeader("X-Empty"), "");
+    EXPECT_EQ(request->responseHeader("X-Padded"), "inner value");
+}
+
 TEST(WebClient, HeadersThatWouldSmuggleLinesAreRefused) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"X-Token", "abc\r\nX-Admin: 1"},
