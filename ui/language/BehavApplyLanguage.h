@@ -1,6 +1,7 @@
 #pragma once
 // Treats the authored texts of the text components under its object as keys and writes their
-// translations into them; told again whenever the language changes.
+// translations into them; told again whenever the language changes. A text the game has since
+// written through the language service keeps the key it was given there.
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,12 +25,18 @@ public:
 
     virtual void ReplaceTxtForTargetLanguage();
 
-    // Texts added under the object after the first translation are picked up by this.
+    // Collects the texts under the object (inactive ones too) whose font is translated.
     void CollectTexts();
+    // Whether texts of this font are translated (the ordinary sans-serif and the two named fonts).
+    static bool IsTranslatedFont(const std::string& font);
 
     std::vector<runtime::Handle<runtime::Text>> listAllText;
     std::vector<std::string> keyList;
     bool textListInited = false;
+    bool inited = false;
+
+protected:
+    void onDestroy() override;
 
 private:
     static inline Translator translator_;
