@@ -266,3 +266,23 @@ TEST_F(RoutineTest, RoutineStartedDuringTheStepRunsAtOnceThenNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+Routine badCondition(RoutineTest* t) {
+    Guard g;
+    co_await runtime::until([]() -> bool { throw std::runtime_error("condition broke"); });
+    t->note("never");
+}
+
+TEST_F(RoutineTest, AThrowingWaitConditionStopsItsRoutineWithAnError) {
+    RoutineHandle h = host->startRoutine(badCondition(this));
+    steps(3);
+    EXPECT_FALSE(h.running());
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(Guard::alive, 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("condition broke"), std::string::npos);
+}
+
+}  // namespace
