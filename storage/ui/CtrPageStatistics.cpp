@@ -1,0 +1,120 @@
+#include "storage/ui/CtrPageStatistics.h"
+
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+#include "runtime/event/Delegate.h"
+#include "runtime/log/Log.h"
+#include "runtime/template/Templates.h"
+#include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/Text.h"
+#include "storage/ui/CtrStaContent.h"
+#include "ui/theme/ThemeColors.h"
+
+namespace sudoku {
+namespace {
+
+struct PanelRecord {
+    SudokuType type;
+    Difficulty difficulty;
+};
+
+constexpr PanelRecord kRecords[CtrPageStatistics::tableCount] = {
+    {SudokuType::Six, Difficulty::Easy},    {SudokuType::Nine, Difficulty::Easy},   {SudokuType::Nine, Difficulty::Medium},
+    {SudokuType::Nine, Difficulty::Hard},   {SudokuType::Nine, Difficulty::Expert}, {SudokuType::Sixteen, Difficulty::Easy}};
+
+}  // namespace
+
+CtrPageStatistics* CtrPageStatistics::Create(runtime::Scene& scene, runtime::GameObject* parent) {
+    runtime::GameObject* root = runtime::Templates::main().instantiate(TemplatePath, scene, parent);
+    if (!root) {
+        runtime::logError("statistics tab: no template {}", TemplatePath);
+        return nullptr;
+    }
+    return root->addComponent<CtrPageStatistics>();
+}
+
+void CtrPageStatistics::InitUI() {
+    if (inited_) return;
+    BuildContents();
+    inited_ = true;
+}
+
+void CtrPageStatistics::BuildContents() {
+    runtime::GameObject* content = gameObject()->find("Scroll View/Viewport/Content");
+    if (!content) {
+        runtime::logError("statistics tab has no Scroll View/Viewport/Content");
+        return;
+    }
+    int panel = 0;
+    for (std::size_t i = 0; i < content->childCount() && panel < tableCount; ++i) {
+        runtime::GameObject* child = content->child(i);
+        CtrStaContent* ctr = child->getComponent<CtrStaContent>();
+        if (!ctr) ctr = child->addComponent<CtrStaContent>();
+        const PanelRecord& r = kRecords[panel];
+        Statistics* record = MgrStatistics::Instance().GetStatistic(r.type, PuzzleSource::Ordinary, r.difficulty);
+        ctr->Init(kPanelTypes[static_cast<std::size_t>(panel)], record ? *record : Statistics{});
+        ctrStaContentArr[static_cast<std::size_t>(panel++)] = ctr;
+    }
+    if (panel < tableCount) runtime::logError("statistics tab has {} panels of {}", panel, tableCount);
+    Subscribe(true);
+}
+
+void CtrPageStatistics::Subscribe(bool on) {
+    if (on == subscribed_ || !MgrStatistics::Exists()) return;
+    MgrStatistics& stats = MgrStatistics::Instance();
+    using D = runtime::Delegate<void(const Statistics&)>;
+    const std::pair<StatisticsStore::Changed*, D> links[] = {
+        {&stats.On6StatisticChanged, D::bind(this, &CtrPageStatistics::OnSix)},
+        {&stats.OnEasyStatisticChanged, D::bind(this, &CtrPageStatistics::OnEasy)},
+        {&stats.OnMediumStatisticChanged, D::bind(this, &CtrPageStatistics::OnMedium)},
+        {&stats.OnHardStatisticChanged, D::bind(this, &CtrPageStatistics::OnHard)},
+        {&stats.OnExpertStatisticChanged, D::bind(this, &CtrPageStatistics::OnExpert)},
+        {&stats.On16StatisticChanged, D::bind(this, &CtrPageStatistics::OnSixteen)}};
+    for (const auto& [event, handler] : links) {
+        if (on) event->add(handler);
+        else event->remove(handler);
+    }
+    subscribed_ = on;
+}
+
+// The tab may go before the statistics: it must not be called after it is gone.
+void CtrPageStatistics::onDestroy() { Subscribe(false); }
+
+void CtrPageStatistics::OnSix(const Statistics& s) {
+    if (ctrStaContentArr[0]) ctrStaContentArr[0]->UpdateUI(s);
+}
+void CtrPageStatistics::OnEasy(const Statistics& s) {
+    if (ctrStaContentArr[1]) ctrStaContentArr[1]->UpdateUI(s);
+}
+void CtrPageStatistics::OnMedium(const Statistics& s) {
+    if (ctrStaContentArr[2]) ctrStaContentArr[2]->UpdateUI(s);
+}
+void CtrPageStatistics::OnHard(const Statistics& s) {
+    if (ctrStaContentArr[3]) ctrStaContentArr[3]->UpdateUI(s);
+}
+void CtrPageStatistics::OnExpert(const Statistics& s) {
+    if (ctrStaContentArr[4]) ctrStaContentArr[4]->UpdateUI(s);
+}
+void CtrPageStatistics::OnSixteen(const Statistics& s) {
+    if (ctrStaContentArr[5]) ctrStaContentArr[5]->UpdateUI(s);
+}
+
+void CtrPageStatistics::SetTheme(ThemeId theme) {
+    if (!inited_) return;
+    const ThemeColors& colors = ThemeColors::Table();
+    auto colourText = [&](const char* path, const ThemeColorArray& entry) {
+        if (auto* o = gameObject()->find(path))
+            if (auto* t = o->getComponent<runtime::Text>()) t->setColor(ThemeColors::Get(entry, theme));
+    };
+    auto colourImage = [&](const char* path, const ThemeColorArray& entry) {
+        if (auto* o = gameObject()->find(path))
+            if (auto* i = o->getComponent<runtime::Image>()) i->setColor(ThemeColors::Get(entry, theme));
+    };
+    colourText("Top/Title", colors.pageTitle);
+    colourImage("bg", colors.pageBG);
+    colourImage("Top/bg", colors.sta_topBG);
+    for (CtrStaContent* panel : ctrStaContentArr)
+        if (panel) panel->SetTheme(theme);
+}
+
+}  // namespace sudoku

@@ -1,0 +1,57 @@
+#pragma once
+// The statistics tab of the main page: six panels of the resettable statistics (6x6, the four
+// 9x9 difficulties, 16x16) side by side in a horizontal scroll view, each refreshed whenever
+// its record changes.
+#include <array>
+
+#include "runtime/core/Component.h"
+#include "storage/MgrStatistics.h"
+#include "ui/theme/ThemeId.h"
+
+namespace runtime {
+class GameObject;
+class Scene;
+}  // namespace runtime
+
+namespace sudoku {
+
+class CtrStaContent;
+
+class CtrPageStatistics : public runtime::Component {
+public:
+    static constexpr float MOVE_TIME = 0.35f;
+    static constexpr int tableCount = 6;
+    static constexpr int default_tabIndex = 0;
+    static constexpr const char* TemplatePath = "UI/PageStatistics";
+
+    // The tab's tree from its template with this control on it; none (logged) without the template.
+    static CtrPageStatistics* Create(runtime::Scene& scene, runtime::GameObject* parent = nullptr);
+
+    void InitUI();
+    void SetTheme(ThemeId theme);
+    bool Initialised() const { return inited_; }
+    CtrStaContent* Panel(int index) const { return ctrStaContentArr[static_cast<std::size_t>(index)]; }
+
+    void onDestroy() override;
+
+    // Kind and record of each panel, in child order.
+    static constexpr std::array<StatisticType, tableCount> kPanelTypes = {
+        StatisticType::Or_6,    StatisticType::Or_Easy,   StatisticType::Or_Medium,
+        StatisticType::Or_Hard, StatisticType::Or_Expert, StatisticType::Or_16};
+
+private:
+    void BuildContents();
+    void Subscribe(bool on);
+    void OnSix(const Statistics& s);
+    void OnEasy(const Statistics& s);
+    void OnMedium(const Statistics& s);
+    void OnHard(const Statistics& s);
+    void OnExpert(const Statistics& s);
+    void OnSixteen(const Statistics& s);
+
+    std::array<CtrStaContent*, tableCount> ctrStaContentArr{};
+    bool inited_ = false;
+    bool subscribed_ = false;
+};
+
+}  // namespace sudoku
