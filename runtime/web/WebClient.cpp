@@ -1,3 +1,8 @@
+// Sections:
+//   1. Addresses and errors   schemes, file paths, curl codes to WebError, proxy exclusions
+//   2. Transfers              curl callbacks (body, headers, connect, upload), request set-up
+//   3. Step                   local outcomes, cancels, curl I/O, stalls, progress, delivery
+//   4. WebClient              construction, engine hook, settings, reachability
 #include "runtime/web/WebClient.h"
 
 #include <curl/curl.h>
@@ -18,6 +23,8 @@
 #include "runtime/log/Log.h"
 
 namespace runtime {
+
+// ---- 1. Addresses and errors ----
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -113,6 +120,7 @@ std::string noProxyList() {
 
 }  // namespace
 
+// ---- 2. Transfers ----
 struct WebClient::Impl {
     struct Transfer {
         WebRequestPtr request;
@@ -392,6 +400,7 @@ struct WebClient::Impl {
         }
     }
 
+    // ---- 3. Step ----
     void step() {
         std::vector<WebRequestPtr> delivered;
 
@@ -466,6 +475,7 @@ struct WebClient::Impl {
     }
 };
 
+// ---- 4. WebClient ----
 namespace {
 WebClient* g_current = nullptr;
 }  // namespace
