@@ -146,6 +146,13 @@ row("Please try again later.", "请稍后再试。", "しばらくしてから�
 row("Quit", "退出", "終了", "종료", "Quitter", "Beenden", "Salir", "Sair", "Esci", "Выйти", "خروج", "ออก", "Thoát",
     "Keluar", "Kilépés", "Ieșire")
 
+row("Reset", "重置", "リセット", "초기화", "Réinitialiser", "Zurücksetzen", "Restablecer", "Redefinir", "Azzera",
+    "Сбросить", "إعادة تعيين", "รีเซ็ต", "Đặt lại", "Atur ulang", "Visszaállítás", "Resetează")
+# The statistics page names its title and reset button by these two ids; in English they would
+# show as written until the page uses the English texts as keys.
+for _id, _key in (("sta_title", "Statistics"), ("sta_reset", "Reset")):
+    T[_id] = dict(T[_key])
+
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",
