@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/puzzle/BoardText.h"
+#include "engine/puzzle/SinglesFiller.h"
+#include "engine/solver/SlotSet.h"
+#include "engine/solver/TechniqueSolver.h"
 #include "play/model/GameSettingsLink.h"
 #include "play/model/ToolCountLink.h"
 #include "runtime/event/Delegate.h"
@@ -15,6 +18,7 @@ void BoardShape::SetShape(int n, int rowSquare, int colSquare) {
     n_ = n;
     rowSquare_ = rowSquare;
     colSquare_ = colSquare;
+    TechniqueSolver::Shared().SetGeometry(n, rowSquare, colSquare);
 }
 
 SudokuType TypeOfAnswerLength(std::size_t length) {
@@ -312,6 +316,53 @@ void SudokuGame::FinishRecord(bool success) {
     const runtime::DateTime now = runtime::Clock::localNow();
     CompleteInfo.Finish(success, Mistakes(), Time().ToSeconds(),
                         MyDateDtime{now.year, now.month, now.day, now.hour, now.minute, now.second});
+}
+
+std::vector<int> SudokuGame::CorrectPart() const {
+    std::vector<int> grid = matrix_Qus;
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        if (grid[i] != matrix_Ans[i]) grid[i] = 0;
+    return grid;
+}
+
+void SudokuGame::Analyse(const std::function<void(const PuzzleEvaluation&)>& callback) {
+    std::vector<int> grid = CorrectPart();
+    BoardShape::SetShape(n_, boxRows_, boxCols_);
+    try {
+        const PuzzleEvaluation evaluation = TechniqueSolver::Shared().Evaluate(grid, matrix_Ans, false, 1, 22);
+        if (callback) callback(evaluation);
+    } catch (const SolverError& e) {
+        // Only right digits are loaded, so this means the answer itself is inconsistent.
+        runtime::logError("analysis of puzzle {} failed: {}", Id(), e.what());
+    }
+}
+
+bool SudokuGame::SolveBySimpleSolver() {
+    if (BoardType() != SudokuType::Nine) {
+        runtime::logError("the singles filler works on 9x9 boards only");
+        return false;
+    }
+    static const bool ready = [] {
+        SinglesFiller::InitFiller();
+        return true;
+    }();
+    (void)ready;
+    SinglesFiller::Board board{}, solution{};
+    const std::vector<int> correct = CorrectPart();
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            board[r][c] = correct[Cell(r, c)];
+            solution[r][c] = matrix_Ans[Cell(r, c)];
+        }
+    SinglesFiller::FillSingles(board, solution);
+    bool filled = false;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (board[r][c] != 0 && board[r][c] != matrix_Qus[Cell(r, c)]) {
+                FillAnswer(r * 9 + c);
+                filled = true;
+            }
+    return filled;
 }
 
 }  // namespace sudoku

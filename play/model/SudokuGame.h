@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/puzzle/GameCompleteInfo.h"
+#include "engine/puzzle/PuzzleEvaluation.h"
 #include "engine/puzzle/PuzzleTypes.h"
 #include "engine/puzzle/SudokuDefine.h"
 #include "play/model/SudokuTime.h"
@@ -75,6 +76,13 @@ public:
     // then its column outside the box.
     std::vector<int> GetPeerNums(int row, int col, const std::function<bool(int, int)>& filter = nullptr) const;
     void RecheckAll(const std::function<void(int, QusFlag)>& callback = nullptr);
+
+    // Grades the correct part of the board (givens and right digits) by the solving techniques.
+    void Analyse(const std::function<void(const PuzzleEvaluation&)>& callback);
+    // 9x9 only: fills every cell that singles lead to, as revealed answers. False when none.
+    bool SolveBySimpleSolver();
+    // The board with every digit that is not the cell's answer taken out.
+    std::vector<int> CorrectPart() const;
 
     void ListenHintCount(bool on);
     // Closes the play-statistics record with this game's mistakes, time and the moment now.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "play/model/Operate.h"
 #include "play/model/ToolCountLink.h"
@@ -343,6 +344,40 @@ TEST(UndoStep, JsonForm) {
     EXPECT_EQ(back->unitList, op.unitList);
     const std::string lines = op.ToString();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3);
+}
+
+}  // namespace
+}  // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+TEST_F(ModelFixture, AnalysisAndTheSinglesFillerUseOnlyRightDigits) {
+    SudokuGame game(SudokuType::Nine);
+    game.NewGame(7, Qus9(), ans9, 3, Difficulty::Hard, PuzzleSource::Ordinary, 0);
+    int code = -1;
+    game.SetNum(0, 9, code);  // wrong: left out of both
+    std::optional<PuzzleEvaluation> evaluation;
+    game.Analyse([&](const PuzzleEvaluation& e) { evaluation = e; });
+    ASSERT_TRUE(evaluation);
+    EXPECT_TRUE(evaluation->GetSuccess()) << "row 0 is completed by singles";
+    EXPECT_EQ(game.GetNum(0), 9) << "analysis changes nothing on the board";
+
+    EXPECT_TRUE(game.SolveBySimpleSolver());
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(game.GetNum(i), game.GetAns(i)) << i;
+        EXPECT_EQ(game.GetFlag(i), QusFlag::PreFilled) << i;
+    }
+    EXPECT_EQ(game.GameState, GameStateType::End_Win);
+    EXPECT_EQ(game.CurSaveData.preQus, ans9) << "revealed answers become givens";
+    EXPECT_FALSE(game.SolveBySimpleSolver()) << "nothing left to fill";
+
+    SudokuGame six(SudokuType::Six);
+    six.NewGame(1, std::string(36, '0'), PatternAnswer(6, 2, 3), 3, Difficulty::Easy, PuzzleSource::Ordinary, 0);
+    EXPECT_FALSE(six.SolveBySimpleSolver());
+    std::optional<PuzzleEvaluation> sixEvaluation;
+    six.Analyse([&](const PuzzleEvaluation& e) { sixEvaluation = e; });
+    EXPECT_TRUE(sixEvaluation);
 }
 
 }  // namespace
