@@ -1,9 +1,5 @@
 #pragma once
-
-namespace sudoku {
-
-// The sizes of the digits on the board; the number indexes the board types' font-size arrays
-// and is what settings store.
-enum class CellFontSize { Small = 0, Medium = 1, Large = 2 };
-
-}  // namespace sudoku
+// The sizes of the digits on the board (Small 0, Medium 1, Large 2); the number indexes the
+// board types' font-size arrays and is what settings store. One definition, shared with the
+// settings.
+#include "play/services/CellFontSize.h"

@@ -4,6 +4,10 @@
 
 #include "runtime/assets/Sprite.h"
 #include "runtime/template/ComponentRegistry.h"
+#include "runtime/ui/graphics/Text.h"
+#include "ui/text/OutlineEffects.h"
+#include "ui/text/SmallTextComponents.h"
+#include "ui/text/TextSpacing.h"
 #include "ui/theme/BehavThemeItems.h"
 
 namespace sudoku {
@@ -99,6 +103,37 @@ void RegisterGameComponents() {
     reg.add<BehavThemeItem_CustomColor_s>("BehavThemeItem_CustomColor_s",
                                           [](auto& c, PropertyReader& r) { readColours(c, r); });
     reg.add<BehavThemeItem_Sprite_s>("BehavThemeItem_Sprite_s", [](auto& c, PropertyReader& r) { readSprites(c, r); });
+
+    reg.add<OutlineUtil>("OutlineUtil", [](auto& c, PropertyReader& r) {
+        r.readColor("OutlineColor", c.OutlineColor);
+        r.read("OutlineWidth", c.OutlineWidth);
+    });
+    reg.add<ShadowUtil>("ShadowUtil", [](auto& c, PropertyReader& r) {
+        r.readColor("OutlineColor", c.OutlineColor);
+        r.read("OutlineWidth", c.OutlineWidth);
+    });
+    reg.add<OutlineAndShadowUtil>("OutlineAndShadowUtil", [](auto& c, PropertyReader& r) {
+        r.readColor("ShadowColor", c.ShadowColor);
+        r.readColor("OutlineColor", c.OutlineColor);
+        r.read("OutlineWidth", c.OutlineWidth);
+        r.read("ShadowWidth", c.ShadowWidth);
+    });
+    reg.add<TextSpacing>("TextSpacing", [](auto& c, PropertyReader& r) { r.read("Spacing", c.Spacing); });
+    reg.add<TextSpacingForCandidacy>("TextSpacingForCandidacy",
+                                     [](auto& c, PropertyReader& r) { r.read("Spacing", c.Spacing); });
+    reg.add<ShadowText>("ShadowText", [](auto& c, PropertyReader& r) {
+        if (runtime::GameObject* o = r.readObject("shadow"))
+            c.shadow = runtime::Handle<runtime::Text>(o->getComponent<runtime::Text>());
+        if (runtime::GameObject* o = r.readObject("content"))
+            c.content = runtime::Handle<runtime::Text>(o->getComponent<runtime::Text>());
+    });
+    reg.add<TextNoBestFit>("TextNoBestFit");
+    reg.add<NonImageGraphic>("NonImageGraphic", [](auto& c, PropertyReader& r) {
+        bool hit = c.raycastTarget();
+        r.read("raycastTarget", hit);
+        c.setRaycastTarget(hit);
+    });
+    reg.add<ToggleAni>("ToggleAni");
 }
 
 }  // namespace sudoku
