@@ -28,6 +28,7 @@ struct NetFixture : ::testing::Test {
     std::string extraSettings;  // more members of the settings object, e.g. R"("x":1,)"
     bool withHosts = true;
     std::chrono::minutes utcOffset{0};
+    double frameStep = 1.0 / 60.0;
 
     void SetUp() override { start(); }
     void TearDown() override { stop(); }
@@ -45,6 +46,7 @@ struct NetFixture : ::testing::Test {
         testsupport::Harness::Options options;
         options.settingsJson = settingsJson();
         options.utcOffset = utcOffset;
+        options.frameStep = frameStep;
         h = std::make_unique<testsupport::Harness>(options);
         store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(storeDir.path()));
         h->engine().addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });

@@ -1,0 +1,33 @@
+#include "storage/MgrResourceLoader.h"
+
+#include "net/HttpUtil.h"
+#include "runtime/io/DataPaths.h"
+
+namespace sudoku {
+
+std::string MgrResourceLoader::AddressOf(const std::string& path, bool addFilePrefix) {
+    return addFilePrefix ? "file:///" + path : path;
+}
+
+std::string MgrResourceLoader::DataPath(const std::string& relative) {
+    return runtime::DataPaths::current().dataFolder().string() + relative;
+}
+
+void MgrResourceLoader::LoadText(const std::string& path, OnText onText, OnFail onFail, bool addFilePrefix) {
+    HttpRequestParam p;
+    p.url = AddressOf(path, addFilePrefix);
+    p.successCallBack = [onText](const HttpResult& r) {
+        if (onText) onText(r.str);
+    };
+    p.failedCallBack = [onFail](const HttpResult&) {
+        if (onFail) onFail();
+    };
+    StartRoutine(HttpUtil::Instance().getAsync(std::move(p)));
+}
+
+void MgrFileText::LoadText(const std::string& path, bool inPersistentData, MgrResourceLoader::OnText onText,
+                           MgrResourceLoader::OnFail onFail) {
+    MgrResourceLoader::Instance().LoadText(path, std::move(onText), std::move(onFail), inPersistentData);
+}
+
+}  // namespace sudoku

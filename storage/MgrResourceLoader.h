@@ -1,0 +1,42 @@
+#pragma once
+// Text readers for configuration files: packaged files of the data folder or files of the
+// persistent folder, read through the HTTP client (file:// addresses), answers in a later frame.
+#include <functional>
+#include <string>
+
+#include "play/common/SingletonHolder.h"
+
+namespace sudoku {
+
+class MgrResourceLoader : public SingletonHolder<MgrResourceLoader> {
+public:
+    static constexpr const char* TypeName = "MgrResourceLoader";
+    using OnText = std::function<void(const std::string&)>;
+    using OnFail = std::function<void()>;
+
+    // With addFilePrefix the address is "file:///" + path (an absolute path thus gives four
+    // slashes in a row, which the web client reads as the same file).
+    void LoadText(const std::string& path, OnText onText, OnFail onFail, bool addFilePrefix);
+    // The address LoadText requests.
+    static std::string AddressOf(const std::string& path, bool addFilePrefix);
+    // The data folder's path of a packaged file ("/Configs/..." under resources/).
+    static std::string DataPath(const std::string& relative);
+
+private:
+    friend class SingletonHolder<MgrResourceLoader>;
+    MgrResourceLoader() = default;
+};
+
+class MgrFileText : public SingletonHolder<MgrFileText> {
+public:
+    static constexpr const char* TypeName = "MgrFileText";
+    // inPersistentData: path is a local file path read as "file:///" + path.
+    void LoadText(const std::string& path, bool inPersistentData, MgrResourceLoader::OnText onText,
+                  MgrResourceLoader::OnFail onFail);
+
+private:
+    friend class SingletonHolder<MgrFileText>;
+    MgrFileText() = default;
+};
+
+}  // namespace sudoku

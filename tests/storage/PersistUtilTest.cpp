@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "runtime/io/Files.h"
+#include "runtime/log/Log.h"
+#include "storage/MgrResourceLoader.h"
+#include "storage/PersistUtil.h"
+#include "tests/net/NetFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace sudoku {
+namespace {
+
+TEST(PersistUtil, FoldersOfFilesAndFoldersAreMadeAndBadPathsAreLogged) {
+    runtime::log::setQuiet(true);
+    testsupport::TempDir dir;
+    const std::string base = dir.path().string();
+    EXPECT_TRUE(PersistUtil::CreatePersistentPath(base + "/ABundles/3/plant/plant01_0.hd"));
+    EXPECT_TRUE(std::filesystem::is_directory(base + "/ABundles/3/plant"));
+    EXPECT_FALSE(std::filesystem::exists(base + "/ABundles/3/plant/plant01_0.hd"));
+    EXPECT_TRUE(PersistUtil::CreatePersistentPath(base + "/Gifnoc/Save"));
+    EXPECT_TRUE(std::filesystem::is_directory(base + "/Gifnoc/Save"));
+    EXPECT_FALSE(PersistUtil::CreatePersistentPath("file.json")) << "a file name without a folder";
+
+    PersistUtil::WriteData2Persistence(base + "/Promo/a/b.png", runtime::Bytes{1, 2, 3});
+    EXPECT_EQ(runtime::files::readBytes(base + "/Promo/a/b.png").valueOr({}), (runtime::Bytes{1, 2, 3}));
+    PersistUtil::WriteData2Persistence("", runtime::Bytes{1});  // nothing written, nothing logged
+}
+
+TEST(PersistUtil, HeaderStripAndWeightedPick) {
+    EXPECT_EQ(PersistUtil::StripHeader(runtime::Bytes(10, 7)).value(), runtime::Bytes{});
+    EXPECT_EQ(PersistUtil::StripHeader(runtime::Bytes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 42}).value(), runtime::Bytes{42});
+    EXPECT_FALSE(PersistUtil::StripHeader(runtime::Bytes(9, 0)));
+
+    PersistUtil::Seed(7);
+    std::map<int, int> picks;
+    for (int i = 0; i < 2000; ++i) {
+        EXPECT_EQ(PersistUtil::WeightedIndex({0, 5, 0}), 1);
+        ++picks[PersistUtil::WeightedIndex({1, 1})];
+    }
+    EXPECT_GT(picks[0], 850);
+    EXPECT_GT(picks[1], 850);
+    EXPECT_EQ(PersistUtil::WeightedIndex({0, 0}), 1);
+    EXPECT_EQ(PersistUtil::WeightedIndex({}), -1);
+}
+
+TEST(TextCompressor, NonAsciiTextSurvivesTheRoundTrip) {
+    const std::string text = "d\xC3\xA9j\xC3\xA0 vu \xE6\x95\xB0\xE7\x8B\xAC";
+    const runtime::Bytes zipped = TextCompressor::GzipText(text);
+    ASSERT_GT(zipped.size(), 2u);
+    EXPECT_EQ(zipped[0], 0x1F);
+    EXPECT_EQ(zipped[1], 0x8B);
+    EXPECT_EQ(TextCompressor::GunzipText(zipped), text);
+    EXPECT_EQ(TextCompressor::GunzipText(runtime::Bytes{1, 2, 3}), "");
+}
+
+using ResourceLoaderTest = nettest::NetFixture;
+
+TEST_F(ResourceLoaderTest, TextsOfLocalFilesArriveInALaterFrameAndMissingOnesFail) {
+    const std::string file = (h->persistentDir() / "a.txt").string();
+    ASSERT_TRUE(runtime::files::writeText(file, "hello"));
+    EXPECT_EQ(MgrResourceLoader::AddressOf("/a/b.txt", true), "file:////a/b.txt");
+    std::string text;
+    int failures = 0;
+    MgrResourceLoader::Instance().LoadText(file, [&](const std::string& t) { text = t; }, [&] { ++failures; }, true);
+    MgrFileText::Instance().LoadText(file + ".missing", true, [&](const std::string&) {}, [&] { ++failures; });
+    EXPECT_EQ(text, "");
+    ASSERT_TRUE(stepUntil([&] { return !text.empty() && failures == 1; }));
+    EXPECT_EQ(text, "hello");
+}
+
+}  // namespace
+}  // namespace sudoku
