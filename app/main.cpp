@@ -5,6 +5,8 @@
 #include "runtime/app/Settings.h"
 #include "runtime/log/Log.h"
 #include "runtime/render/SdlPresenter.h"
+#include "shell/Main.h"
+#include "ui/framework/SingletonBase.h"
 
 #include <csignal>
 #include <cstdio>
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
     runtime::log::setFile((host.dataDir() / "log.txt").string());
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    // The game's first object: it starts everything else.
+    sudoku::Main::Create(host.engine());
 
     int status = host.run();
     if (defaultShot) {
@@ -53,6 +57,7 @@ int main(int argc, char** argv) {
             status = 1;
         }
     }
+    sudoku::SingletonBase::DestroyAll();
     host.setPresenter(nullptr);
     runtime::log::setFile("");
     return status;

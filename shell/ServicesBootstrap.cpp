@@ -1,0 +1,32 @@
+#include "shell/ServicesBootstrap.h"
+
+#include <exception>
+
+#include "play/services/MgrSaveGame.h"
+#include "play/services/MgrSetting.h"
+#include "runtime/log/Log.h"
+#include "runtime/util/TypeName.h"
+#include "storage/MgrStatistics.h"
+
+namespace sudoku {
+
+namespace {
+void start(SingletonBase& manager) {
+    try {
+        manager.Init(nullptr);
+    } catch (const std::exception& e) {
+        runtime::logError("ServicesBootstrap: {} failed to start: {}", runtime::typeNameOf(manager), e.what());
+    }
+}
+}  // namespace
+
+void ServicesBootstrap::Init(std::function<void()> callback) {
+    SingletonBase::Init(std::move(callback));
+    start(MgrSetting::Instance());
+    start(MgrStatistics::Instance());
+    start(MgrSaveGame::Instance());
+    initing = false;
+    inited = true;
+}
+
+}  // namespace sudoku

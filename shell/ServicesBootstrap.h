@@ -1,0 +1,19 @@
+#pragma once
+// The start-up member that starts the game's own services, in order: settings, statistics,
+// saved games (the store, VIP, ad, promotion, daily, guide and wheel services join here as
+// they are built). A service that fails is logged and the others still start.
+#include "play/common/SingletonHolder.h"
+
+namespace sudoku {
+
+class ServicesBootstrap : public SingletonHolder<ServicesBootstrap> {
+public:
+    static constexpr const char* TypeName = "ServicesBootstrap";
+    void Init(std::function<void()> callback) override;
+
+private:
+    friend class SingletonHolder<ServicesBootstrap>;
+    ServicesBootstrap() = default;
+};
+
+}  // namespace sudoku

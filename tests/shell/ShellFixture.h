@@ -1,0 +1,79 @@
+#pragma once
+// A headless game with a real key/value store and the test driver, for start-up and the shell
+// services; every class-wide state of the shell is put back afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/AndroidPluginUtil.h"
+#include "platform/MgrUMP.h"
+#include "play/debug/ObjectUtil.h"
+#include "runtime/store/KeyValueStore.h"
+#include "shell/FocusTracker.h"
+#include "shell/LocalNotifier.h"
+#include "shell/LoginTracker.h"
+#include "shell/Main.h"
+#include "shell/PrivacyConsent.h"
+#include "shell/SdkBootstrap.h"
+#include "shell/ShellAnalytics.h"
+#include "shell/StartupSteps.h"
+#include "tests/support/Driver.h"
+#include "tests/support/Harness.h"
+#include "ui/framework/AppEvents.h"
+#include "ui/framework/MgrInput.h"
+#include "ui/framework/SingletonBase.h"
+#include "ui/framework/UIEnvironment.h"
+#include "ui/framework/UIManager.h"
+
+namespace sudoku::shelltest {
+
+inline void ResetShellState() {
+    SingletonBase::DestroyAll();
+    AppEvents::ClearAll();
+    PrivacyConsent::Reset();
+    LoginTracker::Reset();
+    LocalNotifier::Reset();
+    CtrNotification::Reset();
+    platform::MgrUMP::Reset();
+    platform::AndroidPluginUtil::Reset();
+    SdkBootstrap::ResetStatics();
+    ShellAnalytics::Reset();
+    StartupSteps::Clear();
+    FocusTracker::ResetFlags();
+    FocusTracker::hotInterstitialInterval = nullptr;
+    FocusTracker::tryShowInterstitial = nullptr;
+    UIEnvironment::Reset();
+    UIManager::BlockEscapeKey = true;
+    MgrInput::ResetBlock();
+    ObjectUtil::ForgetAll();
+}
+
+// One run of the game on a persistent folder; a second run can reuse the first's folder.
+struct GameRun {
+    testsupport::Harness h;
+    std::unique_ptr<runtime::KeyValueStore> store;
+    std::unique_ptr<testsupport::Driver> d;
+
+    explicit GameRun(const std::filesystem::path& previous = {}, testsupport::Harness::Options options = {})
+        : h(options) {
+        ResetShellState();
+        if (!previous.empty()) {
+            std::error_code ec;
+            for (const auto& entry : std::filesystem::directory_iterator(previous, ec))
+                std::filesystem::copy(entry.path(), h.persistentDir() / entry.path().filename(),
+                                      std::filesystem::copy_options::overwrite_existing, ec);
+        }
+        store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(h.persistentDir()));
+        store->attachTo(h.engine());
+        d = std::make_unique<testsupport::Driver>(h);
+    }
+    ~GameRun() {
+        ResetShellState();
+        store->save();
+        store->detach();
+    }
+    Main* start() { return Main::Create(h.engine()); }
+};
+
+}  // namespace sudoku::shelltest

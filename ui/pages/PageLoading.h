@@ -1,0 +1,52 @@
+#pragma once
+// The loading page: on the first run it shows the privacy agreement and holds the start-up
+// queue until the player agrees; then (and at once on later runs) it shows the turning loading
+// indicator and begins the queue. When the first real page covers it, it removes itself.
+#include "runtime/core/Handle.h"
+#include "runtime/routine/Routine.h"
+#include "ui/framework/BasePage.h"
+
+namespace runtime {
+class Slider;
+class Toggle;
+}  // namespace runtime
+
+namespace sudoku {
+
+class InitQueue;
+
+class PageLoading : public BasePage {
+public:
+    static constexpr float SpinDegreesPerSecond = 240.0f;
+
+    std::string GetTemplatePath() override { return "UI/PageLoading"; }
+    int GetId() override { return 0; }
+    void LoadUI() override;
+    void OnShow(const UIParam& param) override;
+    void ApplyTheme(ThemeId theme) override;
+    void PlayShrinkAnimation(bool withSlide, UIAction complete, BasePage* openingPage) override;
+    void OnShrunk() override;
+
+    static float GetSliderValue();
+    void OnStartClicked();
+    void OnPrivacyClicked();
+    bool AgreementShowing() const;
+    bool LoadingStarted() const { return loadingStarted_; }
+
+protected:
+    void update() override;
+
+private:
+    void ShowAgreement();
+    void Agree();
+    void StartLoading(bool first);
+    static runtime::Routine LoadingRoutine(PageLoading* self);
+
+    runtime::Handle<runtime::GameObject> panelPrivacyPolicy, panelNoPrivacyPolicy, warningTxt, loading;
+    runtime::Handle<runtime::Toggle> toggleAgree;
+    runtime::Handle<InitQueue> initQueue;
+    bool loadingStarted_ = false;
+    static inline runtime::Handle<runtime::Slider> slider;
+};
+
+}  // namespace sudoku
