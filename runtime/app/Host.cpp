@@ -1,6 +1,10 @@
 #include "runtime/app/Host.h"
 
+#include "runtime/input/EventSystem.h"
+#include "runtime/input/GraphicRaycaster.h"
 #include "runtime/input/InputEvent.h"
+#include "runtime/store/KeyValueStore.h"
+#include "runtime/web/WebClient.h"
 #include "runtime/io/DataPaths.h"
 #include "runtime/log/Log.h"
 
@@ -39,9 +43,33 @@ Host::Host(CommandLine options, Settings settings, Vec2 rootSize)
         time.setFixedStep(1.0 / fps);
     }
     g_stop = false;
+
+    raycast_ = std::make_unique<GraphicRaycast>(engine_->scene());
+    events_ = std::make_unique<EventSystem>(InputQueue::main());
+    events_->addRaycaster(raycast_.get());
+    events_->attach(*engine_);
+    web_ = std::make_unique<WebClient>();
+    web_->attach(*engine_);
+    const auto hosts = Settings::active().values().find("hosts");
+    bool anyHost = false;
+    if (hosts != Settings::active().values().end() && hosts->is_object())
+        for (const auto& [name, value] : hosts->items()) anyHost = anyHost || (value.is_string() && !value.get<std::string>().empty());
+    web_->setOffline(!anyHost);
+    store_ = std::make_unique<KeyValueStore>(KeyValueStore::fileIn(dataDir_));
+    store_->attachTo(*engine_);
 }
 
-Host::~Host() = default;
+Host::~Host() {
+    // The services hook into the engine, so they go first.
+    store_.reset();
+    web_.reset();
+    if (events_) {
+        events_->removeRaycaster(raycast_.get());
+        events_->detach();
+    }
+    events_.reset();
+    raycast_.reset();
+}
 
 bool Host::pollPresenter() {
     if (!presenter_) return false;

@@ -16,6 +16,11 @@
 
 namespace runtime {
 
+class EventSystem;
+class GraphicRaycast;
+class KeyValueStore;
+class WebClient;
+
 class Host {
 public:
     Host(CommandLine options, Settings settings, Vec2 rootSize = {1080.0f, 1920.0f});
@@ -34,6 +39,13 @@ public:
     // Not owned; nullptr runs without one.
     void setPresenter(Presenter* presenter) { presenter_ = presenter; }
 
+    // The engine-layer services every run has: the event system reading the input queue with
+    // hit testing of the scene's graphics, the web client (offline when no server host is
+    // set), and the key/value store in the persistent folder, committed at each frame's end.
+    EventSystem& events() { return *events_; }
+    WebClient& web() { return *web_; }
+    KeyValueStore& store() { return *store_; }
+
     // Runs frames until the loop ends; the exit status (0, or 1 when a requested screenshot
     // could not be written).
     int run();
@@ -48,6 +60,10 @@ private:
     CommandLine options_;
     std::filesystem::path dataDir_;
     std::unique_ptr<Engine> engine_;
+    std::unique_ptr<GraphicRaycast> raycast_;
+    std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<WebClient> web_;
+    std::unique_ptr<KeyValueStore> store_;
     Presenter* presenter_ = nullptr;
     std::int64_t framesRun_ = 0;
 };

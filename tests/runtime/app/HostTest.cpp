@@ -130,7 +130,7 @@ TEST(Host, PresenterSignalsDriveTheEngine) {
     EXPECT_EQ(presenter.presents, 4);
     EXPECT_EQ(w->seen, (std::vector<std::string>{"blur", "pause", "resume"}));
     EXPECT_EQ(presenter.screenshot, o.screenshotFile);
-    EXPECT_EQ(runtime::InputQueue::main().size(), 1u);  // nobody drained it in this test
+    EXPECT_EQ(runtime::InputQueue::main().size(), 0u);  // the host's event system read it
     runtime::InputQueue::main().clear();
 
     presenter = ScriptedPresenter();

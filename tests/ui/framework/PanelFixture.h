@@ -94,8 +94,6 @@ public:
 
 struct PanelFixture : ::testing::Test {
     testsupport::Harness h;
-    runtime::EventSystem events;
-    runtime::GraphicRaycast raycast{h.scene()};
     int source = 0;
     runtime::GameObject* root = nullptr;
 
@@ -107,8 +105,6 @@ struct PanelFixture : ::testing::Test {
             text << in.rdbuf();
             return text.str();
         });
-        events.attach(h.engine());
-        events.addRaycaster(&raycast);
         h.engine().addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
         h.engine().addFrameHook(runtime::FramePhase::AfterLateUpdate, "managers-late", [] { SingletonBase::LateTickAll(); });
         root = runtime::Templates::main().instantiate("UI/UIRoot", h.scene());
@@ -120,8 +116,6 @@ struct PanelFixture : ::testing::Test {
     }
     ~PanelFixture() override {
         SingletonBase::DestroyAll();
-        events.removeRaycaster(&raycast);
-        events.detach();
         runtime::Templates::main().removeSource(source);
         MgrInput::ResetBlock();
         ObjectUtil::ForgetAll();
