@@ -5,6 +5,7 @@
 #include "runtime/assets/Sprite.h"
 #include "runtime/template/ComponentRegistry.h"
 #include "runtime/ui/graphics/Text.h"
+#include "ui/animation/FlyObjects.h"
 #include "ui/text/OutlineEffects.h"
 #include "ui/text/SmallTextComponents.h"
 #include "ui/text/TextSpacing.h"
@@ -55,6 +56,20 @@ template <typename T>
 void readGraphic(T& c, PropertyReader& r) {
     if (runtime::GameObject* o = r.readObject("graphic"))
         c.graphic = runtime::Handle<runtime::Graphic>(o->getComponent<runtime::Graphic>());
+}
+
+void readEase(PropertyReader& r, std::string_view key, EaseType& out) {
+    r.readEnum(key,
+               {"Linear",     "InQuad",     "OutQuad",     "InOutQuad",    "InCubic",   "OutCubic",   "InOutCubic",
+                "InQuart",    "OutQuart",   "InOutQuart",  "InQuint",      "OutQuint",  "InOutQuint", "InSine",
+                "OutSine",    "InOutSine",  "InExpo",      "OutExpo",      "InOutExpo", "InCircle",   "OutCircle",
+                "InOutCircle", "InElastic", "OutElastic",  "InOutElastic", "InBack",    "OutBack",    "InOutBack",
+                "InBounce",   "OutBounce",  "InOutBounce"},
+               out);
+}
+
+void readHandle(PropertyReader& r, std::string_view key, runtime::Handle<runtime::GameObject>& out) {
+    if (runtime::GameObject* o = r.readObject(key)) out = o->handle();
 }
 
 }  // namespace
@@ -134,6 +149,29 @@ void RegisterGameComponents() {
         c.setRaycastTarget(hit);
     });
     reg.add<ToggleAni>("ToggleAni");
+
+    // Control points are "controlPoint0", "controlPoint1", ... in order.
+    reg.add<FlyObjectBeizer>("FlyObjectBeizer", [](auto& c, PropertyReader& r) {
+        readHandle(r, "movePoint", c.movePoint);
+        readHandle(r, "startPoint", c.startPoint);
+        readHandle(r, "endPoint", c.endPoint);
+        for (int i = 0;; ++i) {
+            const std::string key = "controlPoint" + std::to_string(i);
+            if (!r.has(key)) break;
+            runtime::Handle<runtime::GameObject> h;
+            readHandle(r, key, h);
+            if (h) c.controlPointList.push_back(h);
+        }
+        r.read("interval", c.interval);
+        readEase(r, "speedEase", c.speedEase);
+        r.read("originScale", c.originScale);
+        r.read("targetScale", c.targetScale);
+        readEase(r, "scaleEase", c.scaleEase);
+        r.read("isUseRotationZ", c.isUseRotationZ);
+        r.read("originZRoation", c.originZRoation);
+        r.read("targetZRation", c.targetZRation);
+        readEase(r, "rotaionEase", c.rotaionEase);
+    });
 }
 
 }  // namespace sudoku
