@@ -1,6 +1,10 @@
 #include "shell/Main.h"
 
+#include "analytics/AnalyticsLogger.h"
+#include "net/MgrAnalyticsDot.h"
+#include "net/MgrNetworkTime.h"
 #include "platform/MgrUMP.h"
+#include "play/services/MgrGameConfig.h"
 #include "play/services/MgrSaveGame.h"
 #include "play/services/MgrSetting.h"
 #include "runtime/core/Engine.h"
@@ -12,6 +16,9 @@
 #include "runtime/store/KeyValueStore.h"
 #include "runtime/template/Templates.h"
 #include "screen/ScreenAdapter.h"
+#include "shell/AdvertisingId.h"
+#include "shell/AppConfigFetcher.h"
+#include "shell/FirstEventLog.h"
 #include "shell/FocusTracker.h"
 #include "shell/InitQueue.h"
 #include "shell/LocalNotifier.h"
@@ -31,6 +38,41 @@
 namespace sudoku {
 
 namespace {
+// The services that exist so far take their places in start-up; a place a test (or a later
+// service) has filled already is left as it is.
+void WireLandedServices() {
+    auto fill = [](auto& slot, auto value) {
+        if (!slot) slot = value;
+    };
+    fill(StartupSteps::initAdIntervalConfig, [] { MgrGameConfig::Instance().Init(nullptr); });
+    fill(StartupSteps::ensureUserGuid, [] { FirstEventLog::EnsureUserGuid(); });
+    fill(StartupSteps::logFirstEvent,
+         [](const std::string& event, const std::string& key) { FirstEventLog::LogFirstEvent(event, key); });
+    fill(StartupSteps::syncNetworkClock, [] { MgrNetworkTime::Instance().SyncTime(); });
+    fill(StartupSteps::requestAdvertisingId, [] { AdvertisingId::Instance().Request(); });
+    fill(StartupSteps::retryFirstEvents, [] { FirstEventLog::RetryFirstEvents(); });
+    bool hasAppConfig = false;
+    for (const auto& m : StartupSteps::extraMembers) hasAppConfig = hasAppConfig || m.slot == StartupSteps::Slot::AppConfig;
+    if (!hasAppConfig)
+        StartupSteps::extraMembers.push_back(
+            {StartupSteps::Slot::AppConfig, "AppConfigFetcher", [] { return &AppConfigFetcher::Instance(); }});
+    fill(ShellAnalytics::logEvent, [](const std::string& name, const ShellAnalytics::Params& params) {
+        std::vector<std::pair<std::string, std::any>> pairs;
+        for (auto it = params.begin(); it != params.end(); ++it) {
+            if (it->is_number_integer()) pairs.emplace_back(it.key(), it->get<std::int64_t>());
+            else if (it->is_number()) pairs.emplace_back(it.key(), it->get<double>());
+            else if (it->is_string()) pairs.emplace_back(it.key(), it->get<std::string>());
+            else pairs.emplace_back(it.key(), it->dump());
+        }
+        AnalyticsLogger::LogEvent(name, pairs);
+    });
+    fill(SdkBootstrap::hooks.resendFailedEvents, [] { MgrAnalyticsDot::Instance().ResendFailedDots(); });
+    fill(SdkBootstrap::hooks.attachAnalyticsLogger,
+         [] { EventListenerHub::Instance().Listener += &AnalyticsSdkForwarder::LogEvent; });
+    fill(SdkBootstrap::hooks.attachSocialLogger,
+         [] { EventListenerHub::Instance().Listener += &SocialEventForwarder::LogEvent; });
+}
+
 void firstEvent(const char* event, const char* key) {
     if (StartupSteps::logFirstEvent) StartupSteps::logFirstEvent(event, key);
 }
@@ -83,6 +125,7 @@ void Main::awake() {
     inited_ = false;
     lastDateTime_ = runtime::Clock::localNow();
     EnsureEngineServices();
+    WireLandedServices();
 
     PrivacyConsent& privacy = PrivacyConsent::Instance();
     privacy.Init();
