@@ -145,5 +145,40 @@ TEST_F(ScreenshotFixture, EachLanguageDrawsItsOwnGlyphs) {
     for (const auto& [code, ink] : inkOf) RecordProperty("ink_" + code, ink);
 }
 
+TEST_F(ScreenshotFixture, BestFitShrinksFromTheFontSizeAndStopsAtFourteen) {
+    LanguageManager& l = LanguageManager::Instance();
+    l.Init(nullptr);
+    runtime::GameObject* root = h.scene().createObject("UIRoot");
+    root->addComponent<runtime::Canvas>();
+    root->addComponent<runtime::CanvasScaler>();
+    struct Row {
+        const char* key;
+        int lowest, highest;
+    };
+    const std::vector<Row> rows = {
+        {"OK", 40, 40},                                              // fits: drawn at the font size
+        {"Highlight Identical Numbers", 15, 39},                     // shrinks, not to the floor
+        {"", 14, 14},  // far too long for the box: drawn at the floor
+    };
+    const std::string tooLong(400, 'W');
+    std::vector<runtime::Text*> texts;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        runtime::GameObject* o = h.scene().createObject("fit" + std::to_string(i), root);
+        o->rectTransform().setAnchoredPosition({0, 300.0f - 300.0f * static_cast<float>(i)});
+        o->rectTransform().setSizeDelta({500, 60});
+        auto* t = o->addComponent<runtime::Text>();
+        t->setFontSize(40);
+        t->setHorizontalOverflow(runtime::HorizontalWrapMode::Wrap);
+        l.ApplyText(t, *rows[i].key ? std::string(rows[i].key) : tooLong, true, false);
+        texts.push_back(t);
+    }
+    h.step();
+    draw();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_GE(texts[i]->fontSizeUsedForBestFit(), rows[i].lowest) << rows[i].key;
+        EXPECT_LE(texts[i]->fontSizeUsedForBestFit(), rows[i].highest) << rows[i].key;
+    }
+}
+
 }  // namespace
 }  // namespace sudoku::langtest
