@@ -148,6 +148,120 @@ row("Quit", "退出", "終了", "종료", "Quitter", "Beenden", "Salir", "Sair",
 
 row("Reset", "重置", "リセット", "초기화", "Réinitialiser", "Zurücksetzen", "Restablecer", "Redefinir", "Azzera",
     "Сбросить", "إعادة تعيين", "รีเซ็ต", "Đặt lại", "Atur ulang", "Visszaállítás", "Resetează")
+row("Allow", "允许", "許可する", "허용", "Autoriser", "Zulassen", "Permitir", "Permitir", "Consenti", "Разрешить",
+    "السماح", "อนุญาต", "Cho phép", "Izinkan", "Engedélyezés", "Permite")
+row("Do not allow", "不允许", "許可しない", "허용 안 함", "Ne pas autoriser", "Nicht zulassen", "No permitir",
+    "Não permitir", "Non consentire", "Не разрешать", "عدم السماح", "ไม่อนุญาต", "Không cho phép", "Jangan izinkan",
+    "Nem engedélyezem", "Nu permite")
+row("Allow personalised ads?", "允许个性化广告吗？", "パーソナライズ広告を許可しますか？", "맞춤형 광고를 허용하시겠습니까?",
+    "Autoriser les publicités personnalisées ?", "Personalisierte Werbung zulassen?", "¿Permitir anuncios personalizados?",
+    "Permitir anúncios personalizados?", "Consentire gli annunci personalizzati?",
+    "Разрешить персонализированную рекламу?", "هل تسمح بالإعلانات المخصصة؟", "อนุญาตโฆษณาที่ปรับให้เหมาะกับคุณไหม",
+    "Cho phép quảng cáo được cá nhân hóa?", "Izinkan iklan yang dipersonalisasi?",
+    "Engedélyezed a személyre szabott hirdetéseket?", "Permiți reclamele personalizate?")
+row("Your privacy choices", "你的隐私选择", "プライバシーの設定", "개인정보 보호 선택", "Vos choix de confidentialité",
+    "Deine Datenschutzeinstellungen", "Tus opciones de privacidad", "Suas escolhas de privacidade",
+    "Le tue scelte sulla privacy", "Ваши настройки конфиденциальности", "خيارات الخصوصية الخاصة بك",
+    "ตัวเลือกความเป็นส่วนตัวของคุณ", "Lựa chọn quyền riêng tư của bạn", "Pilihan privasimu", "Adatvédelmi beállításaid",
+    "Opțiunile tale de confidențialitate")
+row("We and our partners use your data to show ads that fit your interests. You can change this choice later in Settings.",
+    "我们和合作伙伴会使用你的数据来展示符合你兴趣的广告。你之后可以在设置中更改此选择。",
+    "当社とパートナーは、お客様の興味に合った広告を表示するためにデータを使用します。この選択は後から設定で変更できます。",
+    "당사와 파트너는 회원님의 관심사에 맞는 광고를 보여 드리기 위해 데이터를 사용합니다. 이 선택은 나중에 설정에서 변경할 수 있습니다.",
+    "Nos partenaires et nous utilisons vos données pour afficher des publicités adaptées à vos centres d'intérêt. "
+    "Vous pourrez modifier ce choix plus tard dans les paramètres.",
+    "Wir und unsere Partner verwenden deine Daten, um Werbung passend zu deinen Interessen anzuzeigen. "
+    "Du kannst diese Auswahl später in den Einstellungen ändern.",
+    "Nosotros y nuestros socios usamos tus datos para mostrar anuncios adaptados a tus intereses. "
+    "Puedes cambiar esta opción más adelante en Ajustes.",
+    "Nós e nossos parceiros usamos seus dados para mostrar anúncios de acordo com seus interesses. "
+    "Você pode alterar essa escolha depois em Configurações.",
+    "Noi e i nostri partner usiamo i tuoi dati per mostrarti annunci in linea con i tuoi interessi. "
+    "Puoi modificare questa scelta in seguito nelle Impostazioni.",
+    "Мы и наши партнёры используем ваши данные, чтобы показывать рекламу по вашим интересам. "
+    "Этот выбор можно изменить позже в настройках.",
+    "نستخدم نحن وشركاؤنا بياناتك لعرض إعلانات تناسب اهتماماتك. يمكنك تغيير هذا الاختيار لاحقًا من الإعدادات.",
+    "เราและพาร์ทเนอร์ใช้ข้อมูลของคุณเพื่อแสดงโฆษณาที่ตรงกับความสนใจของคุณ คุณเปลี่ยนตัวเลือกนี้ได้ภายหลังในการตั้งค่า",
+    "Chúng tôi và các đối tác sử dụng dữ liệu của bạn để hiển thị quảng cáo phù hợp với sở thích của bạn. "
+    "Bạn có thể thay đổi lựa chọn này sau trong phần Cài đặt.",
+    "Kami dan mitra kami menggunakan datamu untuk menampilkan iklan yang sesuai dengan minatmu. "
+    "Kamu dapat mengubah pilihan ini nanti di Pengaturan.",
+    "Mi és partnereink az adataidat arra használjuk, hogy az érdeklődésednek megfelelő hirdetéseket jelenítsünk meg. "
+    "Ezt a döntést később a Beállításokban módosíthatod.",
+    "Noi și partenerii noștri folosim datele tale pentru a afișa reclame potrivite intereselor tale. "
+    "Poți schimba această opțiune mai târziu din Setări.")
+row("Quit game?", "退出游戏？", "ゲームを終了しますか？", "게임을 종료할까요?", "Quitter le jeu ?", "Spiel beenden?",
+    "¿Salir del juego?", "Sair do jogo?", "Uscire dal gioco?", "Выйти из игры?", "الخروج من اللعبة؟", "ออกจากเกมไหม",
+    "Thoát trò chơi?", "Keluar dari permainan?", "Kilépsz a játékból?", "Ieși din joc?")
+row("Are you sure you want to quit? Your progress is saved.", "确定要退出吗？你的进度已保存。",
+    "終了してもよろしいですか？進行状況は保存されています。", "정말 종료하시겠습니까? 진행 상황은 저장되어 있습니다.",
+    "Voulez-vous vraiment quitter ? Votre progression est enregistrée.",
+    "Möchtest du das Spiel wirklich beenden? Dein Fortschritt ist gespeichert.",
+    "¿Seguro que quieres salir? Tu progreso está guardado.", "Tem certeza de que deseja sair? Seu progresso está salvo.",
+    "Vuoi davvero uscire? I tuoi progressi sono salvati.", "Вы уверены, что хотите выйти? Ваш прогресс сохранён.",
+    "هل أنت متأكد أنك تريد الخروج؟ تم حفظ تقدمك.", "แน่ใจหรือไม่ว่าต้องการออก ความคืบหน้าของคุณถูกบันทึกไว้แล้ว",
+    "Bạn có chắc muốn thoát không? Tiến trình của bạn đã được lưu.", "Yakin ingin keluar? Progresmu sudah disimpan.",
+    "Biztosan kilépsz? Az előrehaladásod el van mentve.", "Sigur vrei să ieși? Progresul tău este salvat.")
+row("Before you start", "开始之前", "始める前に", "시작하기 전에", "Avant de commencer", "Bevor es losgeht",
+    "Antes de empezar", "Antes de começar", "Prima di iniziare", "Прежде чем начать", "قبل أن تبدأ", "ก่อนเริ่มเล่น",
+    "Trước khi bắt đầu", "Sebelum memulai", "Mielőtt elkezded", "Înainte să începi")
+row("I have read and agree to the Privacy Policy", "我已阅读并同意隐私政策", "プライバシーポリシーを読み、同意します",
+    "개인정보 처리방침을 읽었으며 이에 동의합니다", "J'ai lu et j'accepte la politique de confidentialité",
+    "Ich habe die Datenschutzerklärung gelesen und stimme ihr zu", "He leído y acepto la política de privacidad",
+    "Li e concordo com a Política de Privacidade", "Ho letto e accetto l'informativa sulla privacy",
+    "Я прочитал(а) политику конфиденциальности и принимаю её", "لقد قرأت سياسة الخصوصية وأوافق عليها",
+    "ฉันได้อ่านและยอมรับนโยบายความเป็นส่วนตัวแล้ว", "Tôi đã đọc và đồng ý với Chính sách quyền riêng tư",
+    "Saya telah membaca dan menyetujui Kebijakan Privasi", "Elolvastam és elfogadom az adatvédelmi irányelveket",
+    "Am citit și sunt de acord cu Politica de confidențialitate")
+row("Please agree to the Privacy Policy first.", "请先同意隐私政策。", "先にプライバシーポリシーに同意してください。",
+    "먼저 개인정보 처리방침에 동의해 주세요.", "Veuillez d'abord accepter la politique de confidentialité.",
+    "Bitte stimme zuerst der Datenschutzerklärung zu.", "Primero acepta la política de privacidad.",
+    "Primeiro, aceite a Política de Privacidade.", "Accetta prima l'informativa sulla privacy.",
+    "Сначала примите политику конфиденциальности.", "يُرجى الموافقة على سياسة الخصوصية أولاً.",
+    "โปรดยอมรับนโยบายความเป็นส่วนตัวก่อน", "Vui lòng đồng ý với Chính sách quyền riêng tư trước.",
+    "Harap setujui Kebijakan Privasi terlebih dahulu.", "Előbb fogadd el az adatvédelmi irányelveket.",
+    "Te rugăm să accepți mai întâi Politica de confidențialitate.")
+row("We use data to improve the game and to show ads. Please read our Privacy Policy and accept it to continue.",
+    "我们会使用数据来改进游戏并展示广告。请阅读并接受我们的隐私政策以继续。",
+    "当社はゲームの改善と広告の表示のためにデータを使用します。続けるには、プライバシーポリシーをお読みのうえ同意してください。",
+    "당사는 게임 개선과 광고 표시를 위해 데이터를 사용합니다. 계속하려면 개인정보 처리방침을 읽고 동의해 주세요.",
+    "Nous utilisons des données pour améliorer le jeu et afficher des publicités. "
+    "Veuillez lire notre politique de confidentialité et l'accepter pour continuer.",
+    "Wir verwenden Daten, um das Spiel zu verbessern und Werbung anzuzeigen. "
+    "Bitte lies unsere Datenschutzerklärung und stimme ihr zu, um fortzufahren.",
+    "Usamos datos para mejorar el juego y mostrar anuncios. Lee nuestra política de privacidad y acéptala para continuar.",
+    "Usamos dados para melhorar o jogo e exibir anúncios. Leia nossa Política de Privacidade e aceite-a para continuar.",
+    "Usiamo i dati per migliorare il gioco e mostrare annunci. "
+    "Leggi la nostra informativa sulla privacy e accettala per continuare.",
+    "Мы используем данные, чтобы улучшать игру и показывать рекламу. "
+    "Чтобы продолжить, ознакомьтесь с политикой конфиденциальности и примите её.",
+    "نستخدم البيانات لتحسين اللعبة ولعرض الإعلانات. يُرجى قراءة سياسة الخصوصية والموافقة عليها للمتابعة.",
+    "เราใช้ข้อมูลเพื่อปรับปรุงเกมและแสดงโฆษณา โปรดอ่านนโยบายความเป็นส่วนตัวของเราและยอมรับเพื่อดำเนินการต่อ",
+    "Chúng tôi sử dụng dữ liệu để cải thiện trò chơi và hiển thị quảng cáo. "
+    "Vui lòng đọc và chấp nhận Chính sách quyền riêng tư để tiếp tục.",
+    "Kami menggunakan data untuk meningkatkan permainan dan menampilkan iklan. "
+    "Silakan baca Kebijakan Privasi kami dan setujui untuk melanjutkan.",
+    "Az adatokat a játék fejlesztésére és hirdetések megjelenítésére használjuk. "
+    "A folytatáshoz olvasd el és fogadd el az adatvédelmi irányelveinket.",
+    "Folosim datele pentru a îmbunătăți jocul și pentru a afișa reclame. "
+    "Citește Politica noastră de confidențialitate și acceptă-o pentru a continua.")
+row("Start", "开始", "スタート", "시작", "Commencer", "Los geht's", "Empezar", "Começar", "Inizia", "Начать", "ابدأ",
+    "เริ่ม", "Bắt đầu", "Mulai", "Kezdés", "Începe")
+row("Sudoku", "数独", "数独", "스도쿠", "Sudoku", "Sudoku", "Sudoku", "Sudoku", "Sudoku", "Судоку", "سودوكو", "ซูโดกุ",
+    "Sudoku", "Sudoku", "Sudoku", "Sudoku")
+row("Train your brain every day", "每天锻炼你的大脑", "毎日脳トレ", "매일 두뇌를 단련하세요",
+    "Entraînez votre cerveau chaque jour", "Trainiere jeden Tag dein Gehirn", "Entrena tu mente cada día",
+    "Treine seu cérebro todos os dias", "Allena la mente ogni giorno", "Тренируйте мозг каждый день", "درّب عقلك كل يوم",
+    "ฝึกสมองทุกวัน", "Rèn luyện trí não mỗi ngày", "Latih otakmu setiap hari", "Edzd az agyad minden nap",
+    "Antrenează-ți mintea în fiecare zi")
+row("Welcome back!", "欢迎回来！", "おかえりなさい！", "다시 오신 것을 환영합니다!", "Bon retour !", "Willkommen zurück!",
+    "¡Bienvenido de nuevo!", "Que bom ver você de novo!", "Bentornato!", "С возвращением!", "مرحبًا بعودتك!",
+    "ยินดีต้อนรับกลับมา!", "Chào mừng bạn trở lại!", "Selamat datang kembali!", "Üdv újra!", "Bine ai revenit!")
+row("New puzzles are on their way.", "新谜题即将到来。", "新しいパズルがまもなく登場します。", "새 퍼즐이 곧 찾아옵니다.",
+    "De nouvelles grilles arrivent bientôt.", "Neue Rätsel sind schon unterwegs.", "Nuevos sudokus en camino.",
+    "Novos quebra-cabeças estão a caminho.", "Nuovi puzzle in arrivo.", "Новые головоломки уже в пути.",
+    "ألغاز جديدة في الطريق.", "ปริศนาใหม่กำลังจะมาเร็วๆ นี้", "Các câu đố mới sắp ra mắt.", "Teka-teki baru segera hadir.",
+    "Hamarosan új rejtvények érkeznek.", "Puzzle-uri noi sunt pe drum.")
 # The statistics page names its title and reset button by these two ids; in English they would
 # show as written until the page uses the English texts as keys.
 for _id, _key in (("sta_title", "Statistics"), ("sta_reset", "Reset")):
