@@ -6,6 +6,7 @@ namespace sudoku::platform {
 
 bool AdvertisingIdService::RequestAsync(Callback callback) {
     if (!answer_) return false;
+    MainThreadQueue::EnsureAttached();
     MainThreadQueue::Post([answer = *answer_, callback = std::move(callback)] {
         if (callback) callback(answer);
     });

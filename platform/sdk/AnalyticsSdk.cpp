@@ -27,6 +27,7 @@ const char* StatusName(AnalyticsSdk::DependencyStatus s) {
 }  // namespace
 
 void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> answer) {
+    MainThreadQueue::EnsureAttached();
     SdkLog::Append("analytics", "checkDependencies", JsonValue{{"status", StatusName(status_)}});
     const DependencyStatus status = status_;
     auto deliver = [answer = std::move(answer), status] {
@@ -66,6 +67,7 @@ void AnalyticsSdk::Configure(DependencyStatus status, bool answerFromWorker) {
 void AnalyticsSdk::Reset() { Configure(DependencyStatus::Available, false); }
 
 void SocialSdk::Init(std::function<void()> onInit, std::function<void(bool)> onHideGame) {
+    MainThreadQueue::EnsureAttached();
     SdkLog::Append("social", "init");
     onHideGame_ = std::move(onHideGame);
     const bool ok = initSucceeds_;
@@ -103,6 +105,7 @@ void SocialSdk::LogAppEvent(const std::string& name, std::optional<double> value
 }
 
 void SocialSdk::ShowOwnInterface(bool shown) {
+    MainThreadQueue::EnsureAttached();
     if (onHideGame_) MainThreadQueue::Post([cb = onHideGame_, shown] { cb(shown); });
 }
 
@@ -110,6 +113,11 @@ void SocialSdk::Reset() {
     initialized_ = false;
     initSucceeds_ = true;
     onHideGame_ = nullptr;
+}
+
+void AdNetworkSdk::SetDataProcessingOptions(const std::vector<std::string>& options, int country, int state) {
+    SdkLog::Append("adnetwork", "setDataProcessingOptions",
+                   JsonValue{{"options", options}, {"country", country}, {"state", state}});
 }
 
 void TokenAttributionSdk::Start(const std::string& appToken) {

@@ -57,6 +57,12 @@ private:
     static inline std::function<void(bool)> onHideGame_;
 };
 
+// The ad network SDK's data-use options (limited data use: ["LDU"], 0, 0).
+class AdNetworkSdk {
+public:
+    static void SetDataProcessingOptions(const std::vector<std::string>& options, int country = 0, int state = 0);
+};
+
 // The attribution SDK that knows events by opaque tokens.
 class TokenAttributionSdk {
 public:

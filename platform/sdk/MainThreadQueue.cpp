@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "runtime/core/Engine.h"
@@ -22,7 +21,7 @@ std::vector<std::function<void()>>& Queue() {
 std::weak_ptr<int> hookToken;
 const runtime::Engine* hooked = nullptr;
 
-void EnsureHook() {
+void AttachToRunningEngine() {
     runtime::Engine* engine = runtime::Engine::current();
     if (!engine || (engine == hooked && !hookToken.expired())) return;
     auto token = std::make_shared<int>(0);
@@ -38,10 +37,9 @@ void MainThreadQueue::Post(std::function<void()> work) {
         std::lock_guard<std::mutex> guard(Lock());
         Queue().push_back(std::move(work));
     }
-    // The hook is added from the main thread only; a worker's post waits for the next one.
-    static const std::thread::id mainThread = std::this_thread::get_id();
-    if (std::this_thread::get_id() == mainThread) EnsureHook();
 }
+
+void MainThreadQueue::EnsureAttached() { AttachToRunningEngine(); }
 
 void MainThreadQueue::Drain() {
     std::vector<std::function<void()>> now;

@@ -88,6 +88,35 @@ TEST_F(AnalyticsLoggerTest, SdkAnswersFromAWorkerThreadAreDeliveredOnTheMainThre
     EXPECT_EQ(*answeredOn, mainThread);
 }
 
+TEST_F(AnalyticsLoggerTest, SocialInitAndDataUseSwitchesAreLoggedAndAnsweredInALaterFrame) {
+    bool initDone = false;
+    std::vector<bool> hidden;
+    platform::SocialSdk::Init([&] { initDone = true; }, [&](bool h) { hidden.push_back(h); });
+    EXPECT_FALSE(initDone);
+    h->step(2);
+    EXPECT_TRUE(initDone);
+    EXPECT_TRUE(platform::SocialSdk::IsInitialized());
+    platform::SocialSdk::ShowOwnInterface(true);
+    platform::SocialSdk::ShowOwnInterface(false);
+    h->step(2);
+    EXPECT_EQ(hidden, (std::vector<bool>{true, false}));
+    platform::AdNetworkSdk::SetDataProcessingOptions({"LDU"}, 0, 0);
+    platform::SocialSdk::SetDataProcessingOptions({}, 0, 0);
+    const auto lines = sdkCalls("setDataProcessingOptions");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].at("sdk"), "adnetwork");
+    EXPECT_EQ(lines[0].at("options"), JsonValue::parse(R"(["LDU"])"));
+    EXPECT_EQ(lines[1].at("options"), JsonValue::array());
+
+    platform::SocialSdk::Reset();
+    platform::SocialSdk::Configure(false);
+    initDone = false;
+    platform::SocialSdk::Init([&] { initDone = true; }, nullptr);
+    h->step(2);
+    EXPECT_TRUE(initDone) << "the handler runs and finds the SDK not initialised";
+    EXPECT_FALSE(platform::SocialSdk::IsInitialized());
+}
+
 TEST_F(AnalyticsLoggerTest, KeysGivenToTheSdksAreNeverWritten) {
     platform::TokenAttributionSdk::Start("secret-app-token");
     platform::ConversionAttributionSdk::Start("secret-dev-key");
