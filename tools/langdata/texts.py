@@ -262,10 +262,6 @@ row("New puzzles are on their way.", "新谜题即将到来。", "新しいパ�
     "Novos quebra-cabeças estão a caminho.", "Nuovi puzzle in arrivo.", "Новые головоломки уже в пути.",
     "ألغاز جديدة في الطريق.", "ปริศนาใหม่กำลังจะมาเร็วๆ นี้", "Các câu đố mới sắp ra mắt.", "Teka-teki baru segera hadir.",
     "Hamarosan új rejtvények érkeznek.", "Puzzle-uri noi sunt pe drum.")
-# The statistics page names its title and reset button by these two ids; in English they would
-# show as written until the page uses the English texts as keys.
-for _id, _key in (("sta_title", "Statistics"), ("sta_reset", "Reset")):
-    T[_id] = dict(T[_key])
 
 
 def main():
