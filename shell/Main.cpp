@@ -18,6 +18,7 @@
 #include "screen/ScreenAdapter.h"
 #include "shell/AdvertisingId.h"
 #include "shell/AppConfigFetcher.h"
+#include "shell/DataCleanRequest.h"
 #include "shell/FirstEventLog.h"
 #include "shell/FocusTracker.h"
 #include "shell/InitQueue.h"
@@ -188,6 +189,7 @@ runtime::Routine Main::StartRoutineA(Main* self) {
     ShellAnalytics::LogEvent("G_CS");
     firstEvent("FAP", "KEY_LOG_SUCCESS_AGREE_POLICY");
     SdkBootstrap::Instance().Init(nullptr);
+    DataCleanRequest::ResendPending();
     co_await runtime::nextFrame();
     inited_ = true;
 }

@@ -1,0 +1,133 @@
+// The privacy pages and the data-deletion request: recorded only when the server confirms it,
+// kept and sent again at the next start otherwise; the SDKs go to limited data use at once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "net/HttpUtil.h"
+#include "platform/AndroidPluginUtil.h"
+#include "runtime/app/Settings.h"
+#include "runtime/json/JsonValue.h"
+#include "runtime/web/WebClient.h"
+#include "shell/DataCleanRequest.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/LoopbackServer.h"
+#include "ui/pages/PagePrivavy.h"
+#include "ui/pages/PagePrivavyDetails.h"
+
+namespace sudoku::shelltest {
+namespace {
+
+constexpr const char* Details = "UIRoot/CanvasPage/PagePrivavyDetails";
+
+struct DataRequest : ::testing::Test {
+    testsupport::LoopbackServer server;
+    std::unique_ptr<GameRun> run;
+
+    void startGame(int status, const std::filesystem::path& previous = {}) {
+        server.on(DataCleanRequest::Path, testsupport::LoopbackReply::text(status, "{}", "application/json"));
+        testsupport::Harness::Options options;
+        options.settingsJson = R"({"hosts":{"feedback":")" + server.url("") + R"("}})";
+        run = std::make_unique<GameRun>(previous, options);
+        run->store->setInt(PrivacyConsent::Key_Privacy, 1);
+        run->store->setInt(platform::MgrUMP::Key_Consent, 1);
+        run->start();
+        ASSERT_TRUE(run->d->waitUntil([] { return Main::Inited(); }, 10.0, "started"));
+        run->d->stepSeconds(1.0);
+        ASSERT_NE(runtime::WebClient::current(), nullptr);
+        runtime::WebClient::current()->forceReachability(runtime::Reachability::LocalNetwork);
+    }
+    void openDetailsAndSend(const std::string& message) {
+        UIManager::Instance().OpenPage<PagePrivavy>();
+        run->d->stepSeconds(0.8);
+        ASSERT_TRUE(run->d->tap("UIRoot/CanvasPage/PagePrivavy/Center/Content/Policy/European"));
+        run->d->stepSeconds(0.8);
+        ASSERT_TRUE(run->d->tap(std::string(Details) + "/RequestInputField"));
+        run->d->type(message);
+        ASSERT_TRUE(run->d->tap(std::string(Details) + "/okBtn"));
+    }
+    // Network answers come in real time, not in frames: step and let the clock run.
+    bool waitAnswer(const std::function<bool()>& done, const char* what) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "no " << what << " within 10 s";
+                return false;
+            }
+            run->h.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
+    std::size_t dataRequests() const {
+        std::size_t n = 0;
+        for (const auto& r : server.requests()) n += r.path == DataCleanRequest::Path;
+        return n;
+    }
+};
+
+TEST_F(DataRequest, ConfirmedRequestIsRecordedWithTheMessageAndLimitsEverySdk) {
+    startGame(200);
+    const int answeredBefore = DataCleanRequest::answered;
+    openDetailsAndSend("Please delete my data");
+    // Limited at once, before any answer.
+    EXPECT_EQ(SdkBootstrap::state.adNetwork, (SdkDataOptions{{"LDU"}, 0, 0}));
+    EXPECT_FALSE(SdkBootstrap::state.analyticsEnabled);
+    EXPECT_EQ(SdkBootstrap::state.forgetRequests, 1);
+    EXPECT_FALSE(SdkBootstrap::state.adConsent);
+    EXPECT_FALSE(PrivacyConsent::Instance().AllowPersonalData());
+    ASSERT_TRUE(waitAnswer([&] { return DataCleanRequest::answered > answeredBefore; }, "answer"));
+    EXPECT_EQ(run->store->getInt(PrivacyConsent::Key_DataClean), 1);
+    EXPECT_TRUE(PrivacyConsent::Instance().PendingDeletion().empty());
+    ASSERT_EQ(dataRequests(), 1u);
+    const auto body = runtime::json::parseValue(server.requests().back().body);
+    ASSERT_TRUE(body);
+    EXPECT_EQ((*body)["OtherQuestions"], "Please delete my data");
+    EXPECT_TRUE(platform::MgrUMP::Instance().FormShowing());  // the consent form again
+}
+
+// A refused or failed request stays pending, is not recorded, and goes again at the next start.
+TEST_F(DataRequest, UnconfirmedRequestIsKeptAndSentAgainAtTheNextStart) {
+    for (int status : {500, 404}) {
+        SCOPED_TRACE(status);
+        testsupport::TempDir saved;
+        startGame(status);
+        const int before = DataCleanRequest::answered;
+        openDetailsAndSend("");
+        ASSERT_TRUE(waitAnswer([&] { return DataCleanRequest::answered > before; }, "answer"));
+        EXPECT_EQ(run->store->getInt(PrivacyConsent::Key_DataClean), 0);
+        EXPECT_FALSE(PrivacyConsent::Instance().PendingDeletion().empty());
+        EXPECT_FALSE(PrivacyConsent::Instance().AllowPersonalData());  // the wish holds meanwhile
+        run->store->save();
+        for (const auto& e : std::filesystem::directory_iterator(run->h.persistentDir()))
+            std::filesystem::copy(e.path(), saved.path() / e.path().filename());
+        const std::size_t sent = dataRequests();
+        run.reset();
+
+        startGame(200, saved.path());
+        ASSERT_TRUE(waitAnswer([&] { return run->store->getInt(PrivacyConsent::Key_DataClean) == 1; },
+                               "confirmation at the next start"));
+        EXPECT_EQ(dataRequests(), sent + 1);
+        EXPECT_TRUE(PrivacyConsent::Instance().PendingDeletion().empty());
+        run.reset();
+    }
+}
+
+TEST_F(DataRequest, WithoutANetworkOnlyAToastAndNothingIsKept) {
+    startGame(200);
+    runtime::WebClient::current()->forceReachability(runtime::Reachability::None);
+    openDetailsAndSend("x");
+    run->d->stepSeconds(0.5);
+    ASSERT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 1u);
+    EXPECT_EQ(platform::AndroidPluginUtil::calls.toasts[0].first, "Network Error");
+    EXPECT_NE(run->d->find("UIRoot/Toast"), nullptr);  // shown over the game
+    EXPECT_EQ(dataRequests(), 0u);
+    EXPECT_TRUE(PrivacyConsent::Instance().PendingDeletion().empty());
+    EXPECT_EQ(SdkBootstrap::state.social, (SdkDataOptions{{"LDU"}, 0, 0}));  // limited anyway
+    run->d->stepSeconds(2.5);
+    EXPECT_EQ(run->d->find("UIRoot/Toast"), nullptr);
+}
+
+}  // namespace
+}  // namespace sudoku::shelltest
