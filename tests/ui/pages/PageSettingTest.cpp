@@ -1,0 +1,131 @@
+#include "ui/pages/PageSetting.h"
+
+#include "runtime/ui/graphics/Graphic.h"
+#include "tests/ui/pages/PagesFixture.h"
+#include "ui/theme/ThemeColors.h"
+
+#include <functional>
+#include <string>
+
+namespace sudoku {
+namespace {
+
+using testpages::PagesFixture;
+
+struct PageSettingTest : PagesFixture {
+    PageSetting& open() {
+        PageSetting& page = ui().OpenPage<PageSetting>();
+        settle();
+        return page;
+    }
+    std::string rowPath(PageSetting& page, const std::string& row) {
+        return page.content()->path() + "/" + row;
+    }
+    // Scrolls the list so that the row's switch sits in the window, then taps it.
+    bool tapRowSwitch(PageSetting& page, const std::string& row) {
+        runtime::GameObject* r = page.content()->find(row);
+        const float y = -r->rectTransform().anchoredPosition().y;
+        page.content()->rectTransform().setAnchoredPosition({0, std::max(0.0f, y - 400.0f)});
+        h.step(2);
+        return driver->tap(rowPath(page, row) + "/Toggle");
+    }
+};
+
+// One row per switch: the row on the page, the key it is stored under, its first-run value,
+// and how the play options read it.
+struct SwitchCase {
+    const char* row;
+    const char* key;
+    bool fallback;
+    std::function<bool(MgrSetting&)> get;
+};
+
+const SwitchCase kSwitches[] = {
+    {"Sound", "Sound_Key", true, [](MgrSetting& s) { return s.Sound(); }},
+    {"Shock", "Vibration_Key", true, [](MgrSetting& s) { return s.Vibration(); }},
+    {"Timer", "Timer_KEY", true, [](MgrSetting& s) { return s.Timer(); }},
+    {"Advertise", "Notification_Key", true, [](MgrSetting& s) { return s.Notification(); }},
+    {"MistakesLimit", "MistakeLimit_Key", true, [](MgrSetting& s) { return s.MistakeLimit(); }},
+    {"NumberFirst", "NumberFirst_Key", false, [](MgrSetting& s) { return s.NumberFirst(); }},
+    {"RegionHighlight", "RegionHighlight_Key", true, [](MgrSetting& s) { return s.RegionHighlight(); }},
+    {"HighlightSameNumbers", "HighlightSameNumbers_Key", true, [](MgrSetting& s) { return s.HighlightSameNumbers(); }},
+    {"AutoHideNum", "AutoHideCompleteNum_Key", true, [](MgrSetting& s) { return s.AutoHideCompleteNum(); }},
+    {"AutoClearWrongNote", "AutoClearWrongNote_Key", true, [](MgrSetting& s) { return s.AutoClearWrongNote(); }},
+    {"Hint", "Hint_Key", true, [](MgrSetting& s) { return s.Hint(); }},
+};
+
+TEST_F(PageSettingTest, EachSwitchShowsItsSettingAndStoresATap) {
+    PageSetting& page = open();
+    for (const SwitchCase& c : kSwitches) {
+        SCOPED_TRACE(c.row);
+        auto* toggle = page.content()->find(std::string(c.row) + "/Toggle")->getComponent<runtime::Toggle>();
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->isOn(), c.fallback);  // first run: everything on but digit-first
+        ASSERT_TRUE(tapRowSwitch(page, c.row));
+        EXPECT_EQ(toggle->isOn(), !c.fallback);
+        EXPECT_EQ(c.get(settings()), !c.fallback);
+        store->commitFrame();
+        EXPECT_EQ(store->getInt(c.key, -1), c.fallback ? 0 : 1);
+    }
+}
+
+TEST_F(PageSettingTest, LinkedPlayOptionsFollowTheirSwitch) {
+    PageSetting& page = open();
+    ASSERT_TRUE(settings().AnsCheck());
+    ASSERT_TRUE(tapRowSwitch(page, "MistakesLimit"));
+    EXPECT_FALSE(settings().AnsCheck());
+    ASSERT_TRUE(tapRowSwitch(page, "HighlightSameNumbers"));
+    EXPECT_FALSE(settings().HighlightSameNote());
+    EXPECT_FALSE(settings().PromptConflict());
+    ASSERT_TRUE(tapRowSwitch(page, "HighlightSameNumbers"));
+    EXPECT_TRUE(settings().HighlightSameNote());
+    EXPECT_TRUE(settings().PromptConflict());
+}
+
+TEST_F(PageSettingTest, ReopeningScrollsToTopAndRowsTakeTheTheme) {
+    PageSetting& page = open();
+    page.content()->rectTransform().setAnchoredPosition({0, 900});
+    h.step(2);
+    ASSERT_TRUE(driver->tap(page.panel()->path() + "/Top/backBtn"));
+    settle();
+    ui().OpenPage<PageSetting>();
+    settle();
+    EXPECT_FLOAT_EQ(page.content()->rectTransform().anchoredPosition().y, 0);
+
+    // Only the offer row shows without a subscription; the cancel row is hidden.
+    EXPECT_TRUE(page.content()->find("VIP")->activeSelf());
+    EXPECT_FALSE(page.content()->find("CancelSubscription")->activeSelf());
+    EXPECT_EQ(page.ctrThemeList().size(), 19u);
+
+    const auto& t = ThemeColors::Table();
+    for (ThemeId theme : {ThemeId::Night, ThemeId::Eye, ThemeId::Day}) {
+        ui().ChangeThemeAll(theme);
+        h.step(2);
+        auto colour = [&](const std::string& path) { return page.content()->find(path)->getComponent<runtime::Graphic>()->color(); };
+        EXPECT_EQ(colour("Sound"), ThemeColors::Get(t.settingItemBG, theme));
+        EXPECT_EQ(colour("Sound/Label"), ThemeColors::Get(t.settingItemTitle, theme));
+        EXPECT_EQ(colour("Sound/Toggle/Image/Background"), ThemeColors::Get(t.onBGColr, theme));
+        EXPECT_EQ(colour("NumberFirst/Toggle/Image/Background"), ThemeColors::Get(t.offBGColr, theme));
+        EXPECT_EQ(colour("Quit/rightArrow/Image"), ThemeColors::Get(t.settingRightArr, theme));
+        runtime::Color info = ThemeColors::Get(t.settingItemTitle, theme);
+        info.a *= 0.5f;
+        EXPECT_EQ(colour("Hint/Info"), info);
+        static const char* names[] = {"Day", "Night", "Eye"};
+        shoot(std::string("settings_") + names[static_cast<int>(theme)]);
+    }
+}
+
+TEST_F(PageSettingTest, RowsWithoutTheirScreenSayNotAvailable) {
+    PageSetting& page = open();
+    std::vector<std::string> notices;
+    PageSetting::notAvailable = [&](const std::string& what) { notices.push_back(what); };
+    page.content()->rectTransform().setAnchoredPosition({0, 2400});
+    h.step(2);
+    EXPECT_TRUE(driver->tap(page.content()->path() + "/MoreGame"));
+    EXPECT_TRUE(driver->tap(page.content()->path() + "/FeedBack"));
+    PageSetting::notAvailable = nullptr;
+    EXPECT_EQ(notices, (std::vector<std::string>{"More games", "Feedback"}));
+}
+
+}  // namespace
+}  // namespace sudoku

@@ -1,0 +1,148 @@
+#include "ui/pages/PageSetting.h"
+
+#include "analytics/AnalyticsLogger.h"
+#include "play/services/MgrSetting.h"
+#include "runtime/log/Log.h"
+#include "runtime/tween/Tweens.h"
+#include "runtime/ui/graphics/Text.h"
+#include "runtime/ui/widgets/ScrollRect.h"
+#include "ui/framework/PanelColours.h"
+#include "ui/framework/UIManager.h"
+#include "ui/pages/PopQuit.h"
+
+namespace sudoku {
+
+using runtime::GameObject;
+
+namespace {
+
+template <typename T>
+T* rowControl(GameObject* content, const char* name) {
+    GameObject* row = content ? content->find(name) : nullptr;
+    if (!row) {
+        runtime::logError("PageSetting: no row {}", name);
+        return nullptr;
+    }
+    T* c = row->getComponent<T>();
+    return c ? c : row->addComponent<T>();
+}
+
+}  // namespace
+
+void PageSetting::LoadUI() {
+    BasePage::LoadUI();
+    ctrThemeList_.clear();
+    ctrThemeList_.reserve(16);
+    content_ = runtime::Handle<GameObject>(panel()->find("Scroll View/Viewport/Content"));
+    GameObject* c = content_.get();
+    Sound = rowControl<CtrSetToggle>(c, "Sound");
+    Vibration = rowControl<CtrSetToggle>(c, "Shock");
+    Timer = rowControl<CtrSetToggle>(c, "Timer");
+    Notification = rowControl<CtrSetToggle>(c, "Advertise");
+    MistakesLimit = rowControl<CtrSetToggleInfo>(c, "MistakesLimit");
+    NumberFirst = rowControl<CtrSetToggleInfo>(c, "NumberFirst");
+    RegionHighlight = rowControl<CtrSetToggleInfo>(c, "RegionHighlight");
+    HighlightSameNumbers = rowControl<CtrSetToggleInfo>(c, "HighlightSameNumbers");
+    AutoHideNum = rowControl<CtrSetToggleInfo>(c, "AutoHideNum");
+    AutoClearWrongNote = rowControl<CtrSetToggleInfo>(c, "AutoClearWrongNote");
+    Hint = rowControl<CtrSetToggleInfo>(c, "Hint");
+    VIPBtn = rowControl<CtrSetRightArrow>(c, "VIP");
+    feedBackBtn = rowControl<CtrSetRightArrow>(c, "FeedBack");
+    howtoplayBtn = rowControl<CtrSetRightArrow>(c, "HowToPlay");
+    moreGameBtn = rowControl<CtrSetRightArrow>(c, "MoreGame");
+    languageBtn = rowControl<CtrSetRightArrow>(c, "Language");
+    aboutBtn = rowControl<CtrSetRightArrow>(c, "About");
+    cancelSubscriptionBtn = rowControl<CtrSetRightArrow>(c, "CancelSubscription");
+    quitBtn = rowControl<CtrSetRightArrow>(c, "Quit");
+    WireControls();
+}
+
+void PageSetting::WireControls() {
+    MgrSetting& s = MgrSetting::Instance();
+    struct Switch {
+        CtrSetToggle* row;
+        void (MgrSetting::*set)(bool);
+        bool (MgrSetting::*get)() const;
+    };
+    const Switch switches[] = {
+        {Sound, &MgrSetting::Sound, &MgrSetting::Sound},
+        {Vibration, &MgrSetting::Vibration, &MgrSetting::Vibration},
+        {Timer, &MgrSetting::Timer, &MgrSetting::Timer},
+        {Notification, &MgrSetting::Notification, &MgrSetting::Notification},
+        {MistakesLimit, &MgrSetting::MistakeLimit, &MgrSetting::MistakeLimit},
+        {NumberFirst, &MgrSetting::NumberFirst, &MgrSetting::NumberFirst},
+        {RegionHighlight, &MgrSetting::RegionHighlight, &MgrSetting::RegionHighlight},
+        {HighlightSameNumbers, &MgrSetting::HighlightSameNumbers, &MgrSetting::HighlightSameNumbers},
+        {AutoHideNum, &MgrSetting::AutoHideCompleteNum, &MgrSetting::AutoHideCompleteNum},
+        {AutoClearWrongNote, &MgrSetting::AutoClearWrongNote, &MgrSetting::AutoClearWrongNote},
+        {Hint, &MgrSetting::Hint, &MgrSetting::Hint},
+    };
+    for (const Switch& sw : switches) {
+        if (!sw.row) continue;
+        auto set = sw.set;
+        sw.row->Init([set](bool on) { (MgrSetting::Instance().*set)(on); }, (s.*sw.get)(), ctrThemeList_);
+    }
+    auto arrow = [this](CtrSetRightArrow* row, const char* event, std::function<void()> action) {
+        if (!row) return;
+        row->Init([event, action](GameObject*) {
+            if (event) AnalyticsLogger::LogEvent(event);
+            action();
+        }, ctrThemeList_);
+    };
+    arrow(VIPBtn, "CL_SE_VI", [this] { ShowNotice("Subscription"); });
+    arrow(feedBackBtn, "C_S_F", [this] { ShowNotice("Feedback"); });
+    arrow(howtoplayBtn, "C_HTP", [this] {
+        if (openHowToPlay) openHowToPlay();
+        else ShowNotice("How to play");
+    });
+    arrow(aboutBtn, "C_S_PP", [this] { ShowNotice("Privacy"); });
+    arrow(quitBtn, "CL_SE_QU", [] { UIManager::Instance().OpenPop<PopQuit>(); });
+    arrow(cancelSubscriptionBtn, nullptr, [this] { ShowNotice("Subscription management"); });
+    arrow(moreGameBtn, "MG_B_S", [this] { ShowNotice("More games"); });
+    arrow(languageBtn, "C_LANG", [this] {
+        if (openLanguage) openLanguage();
+        else ShowNotice("Language");
+    });
+    // No subscription service in this build: the offer row shows, the cancel row does not.
+    OnVipStateChanged(false);
+}
+
+void PageSetting::OnVipStateChanged(bool subscribed) {
+    if (VIPBtn) VIPBtn->gameObject()->setActive(!subscribed);
+    if (cancelSubscriptionBtn) cancelSubscriptionBtn->gameObject()->setActive(subscribed);
+}
+
+void PageSetting::ShowNotice(const std::string& what) {
+    runtime::logInfo("PageSetting: {} is not available yet", what);
+    if (notAvailable) {
+        notAvailable(what);
+        return;
+    }
+    GameObject* notice = panel() ? panel()->find("Notice") : nullptr;
+    if (!notice) return;
+    if (auto* text = notice->getComponentInChildren<runtime::Text>(true)) text->setText(what + ": coming soon");
+    notice->setActive(true);
+    runtime::tweens::kill(notice);
+    runtime::Handle<GameObject> h(notice);
+    runtime::tweens::delayedCall(1.8f, [h] {
+        if (h) h->setActive(false);
+    });
+}
+
+void PageSetting::OnShow(const UIParam& param) {
+    BasePage::OnShow(param);
+    if (GameObject* c = content_.get()) c->rectTransform().setAnchoredPosition({0, 0});
+    if (GameObject* sv = panel() ? panel()->find("Scroll View") : nullptr)
+        if (auto* scroll = sv->getComponent<runtime::ScrollRect>()) scroll->setVelocity({0, 0});
+}
+
+void PageSetting::ApplyTheme(ThemeId theme) {
+    BasePage::ApplyTheme(theme);
+    ApplyPageTheme(theme);
+    if (GameObject* top = panel() ? panel()->find("Top") : nullptr)
+        TintGraphic(top, PanelColours::Current().pageBG[static_cast<int>(theme)]);
+    for (auto& item : ctrThemeList_)
+        if (item) item->SetTheme(static_cast<int>(theme));
+}
+
+}  // namespace sudoku

@@ -1,0 +1,60 @@
+#pragma once
+// The settings page: a scrolling list of eleven switches bound to the player's settings and
+// eight rows that open other pages and pop-ups. A switch writes its setting at once.
+#include "ui/framework/BasePage.h"
+#include "ui/pages/CtrSetRows.h"
+
+#include <functional>
+#include <string>
+
+namespace sudoku {
+
+class PageSetting : public BasePage {
+public:
+    std::string GetTemplatePath() override { return "UI/PageSetting"; }
+    runtime::GameObject* GetBackBtn() override { return panel() ? panel()->find("Top/backBtn") : nullptr; }
+    void LoadUI() override;
+    void OnShow(const UIParam& param) override;
+    void ApplyTheme(ThemeId theme) override;
+
+    // The subscription state swaps the offer row for the cancel row.
+    void OnVipStateChanged(bool subscribed);
+
+    // Rows that lead to screens this build does not have yet say so instead of failing.
+    static inline std::function<void(const std::string&)> notAvailable;
+    // Openers of the pages this one leads to, installed where those pages are built.
+    static inline std::function<void()> openHowToPlay;
+    static inline std::function<void()> openLanguage;
+
+    CtrSetToggle* Sound = nullptr;
+    CtrSetToggle* Vibration = nullptr;
+    CtrSetToggle* Timer = nullptr;
+    CtrSetToggle* Notification = nullptr;
+    CtrSetToggleInfo* MistakesLimit = nullptr;
+    CtrSetToggleInfo* NumberFirst = nullptr;
+    CtrSetToggleInfo* RegionHighlight = nullptr;
+    CtrSetToggleInfo* HighlightSameNumbers = nullptr;
+    CtrSetToggleInfo* AutoHideNum = nullptr;
+    CtrSetToggleInfo* AutoClearWrongNote = nullptr;
+    CtrSetToggleInfo* Hint = nullptr;
+    CtrSetRightArrow* VIPBtn = nullptr;
+    CtrSetRightArrow* feedBackBtn = nullptr;
+    CtrSetRightArrow* howtoplayBtn = nullptr;
+    CtrSetRightArrow* moreGameBtn = nullptr;
+    CtrSetRightArrow* languageBtn = nullptr;
+    CtrSetRightArrow* aboutBtn = nullptr;
+    CtrSetRightArrow* cancelSubscriptionBtn = nullptr;
+    CtrSetRightArrow* quitBtn = nullptr;
+
+    const ThemeItemList& ctrThemeList() const { return ctrThemeList_; }
+    runtime::GameObject* content() const { return content_.get(); }
+
+private:
+    void WireControls();
+    void ShowNotice(const std::string& what);
+
+    runtime::Handle<runtime::GameObject> content_;
+    ThemeItemList ctrThemeList_;
+};
+
+}  // namespace sudoku
