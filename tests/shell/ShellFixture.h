@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "analytics/AnalyticsLogger.h"
+#include "net/MgrAnalyticsDot.h"
 #include "platform/AndroidPluginUtil.h"
 #include "platform/MgrUMP.h"
 #include "play/debug/ObjectUtil.h"
 #include "runtime/store/KeyValueStore.h"
+#include "shell/DeviceInfo.h"
+#include "shell/FirstEventLog.h"
 #include "shell/FocusTracker.h"
 #include "shell/LocalNotifier.h"
 #include "shell/LoginTracker.h"
@@ -43,6 +47,11 @@ inline void ResetShellState() {
     FocusTracker::ResetFlags();
     FocusTracker::hotInterstitialInterval = nullptr;
     FocusTracker::tryShowInterstitial = nullptr;
+    DeviceInfo::Reset();
+    DeviceInfo::ResetSources();
+    FirstEventLog::Reset();
+    MgrAnalyticsDot::ResetRun();
+    EventListenerHub::Reset();
     UIEnvironment::Reset();
     UIManager::BlockEscapeKey = true;
     MgrInput::ResetBlock();
