@@ -1,0 +1,96 @@
+// What the game asks of the phone platform: region checks from SIM country, network code or
+// language; the fallbacks without the plugin; install times; sharing to the clipboard.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/AndroidPluginUtil.h"
+#include "shell/PlayerUtils.h"
+#include "tests/support/Harness.h"
+
+namespace sudoku {
+namespace {
+
+using platform::AndroidPluginUtil;
+
+struct Bridge : ::testing::Test {
+    testsupport::Harness h;
+    Bridge() {
+        AndroidPluginUtil::Reset();
+        PlayerUtils::Reset();
+    }
+    ~Bridge() override {
+        AndroidPluginUtil::Reset();
+        PlayerUtils::Reset();
+    }
+};
+
+TEST_F(Bridge, RegionChecksReadSimCountryThenNetworkCodeThenLanguage) {
+    struct Case {
+        const char *sim, *mcc, *language;
+        bool eu, us;
+    };
+    const Case cases[] = {
+        {"", "262", "", true, false},   {"", "", "de", true, false},   {"ch", "262", "de", false, false},
+        {"pr", "", "", false, false},   {"", "332", "", false, true},  {"gb", "", "", true, false},
+        {"", "", "", false, false},     {"us", "", "", false, true},   {"", "999", "de", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.sim << "/" << c.mcc << "/" << c.language);
+        AndroidPluginUtil::fake.simCountryIso = c.sim;
+        AndroidPluginUtil::fake.mcc = c.mcc;
+        AndroidPluginUtil::fake.language = c.language;
+        EXPECT_EQ(PlayerUtils::isEU(), c.eu);
+        EXPECT_EQ(PlayerUtils::isUS(), c.us);
+    }
+}
+
+TEST_F(Bridge, WithoutThePluginEveryCallHasItsFallback) {
+    AndroidPluginUtil::fake.present = false;
+    EXPECT_FALSE(PlayerUtils::isEU());
+    EXPECT_EQ(PlayerUtils::GetMcc(), "");
+    EXPECT_EQ(PlayerUtils::GetSDKLevel(), 1);
+    EXPECT_FALSE(PlayerUtils::GetDeviceSupportShare());
+    EXPECT_TRUE(PlayerUtils::GetGooglePlayExist());
+    EXPECT_EQ(PlayerUtils::getNotifStatus(), 2);
+    EXPECT_FALSE(PlayerUtils::IsAndroid13OrNewer());
+    EXPECT_FALSE(PlayerUtils::Share("x"));
+    EXPECT_EQ(PlayerUtils::GetAppFirstInstallUTCTime(false), -1);
+    EXPECT_EQ(PlayerUtils::GetAppFirstInstallUTCTime(true) % 86400000, 0);
+    const runtime::DateTime installed = PlayerUtils::GetAppInstalledTime();
+    EXPECT_TRUE(installed.sameDate(runtime::Clock::localNow()));
+    EXPECT_EQ(installed.hour, 0);
+    PlayerUtils::ExitByAndroid();
+    EXPECT_FALSE(h.engine().quitRequested());
+}
+
+TEST_F(Bridge, TheDesktopKeepsTheFirstRunAsInstallTimeAndFinishesByEndingTheLoop) {
+    const std::int64_t first = AndroidPluginUtil::GetAppInstalledTime();
+    ASSERT_GT(first, 0);
+    h.advanceClock(std::chrono::hours(50));
+    EXPECT_EQ(AndroidPluginUtil::GetAppInstalledTime(), first);
+    EXPECT_EQ(PlayerUtils::GetAppFirstInstallUTCTime(true), first);
+    PlayerUtils::ExitByAndroid();
+    EXPECT_TRUE(h.engine().quitRequested());
+}
+
+TEST_F(Bridge, IphoneModelsAreReadFromTheDigitBeforeTheComma) {
+    const std::pair<const char*, bool> cases[] = {
+        {"iPhone9,1", true}, {"iPhone8,2", false}, {"iPhone10,3", false}, {"iPhone", false}, {",1", false}};
+    for (const auto& [model, superior] : cases) EXPECT_EQ(PlayerUtils::GetSuperiorToIphone7(model), superior) << model;
+}
+
+TEST_F(Bridge, SharingCopiesTheTextToTheClipboard) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    if (!PlayerUtils::Share("Try this Sudoku!")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        GTEST_SKIP() << "the video driver has no clipboard";
+    }
+    char* text = SDL_GetClipboardText();
+    EXPECT_STREQ(text, "Try this Sudoku!");
+    SDL_free(text);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+}  // namespace sudoku
