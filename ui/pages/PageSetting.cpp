@@ -8,6 +8,7 @@
 #include "runtime/ui/widgets/ScrollRect.h"
 #include "ui/framework/PanelColours.h"
 #include "ui/framework/UIManager.h"
+#include "ui/pages/PageLanguage.h"
 #include "ui/pages/PopQuit.h"
 
 namespace sudoku {
@@ -99,10 +100,7 @@ void PageSetting::WireControls() {
     arrow(quitBtn, "CL_SE_QU", [] { UIManager::Instance().OpenPop<PopQuit>(); });
     arrow(cancelSubscriptionBtn, nullptr, [this] { ShowNotice("Subscription management"); });
     arrow(moreGameBtn, "MG_B_S", [this] { ShowNotice("More games"); });
-    arrow(languageBtn, "C_LANG", [this] {
-        if (openLanguage) openLanguage();
-        else ShowNotice("Language");
-    });
+    arrow(languageBtn, "C_LANG", [] { UIManager::Instance().OpenPage<PageLanguage>({}, true, false, true); });
     // No subscription service in this build: the offer row shows, the cancel row does not.
     OnVipStateChanged(false);
 }

@@ -24,7 +24,6 @@ public:
     static inline std::function<void(const std::string&)> notAvailable;
     // Openers of the pages this one leads to, installed where those pages are built.
     static inline std::function<void()> openHowToPlay;
-    static inline std::function<void()> openLanguage;
 
     CtrSetToggle* Sound = nullptr;
     CtrSetToggle* Vibration = nullptr;
