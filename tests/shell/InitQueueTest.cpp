@@ -33,10 +33,15 @@ struct QueueTest : ::testing::Test {
     InitQueue* queue = h.scene().createObject("Main")->addComponent<InitQueue>();
     std::vector<std::int64_t> removedAt;
     std::int64_t completeAt = -1, hideAt = -1;
+    int initedAtHide = -1;
+    runtime::Handle<InitQueue> live{queue};
 
     QueueTest() {
         queue->OnSingleInited += [this] { removedAt.push_back(frame); };
-        queue->PushCompleteAction([this] { completeAt = frame; }, [this] { hideAt = frame; });
+        queue->PushCompleteAction([this] { completeAt = frame; }, [this] {
+            hideAt = frame;
+            initedAtHide = queue->InitedCount();
+        });
     }
     Member& add(Member& m, Member::Mode mode = Member::Mode::ReadyAtOnce) {
         m.mode = mode;
@@ -64,7 +69,9 @@ TEST_F(QueueTest, MembersStartOneAtATimeAndFinishInTwoNPlusOneFrames) {
     EXPECT_EQ(removedAt, (std::vector<std::int64_t>{2, 4, 6}));
     EXPECT_EQ(completeAt, 7);
     EXPECT_EQ(hideAt, 8);
-    EXPECT_EQ(queue->InitedCount(), 3);
+    EXPECT_EQ(initedAtHide, 3);
+    h.step();
+    EXPECT_EQ(live.get(), nullptr);  // the finished queue removes itself
     for (Member* m : {&a, &b, &c}) EXPECT_EQ(m->starts, 1);
 }
 
@@ -76,7 +83,7 @@ TEST_F(QueueTest, NothingRunsBeforeBeginAndAnEmptyQueueCompletesAtOnce) {
     stepFrames(2);
     EXPECT_EQ(completeAt, 6);
     EXPECT_EQ(hideAt, 7);
-    EXPECT_EQ(queue->InitedCount(), 0);
+    EXPECT_EQ(initedAtHide, 0);
 }
 
 TEST_F(QueueTest, ReadyOrBusyMembersAreNotStartedAgain) {
@@ -90,7 +97,7 @@ TEST_F(QueueTest, ReadyOrBusyMembersAreNotStartedAgain) {
     EXPECT_EQ(busy.starts, 0);
     busy.inited = true;
     stepFrames(3);
-    EXPECT_EQ(queue->InitedCount(), 2);
+    EXPECT_EQ(initedAtHide, 2);
     EXPECT_GT(hideAt, 0);
 }
 

@@ -18,6 +18,8 @@
 namespace sudoku {
 
 namespace {
+// One literal per key, so the language check sees the whole key.
+constexpr const char* RightsText = "You have the additional rights to request your data processing, such as delete your personal data or update your personal data.";
 runtime::Handle<runtime::GameObject> child(runtime::GameObject* root, const char* path) {
     runtime::GameObject* o = root ? root->find(path) : nullptr;
     return o ? o->handle() : runtime::Handle<runtime::GameObject>();
@@ -63,8 +65,7 @@ void PagePrivavyDetails::OnShow(const UIParam& param) {
         if (auto* t = o ? o->getComponentInChildren<runtime::Text>() : nullptr) t->setText(text);
     };
     setText(description.get(),
-            BehavApplyLanguage::Translate("You have the additional rights to request your data processing, such as "
-                                          "delete your personal data or update your personal data.") +
+            BehavApplyLanguage::Translate(RightsText) +
                 BehavApplyLanguage::Translate("You can see more in our Privacy Policy."));
     setText(warningTxt.get(), "* " + BehavApplyLanguage::Translate("We will tell you the processing result via email."));
     if (runtime::GameObject* w = warningTxt.get()) w->setActive(false);
