@@ -2,6 +2,7 @@
 
 #include "analytics/AnalyticsLogger.h"
 #include "play/services/MgrSetting.h"
+#include "play/start/PageHowToPlay.h"
 #include "runtime/log/Log.h"
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/graphics/Text.h"
@@ -92,10 +93,7 @@ void PageSetting::WireControls() {
     };
     arrow(VIPBtn, "CL_SE_VI", [this] { ShowNotice("Subscription"); });
     arrow(feedBackBtn, "C_S_F", [this] { ShowNotice("Feedback"); });
-    arrow(howtoplayBtn, "C_HTP", [this] {
-        if (openHowToPlay) openHowToPlay();
-        else ShowNotice("How to play");
-    });
+    arrow(howtoplayBtn, "C_HTP", [] { UIManager::Instance().OpenPage<PageHowToPlay>({}, true, false, true); });
     arrow(aboutBtn, "C_S_PP", [this] { ShowNotice("Privacy"); });
     arrow(quitBtn, "CL_SE_QU", [] { UIManager::Instance().OpenPop<PopQuit>(); });
     arrow(cancelSubscriptionBtn, nullptr, [this] { ShowNotice("Subscription management"); });

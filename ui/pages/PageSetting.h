@@ -22,8 +22,6 @@ public:
 
     // Rows that lead to screens this build does not have yet say so instead of failing.
     static inline std::function<void(const std::string&)> notAvailable;
-    // Openers of the pages this one leads to, installed where those pages are built.
-    static inline std::function<void()> openHowToPlay;
 
     CtrSetToggle* Sound = nullptr;
     CtrSetToggle* Vibration = nullptr;
