@@ -7,6 +7,7 @@
 #include "runtime/log/Log.h"
 #include "runtime/util/TypeName.h"
 #include "storage/MgrStatistics.h"
+#include "ui/animation/RewardToolOffer.h"
 
 namespace sudoku {
 
@@ -25,6 +26,7 @@ void ServicesBootstrap::Init(std::function<void()> callback) {
     start(MgrSetting::Instance());
     start(MgrStatistics::Instance());
     start(MgrSaveGame::Instance());
+    start(RewardToolOffer::Instance());
     initing = false;
     inited = true;
 }

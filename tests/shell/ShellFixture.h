@@ -24,6 +24,7 @@
 #include "shell/StartupSteps.h"
 #include "tests/support/Driver.h"
 #include "tests/support/Harness.h"
+#include "ui/animation/RewardToolOffer.h"
 #include "ui/framework/AppEvents.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/framework/SingletonBase.h"
@@ -52,6 +53,9 @@ inline void ResetShellState() {
     FirstEventLog::Reset();
     MgrAnalyticsDot::ResetRun();
     EventListenerHub::Reset();
+    RewardToolOffer::currentGame = nullptr;
+    RewardToolOffer::rewardedVideoReady = nullptr;
+    RewardToolOffer::queuePopup = nullptr;
     UIEnvironment::Reset();
     UIManager::BlockEscapeKey = true;
     MgrInput::ResetBlock();
