@@ -65,7 +65,7 @@ void PagePrivavyDetails::OnShow(const UIParam& param) {
         if (auto* t = o ? o->getComponentInChildren<runtime::Text>() : nullptr) t->setText(text);
     };
     setText(description.get(),
-            BehavApplyLanguage::Translate(RightsText) +
+            BehavApplyLanguage::Translate(RightsText) + " " +
                 BehavApplyLanguage::Translate("You can see more in our Privacy Policy."));
     setText(warningTxt.get(), "* " + BehavApplyLanguage::Translate("We will tell you the processing result via email."));
     if (runtime::GameObject* w = warningTxt.get()) w->setActive(false);
