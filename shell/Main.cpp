@@ -1,9 +1,11 @@
 #include "shell/Main.h"
 
 #include "analytics/AnalyticsLogger.h"
+#include "common/MgrSound.h"
 #include "net/MgrAnalyticsDot.h"
 #include "net/MgrNetworkTime.h"
 #include "platform/MgrUMP.h"
+#include "play/services/MgrConfList.h"
 #include "play/services/MgrGameConfig.h"
 #include "play/services/MgrSaveGame.h"
 #include "play/services/MgrSetting.h"
@@ -33,8 +35,10 @@
 #include "ui/framework/PuzzleGamePool.h"
 #include "ui/framework/SingletonBase.h"
 #include "ui/framework/UIManager.h"
+#include "ui/language/LanguageManager.h"
 #include "ui/pages/PageLoading.h"
 #include "ui/pages/PageMain.h"
+#include "ui/theme/GameComponents.h"
 
 namespace sudoku {
 
@@ -52,11 +56,19 @@ void WireLandedServices() {
     fill(StartupSteps::syncNetworkClock, [] { MgrNetworkTime::Instance().SyncTime(); });
     fill(StartupSteps::requestAdvertisingId, [] { AdvertisingId::Instance().Request(); });
     fill(StartupSteps::retryFirstEvents, [] { FirstEventLog::RetryFirstEvents(); });
-    bool hasAppConfig = false;
-    for (const auto& m : StartupSteps::extraMembers) hasAppConfig = hasAppConfig || m.slot == StartupSteps::Slot::AppConfig;
-    if (!hasAppConfig)
-        StartupSteps::extraMembers.push_back(
-            {StartupSteps::Slot::AppConfig, "AppConfigFetcher", [] { return &AppConfigFetcher::Instance(); }});
+    fill(StartupSteps::initSound, [] { MgrSound::Instance().Init(nullptr); });
+    auto member = [](StartupSteps::Slot slot, const char* name, std::function<SingletonBase*()> make) {
+        for (const auto& m : StartupSteps::extraMembers)
+            if (m.slot == slot) return;
+        StartupSteps::extraMembers.push_back({slot, name, std::move(make)});
+    };
+    member(StartupSteps::Slot::ConfigList, "MgrConfList", [] { return &MgrConfList::Instance(); });
+    member(StartupSteps::Slot::Language, "LanguageManager", [] {
+        LanguageManager& languages = LanguageManager::Instance();
+        languages.BindToInterface();
+        return &languages;
+    });
+    member(StartupSteps::Slot::AppConfig, "AppConfigFetcher", [] { return &AppConfigFetcher::Instance(); });
     fill(ShellAnalytics::logEvent, [](const std::string& name, const ShellAnalytics::Params& params) {
         std::vector<std::pair<std::string, std::any>> pairs;
         for (auto it = params.begin(); it != params.end(); ++it) {
@@ -102,6 +114,8 @@ void Main::InitADrequest() {
 
 void Main::EnsureEngineServices() {
     runtime::Engine& e = engine();
+    // Templates may name game components (theme items, text effects): known before the first.
+    RegisterGameComponents();
     if (!runtime::KeyValueStore::current()) {
         ownStore_ = std::make_unique<runtime::KeyValueStore>(
             runtime::KeyValueStore::fileIn(runtime::DataPaths::current().persistentFolder()));
@@ -147,6 +161,7 @@ void Main::awake() {
     InitQueue* queue = gameObject()->addComponent<InitQueue>();
     queue_ = runtime::Handle<InitQueue>(queue);
     MgrSetting::Instance().LoadTheme();
+    MgrSetting::Instance().BindToInterface();
     UIManager& ui = UIManager::Instance();
     ui.SetMainPage<PageMain>();
     ui.OpenUI<PageLoading>(UIParam(queue));
