@@ -263,6 +263,162 @@ row("New puzzles are on their way.", "新谜题即将到来。", "新しいパ�
     "ألغاز جديدة في الطريق.", "ปริศนาใหม่กำลังจะมาเร็วๆ นี้", "Các câu đố mới sắp ra mắt.", "Teka-teki baru segera hadir.",
     "Hamarosan új rejtvények érkeznek.", "Puzzle-uri noi sunt pe drum.")
 
+# Settings, theme panel and how-to-play page.
+row("Clear notes", "清除笔记", "メモを消す", "메모 지우기", "Effacer les notes", "Notizen löschen", "Borrar notas",
+    "Limpar notas", "Cancella note", "Очищать заметки", "مسح الملاحظات", "ล้างโน้ต", "Xóa ghi chú", "Hapus catatan",
+    "Jegyzetek törlése", "Șterge notițele")
+row("Dark", "深色", "ダーク", "다크", "Sombre", "Dunkel", "Oscuro", "Escuro", "Scuro", "Тёмная", "داكن", "มืด", "Tối",
+    "Gelap", "Sötét", "Întunecat")
+row("Digit first", "先选数字", "数字を先に選ぶ", "숫자 먼저", "Chiffre d’abord", "Zuerst die Ziffer", "Primero el número",
+    "Número primeiro", "Prima la cifra", "Сначала цифра", "الرقم أولًا", "เลือกตัวเลขก่อน", "Chọn số trước", "Angka dulu",
+    "Először a számjegy", "Mai întâi cifra")
+row("Done", "完成", "完了", "완료", "Terminé", "Fertig", "Listo", "Concluído", "Fatto", "Готово", "تم", "เสร็จสิ้น", "Xong",
+    "Selesai", "Kész", "Gata")
+row("End the game after three mistakes", "错误三次后结束游戏", "3回ミスするとゲーム終了", "세 번 틀리면 게임 종료",
+    "Terminer la partie après trois erreurs", "Spiel nach drei Fehlern beenden", "Terminar la partida tras tres errores",
+    "Encerrar o jogo após três erros", "Termina la partita dopo tre errori", "Завершать игру после трёх ошибок",
+    "إنهاء اللعبة بعد ثلاثة أخطاء", "จบเกมเมื่อผิดครบสามครั้ง", "Kết thúc ván sau ba lỗi", "Akhiri permainan setelah tiga kesalahan",
+    "A játék véget ér három hiba után", "Încheie jocul după trei greșeli")
+row("Fill every row, column and box with the digits 1 to 9, each once.",
+    "在每一行、每一列和每一宫中填入数字 1 到 9，每个数字只出现一次。",
+    "どの行・列・ブロックにも 1〜9 の数字を 1 つずつ入れましょう。",
+    "모든 행, 열, 박스에 1부터 9까지의 숫자를 한 번씩 채우세요.",
+    "Remplissez chaque ligne, colonne et région avec les chiffres de 1 à 9, chacun une seule fois.",
+    "Fülle jede Zeile, jede Spalte und jeden Block mit den Ziffern 1 bis 9, jede genau einmal.",
+    "Rellena cada fila, columna y caja con los números del 1 al 9, cada uno una sola vez.",
+    "Preencha cada linha, coluna e quadrante com os números de 1 a 9, cada um uma única vez.",
+    "Riempi ogni riga, colonna e riquadro con le cifre da 1 a 9, ciascuna una sola volta.",
+    "Заполните каждую строку, столбец и блок цифрами от 1 до 9, каждой по одному разу.",
+    "املأ كل صف وعمود ومربع بالأرقام من 1 إلى 9، كل رقم مرة واحدة.",
+    "เติมตัวเลข 1 ถึง 9 ลงในทุกแถว ทุกคอลัมน์ และทุกกล่อง โดยแต่ละตัวใช้ได้ครั้งเดียว",
+    "Điền các số từ 1 đến 9 vào mỗi hàng, cột và khối, mỗi số một lần.",
+    "Isi setiap baris, kolom, dan kotak dengan angka 1 sampai 9, masing-masing sekali.",
+    "Töltsd ki minden sort, oszlopot és blokkot az 1–9 számjegyekkel, mindegyiket egyszer.",
+    "Completează fiecare rând, coloană și careu cu cifrele de la 1 la 9, fiecare o singură dată.")
+row("Go premium", "升级高级版", "プレミアムにする", "프리미엄으로 업그레이드", "Passer à Premium", "Premium holen", "Hazte premium",
+    "Seja premium", "Passa a Premium", "Перейти на Premium", "الترقية إلى المميز", "อัปเกรดเป็นพรีเมียม", "Nâng cấp Premium",
+    "Jadi premium", "Válts prémiumra", "Treci la Premium")
+row("Hide a digit once all nine are placed", "某个数字全部填完后将其隐藏", "9 つすべて置いた数字を隠す",
+    "9개를 모두 놓은 숫자는 숨기기", "Masquer un chiffre dès que les neuf sont placés",
+    "Eine Ziffer ausblenden, sobald alle neun gesetzt sind", "Ocultar un número cuando estén colocados los nueve",
+    "Ocultar um número quando os nove estiverem colocados", "Nascondi una cifra quando tutte e nove sono inserite",
+    "Скрывать цифру, когда все девять расставлены", "إخفاء الرقم عند وضع تسعته كلها",
+    "ซ่อนตัวเลขเมื่อวางครบทั้งเก้าตัวแล้ว", "Ẩn số khi đã điền đủ chín lần", "Sembunyikan angka jika kesembilannya sudah terisi",
+    "Számjegy elrejtése, ha mind a kilenc a helyén van", "Ascunde o cifră după ce toate cele nouă sunt puse")
+row("Hide used digits", "隐藏已用完的数字", "使い切った数字を隠す", "다 쓴 숫자 숨기기", "Masquer les chiffres utilisés",
+    "Verbrauchte Ziffern ausblenden", "Ocultar números usados", "Ocultar números usados", "Nascondi le cifre usate",
+    "Скрывать использованные цифры", "إخفاء الأرقام المستخدمة", "ซ่อนตัวเลขที่ใช้ครบแล้ว", "Ẩn số đã dùng hết",
+    "Sembunyikan angka terpakai", "Felhasznált számjegyek elrejtése", "Ascunde cifrele folosite")
+row("Highlight areas", "高亮区域", "エリアを強調", "영역 강조", "Surligner les zones", "Bereiche hervorheben",
+    "Resaltar áreas", "Destacar áreas", "Evidenzia le aree", "Подсвечивать области", "تمييز المناطق", "ไฮไลต์พื้นที่",
+    "Tô sáng khu vực", "Sorot area", "Területek kiemelése", "Evidențiază zonele")
+row("Highlight same digits", "高亮相同数字", "同じ数字を強調", "같은 숫자 강조", "Surligner les chiffres identiques",
+    "Gleiche Ziffern hervorheben", "Resaltar números iguales", "Destacar números iguais", "Evidenzia cifre uguali",
+    "Подсвечивать одинаковые цифры", "تمييز الأرقام المتطابقة", "ไฮไลต์ตัวเลขที่เหมือนกัน", "Tô sáng số giống nhau",
+    "Sorot angka yang sama", "Azonos számjegyek kiemelése", "Evidențiază cifrele identice")
+row("Hints", "提示", "ヒント", "힌트", "Indices", "Hinweise", "Pistas", "Dicas", "Suggerimenti", "Подсказки", "التلميحات",
+    "คำใบ้", "Gợi ý", "Petunjuk", "Tippek", "Indicii")
+row("How to play", "玩法说明", "遊び方", "게임 방법", "Comment jouer", "So wird gespielt", "Cómo jugar", "Como jogar",
+    "Come si gioca", "Как играть", "طريقة اللعب", "วิธีเล่น", "Cách chơi", "Cara bermain", "Hogyan játssz", "Cum se joacă")
+row("Light", "浅色", "ライト", "라이트", "Clair", "Hell", "Claro", "Claro", "Chiaro", "Светлая", "فاتح", "สว่าง", "Sáng",
+    "Terang", "Világos", "Luminos")
+row("Manage subscription", "管理订阅", "サブスクリプションの管理", "구독 관리", "Gérer l’abonnement", "Abo verwalten",
+    "Gestionar suscripción", "Gerenciar assinatura", "Gestisci abbonamento", "Управление подпиской", "إدارة الاشتراك",
+    "จัดการการสมัครสมาชิก", "Quản lý gói đăng ký", "Kelola langganan", "Előfizetés kezelése", "Gestionează abonamentul")
+row("Mark every cell with the chosen digit", "标出所有含有所选数字的格子", "選んだ数字のマスをすべて強調",
+    "선택한 숫자가 있는 칸을 모두 표시", "Marquer toutes les cases du chiffre choisi", "Alle Felder mit der gewählten Ziffer markieren",
+    "Marcar todas las casillas con el número elegido", "Marcar todas as casas com o número escolhido",
+    "Evidenzia tutte le caselle con la cifra scelta", "Отмечать все клетки с выбранной цифрой",
+    "تمييز كل خانة تحمل الرقم المختار", "ทำเครื่องหมายทุกช่องที่มีตัวเลขที่เลือก", "Đánh dấu mọi ô có số đã chọn",
+    "Tandai setiap sel dengan angka yang dipilih", "A választott számjegy összes mezőjének jelölése",
+    "Marchează toate căsuțele cu cifra aleasă")
+row("Mistakes limit", "错误上限", "ミスの上限", "실수 제한", "Limite d’erreurs", "Fehlerlimit", "Límite de errores",
+    "Limite de erros", "Limite di errori", "Лимит ошибок", "حد الأخطاء", "จำกัดจำนวนครั้งที่ผิด", "Giới hạn lỗi",
+    "Batas kesalahan", "Hibakorlát", "Limită de greșeli")
+row("More", "更多", "その他", "더 보기", "Plus", "Mehr", "Más", "Mais", "Altro", "Ещё", "المزيد", "เพิ่มเติม", "Thêm",
+    "Lainnya", "Továbbiak", "Mai multe")
+row("More games", "更多游戏", "ほかのゲーム", "다른 게임", "Plus de jeux", "Weitere Spiele", "Más juegos", "Mais jogos",
+    "Altri giochi", "Другие игры", "المزيد من الألعاب", "เกมอื่นๆ", "Trò chơi khác", "Game lainnya", "További játékok",
+    "Mai multe jocuri")
+row("Pick a digit, then tap the cells", "先选数字，再点击格子", "数字を選んでからマスをタップ", "숫자를 고른 뒤 칸을 누르세요",
+    "Choisissez un chiffre, puis touchez les cases", "Erst Ziffer wählen, dann Felder antippen",
+    "Elige un número y luego toca las casillas", "Escolha um número e depois toque nas casas",
+    "Scegli una cifra, poi tocca le caselle", "Выберите цифру, затем нажимайте на клетки", "اختر رقمًا ثم انقر على الخانات",
+    "เลือกตัวเลขก่อน แล้วแตะที่ช่อง", "Chọn số, rồi chạm vào ô", "Pilih angka, lalu ketuk selnya",
+    "Válassz számjegyet, majd koppints a mezőkre", "Alege o cifră, apoi atinge căsuțele")
+row("Play", "游戏", "プレイ", "플레이", "Jeu", "Spiel", "Juego", "Jogo", "Gioco", "Игра", "اللعب", "การเล่น", "Chơi",
+    "Permainan", "Játék", "Joc")
+row("Reminders", "提醒", "リマインダー", "알림", "Rappels", "Erinnerungen", "Recordatorios", "Lembretes", "Promemoria",
+    "Напоминания", "التذكيرات", "การแจ้งเตือน", "Lời nhắc", "Pengingat", "Emlékeztetők", "Mementouri")
+row("Remove notes a placed digit rules out", "自动清除被所填数字排除的笔记", "置いた数字で不要になったメモを消す",
+    "놓은 숫자로 불가능해진 메모 지우기", "Effacer les notes exclues par un chiffre placé",
+    "Notizen entfernen, die eine gesetzte Ziffer ausschließt", "Quitar las notas que descarta un número colocado",
+    "Remover notas descartadas por um número colocado", "Rimuovi le note escluse da una cifra inserita",
+    "Убирать заметки, исключённые поставленной цифрой", "إزالة الملاحظات التي يستبعدها الرقم الموضوع",
+    "ลบโน้ตที่ตัวเลขที่วางแล้วตัดออก", "Xóa ghi chú bị loại bởi số vừa điền", "Hapus catatan yang tersingkir oleh angka yang diisi",
+    "A beírt számjegy által kizárt jegyzetek törlése", "Șterge notițele excluse de o cifră pusă")
+row("Shade the row, column and box", "为所在行、列和宫加底色", "行・列・ブロックに色を付ける", "행, 열, 박스에 음영 표시",
+    "Colorer la ligne, la colonne et la région", "Zeile, Spalte und Block einfärben", "Sombrear la fila, la columna y la caja",
+    "Sombrear a linha, a coluna e o quadrante", "Ombreggia riga, colonna e riquadro", "Затенять строку, столбец и блок",
+    "تظليل الصف والعمود والمربع", "แรเงาแถว คอลัมน์ และกล่อง", "Tô nền hàng, cột và khối", "Arsir baris, kolom, dan kotak",
+    "A sor, az oszlop és a blokk árnyékolása", "Umbrește rândul, coloana și careul")
+row("Show the hint button while playing", "游戏时显示提示按钮", "プレイ中にヒントボタンを表示", "게임 중 힌트 버튼 표시",
+    "Afficher le bouton d’indice en jeu", "Hinweis-Taste beim Spielen zeigen", "Mostrar el botón de pista al jugar",
+    "Mostrar o botão de dica durante o jogo", "Mostra il pulsante dei suggerimenti durante il gioco",
+    "Показывать кнопку подсказки во время игры", "إظهار زر التلميح أثناء اللعب", "แสดงปุ่มคำใบ้ขณะเล่น",
+    "Hiện nút gợi ý khi chơi", "Tampilkan tombol petunjuk saat bermain", "Tipp gomb megjelenítése játék közben",
+    "Arată butonul de indiciu în timpul jocului")
+row("Sound & feedback", "声音与反馈", "サウンドとフィードバック", "소리 및 피드백", "Son et retours", "Ton & Feedback",
+    "Sonido y respuesta", "Som e resposta", "Suono e feedback", "Звук и отклик", "الصوت والاستجابة", "เสียงและการตอบสนอง",
+    "Âm thanh và phản hồi", "Suara & umpan balik", "Hang és visszajelzés", "Sunet și feedback")
+row("Stuck? Use notes to keep track of candidates, or ask for a hint.",
+    "卡住了？用笔记记下候选数字，或者请求提示。",
+    "行き詰まったら、メモで候補を書き留めるか、ヒントを使いましょう。",
+    "막혔나요? 메모로 후보 숫자를 기록하거나 힌트를 받아 보세요.",
+    "Bloqué ? Notez les candidats ou demandez un indice.",
+    "Nicht weiter? Notiere mögliche Ziffern oder hol dir einen Hinweis.",
+    "¿Atascado? Usa notas para apuntar los candidatos o pide una pista.",
+    "Travou? Use notas para anotar os candidatos ou peça uma dica.",
+    "Bloccato? Usa le note per segnare i candidati o chiedi un suggerimento.",
+    "Застряли? Записывайте возможные цифры в заметки или возьмите подсказку.",
+    "هل علقت؟ استخدم الملاحظات لتدوين الأرقام المحتملة أو اطلب تلميحًا.",
+    "ติดอยู่ใช่ไหม ใช้โน้ตจดตัวเลขที่เป็นไปได้ หรือขอคำใบ้",
+    "Bí rồi? Dùng ghi chú để theo dõi các số có thể, hoặc xin gợi ý.",
+    "Buntu? Gunakan catatan untuk mencatat kandidat, atau minta petunjuk.",
+    "Elakadtál? Jegyzetekkel kövesd a lehetséges számokat, vagy kérj tippet.",
+    "Te-ai blocat? Folosește notițele pentru candidați sau cere un indiciu.")
+row("Tap a cell, then a digit. The cells that share its row, column and box light up.",
+    "点击一个格子，再点击一个数字。与它同行、同列、同宫的格子会亮起。",
+    "マスをタップしてから数字を選びます。同じ行・列・ブロックのマスが明るくなります。",
+    "칸을 누른 다음 숫자를 고르세요. 같은 행, 열, 박스의 칸이 밝아집니다.",
+    "Touchez une case, puis un chiffre. Les cases de la même ligne, colonne et région s’éclairent.",
+    "Tippe ein Feld an, dann eine Ziffer. Die Felder in derselben Zeile, Spalte und demselben Block leuchten auf.",
+    "Toca una casilla y luego un número. Se iluminan las casillas de su fila, columna y caja.",
+    "Toque numa casa e depois num número. As casas da mesma linha, coluna e quadrante se acendem.",
+    "Tocca una casella, poi una cifra. Si illuminano le caselle della stessa riga, colonna e riquadro.",
+    "Нажмите на клетку, затем на цифру. Подсветятся клетки её строки, столбца и блока.",
+    "انقر على خانة ثم على رقم. تضيء الخانات التي تشاركها الصف والعمود والمربع.",
+    "แตะช่องหนึ่ง แล้วแตะตัวเลข ช่องที่อยู่แถว คอลัมน์ และกล่องเดียวกันจะสว่างขึ้น",
+    "Chạm vào một ô, rồi chọn một số. Các ô cùng hàng, cột và khối sẽ sáng lên.",
+    "Ketuk sebuah sel, lalu sebuah angka. Sel yang sebaris, sekolom, dan sekotak akan menyala.",
+    "Koppints egy mezőre, majd egy számjegyre. Az azonos sor, oszlop és blokk mezői kivilágosodnak.",
+    "Atinge o căsuță, apoi o cifră. Căsuțele din același rând, coloană și careu se luminează.")
+row("Warm", "暖色", "ウォーム", "웜", "Chaud", "Warm", "Cálido", "Quente", "Caldo", "Тёплая", "دافئ", "โทนอุ่น", "Ấm",
+    "Hangat", "Meleg", "Cald")
+
+# Privacy and data-request pages.
+row("Privacy", "隐私", "プライバシー", "개인정보", "Confidentialité", "Datenschutz", "Privacidad", "Privacidade", "Privacy", "Конфиденциальность", "الخصوصية", "ความเป็นส่วนตัว", "Quyền riêng tư", "Privasi", "Adatvédelem", "Confidențialitate")
+row("European Data Rights", "欧洲数据权利", "欧州のデータに関する権利", "유럽 데이터 권리", "Droits sur les données (Europe)", "Datenrechte (Europa)", "Derechos de datos (Europa)", "Direitos sobre dados (Europa)", "Diritti sui dati (Europa)", "Права на данные (Европа)", "حقوق البيانات (أوروبا)", "สิทธิ์ด้านข้อมูล (ยุโรป)", "Quyền dữ liệu (Châu Âu)", "Hak Data (Eropa)", "Adatjogok (Európa)", "Drepturi privind datele (Europa)")
+row("California Data Rights", "加州数据权利", "カリフォルニア州のデータに関する権利", "캘리포니아 데이터 권리", "Droits sur les données (Californie)", "Datenrechte (Kalifornien)", "Derechos de datos (California)", "Direitos sobre dados (Califórnia)", "Diritti sui dati (California)", "Права на данные (Калифорния)", "حقوق البيانات (كاليفورنيا)", "สิทธิ์ด้านข้อมูล (แคลิฟอร์เนีย)", "Quyền dữ liệu (California)", "Hak Data (California)", "Adatjogok (Kalifornia)", "Drepturi privind datele (California)")
+row("Your Data Rights", "您的数据权利", "あなたのデータに関する権利", "나의 데이터 권리", "Vos droits sur vos données", "Deine Datenrechte", "Tus derechos sobre tus datos", "Seus direitos sobre os dados", "I tuoi diritti sui dati", "Ваши права на данные", "حقوقك في بياناتك", "สิทธิ์ด้านข้อมูลของคุณ", "Quyền dữ liệu của bạn", "Hak Data Anda", "Az adataiddal kapcsolatos jogaid", "Drepturile tale privind datele")
+row("Send", "发送", "送信", "보내기", "Envoyer", "Senden", "Enviar", "Enviar", "Invia", "Отправить", "إرسال", "ส่ง", "Gửi", "Kirim", "Küldés", "Trimite")
+row("Tell us what you would like us to do with your data", "请告诉我们您希望如何处理您的数据", "データをどのように扱ってほしいかお知らせください", "데이터를 어떻게 처리하기를 원하시는지 알려 주세요", "Dites-nous ce que vous souhaitez que nous fassions de vos données", "Sag uns, was wir mit deinen Daten tun sollen", "Dinos qué quieres que hagamos con tus datos", "Diga-nos o que você gostaria que fizéssemos com seus dados", "Dicci cosa vorresti che facessimo con i tuoi dati", "Расскажите, что нам сделать с вашими данными", "أخبرنا بما تريد أن نفعله ببياناتك", "บอกเราว่าคุณต้องการให้เราจัดการข้อมูลของคุณอย่างไร", "Hãy cho chúng tôi biết bạn muốn chúng tôi làm gì với dữ liệu của bạn", "Beri tahu kami apa yang ingin Anda lakukan dengan data Anda", "Írd meg, mit tegyünk az adataiddal", "Spune-ne ce dorești să facem cu datele tale")
+row("Your email address", "您的电子邮箱", "メールアドレス", "이메일 주소", "Votre adresse e-mail", "Deine E-Mail-Adresse", "Tu correo electrónico", "Seu e-mail", "Il tuo indirizzo e-mail", "Ваш адрес эл. почты", "بريدك الإلكتروني", "อีเมลของคุณ", "Email của bạn", "Alamat email Anda", "E-mail-címed", "Adresa ta de e-mail")
+row("Network Error", "网络错误", "ネットワークエラー", "네트워크 오류", "Erreur réseau", "Netzwerkfehler", "Error de red", "Erro de rede", "Errore di rete", "Ошибка сети", "خطأ في الشبكة", "เครือข่ายขัดข้อง", "Lỗi mạng", "Kesalahan jaringan", "Hálózati hiba", "Eroare de rețea")
+row("We will tell you the processing result via email.", "我们会通过电子邮件告知您处理结果。", "処理結果はメールでお知らせします。", "처리 결과는 이메일로 알려 드립니다.", "Nous vous informerons du résultat par e-mail.", "Wir teilen dir das Ergebnis per E-Mail mit.", "Te informaremos del resultado por correo electrónico.", "Informaremos o resultado por e-mail.", "Ti comunicheremo l'esito via e-mail.", "Мы сообщим вам результат по электронной почте.", "سنبلغك بنتيجة المعالجة عبر البريد الإلكتروني.", "เราจะแจ้งผลการดำเนินการทางอีเมล", "Chúng tôi sẽ thông báo kết quả xử lý qua email.", "Kami akan memberi tahu hasilnya melalui email.", "Az eredményről e-mailben értesítünk.", "Te vom anunța prin e-mail despre rezultat.")
+row("You can see more in our Privacy Policy.", "更多信息请参阅我们的隐私政策。", "詳しくはプライバシーポリシーをご覧ください。", "자세한 내용은 개인정보 처리방침을 확인하세요.", "Pour en savoir plus, consultez notre Politique de confidentialité.", "Mehr dazu in unserer Datenschutzerklärung.", "Consulta más detalles en nuestra Política de privacidad.", "Saiba mais em nossa Política de Privacidade.", "Scopri di più nella nostra Informativa sulla privacy.", "Подробнее — в нашей Политике конфиденциальности.", "يمكنك معرفة المزيد في سياسة الخصوصية.", "ดูรายละเอียดเพิ่มเติมได้ในนโยบายความเป็นส่วนตัว", "Xem thêm trong Chính sách quyền riêng tư của chúng tôi.", "Selengkapnya ada di Kebijakan Privasi kami.", "További részletek az Adatvédelmi irányelveinkben.", "Află mai multe în Politica noastră de confidențialitate.")
+row("You have the additional rights to request your data processing, such as delete your personal data or update your personal data.", "您还有权要求处理您的数据，例如删除或更新您的个人数据。", "個人データの削除や更新など、データの取り扱いを求める権利もあります。", "개인 데이터 삭제나 수정 등 데이터 처리를 요청할 추가 권리가 있습니다.", "Vous avez aussi le droit de demander un traitement de vos données, comme la suppression ou la mise à jour de vos données personnelles.", "Du hast zusätzlich das Recht, eine Verarbeitung deiner Daten zu verlangen, etwa das Löschen oder Aktualisieren deiner personenbezogenen Daten.", "También tienes derecho a solicitar el tratamiento de tus datos, como eliminar o actualizar tus datos personales.", "Você também tem o direito de solicitar o tratamento dos seus dados, como excluir ou atualizar seus dados pessoais.", "Hai anche il diritto di richiedere il trattamento dei tuoi dati, ad esempio la cancellazione o l'aggiornamento dei tuoi dati personali.", "Вы также вправе запросить обработку своих данных, например удаление или обновление персональных данных.", "لديك أيضًا الحق في طلب معالجة بياناتك، مثل حذف بياناتك الشخصية أو تحديثها.", "คุณมีสิทธิ์เพิ่มเติมในการขอให้จัดการข้อมูลของคุณ เช่น ลบหรือแก้ไขข้อมูลส่วนบุคคล", "Bạn còn có quyền yêu cầu xử lý dữ liệu, chẳng hạn xóa hoặc cập nhật dữ liệu cá nhân của bạn.", "Anda juga berhak meminta pemrosesan data Anda, seperti menghapus atau memperbarui data pribadi Anda.", "Jogod van adataid kezelését kérni is, például személyes adataid törlését vagy frissítését.", "Ai și dreptul de a cere prelucrarea datelor tale, de exemplu ștergerea sau actualizarea datelor personale.")
+
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",
