@@ -16,7 +16,7 @@ DataPaths::DataPaths(std::filesystem::path dataFolder, std::filesystem::path per
 std::filesystem::path DataPaths::defaultDataFolder() { return SUDOKU_RESOURCE_DIR; }
 
 std::filesystem::path DataPaths::defaultPersistentFolder() {
-    // The base directory specification says relative values are to be ignored.
+    // XDG base-directory rules: a relative value is ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "sudoku";
     if (const char* home = std::getenv("HOME"); home && *home == '/')
         return std::filesystem::path(home) / ".local" / "share" / "sudoku";

@@ -116,7 +116,7 @@ struct Templates::Build {
 
     struct Made {
         GameObject* object;
-        const TemplateComponent* spec;
+        const TemplateComponent* declared;
         Component* component;
     };
     std::vector<Made> made;
@@ -138,9 +138,9 @@ struct Templates::Build {
     void readProperties(const std::string& path) {
         for (const Made& m : made) {
             if (!m.component) continue;
-            const auto* entry = owner.registry_->find(m.spec->type);
-            const std::string where = fmt::format("{}: object {}: component {}", path, m.object->path(), m.spec->type);
-            PropertyReader reader(m.spec->properties, where, [obj = m.object](std::string_view p) { return resolveRelative(obj, p); });
+            const auto* entry = owner.registry_->find(m.declared->type);
+            const std::string where = fmt::format("{}: object {}: component {}", path, m.object->path(), m.declared->type);
+            PropertyReader reader(m.declared->properties, where, [obj = m.object](std::string_view p) { return resolveRelative(obj, p); });
             if (entry->read) entry->read(*m.component, reader);
             reader.reportUnread();
         }
