@@ -9,6 +9,7 @@
 #include "runtime/log/Log.h"
 #include "storage/ConfEventList.h"
 #include "storage/ReusePool.h"
+#include "tests/support/ErrorLog.h"
 
 namespace sudoku {
 namespace {
@@ -18,21 +19,6 @@ struct Item : IPoolItem {
     explicit Item(std::vector<std::string>* l) : log(l) {}
     void OnBackToPool() override { log->push_back("back"); }
     void OnOutPool() override { log->push_back("out"); }
-};
-
-struct ErrorCount {
-    int errors = 0;
-    std::string last;
-    int id;
-    ErrorCount() {
-        id = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) {
-                ++errors;
-                last = std::string(text);
-            }
-        });
-    }
-    ~ErrorCount() { runtime::log::removeObserver(id); }
 };
 
 TEST(ReusePool, FactoryObjectsSkipOutPoolAndReturnedOnesComeBackInOrder) {
@@ -58,13 +44,11 @@ TEST(ReusePool, GivingAnIdleObjectAgainLogsOnceAndKeepsOneCopy) {
     std::vector<std::string> log;
     ReusePool<Item> pool([&] { return std::make_shared<Item>(&log); });
     auto a = pool.Take();
-    ErrorCount errors;
-    runtime::log::setQuiet(true);
+    testsupport::ErrorLog errors;
     pool.Give(a);
     pool.Give(a);
     EXPECT_EQ(pool.IdleCount(), 1);
-    EXPECT_EQ(errors.errors, 1);
-    EXPECT_EQ(errors.last, "Pool Contains");
+    EXPECT_EQ(errors.lines(), (std::vector<std::string>{"Pool Contains"}));
 
     auto many = pool.TakeMany(3);
     EXPECT_EQ(many.size(), 3u);
@@ -135,11 +119,10 @@ TEST(PlainSingleton, MadeOnceOnFirstUseAndASecondConstructionIsRefused) {
     EXPECT_EQ(&first, &Counter::Instance());
     EXPECT_EQ(first.inits, 1);
 
-    ErrorCount errors;
-    runtime::log::setQuiet(true);
+    testsupport::ErrorLog errors;
     struct Sneaky : Counter {};
     EXPECT_THROW(Sneaky{}, std::logic_error);
-    EXPECT_EQ(errors.last, "This Counter Singleton is not null !");
+    EXPECT_EQ(errors.lines(), (std::vector<std::string>{"This Counter Singleton is not null !"}));
     EXPECT_EQ(&first, &Counter::Instance()) << "the first instance stays";
     Counter::DestroyInstance();
 }

@@ -1,7 +1,6 @@
 #include "tests/support/Harness.h"
 
 #include "runtime/input/InputEvent.h"
-#include "runtime/log/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +11,6 @@ namespace testsupport {
 Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options) : options_(std::move(options)), temp_("sudoku-harness") {
-    runtime::log::setQuiet(true);
-    observer_ = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-        if (level == runtime::LogLevel::Error) errors_.emplace_back(text);
-    });
     runtime::InputQueue::main().clear();  // nothing left over from an earlier test
     runtime::Clock::setTestTime(options_.clockStart);
     runtime::Clock::setUtcOffset(options_.utcOffset);
@@ -38,7 +33,6 @@ Harness::Harness(Options options) : options_(std::move(options)), temp_("sudoku-
 
 Harness::~Harness() {
     host_.reset();  // the scene goes first: its components may still log or read the clock
-    runtime::log::removeObserver(observer_);
     runtime::Clock::useSystemTime();
     runtime::Clock::useSystemZone();
     runtime::Settings::active() = runtime::Settings();
@@ -66,12 +60,6 @@ bool Harness::runUntil(const std::function<bool()>& condition, int maxFrames, st
 
 void Harness::setLocalTime(int year, int month, int day, int hour, int minute, int second) {
     runtime::Clock::setTestTime(runtime::Clock::fromLocal(year, month, day, hour, minute, second));
-}
-
-bool Harness::hasError(std::string_view fragment) const {
-    for (const std::string& e : errors_)
-        if (e.find(fragment) != std::string::npos) return true;
-    return false;
 }
 
 }  // namespace testsupport

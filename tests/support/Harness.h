@@ -12,6 +12,7 @@
 #include "runtime/app/Settings.h"
 #include "runtime/core/Engine.h"
 #include "runtime/time/Clock.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/TempDir.h"
 
 #include <chrono>
@@ -66,15 +67,14 @@ public:
     void setUtcOffset(std::chrono::minutes offset) { runtime::Clock::setUtcOffset(offset); }
 
     // ---- Log ----
-    const std::vector<std::string>& errors() const { return errors_; }
-    bool hasError(std::string_view fragment) const;
+    const std::vector<std::string>& errors() const { return errors_.lines(); }
+    bool hasError(std::string_view fragment) const { return errors_.contains(fragment); }
     void clearErrors() { errors_.clear(); }
 
 private:
     Options options_;
     TempDir temp_;
-    std::vector<std::string> errors_;
-    int observer_ = 0;
+    ErrorLog errors_;
     std::unique_ptr<runtime::Host> host_;
 };
 

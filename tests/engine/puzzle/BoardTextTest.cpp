@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "engine/puzzle/BoardText.h"
 #include "engine/puzzle/PuzzleId.h"
+#include "tests/support/ErrorLog.h"
 
 namespace sudoku {
 namespace {
@@ -18,11 +18,11 @@ TEST(BoardText, TypeFollowsTextLength) {
         {50, SudokuType::Nine, true},   {0, SudokuType::Nine, true},   {80, SudokuType::Nine, true},
     };
     for (const auto& c : cases) {
-        puzzletest::LogCapture log;
+        testsupport::ErrorLog log;
         EXPECT_EQ(TypeOfCellCount(c.length), c.type) << c.length;
-        EXPECT_EQ(!log.errors.empty(), c.logged) << c.length;
+        EXPECT_EQ(!log.lines().empty(), c.logged) << c.length;
         if (c.logged) {
-            EXPECT_TRUE(log.Contains(std::to_string(c.length)));
+            EXPECT_TRUE(log.contains(std::to_string(c.length)));
         }
     }
 }
@@ -39,9 +39,9 @@ TEST(BoardText, CharactersReadAndWrite) {
     const Case writes[] = {{'0', 0}, {'5', 5}, {'9', 9}, {'A', 10}, {'F', 15}, {'G', 16}};
     for (const auto& w : writes) EXPECT_EQ(CellCharOf(w.value), w.c) << w.value;
 
-    puzzletest::LogCapture log;
+    testsupport::ErrorLog log;
     EXPECT_EQ(CellCharOf(17), '0');
-    EXPECT_TRUE(log.Contains("17"));
+    EXPECT_TRUE(log.contains("17"));
 }
 
 TEST(BoardText, WholeTextRoundTripsAndRejectsIllegalCharacters) {
@@ -82,10 +82,10 @@ TEST(BoardText, DifficultyNames) {
     EXPECT_EQ(DifficultyName(Difficulty::Medium), "Medium");
     EXPECT_EQ(DifficultyName(Difficulty::Hard), "Hard");
     EXPECT_EQ(DifficultyName(Difficulty::Expert), "Expert");
-    puzzletest::LogCapture log;
+    testsupport::ErrorLog log;
     EXPECT_EQ(DifficultyName(static_cast<Difficulty>(0)), "Easy");
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(log.Contains("0"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("0"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "engine/puzzle/SudokuJson.h"
 #include "engine/puzzle/UnitBlock.h"
+#include "tests/support/ErrorLog.h"
 
 namespace sudoku {
 namespace {
@@ -36,9 +36,9 @@ TEST(SudokuJson, WritesMembersInOrderAndReadsBack) {
 TEST(SudokuJson, BrokenRecordsAreLoggedAndGiveNothing) {
     const char* cases[] = {"", "not json", "[1,2]", R"({"a":"1"})", R"({"q":5,"a":"1"})", R"({"q":"1")"};
     for (const char* text : cases) {
-        puzzletest::LogCapture log;
+        testsupport::ErrorLog log;
         EXPECT_FALSE(SudokuJson::FromJsonText(text)) << text;
-        EXPECT_FALSE(log.errors.empty()) << text;
+        EXPECT_FALSE(log.lines().empty()) << text;
     }
 }
 
@@ -62,9 +62,9 @@ TEST(UnitBlock, TextFormAndJson) {
     EXPECT_EQ(back->i, 3);
     EXPECT_EQ(back->n, 2);
     EXPECT_EQ(back->no, "");
-    puzzletest::LogCapture log;
+    testsupport::ErrorLog log;
     EXPECT_FALSE(UnitBlock::FromJsonText("{broken"));
-    EXPECT_FALSE(log.errors.empty());
+    EXPECT_FALSE(log.lines().empty());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "LogCapture.h"
 #include "engine/puzzle/SudokuDefine.h"
+#include "tests/support/ErrorLog.h"
 
 namespace sudoku {
 namespace {
@@ -53,9 +53,9 @@ TEST(SudokuDefine, FontSizesByLevel) {
 TEST(SudokuDefine, UnknownTypeIsLoggedAndGivesNone) {
     SudokuDefine::BuildDefines();
     EXPECT_EQ(SudokuDefine::sudokuDefineDic().size(), 3u);
-    puzzletest::LogCapture log;
+    testsupport::ErrorLog log;
     EXPECT_EQ(SudokuDefine::DefineOfType(static_cast<SudokuType>(7)), nullptr);
-    EXPECT_TRUE(log.Contains("7"));
+    EXPECT_TRUE(log.contains("7"));
 }
 
 }  // namespace

@@ -15,13 +15,7 @@ namespace sudoku {
 namespace {
 
 using testing::LiveBoard;
-
-std::vector<int> Pattern(BoardGeometry g) {
-    std::vector<int> a(g.N * g.N);
-    for (int r = 0; r < g.N; ++r)
-        for (int c = 0; c < g.N; ++c) a[r * g.N + c] = ((r % g.ROW_SQUARE) * g.COL_SQUARE + r / g.ROW_SQUARE + c) % g.N + 1;
-    return a;
-}
+using testing::PatternGrid;
 
 TEST(BookkeepingTest, BoxNumberingForEveryShape) {
     struct Case {
@@ -56,7 +50,7 @@ TEST(BookkeepingTest, LoadingEmptyAndFullBoards) {
         TechniqueSolver solver;
         solver.SetShowRecord(false);
         solver.SetGeometry(g);
-        const std::vector<int> answer = Pattern(g);
+        const std::vector<int> answer = PatternGrid(g);
         solver.SetAnswer(answer);
         std::vector<int> empty(g.N * g.N, 0);
         solver.LoadPuzzle(empty);
@@ -100,7 +94,7 @@ TEST(BookkeepingTest, ClashingGivensAbandonTheRun) {
     std::vector<int> board(81, 0);
     board[0] = 5;
     board[8] = 5;
-    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     EXPECT_THROW(solver.Evaluate(board, answer, false, 1, 22), SolverError);
     std::vector<int> badAnswer = answer;
     badAnswer[3] = 10;
@@ -166,7 +160,7 @@ TEST(BookkeepingTest, AfterPositionTwelveTheFirstEightPositionsRest) {
 }
 
 TEST(BookkeepingTest, HintSolverCountsAWrongDigitAsEmpty) {
-    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     std::vector<int> givens = answer;
     givens[40] = 0;
     LiveBoard live = LiveBoard::FromPuzzle(givens, answer);
@@ -192,7 +186,7 @@ TEST(BookkeepingTest, HintSolverCountsAWrongDigitAsEmpty) {
 
 TEST(BookkeepingTest, PointingSkipsAWrongDigitCellWhileClaimingCountsIt) {
     // Cell (0,4) shows a wrong digit (its answer is 5) and keeps 5 in its notes.
-    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     LiveBoard live;
     for (int k = 0; k < 81; ++k) {
         live.answer[k] = answer[k];
@@ -228,7 +222,7 @@ TEST(BookkeepingTest, BindingNeedsAllEightyOneNoteSets) {
 }
 
 TEST(BookkeepingTest, HintSolverRefusesBoardsItCannotRead) {
-    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     struct Case {
         const char* name;
         int cell, shown, note;

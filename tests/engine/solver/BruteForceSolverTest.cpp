@@ -1,4 +1,5 @@
 #include "engine/solver/BruteForceSolver.h"
+#include "SolverFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -8,15 +9,7 @@
 namespace sudoku {
 namespace {
 
-// A pattern grid (valid for any box shape): cell (r, c) holds
-// ((r % R) * C + r / R + c) % N + 1.
-std::vector<int> PatternGrid(BoardGeometry g) {
-    std::vector<int> cells(g.N * g.N);
-    for (int r = 0; r < g.N; ++r)
-        for (int c = 0; c < g.N; ++c)
-            cells[r * g.N + c] = ((r % g.ROW_SQUARE) * g.COL_SQUARE + r / g.ROW_SQUARE + c) % g.N + 1;
-    return cells;
-}
+using testing::PatternGrid;
 
 TEST(BruteForceSolverTest, PatternGridsAreValid) {
     for (BoardGeometry g : {BoardGeometry::Six(), BoardGeometry::Nine(), BoardGeometry::Sixteen()}) {

@@ -18,15 +18,9 @@ namespace {
 using testing::HintSummary;
 using testing::List;
 using testing::LiveBoard;
+using testing::PatternGrid;
 
 using Notes = std::vector<std::pair<int, std::vector<int>>>;
-
-std::vector<int> PatternAnswer() {
-    std::vector<int> a(81);
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) a[r * 9 + c] = ((r % 3) * 3 + r / 3 + c) % 9 + 1;
-    return a;
-}
 
 std::vector<int> AllBut(std::initializer_list<int> out) {
     std::vector<int> v;
@@ -266,7 +260,7 @@ std::vector<Case> Cases() {
 }
 
 TEST(EliminationTechniqueTest, GradingFormAppliesTheStepAndWritesItsLine) {
-    const std::vector<int> answer = PatternAnswer();
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     for (const Case& tc : Cases()) {
         TechniqueSolver solver;
         solver.SetShowRecord(false);
@@ -290,7 +284,7 @@ TEST(EliminationTechniqueTest, GradingFormAppliesTheStepAndWritesItsLine) {
 }
 
 TEST(EliminationTechniqueTest, HintFormReportsTheStepAndChangesNoNote) {
-    const std::vector<int> answer = PatternAnswer();
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     for (const Case& tc : Cases()) {
         LiveBoard board;
         for (int k = 0; k < 81; ++k) {
@@ -326,7 +320,7 @@ TEST(EliminationTechniqueTest, NakedPairInARowAndABoxGoesToTheRowFirst) {
     solver.SetShowRecord(false);
     solver.SetGeometry(BoardGeometry::Nine());
     std::vector<int> board(81, 0);
-    const std::vector<int> answer = PatternAnswer();
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     solver.SetAnswer(answer);
     solver.LoadPuzzle(board);
     SetNotes(solver.MutableAdvancedNotes(0), {3, 7});

@@ -18,17 +18,10 @@ namespace {
 
 using testing::HintSummary;
 using testing::LiveBoard;
-
-// Cell (r, c) holds ((r % R) * C + r / R + c) % N + 1: a valid grid for any box shape.
-std::vector<int> Pattern(BoardGeometry g) {
-    std::vector<int> a(g.N * g.N);
-    for (int r = 0; r < g.N; ++r)
-        for (int c = 0; c < g.N; ++c) a[r * g.N + c] = ((r % g.ROW_SQUARE) * g.COL_SQUARE + r / g.ROW_SQUARE + c) % g.N + 1;
-    return a;
-}
+using testing::PatternGrid;
 
 std::vector<int> WithHoles(BoardGeometry g, std::initializer_list<std::pair<int, int>> holes) {
-    std::vector<int> b = Pattern(g);
+    std::vector<int> b = PatternGrid(g);
     for (auto [r, c] : holes) b[r * g.N + c] = 0;
     return b;
 }
@@ -87,9 +80,9 @@ std::vector<PlacementCase> PlacementCases() {
 
 TEST(PlacementTechniqueTest, GradingFormFillsTheAnswerAndWritesItsLine) {
     for (const PlacementCase& tc : PlacementCases()) {
-        std::vector<int> board = Pattern(tc.geometry);
+        std::vector<int> board = PatternGrid(tc.geometry);
         for (auto [r, c] : tc.holes) board[r * tc.geometry.N + c] = 0;
-        const std::vector<int> answer = Pattern(tc.geometry);
+        const std::vector<int> answer = PatternGrid(tc.geometry);
         TechniqueSolver solver;
         solver.SetShowRecord(false);
         solver.SetGeometry(tc.geometry);
@@ -113,9 +106,9 @@ TEST(PlacementTechniqueTest, GradingFormFillsTheAnswerAndWritesItsLine) {
 TEST(PlacementTechniqueTest, HintFormReportsTheSameCell) {
     for (const PlacementCase& tc : PlacementCases()) {
         if (tc.geometry.N != 9) continue;
-        std::vector<int> givens = Pattern(tc.geometry);
+        std::vector<int> givens = PatternGrid(tc.geometry);
         for (auto [r, c] : tc.holes) givens[r * 9 + c] = 0;
-        LiveBoard board = LiveBoard::FromPuzzle(givens, Pattern(tc.geometry));
+        LiveBoard board = LiveBoard::FromPuzzle(givens, PatternGrid(tc.geometry));
         HintSolver hints;
         auto ptrs = board.NotePointers();
         ASSERT_TRUE(hints.BindBoard(board, ptrs));
@@ -131,7 +124,7 @@ TEST(PlacementTechniqueTest, HintFormReportsTheSameCell) {
 
 TEST(PlacementTechniqueTest, NothingIsPlacedOnAnEmptyBoard) {
     for (BoardGeometry g : {BoardGeometry::Six(), BoardGeometry::Nine(), BoardGeometry::Sixteen()}) {
-        const std::vector<int> answer = Pattern(g);
+        const std::vector<int> answer = PatternGrid(g);
         std::vector<int> board(g.N * g.N, 0);
         TechniqueSolver solver;
         solver.SetShowRecord(false);
@@ -148,7 +141,7 @@ TEST(PlacementTechniqueTest, NothingIsPlacedOnAnEmptyBoard) {
 TEST(PlacementTechniqueTest, HatchingPutsCellsBackIntoFreedSlots) {
     // Cells 20, 10 and 1 leave box 0 in this order and come back last-freed-first; the
     // filled cell 0 then leaves, so the box enumerates them reversed.
-    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     std::vector<int> board = WithHoles(BoardGeometry::Nine(), {{0, 0}, {0, 1}, {1, 1}, {2, 2}});
     TechniqueSolver solver;
     solver.SetShowRecord(false);
@@ -181,7 +174,7 @@ TEST(PlacementTechniqueTest, HiddenSinglesFromNotes) {
     for (int r : {0, 1, 3, 4, 5, 6, 7, 8}) cases[2].remove.push_back({r * 9, {3}});
     for (int c = 0; c < 8; ++c) cases[2].remove.push_back({45 + c, {7}});
     for (int r : {0, 1, 3, 4, 5, 6, 7, 8}) cases[3].remove.push_back({r * 9, {3}});
-    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     for (const Case& tc : cases) {
         TechniqueSolver solver;
         solver.SetShowRecord(false);
@@ -215,7 +208,7 @@ TEST(PlacementTechniqueTest, HiddenSinglesFromNotes) {
 
 TEST(PlacementTechniqueTest, NakedSingleHintGivesTheAnswerWhateverTheNote) {
     LiveBoard live;
-    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     for (int k = 0; k < 81; ++k) {
         live.answer[k] = answer[k];
         for (int d = 1; d <= 9; ++d) live.notes[k].Add(d);
@@ -251,7 +244,7 @@ TEST(PlacementTechniqueTest, BivalueGravePlusOne) {
         {"no cell with three candidates", {{1, 2}, {1, 2}, {1, 4}, {2, 4}}, false},
         {"the digit disagrees with the answer: no step", {{1, 2, 4}, {2, 4}, {2, 4}, {1, 4}}, false},
     };
-    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     const std::vector<int> cells = {0, 1, 9, 10};
     for (const BugCase& tc : cases) {
         std::vector<int> board = WithHoles(BoardGeometry::Nine(), {{0, 0}, {0, 1}, {1, 0}, {1, 1}});
@@ -288,7 +281,7 @@ TEST(PlacementTechniqueTest, BivalueGraveDisagreeingWithTheAnswerIsLoggedAndSkip
     const int observer = runtime::log::addObserver([&](runtime::LogLevel level, std::string_view line) {
         if (level == runtime::LogLevel::Error) errors.emplace_back(line);
     });
-    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     std::vector<int> givens = WithHoles(BoardGeometry::Nine(), {{0, 0}, {0, 1}, {1, 0}, {1, 1}});
     LiveBoard live = LiveBoard::FromPuzzle(givens, answer);
     const std::vector<std::vector<int>> notes = {{1, 2, 4}, {2, 4}, {2, 4}, {1, 4}};
@@ -310,7 +303,7 @@ TEST(PlacementTechniqueTest, BivalueGraveDisagreeingWithTheAnswerIsLoggedAndSkip
 }
 
 TEST(PlacementTechniqueTest, AvoidableRectangleOfSolvedCells) {
-    const std::vector<int> answer = Pattern(BoardGeometry::Nine());
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
     struct Case {
         const char* name;
         bool cornerGiven;  // (1,0) is a given rather than solved

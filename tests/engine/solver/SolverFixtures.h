@@ -1,6 +1,7 @@
 #pragma once
 // Shared helpers of the solver tests: a live board for the hint solver, full candidate
 // notes, and puzzles made by the brute-force solver.
+#include "engine/solver/BoardGeometry.h"
 #include "engine/solver/BruteForceSolver.h"
 #include "engine/solver/HintSolver.h"
 #include "engine/solver/SlotSet.h"
@@ -65,6 +66,15 @@ struct LiveBoard : HintBoardSource {
         return b;
     }
 };
+
+// A full grid valid for any box shape: cell (r, c) holds ((r % R) * C + r / R + c) % N + 1.
+inline std::vector<int> PatternGrid(BoardGeometry g) {
+    std::vector<int> cells(g.N * g.N);
+    for (int r = 0; r < g.N; ++r)
+        for (int c = 0; c < g.N; ++c)
+            cells[r * g.N + c] = ((r % g.ROW_SQUARE) * g.COL_SQUARE + r / g.ROW_SQUARE + c) % g.N + 1;
+    return cells;
+}
 
 struct Puzzle {
     std::vector<int> givens;

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace sudoku {
 namespace {
@@ -54,23 +57,85 @@ int GradeChecked(TechniqueSolver& solver, const Puzzle& p, const BoardGeometry& 
     return steps;
 }
 
+// The cells of row (kind 0), column (kind 1) or box (kind 2) u of a 9x9 board.
+std::vector<int> UnitCells(int kind, int u) {
+    std::vector<int> cells;
+    for (int i = 0; i < 9; ++i) {
+        if (kind == 0) cells.push_back(u * 9 + i);
+        else if (kind == 1) cells.push_back(i * 9 + u);
+        else cells.push_back((u / 3 * 3 + i / 3) * 9 + u % 3 * 3 + i % 3);
+    }
+    return cells;
+}
+
+int BoxOf(int k) { return k / 9 / 3 * 3 + k % 9 / 3; }
+
+bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+
+// Calls removes(cell, digit) for every candidate an elimination hint takes away, read from the
+// hint's own record the way the page reads it.
+void ForEachRemoval(const HintOperation& h, const std::function<void(int, int)>& removes) {
+    switch (h.methodID) {
+        case 12: {
+            const auto& s = static_cast<const PointingStep&>(h);
+            for (int k : UnitCells(s.toremvoeRCType, s.toremvoeRC))
+                if (BoxOf(k) != s.refSquareIndex) removes(k, s.removeNote);
+            break;
+        }
+        case 13: {
+            const auto& s = static_cast<const ClaimingStep&>(h);
+            for (int k : UnitCells(2, s.toremvoeSquareIndex))
+                if ((s.rcType == 0 ? k / 9 : k % 9) != s.rc) removes(k, s.removeNote);
+            break;
+        }
+        case 14:
+        case 15: {
+            const auto& s = static_cast<const NakedSubsetStep&>(h);
+            for (int k : UnitCells(s.rcsType, s.rcs))
+                if (!Contains(s.refBlockIndexList, k))
+                    for (int d : s.noteSet) removes(k, d);
+            break;
+        }
+        case 16:
+        case 22: {
+            const auto& s = static_cast<const HiddenSubsetStep&>(h);
+            for (int k : s.refBlockList)
+                for (int d = 1; d <= 9; ++d)
+                    if (!Contains(s.noteSet, d)) removes(k, d);
+            break;
+        }
+        case 17: {
+            const auto& s = static_cast<const XWingStep&>(h);
+            for (int line : s.removeRCList)
+                for (int k : UnitCells(s.removeRCType, line))
+                    if (!Contains(s.refRCList, s.refRCType == 0 ? k / 9 : k % 9)) removes(k, s.toremoveNote);
+            break;
+        }
+        case 18: {
+            const auto& s = static_cast<const XYWingStep&>(h);
+            for (int k : s.removeBlockIndex) removes(k, s.removeNote);
+            break;
+        }
+        case 20: {
+            const auto& s = static_cast<const UniqueRectangleStep&>(h);
+            for (int d : s.removeNoteSet) removes(s.r * 9 + s.c, d);
+            break;
+        }
+        case 21: {
+            const auto& s = static_cast<const AvoidableRectangleStep&>(h);
+            removes(s.r * 9 + s.c, s.removeNote);
+            break;
+        }
+        default: break;
+    }
+}
+
 // The (cell, digit) candidates a hint removes, and the digit it places.
 void CheckHintIsSafe(const HintOperation& h, const LiveBoard& b) {
     auto keeps = [&](int cell, int digit) {
         EXPECT_TRUE(b.shown[cell] != 0 || b.answer[cell] != digit)
             << "hint " << h.methodID << " removes the answer " << digit << " of cell " << cell;
     };
-    auto unitCells = [](int kind, int u) {
-        std::vector<int> cells;
-        for (int i = 0; i < 9; ++i) {
-            if (kind == 0) cells.push_back(u * 9 + i);
-            else if (kind == 1) cells.push_back(i * 9 + u);
-            else cells.push_back((u / 3 * 3 + i / 3) * 9 + u % 3 * 3 + i % 3);
-        }
-        return cells;
-    };
-    auto boxOf = [](int k) { return k / 9 / 3 * 3 + k % 9 / 3; };
-    auto contains = [](const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
     const int id = h.methodID;
     if (id <= 11) {
         const auto& f = static_cast<const FillHintStep&>(h);
@@ -79,145 +144,40 @@ void CheckHintIsSafe(const HintOperation& h, const LiveBoard& b) {
         return;
     }
     switch (id) {
-        case 12: {
-            const auto& s = static_cast<const PointingStep&>(h);
-            for (int k : unitCells(s.toremvoeRCType, s.toremvoeRC))
-                if (boxOf(k) != s.refSquareIndex) keeps(k, s.removeNote);
-            break;
-        }
-        case 13: {
-            const auto& s = static_cast<const ClaimingStep&>(h);
-            for (int k : unitCells(2, s.toremvoeSquareIndex))
-                if ((s.rcType == 0 ? k / 9 : k % 9) != s.rc) keeps(k, s.removeNote);
-            break;
-        }
         case 14:
-        case 15: {
-            const auto& s = static_cast<const NakedSubsetStep&>(h);
-            EXPECT_EQ(s.noteSet.size(), id == 14 ? 2u : 3u);
-            for (int k : unitCells(s.rcsType, s.rcs))
-                if (!contains(s.refBlockIndexList, k))
-                    for (int d : s.noteSet) keeps(k, d);
-            break;
-        }
+        case 15: EXPECT_EQ(static_cast<const NakedSubsetStep&>(h).noteSet.size(), id == 14 ? 2u : 3u); break;
         case 16:
-        case 22: {
-            const auto& s = static_cast<const HiddenSubsetStep&>(h);
-            EXPECT_EQ(s.noteSet.size(), id == 16 ? 2u : 3u);
-            for (int k : s.refBlockList)
-                for (int d = 1; d <= 9; ++d)
-                    if (!contains(s.noteSet, d)) keeps(k, d);
-            break;
-        }
-        case 17: {
-            const auto& s = static_cast<const XWingStep&>(h);
-            for (int line : s.removeRCList)
-                for (int k : unitCells(s.removeRCType, line))
-                    if (!contains(s.refRCList, s.refRCType == 0 ? k / 9 : k % 9)) keeps(k, s.toremoveNote);
-            break;
-        }
-        case 18: {
-            const auto& s = static_cast<const XYWingStep&>(h);
-            EXPECT_EQ(s.threeNote.size(), 3u);
-            for (int k : s.removeBlockIndex) keeps(k, s.removeNote);
-            break;
-        }
+        case 22: EXPECT_EQ(static_cast<const HiddenSubsetStep&>(h).noteSet.size(), id == 16 ? 2u : 3u); break;
+        case 18: EXPECT_EQ(static_cast<const XYWingStep&>(h).threeNote.size(), 3u); break;
         case 19: {
             const auto& s = static_cast<const BivalueGraveStep&>(h);
             EXPECT_EQ(s.fillNum, b.answer[s.r * 9 + s.c]);
             break;
         }
-        case 20: {
-            const auto& s = static_cast<const UniqueRectangleStep&>(h);
-            for (int d : s.removeNoteSet) keeps(s.r * 9 + s.c, d);
-            break;
-        }
-        case 21: {
-            const auto& s = static_cast<const AvoidableRectangleStep&>(h);
-            keeps(s.r * 9 + s.c, s.removeNote);
-            break;
-        }
+        case 12:
+        case 13:
+        case 17:
+        case 20:
+        case 21: break;
         default: ADD_FAILURE() << "unknown hint id " << id;
     }
+    ForEachRemoval(h, keeps);
 }
 
 // Plays the hint: a placement fills the cell, an elimination removes notes as the page would.
 void ApplyHint(const HintOperation& h, LiveBoard& b) {
     const int id = h.methodID;
-    auto unitCells = [](int kind, int u) {
-        std::vector<int> cells;
-        for (int i = 0; i < 9; ++i) {
-            if (kind == 0) cells.push_back(u * 9 + i);
-            else if (kind == 1) cells.push_back(i * 9 + u);
-            else cells.push_back((u / 3 * 3 + i / 3) * 9 + u % 3 * 3 + i % 3);
-        }
-        return cells;
-    };
-    auto boxOf = [](int k) { return k / 9 / 3 * 3 + k % 9 / 3; };
-    auto contains = [](const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); };
     if (id <= 11) {
         const auto& f = static_cast<const FillHintStep&>(h);
         b.Place(f.r * 9 + f.c, f.fillNum);
         return;
     }
-    switch (id) {
-        case 12: {
-            const auto& s = static_cast<const PointingStep&>(h);
-            for (int k : unitCells(s.toremvoeRCType, s.toremvoeRC))
-                if (boxOf(k) != s.refSquareIndex) b.notes[k].Remove(s.removeNote);
-            break;
-        }
-        case 13: {
-            const auto& s = static_cast<const ClaimingStep&>(h);
-            for (int k : unitCells(2, s.toremvoeSquareIndex))
-                if ((s.rcType == 0 ? k / 9 : k % 9) != s.rc) b.notes[k].Remove(s.removeNote);
-            break;
-        }
-        case 14:
-        case 15: {
-            const auto& s = static_cast<const NakedSubsetStep&>(h);
-            for (int k : unitCells(s.rcsType, s.rcs))
-                if (!contains(s.refBlockIndexList, k))
-                    for (int d : s.noteSet) b.notes[k].Remove(d);
-            break;
-        }
-        case 16:
-        case 22: {
-            const auto& s = static_cast<const HiddenSubsetStep&>(h);
-            for (int k : s.refBlockList)
-                for (int d = 1; d <= 9; ++d)
-                    if (!contains(s.noteSet, d)) b.notes[k].Remove(d);
-            break;
-        }
-        case 17: {
-            const auto& s = static_cast<const XWingStep&>(h);
-            for (int line : s.removeRCList)
-                for (int k : unitCells(s.removeRCType, line))
-                    if (!contains(s.refRCList, s.refRCType == 0 ? k / 9 : k % 9)) b.notes[k].Remove(s.toremoveNote);
-            break;
-        }
-        case 18: {
-            const auto& s = static_cast<const XYWingStep&>(h);
-            for (int k : s.removeBlockIndex) b.notes[k].Remove(s.removeNote);
-            break;
-        }
-        case 19: {
-            const auto& s = static_cast<const BivalueGraveStep&>(h);
-            b.Place(s.r * 9 + s.c, s.fillNum);
-            break;
-        }
-        case 20: {
-            const auto& s = static_cast<const UniqueRectangleStep&>(h);
-            for (int d : s.removeNoteSet) b.notes[s.r * 9 + s.c].Remove(d);
-            break;
-        }
-        case 21: {
-            const auto& s = static_cast<const AvoidableRectangleStep&>(h);
-            b.notes[s.r * 9 + s.c].Remove(s.removeNote);
-            break;
-        }
-        default: break;
+    if (id == 19) {
+        const auto& s = static_cast<const BivalueGraveStep&>(h);
+        b.Place(s.r * 9 + s.c, s.fillNum);
+        return;
     }
+    ForEachRemoval(h, [&](int cell, int digit) { b.notes[cell].Remove(digit); });
 }
 
 TEST(SolverPropertyTest, GradingNeverLosesTheAnswerOnNineByNine) {

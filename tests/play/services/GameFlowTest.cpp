@@ -11,7 +11,6 @@
 namespace sudoku {
 namespace {
 
-using testworld::ErrorLines;
 using testworld::GameWorld;
 
 // A digit at the cell that is neither its answer nor clashing with anything... or clashing:
@@ -19,7 +18,7 @@ using testworld::GameWorld;
 int WrongDigitFor(const SudokuGame& game, int index) { return game.GetAns(index) % game.Size() + 1; }
 
 struct GameFlow : ::testing::Test {
-    ErrorLines errors;
+    testsupport::ErrorLog errors;
     GameWorld world;
     SudokuGame& Game() { return *GameManager::Instance().CurGame; }
 };
@@ -208,9 +207,9 @@ TEST_F(GameFlow, AnUnreadableSavedGameIsSetAsideAndTheOtherSlotsAreUntouched) {
     for (const Case& c : cases) {
         world.store->setString("SAVEDATA_KEY", c.text);
         world.store->deleteKey("SAVEDATA_KEY_UNREADABLE");
-        errors.lines.clear();
+        errors.clear();
         EXPECT_FALSE(GameManager::Instance().ContinueSavedGame()) << c.what;
-        EXPECT_FALSE(errors.lines.empty()) << c.what;
+        EXPECT_FALSE(errors.lines().empty()) << c.what;
         EXPECT_EQ(world.Text("SAVEDATA_KEY"), "<absent>") << c.what;
         EXPECT_EQ(world.Text("SAVEDATA_KEY_UNREADABLE"), c.text) << c.what;
         EXPECT_EQ(world.Text("SAVEDATA_KEY2025-1-1"), daily) << c.what;
@@ -258,7 +257,7 @@ TEST_F(GameFlow, EachSourceSavesUnderItsOwnKeysAndState) {
     ASSERT_TRUE(GameManager::Instance().RestartDailyGame(2024, 3, 7));
     EXPECT_EQ(Game().CurSaveData.day, 7);
     EXPECT_FALSE(GameManager::Instance().ContinueDailyGame(2024, 3, 9)) << "no save for that day";
-    EXPECT_TRUE(errors.Contains(" no saveData !"));
+    EXPECT_TRUE(errors.contains(" no saveData !"));
 
     GameManager::Instance().StartGuideGame(true);
     EXPECT_EQ(Game().SourceID(), PuzzleSource::Guide);
@@ -300,7 +299,7 @@ TEST_F(GameFlow, EndGameReportsOnceWithTheEventOfTheResult) {
         EXPECT_EQ(names, std::vector<std::string>{c.event});
         EXPECT_EQ(raised, 1);
     }
-    EXPECT_TRUE(errors.Contains("Error eventName:7"));
+    EXPECT_TRUE(errors.contains("Error eventName:7"));
     EXPECT_EQ(MgrStatistics::Instance().GetStatistic(StatisticType::Or_Daily).endgameCount, 4);
 }
 
@@ -327,7 +326,7 @@ TEST_F(GameFlow, WeightedPicksStayInTheEligibleRanges) {
     const auto none = manager.PickIndexWeighted(ranges, 5);
     EXPECT_EQ(none.fileNumber, 0);
     EXPECT_EQ(none.prefix, 13101);
-    EXPECT_TRUE(errors.Contains("Error! Illegal ID"));
+    EXPECT_TRUE(errors.contains("Error! Illegal ID"));
     EXPECT_TRUE(manager.RangesOfPrefixes({13102, 19999}).size() == 1);
     EXPECT_FALSE(manager.PickIndexInPrefix(19999));
     const auto inPrefix = manager.PickIndexInPrefix(13101);

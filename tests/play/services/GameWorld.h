@@ -19,6 +19,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/TempDir.h"
 #include "ui/framework/AppEvents.h"
 #include "ui/framework/PuzzleGamePool.h"
@@ -44,23 +45,6 @@ inline std::string Givens(const std::string& answer, int holes) {
     for (int i = 0; i < holes; ++i) q[static_cast<std::size_t>(i)] = '0';
     return q;
 }
-
-struct ErrorLines {
-    ErrorLines() {
-        runtime::log::setQuiet(true);
-        id = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view line) {
-            if (level == runtime::LogLevel::Error) lines.emplace_back(line);
-        });
-    }
-    ~ErrorLines() { runtime::log::removeObserver(id); }
-    bool Contains(std::string_view part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    int id;
-    std::vector<std::string> lines;
-};
 
 struct BankPuzzle {
     int file;

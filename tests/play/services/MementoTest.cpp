@@ -8,7 +8,7 @@ namespace sudoku {
 namespace {
 
 struct Memento : ::testing::Test {
-    testworld::ErrorLines errors;
+    testsupport::ErrorLog errors;
     testworld::GameWorld world;
     MgrMemento& memento = MgrMemento::Instance();
     static Operate Step(int cell) {
@@ -98,7 +98,7 @@ TEST_F(Memento, KeysOfEachSource) {
 TEST_F(Memento, SavingWithoutAGameKeepsTheStore) {
     world.store->setString("SAVEDATA_KEY", "kept");
     MgrSaveGame::Instance().SaveGame();
-    EXPECT_TRUE(errors.Contains("SaveGame saveDataStr is null"));
+    EXPECT_TRUE(errors.contains("SaveGame saveDataStr is null"));
     EXPECT_EQ(world.Text("SAVEDATA_KEY"), "kept");
     EXPECT_FALSE(MgrSaveGame::Instance().LoadNormal()) << "kept is not a saved game";
     EXPECT_EQ(world.Text("SAVEDATA_KEY_UNREADABLE"), "kept");

@@ -6,26 +6,10 @@
 #include "play/services/MgrPuzzleStore.h"
 #include "engine/puzzle/TextScrambler.h"
 #include "runtime/log/Log.h"
+#include "tests/support/ErrorLog.h"
 
 namespace sudoku {
 namespace {
-
-struct ErrorLines {
-    ErrorLines() {
-        runtime::log::setQuiet(true);
-        id = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view line) {
-            if (level == runtime::LogLevel::Error) lines.emplace_back(line);
-        });
-    }
-    ~ErrorLines() { runtime::log::removeObserver(id); }
-    bool Contains(std::string_view part) const {
-        for (const auto& l : lines)
-            if (l.find(part) != std::string::npos) return true;
-        return false;
-    }
-    int id;
-    std::vector<std::string> lines;
-};
 
 MgrPuzzleStore StoreOver(std::map<std::string, std::string> files) {
     MgrPuzzleStore store([files = std::move(files)](const std::string& address, MgrPuzzleStore::FileDone done) {
@@ -59,10 +43,10 @@ TEST(PuzzleStore, IdAndIndexLookups) {
         {"index at the closing row", false, 800, std::nullopt},
     };
     for (const auto& c : cases) {
-        ErrorLines log;
+        testsupport::ErrorLog log;
         auto got = c.idToIndex ? store.IdToIndex(c.in) : store.IndexToId(c.in);
         EXPECT_EQ(got, c.out) << c.what;
-        EXPECT_EQ(log.lines.empty(), c.out.has_value()) << c.what;
+        EXPECT_EQ(log.lines().empty(), c.out.has_value()) << c.what;
     }
 }
 
@@ -72,14 +56,14 @@ TEST(PuzzleStore, IdsBetweenBlocksNameNoFile) {
     store.LoadTables("131010000|1\n131010010|2\n131010020|3\n", "");
     EXPECT_EQ(store.IdToIndex(131010000), 1);
     EXPECT_EQ(store.IdToIndex(131010010), 2);
-    ErrorLines log;
+    testsupport::ErrorLog log;
     EXPECT_EQ(store.IdToIndex(131010005), std::nullopt);
     EXPECT_EQ(store.IndexToId(0), std::nullopt);
     EXPECT_EQ(store.IndexToId(2), 131010010);
 }
 
 TEST(PuzzleStore, PrefixTableLines) {
-    ErrorLines log;
+    testsupport::ErrorLog log;
     auto table = ParsePrefixTable("12100|0|99\n12400|100|119\r\n1|2\n1|2|3|4\nx|1|2\n\n13101|130|129");
     ASSERT_EQ(table.count(12100), 1u);
     EXPECT_EQ(table.at(12100).Count(), 100);
@@ -121,12 +105,12 @@ TEST(TextScrambler, RoundTripWithWideKeyStaysPrintable) {
 }
 
 TEST(TextScrambler, BrokenInputIsLeftAlone) {
-    ErrorLines log;
+    testsupport::ErrorLog log;
     EXPECT_EQ(TextScrambler::Unscramble("abc_"), "abc_");
     EXPECT_EQ(TextScrambler::Unscramble("ab\xff_k"), "ab\xff_k");
     EXPECT_EQ(TextScrambler::Scramble("abc", u""), "abc");
     EXPECT_EQ(TextScrambler::Scramble("abc", u"a_"), "abc");
-    EXPECT_EQ(log.lines.size(), 4u);
+    EXPECT_EQ(log.lines().size(), 4u);
 }
 
 const std::string kQuestion = "0" + std::string(80, '1');
@@ -175,11 +159,11 @@ TEST(PuzzleStore, MissingEmptyOrBrokenFilesAreLoggedAndNeverCallBack) {
     };
     for (const auto& c : {Case{9, "data/Configs/Game/9.json"}, Case{1, "data/Configs/Game/1.json"},
                           Case{2, "illegal id 2"}, Case{3, "illegal id 3"}}) {
-        ErrorLines log;
+        testsupport::ErrorLog log;
         bool called = false;
         store.LoadPuzzle(c.index, Difficulty::Easy, PuzzleSource::Ordinary, [&](PuzzleGameSetup) { called = true; });
         EXPECT_FALSE(called) << c.index;
-        EXPECT_TRUE(log.Contains(c.logged)) << c.index;
+        EXPECT_TRUE(log.contains(c.logged)) << c.index;
     }
 }
 

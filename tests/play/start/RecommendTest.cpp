@@ -2,10 +2,8 @@
 
 #include "engine/puzzle/PuzzleId.h"
 #include "play/start/MgrRecommend.h"
-#include "runtime/core/Engine.h"
 #include "runtime/log/Log.h"
-#include "runtime/store/KeyValueStore.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/StoreFixture.h"
 #include "ui/framework/SingletonBase.h"
 
 namespace sudoku {
@@ -22,11 +20,7 @@ GameCompleteInfo Played(Difficulty diff, int group, bool won, int seconds, int m
     return info;
 }
 
-struct Recommend : ::testing::Test {
-    testsupport::TempDir dir;
-    runtime::Engine engine;
-    std::unique_ptr<runtime::KeyValueStore> store =
-        std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(dir.path()));
+struct Recommend : testsupport::StoreFixture {
     Recommend() {
         runtime::log::setQuiet(true);
         MgrRecommend::Instance().Init(nullptr);

@@ -3,6 +3,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/io/DataPaths.h"
 #include "runtime/log/Log.h"
+#include "tests/support/ErrorLog.h"
 
 #include <gtest/gtest.h>
 
@@ -29,22 +30,17 @@ struct AnimationFixture : ::testing::Test {
     runtime::Engine engine;
     GameObject* root = nullptr;
     GameObject* icon = nullptr;
-    std::vector<std::string> errors;
-    int observer = 0;
+    testsupport::ErrorLog errors;
     std::filesystem::path savedData;
 
     void SetUp() override {
         savedData = runtime::DataPaths::current().dataFolder();
         runtime::DataPaths::current().setDataFolder(SUDOKU_TEST_DATA_DIR);
         AnimationClip::clearCache();
-        observer = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view line) {
-            if (level == runtime::LogLevel::Error) errors.emplace_back(line);
-        });
         root = engine.scene().createObject("Cover");
         icon = root->createChild("Icon");
     }
     void TearDown() override {
-        runtime::log::removeObserver(observer);
         runtime::DataPaths::current().setDataFolder(savedData);
         AnimationClip::clearCache();
     }
@@ -98,7 +94,7 @@ TEST_F(AnimationFixture, EventsReachHandlersByNameExactlyOnceEvenAcrossALongFram
     EXPECT_EQ(hits, (std::vector<int>{7, 7}));
     EXPECT_EQ(sounds->falls, 2);
     int nobody = 0;
-    for (const auto& line : errors) nobody += line.find("\"Nobody\"") != std::string::npos;
+    for (const auto& line : errors.lines()) nobody += line.find("\"Nobody\"") != std::string::npos;
     EXPECT_EQ(nobody, 1);
 }
 
@@ -169,7 +165,7 @@ TEST_F(AnimationFixture, ClipsWithMissingPartsPlayTheRestAndClonesKeepTheClips) 
     anim->play("Partial");
     frames(1);
     EXPECT_FLOAT_EQ(icon->rectTransform().localScale().x, 4.0f);
-    EXPECT_FALSE(errors.empty());
+    EXPECT_FALSE(errors.lines().empty());
     GameObject* copy = engine.scene().instantiate(*root);
     auto* copied = copy->getComponent<Animation>();
     ASSERT_TRUE(copied);

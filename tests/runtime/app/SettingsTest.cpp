@@ -1,5 +1,6 @@
 #include "runtime/app/Settings.h"
 #include "runtime/log/Log.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -11,15 +12,7 @@ using runtime::Settings;
 namespace {
 
 struct SettingsTest : ::testing::Test {
-    std::vector<std::string> errors;
-    int observer = 0;
-    void SetUp() override {
-        runtime::log::setQuiet(true);
-        observer = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    void TearDown() override { runtime::log::removeObserver(observer); }
+    testsupport::ErrorLog errors;
 };
 
 TEST_F(SettingsTest, ValuesByDottedNameWithDefaults) {
@@ -48,16 +41,16 @@ TEST_F(SettingsTest, ValuesByDottedNameWithDefaults) {
     EXPECT_EQ(s.integer("targetFrameRate"), 30);            // the file beats both
     s.set("keys.other", "set");
     EXPECT_EQ(s.text("keys.other"), "set");
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors.lines().empty());
 }
 
 TEST_F(SettingsTest, WrongTypeReadsTheDefaultAndSaysSoWithoutTheValue) {
     Settings s = Settings::fromText(R"({"targetFrameRate": "fast", "keys": {"secret": 12345}})");
     EXPECT_EQ(s.integer("targetFrameRate", 60), 60);
     EXPECT_EQ(s.text("keys.secret", "none"), "none");
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("targetFrameRate"), std::string::npos);
-    EXPECT_EQ(errors[1].find("12345"), std::string::npos);  // values are not logged
+    ASSERT_EQ(errors.lines().size(), 2u);
+    EXPECT_NE(errors.lines()[0].find("targetFrameRate"), std::string::npos);
+    EXPECT_EQ(errors.lines()[1].find("12345"), std::string::npos);  // values are not logged
 }
 
 TEST_F(SettingsTest, UnreadableFilesGiveDefaultsAndAnError) {
@@ -71,8 +64,8 @@ TEST_F(SettingsTest, UnreadableFilesGiveDefaultsAndAnError) {
         Settings s = Settings::fromFile((dir / name).string());
         EXPECT_EQ(s.host("analytics"), "") << name;
         EXPECT_EQ(s.integer("targetFrameRate", 60), 60) << name;
-        ASSERT_EQ(errors.size(), 1u) << name;
-        EXPECT_NE(errors[0].find(name), std::string::npos) << errors[0];
+        ASSERT_EQ(errors.lines().size(), 1u) << name;
+        EXPECT_NE(errors.lines()[0].find(name), std::string::npos) << errors.lines()[0];
     }
 }
 

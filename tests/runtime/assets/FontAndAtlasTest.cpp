@@ -8,24 +8,13 @@
 #include "runtime/assets/GlyphAtlas.h"
 #include "runtime/assets/Script.h"
 #include "runtime/log/Log.h"
+#include "tests/support/ErrorLog.h"
 
 namespace {
 
 using runtime::FontLibrary;
 using runtime::FontStyle;
 using runtime::GlyphAtlas;
-
-struct ErrorCapture {
-    std::vector<std::string> errors;
-    int id;
-    ErrorCapture() {
-        runtime::log::setQuiet(true);
-        id = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    ~ErrorCapture() { runtime::log::removeObserver(id); }
-};
 
 int coveredPixels(const runtime::AtlasGlyph& g) {
     SDL_Surface* s = GlyphAtlas::instance().texture()->surface();
@@ -62,12 +51,12 @@ TEST(FontLibrary, EachScriptGetsAFaceThatHasItsLetters) {
 }
 
 TEST(FontLibrary, BoldUsesTheBoldFileAndAnUnknownNameFallsBackOnceLogged) {
-    ErrorCapture log;
+    testsupport::ErrorLog log;
     runtime::Font& missing = FontLibrary::instance().font("NoSuchFontAnywhere");
     FontLibrary::instance().font("NoSuchFontAnywhere");
     EXPECT_FALSE(missing.found());
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("NoSuchFontAnywhere"), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("NoSuchFontAnywhere"), std::string::npos);
 
     runtime::FaceChoice bold = missing.faceFor('A', FontStyle::Bold);
     ASSERT_NE(bold.face, nullptr);

@@ -10,29 +10,13 @@
 #include <vector>
 
 #include "runtime/log/Log.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using runtime::SpriteLibrary;
-
-struct ErrorCapture {
-    std::vector<std::string> errors;
-    int id;
-    ErrorCapture() {
-        runtime::log::setQuiet(true);
-        id = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    ~ErrorCapture() { runtime::log::removeObserver(id); }
-    bool mentions(const std::string& what) const {
-        for (const auto& e : errors)
-            if (e.find(what) != std::string::npos) return true;
-        return false;
-    }
-};
 
 void writePng(const fs::path& file, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
     fs::create_directories(file.parent_path());
@@ -93,13 +77,13 @@ TEST(Sprites, AtlasEntriesAreRectanglesOfOnePicture) {
     EXPECT_FLOAT_EQ(gem->vBottom(), 1.0f);
     EXPECT_EQ(gem->border(), (runtime::SpriteBorder{2, 2, 2, 2}));
 
-    ErrorCapture log;
+    testsupport::ErrorLog log;
     EXPECT_FALSE(SpriteLibrary::instance().load("Atlases/Icons#outside"));
-    EXPECT_TRUE(log.mentions("outside"));
+    EXPECT_TRUE(log.contains("outside"));
     EXPECT_FALSE(SpriteLibrary::instance().load("Atlases/Icons#broken"));
-    EXPECT_TRUE(log.mentions("rect"));
+    EXPECT_TRUE(log.contains("rect"));
     EXPECT_FALSE(SpriteLibrary::instance().load("Atlases/Icons#absent"));
-    EXPECT_TRUE(log.mentions("absent"));
+    EXPECT_TRUE(log.contains("absent"));
 }
 
 TEST(Sprites, BadInputGivesNoSpriteAndOneClearError) {
@@ -120,18 +104,18 @@ TEST(Sprites, BadInputGivesNoSpriteAndOneClearError) {
         {"Bad#x", "Bad.atlas.json"},
     };
     for (const Case& c : cases) {
-        ErrorCapture log;
+        testsupport::ErrorLog log;
         EXPECT_FALSE(SpriteLibrary::instance().load(c.path)) << c.path;
-        EXPECT_TRUE(log.mentions(c.mention)) << c.path;
-        std::size_t once = log.errors.size();
+        EXPECT_TRUE(log.contains(c.mention)) << c.path;
+        std::size_t once = log.lines().size();
         SpriteLibrary::instance().load(c.path);
-        EXPECT_EQ(log.errors.size(), once) << c.path << ": reported again";
+        EXPECT_EQ(log.lines().size(), once) << c.path << ": reported again";
     }
-    ErrorCapture log;
+    testsupport::ErrorLog log;
     auto odd = SpriteLibrary::instance().load("Sprites/odd");
     ASSERT_TRUE(odd);  // a bad border keeps the picture, without borders
     EXPECT_FALSE(odd->border().any());
-    EXPECT_TRUE(log.mentions("border"));
+    EXPECT_TRUE(log.contains("border"));
 }
 
 }  // namespace

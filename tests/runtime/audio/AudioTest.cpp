@@ -9,6 +9,7 @@
 #include "runtime/audio/AudioClip.h"
 #include "runtime/audio/AudioDevice.h"
 #include "runtime/log/Log.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -16,18 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 using runtime::AudioDevice;
 using runtime::AudioLibrary;
-
-struct ErrorCapture {
-    std::vector<std::string> errors;
-    int id;
-    ErrorCapture() {
-        runtime::log::setQuiet(true);
-        id = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    ~ErrorCapture() { runtime::log::removeObserver(id); }
-};
 
 template <typename T>
 void put(std::ofstream& out, T value) {
@@ -89,10 +78,10 @@ TEST(Audio, MissingOrCorruptSoundsGiveNoClipAndALoggedError) {
     };
     const Case cases[] = {{"noise", "noise"}, {"Sounds/absent", "absent"}, {"../x", "not inside"}};
     for (const Case& c : cases) {
-        ErrorCapture log;
+        testsupport::ErrorLog log;
         EXPECT_FALSE(AudioLibrary::instance().load(c.path)) << c.path;
-        ASSERT_EQ(log.errors.size(), 1u) << c.path;
-        EXPECT_NE(log.errors[0].find(c.mention), std::string::npos) << log.errors[0];
+        ASSERT_EQ(log.lines().size(), 1u) << c.path;
+        EXPECT_NE(log.lines()[0].find(c.mention), std::string::npos) << log.lines()[0];
     }
 }
 

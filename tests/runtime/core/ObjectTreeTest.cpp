@@ -1,6 +1,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/log/Log.h"
 #include "tests/runtime/core/Recorder.h"
+#include "tests/support/ErrorLog.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,7 @@ std::vector<std::string> names(const GameObject* parent) {
 struct ObjectTree : ::testing::Test {
     coretest::Journal j;  // before the engine: components write to it until the engine is gone
     Engine engine;
-    std::vector<std::string> errors;
-    int observer = 0;
-    void SetUp() override {
-        runtime::log::setQuiet(true);
-        observer = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    void TearDown() override { runtime::log::removeObserver(observer); }
+    testsupport::ErrorLog errors;
 };
 
 TEST_F(ObjectTree, PathLookupFindsInactiveChildren) {
@@ -91,7 +84,7 @@ TEST_F(ObjectTree, ReparentingFollowsActiveStateAndRefusesCycles) {
 
     on->setParent(item);  // its own child
     EXPECT_EQ(on->parent(), nullptr);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.lines().size(), 1u);
     item->setParent(nullptr);
     EXPECT_EQ(engine.scene().rootCount(), 3u);
 }
@@ -198,8 +191,8 @@ TEST_F(ObjectTree, CloneCopiesComponentsChildrenAndLayout) {
     GameObject* second = tpl->clone();
     EXPECT_EQ(second->getComponent<Uncopyable>(), nullptr);
     EXPECT_NE(second->getComponent<Counter>(), nullptr);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("Uncopyable"), std::string::npos);
+    ASSERT_EQ(errors.lines().size(), 1u);
+    EXPECT_NE(errors.lines()[0].find("Uncopyable"), std::string::npos);
 }
 
 TEST_F(ObjectTree, ObjectsMadeUnderADestroyedParentGoToTheTop) {
@@ -211,7 +204,7 @@ TEST_F(ObjectTree, ObjectsMadeUnderADestroyedParentGoToTheTop) {
     p->destroyImmediate();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->parent(), nullptr);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.lines().size(), 1u);
     EXPECT_EQ(engine.scene().rootCount(), 1u);
     EXPECT_FALSE(hp);
 }

@@ -101,15 +101,4 @@ protected:
     std::unique_ptr<SDL_Surface, SurfaceFree> picture;
 };
 
-struct ErrorCapture {
-    std::vector<std::string> errors;
-    int id;
-    ErrorCapture() {
-        id = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    ~ErrorCapture() { runtime::log::removeObserver(id); }
-};
-
 }  // namespace graphicstest

@@ -7,6 +7,7 @@
 #include "runtime/ui/graphics/MeshEffect.h"
 #include "runtime/ui/graphics/Text.h"
 #include "tests/runtime/graphics/SceneFixture.h"
+#include "tests/support/ErrorLog.h"
 
 namespace {
 
@@ -403,10 +404,10 @@ TEST_F(BatchTest, OneGraphicWithTextureCoordinatesOutOfRangeDoesNotBlankItsNeigh
     };
     make("Wild", 200)->gameObject()->addComponent<WildUv>();
     make("Fine", -200);  // px 630..730
-    graphicstest::ErrorCapture log;
+    testsupport::ErrorLog log;
     render();
     EXPECT_GT(countDiffering(70, 630, 470, 730, Rgba{0, 0, 0, 255}), 100);
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

@@ -12,28 +12,14 @@
 #include "runtime/io/DataPaths.h"
 #include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 namespace files = runtime::files;
 using testsupport::TempDir;
-
-// Collects the error lines written while it lives.
-class ErrorLog {
-public:
-    ErrorLog() {
-        runtime::log::setQuiet(true);
-        id_ = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) lines.emplace_back(text);
-        });
-    }
-    ~ErrorLog() { runtime::log::removeObserver(id_); }
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
-};
+using testsupport::ErrorLog;
 
 TEST(Files, TextAndBytesRoundTripAndReplace) {
     TempDir dir;
@@ -152,7 +138,7 @@ TEST(Files, SafeJoinAcceptsNamesInsideAndRefusesEscapes) {
     for (const auto& name : refused) {
         ErrorLog log;
         EXPECT_FALSE(files::safeJoin(base, name).has_value()) << name;
-        EXPECT_EQ(log.lines.size(), 1u) << name;
+        EXPECT_EQ(log.lines().size(), 1u) << name;
     }
 }
 

@@ -10,25 +10,12 @@
 #include "runtime/json/JsonValue.h"
 #include "runtime/json/Record.h"
 #include "runtime/log/Log.h"
+#include "tests/support/ErrorLog.h"
 
 namespace {
 
 namespace json = runtime::json;
-
-class ErrorLog {
-public:
-    ErrorLog() {
-        runtime::log::setQuiet(true);
-        id_ = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) lines.emplace_back(text);
-        });
-    }
-    ~ErrorLog() { runtime::log::removeObserver(id_); }
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
-};
+using testsupport::ErrorLog;
 
 enum class Level { Easy = 1, Medium = 2, Hard = 3, Expert = 4 };
 
@@ -124,7 +111,7 @@ TEST(Record, WritesMembersInDeclarationOrderAndReadsThemBack) {
     const auto back = json::fromText<Game>(text);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, g);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 
     Renamed r{7, "x"};
     EXPECT_EQ(json::toText(r), "{\"16_NumBtns_AniKey\":7,\"label\":\"x\"}");
@@ -155,7 +142,7 @@ TEST(Record, MissingMembersKeepDefaultsAndUnknownOnesAreIgnored) {
     EXPECT_EQ(g->hintCount, 1);
     EXPECT_EQ(g->diff, Level::Easy);
     EXPECT_TRUE(g->preQus.empty());
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 
     // An empty object and null members give the defaults too.
     EXPECT_EQ(*json::fromText<Game>("{}"), Game{});
@@ -170,8 +157,8 @@ TEST(Record, UnreadableTextGivesNothingAndALoggedErrorNamingTheType) {
     for (const auto& text : garbage) {
         ErrorLog log;
         EXPECT_FALSE(json::fromText<Game>(text).has_value()) << text;
-        ASSERT_EQ(log.lines.size(), 1u) << text;
-        EXPECT_NE(log.lines[0].find("Game"), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u) << text;
+        EXPECT_NE(log.lines()[0].find("Game"), std::string::npos) << log.lines()[0];
     }
 }
 
@@ -201,9 +188,9 @@ TEST(Record, MembersOfTheWrongKindKeepDefaultsAndAreReported) {
         EXPECT_EQ(g->id, 0) << c.text;
         EXPECT_EQ(g->time, Clock{}) << c.text;
         EXPECT_FALSE(g->paused) << c.text;
-        ASSERT_EQ(log.lines.size(), 1u) << c.text;
-        EXPECT_NE(log.lines[0].find("Game"), std::string::npos) << log.lines[0];
-        EXPECT_NE(log.lines[0].find(c.member), std::string::npos) << log.lines[0];
+        ASSERT_EQ(log.lines().size(), 1u) << c.text;
+        EXPECT_NE(log.lines()[0].find("Game"), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find(c.member), std::string::npos) << log.lines()[0];
     }
     // The other members of such a text are still read; a bad list entry keeps its place.
     ErrorLog log;
@@ -295,8 +282,8 @@ TEST(JsonValue, SafeGettersNeverThrow) {
 TEST(JsonValue, ParseDumpAndRecordBridges) {
     ErrorLog log;
     EXPECT_FALSE(json::parseValue("{\"a\":", "remote configuration").has_value());
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("remote configuration"), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("remote configuration"), std::string::npos);
 
     // A request body: a record's members, then more, in insertion order, ASCII on the wire.
     json::JsonValue body = json::toValue(Clock{1, 2, 3});

@@ -10,6 +10,7 @@
 
 #include "runtime/log/Log.h"
 #include "runtime/render/Color.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -40,18 +41,6 @@ void quad(runtime::Renderer& r, runtime::Texture* tex, float x0, float y0, float
     int idx[6] = {0, 1, 2, 2, 3, 0};
     r.drawGeometry(tex, v, 4, idx, 6);
 }
-
-struct ErrorCapture {
-    std::vector<std::string> errors;
-    int id;
-    ErrorCapture() {
-        runtime::log::setQuiet(true);
-        id = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    ~ErrorCapture() { runtime::log::removeObserver(id); }
-};
 
 TEST(Renderer, OffscreenDrawsPlainAndTexturedTrianglesWithClipping) {
     auto r = runtime::Renderer::createOffscreen(64, 48);
@@ -164,12 +153,12 @@ TEST(Renderer, ScreenshotIsAPngWithTheDrawnPixels) {
 TEST(Renderer, ScreenshotToAnUnwritablePlaceFailsWithALoggedError) {
     testsupport::TempDir dir;
     std::ofstream(dir / "file") << "x";
-    ErrorCapture log;
+    testsupport::ErrorLog log;
     auto r = runtime::Renderer::createOffscreen(4, 4);
     r->clear(Color::black());
     EXPECT_FALSE(r->savePng((dir / "file/inside.png").string()));
-    ASSERT_FALSE(log.errors.empty());
-    EXPECT_NE(log.errors.back().find("screenshot"), std::string::npos);
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().back().find("screenshot"), std::string::npos);
 }
 
 TEST(Color, HtmlColourTexts) {

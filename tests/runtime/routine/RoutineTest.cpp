@@ -2,6 +2,7 @@
 #include "runtime/log/Log.h"
 #include "runtime/routine/Routine.h"
 #include "runtime/routine/RoutineHost.h"
+#include "tests/support/ErrorLog.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +30,13 @@ struct RoutineTest : ::testing::Test {
     Engine engine;
     GameObject* object = nullptr;
     RoutineHost* host = nullptr;
-    std::vector<std::string> errors;
-    int observer = 0;
+    testsupport::ErrorLog errors;
 
     void SetUp() override {
         engine.time().setFixedStep(0.1);
         object = engine.scene().createObject("host");
         host = object->addComponent<RoutineHost>();
-        runtime::log::setQuiet(true);
-        observer = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) errors.emplace_back(text);
-        });
     }
-    void TearDown() override { runtime::log::removeObserver(observer); }
 
     std::int64_t frame() const { return engine.time().frameCount(); }
     void note(const std::string& what) { trace.push_back(what + "@" + std::to_string(frame())); }
@@ -185,8 +180,8 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     EXPECT_FALSE(handle.running());
     EXPECT_TRUE(trace.empty());
     EXPECT_EQ(Guard::alive, 0);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("host"), std::string::npos);
+    ASSERT_EQ(errors.lines().size(), 1u);
+    EXPECT_NE(errors.lines()[0].find("host"), std::string::npos);
 }
 
 Routine child(RoutineTest* t) {
@@ -248,9 +243,9 @@ TEST_F(RoutineTest, ThrowingOrKillingItsHostEndsOnlyThatRoutine) {
     doomed->addComponent<RoutineHost>()->startRoutine(destroyingItsHost(this, doomed));
     steps(2);
     EXPECT_EQ(trace, (Trace{"before@0", "other@0", "other@1", "still in its slice@1", "other@2"}));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("bad data"), std::string::npos);
-    EXPECT_NE(errors[0].find("host"), std::string::npos);
+    ASSERT_EQ(errors.lines().size(), 1u);
+    EXPECT_NE(errors.lines()[0].find("bad data"), std::string::npos);
+    EXPECT_NE(errors.lines()[0].find("host"), std::string::npos);
     EXPECT_EQ(Guard::alive, 1);  // only "other"
 }
 
@@ -281,8 +276,8 @@ TEST_F(RoutineTest, AThrowingWaitConditionStopsItsRoutineWithAnError) {
     EXPECT_FALSE(h.running());
     EXPECT_TRUE(trace.empty());
     EXPECT_EQ(Guard::alive, 0);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("condition broke"), std::string::npos);
+    ASSERT_EQ(errors.lines().size(), 1u);
+    EXPECT_NE(errors.lines()[0].find("condition broke"), std::string::npos);
 }
 
 }  // namespace

@@ -15,28 +15,15 @@
 #include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using runtime::KeyValueStore;
 using testsupport::TempDir;
+using testsupport::ErrorLog;
 namespace files = runtime::files;
-
-class ErrorLog {
-public:
-    ErrorLog() {
-        runtime::log::setQuiet(true);
-        id_ = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) lines.emplace_back(text);
-        });
-    }
-    ~ErrorLog() { runtime::log::removeObserver(id_); }
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
-};
 
 // Runs SQL on a file through a connection of its own, outside the store.
 void runSql(const std::filesystem::path& file, const char* sql) {
@@ -199,7 +186,7 @@ TEST(KeyValueStore, ACommittedFrameSurvivesTheProcessBeingKilled) {
 
     ErrorLog log;
     KeyValueStore store(file);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(store.getInt("GUIDE_SELECTED_KEY"), 1);
     EXPECT_EQ(store.getFloat("score"), 812.5f);
     EXPECT_EQ(store.getString("SAVEDATA_KEY"), "{\"id\":42}");
@@ -280,9 +267,9 @@ TEST(KeyValueStore, AnUnusableFileIsKeptAsideAndAFreshStoreWorks) {
             } else {
                 EXPECT_EQ(files::readBytes(aside).valueOr({}), before);
             }
-            ASSERT_FALSE(log.lines.empty());
-            EXPECT_NE(log.lines[0].find(file.string()), std::string::npos) << log.lines[0];
-            EXPECT_NE(log.lines[0].find(aside.filename().string()), std::string::npos) << log.lines[0];
+            ASSERT_FALSE(log.lines().empty());
+            EXPECT_NE(log.lines()[0].find(file.string()), std::string::npos) << log.lines()[0];
+            EXPECT_NE(log.lines()[0].find(aside.filename().string()), std::string::npos) << log.lines()[0];
 
             EXPECT_FALSE(store.hasKey("key1"));
             store.setInt("FIRST_GAME_KEY", 1);
@@ -303,7 +290,7 @@ TEST(KeyValueStore, AnEmptyFileBecomesAStoreWithoutComplaint) {
     KeyValueStore store(file);
     EXPECT_TRUE(store.isPersistent());
     EXPECT_FALSE(store.setAside().has_value());
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 
     // Its folder is made when missing.
     KeyValueStore deeper(dir / "a" / "b" / "prefs.db");
@@ -431,8 +418,8 @@ TEST(KeyValueStore, WithNoUsableFileItRunsInMemoryAndSaysSo) {
     ErrorLog log;
     KeyValueStore store(dir / "plain" / "prefs.db");
     EXPECT_FALSE(store.isPersistent());
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_NE(log.lines.back().find("memory"), std::string::npos) << log.lines.back();
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_NE(log.lines().back().find("memory"), std::string::npos) << log.lines().back();
     store.setInt("LANGUAGE_SET", 3);
     EXPECT_TRUE(store.commitFrame());
     EXPECT_TRUE(store.save());
@@ -466,12 +453,12 @@ TEST(KeyValueStore, AFileDamagedWhileInUseIsKeptAsideAndEverythingHeldIsWrittenA
         ASSERT_TRUE(store.setAside().has_value());
         EXPECT_TRUE(store.isPersistent());
         EXPECT_EQ(files::readText(*store.setAside()).valueOr(""), junk);
-        ASSERT_FALSE(log.lines.empty());
-        EXPECT_NE(log.lines[0].find("kept it as"), std::string::npos) << log.lines[0];
+        ASSERT_FALSE(log.lines().empty());
+        EXPECT_NE(log.lines()[0].find("kept it as"), std::string::npos) << log.lines()[0];
     }
     ErrorLog log;
     KeyValueStore again(file);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(again.getInt("k97"), 97);
     EXPECT_EQ(again.getString("k1"), std::string(150, 'v'));
     EXPECT_EQ(countRows(file), kKeys);

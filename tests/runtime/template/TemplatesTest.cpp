@@ -14,6 +14,7 @@
 #include "runtime/ui/widgets/Toggle.h"
 #include "runtime/ui/widgets/ToggleGroup.h"
 
+#include "tests/support/ErrorLog.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -31,24 +32,13 @@ namespace {
 class TemplatesTest : public ::testing::Test {
 protected:
     TemplatesTest() {
-        log::setQuiet(true);
-        observer = log::addObserver([this](LogLevel level, std::string_view line) {
-            if (level == LogLevel::Error) errors.emplace_back(line);
-        });
         parent = engine.scene().createObject("Layer");
-    }
-    ~TemplatesTest() override { log::removeObserver(observer); }
-    bool errorMentions(const std::string& text) const {
-        for (const auto& e : errors)
-            if (e.find(text) != std::string::npos) return true;
-        return false;
     }
 
     Engine engine{{1080.0f, 1920.0f}};
     Templates templates{SUDOKU_TEST_DATA_DIR};
     GameObject* parent = nullptr;
-    std::vector<std::string> errors;
-    int observer = 0;
+    testsupport::ErrorLog errors;
 };
 
 }  // namespace
@@ -56,7 +46,7 @@ protected:
 TEST_F(TemplatesTest, ANestedTemplateBuildsItsSharedPartsWithTheirOverrides) {
     GameObject* page = templates.instantiate("UI/PageNested", engine.scene(), parent);
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(errors.lines().empty()) << errors.lines().front();
     EXPECT_EQ(page->name(), "PageNested");
     EXPECT_EQ(page->parent(), parent);
     EXPECT_TRUE(page->activeInHierarchy());
@@ -133,8 +123,8 @@ TEST_F(TemplatesTest, BrokenTemplatesLogWhyAndMakeNothing) {
     for (const Case& c : cases) {
         errors.clear();
         EXPECT_EQ(templates.instantiate(c.path, engine.scene(), parent), nullptr) << c.path;
-        EXPECT_TRUE(errorMentions(c.mentions)) << c.path << ": " << (errors.empty() ? "no error" : errors.front());
-        EXPECT_TRUE(errorMentions(c.path)) << c.path;
+        EXPECT_TRUE(errors.contains(c.mentions)) << c.path << ": " << (errors.lines().empty() ? "no error" : errors.lines().front());
+        EXPECT_TRUE(errors.contains(c.path)) << c.path;
     }
     EXPECT_EQ(parent->childCount(), 0u);
     EXPECT_EQ(engine.scene().rootCount(), roots);
@@ -147,11 +137,11 @@ TEST_F(TemplatesTest, BadPropertiesAreLoggedOneByOneAndTheObjectIsStillMade) {
     ASSERT_NE(scroll, nullptr);
     EXPECT_TRUE(scroll->horizontal);  // kept its default
     EXPECT_EQ(scroll->movementType, ScrollRect::MovementType::Elastic);
-    EXPECT_TRUE(errorMentions("property 'horizontal' must be true or false"));
-    EXPECT_TRUE(errorMentions("unknown property 'elastcity'"));
-    EXPECT_TRUE(errorMentions("property 'content' names no object: \"Nowhere\""));
-    EXPECT_TRUE(errorMentions("property 'movementType' must be one of: Unrestricted, Elastic, Clamped"));
-    EXPECT_TRUE(errorMentions("UI/Broken/BadProperties"));
+    EXPECT_TRUE(errors.contains("property 'horizontal' must be true or false"));
+    EXPECT_TRUE(errors.contains("unknown property 'elastcity'"));
+    EXPECT_TRUE(errors.contains("property 'content' names no object: \"Nowhere\""));
+    EXPECT_TRUE(errors.contains("property 'movementType' must be one of: Unrestricted, Elastic, Clamped"));
+    EXPECT_TRUE(errors.contains("UI/Broken/BadProperties"));
 }
 
 TEST_F(TemplatesTest, AnExtraSourceComesBeforeTheFolder) {
@@ -205,7 +195,7 @@ TEST_F(TemplatesTest, EveryEngineComponentHasANameAndCanBeMadeFromATemplate) {
         ASSERT_NE(o, nullptr) << n;
         ASSERT_EQ(o->componentCount(), 1u) << n;
         EXPECT_EQ(ComponentRegistry::engine().nameOf(*o->component(0)), n);
-        EXPECT_TRUE(errors.empty()) << n << ": " << errors.front();
+        EXPECT_TRUE(errors.lines().empty()) << n << ": " << errors.lines().front();
         templates.removeSource(id);
     }
     engine.step(1.0 / 60);
@@ -221,7 +211,7 @@ TEST_F(TemplatesTest, GraphicPropertiesAreRead) {
     });
     GameObject* o = templates.instantiate("UI/Test/Graphics", engine.scene(), parent);
     ASSERT_NE(o, nullptr);
-    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(errors.lines().empty()) << errors.lines().front();
     EXPECT_EQ(o->getComponent<Canvas>()->sortingOrder(), 7);
     EXPECT_TRUE(o->getComponent<Canvas>()->overrideSorting());
     EXPECT_FLOAT_EQ(o->getComponent<CanvasGroup>()->alpha(), 0.5f);

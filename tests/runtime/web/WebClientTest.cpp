@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "runtime/log/Log.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
 
 namespace {
+
+using testsupport::ErrorLog;
 
 using namespace std::chrono_literals;
 using runtime::Bytes;
@@ -32,19 +35,6 @@ bool runUntilDone(WebClient& client, const WebRequestPtr& request, std::chrono::
     }
     return request->isDone();
 }
-
-// Collects error lines logged while it lives.
-struct ErrorLog {
-    std::vector<std::string> lines;
-    int id;
-    ErrorLog() {
-        runtime::log::setQuiet(true);
-        id = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view text) {
-            if (level == runtime::LogLevel::Error) lines.emplace_back(text);
-        });
-    }
-    ~ErrorLog() { runtime::log::removeObserver(id); }
-};
 
 // Generous limits unless a test is about them: a loaded machine under the sanitizers may be
 // slow, and only the time-out tests should ever see a time-out.
@@ -196,7 +186,7 @@ TEST(WebClient, HeadersThatWouldSmuggleLinesAreRefused) {
         EXPECT_EQ(request->error(), WebError::Other);
     }
     EXPECT_EQ(server.requestCount(), 0u);
-    EXPECT_EQ(errors.lines.size(), cases.size());
+    EXPECT_EQ(errors.lines().size(), cases.size());
 }
 
 TEST(WebClient, PostBodyArrivesByteForByte) {
@@ -302,7 +292,7 @@ TEST(WebClient, RefusedConnectionIsANetworkErrorWithoutStatusOrBody) {
     EXPECT_EQ(request->status(), 0);
     EXPECT_TRUE(request->body().empty());
     EXPECT_FALSE(request->errorMessage().empty());
-    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.lines().size(), 1u);
 }
 
 TEST(WebClient, SilentServerHitsTheStallTimeOut) {
@@ -328,7 +318,7 @@ TEST(WebClient, SilentServerHitsTheStallTimeOut) {
         EXPECT_EQ(request->error(), WebError::Timeout);
         EXPECT_TRUE(request->failed());
         EXPECT_TRUE(request->body().empty());
-        EXPECT_EQ(errors.lines.size(), 1u);
+        EXPECT_EQ(errors.lines().size(), 1u);
     }
 }
 
@@ -464,7 +454,7 @@ TEST(WebClient, CancelDeliversCancelledWithoutBodyOnce) {
     client.step();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(client.pendingCount(), 0u);
-    EXPECT_TRUE(errors.lines.empty());
+    EXPECT_TRUE(errors.lines().empty());
 }
 
 TEST(WebClient, FileAddressesAreReadAndAMissingFileIsAnError) {
@@ -506,7 +496,7 @@ TEST(WebClient, FileAddressesAreReadAndAMissingFileIsAnError) {
             EXPECT_TRUE(request->body().empty());
         }
     }
-    EXPECT_EQ(errors.lines.size(), 3u);
+    EXPECT_EQ(errors.lines().size(), 3u);
 }
 
 TEST(WebClient, OfflineFailsFastWithOneLoggedErrorButStillReadsFiles) {
@@ -528,7 +518,7 @@ TEST(WebClient, OfflineFailsFastWithOneLoggedErrorButStillReadsFiles) {
     EXPECT_EQ(request->error(), WebError::Offline);
     EXPECT_EQ(request->status(), 0);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.lines().size(), 1u);
     EXPECT_EQ(file->text(), "local");
     EXPECT_EQ(server.requestCount(), 0u);
 
@@ -624,8 +614,8 @@ TEST(WebClient, CallbacksMaySendAndAThrowingCallbackIsLogged) {
     ASSERT_NE(second, nullptr);
     ASSERT_TRUE(runUntilDone(client, second));
     EXPECT_EQ(second->text(), "second");
-    ASSERT_EQ(errors.lines.size(), 1u);
-    EXPECT_NE(errors.lines[0].find("game code failed"), std::string::npos);
+    ASSERT_EQ(errors.lines().size(), 1u);
+    EXPECT_NE(errors.lines()[0].find("game code failed"), std::string::npos);
 }
 
 TEST(WebClient, ReachabilityCanBeForcedForTests) {

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "play/services/GameLinks.h"
-#include "runtime/core/Engine.h"
 #include "runtime/log/Log.h"
-#include "runtime/store/KeyValueStore.h"
 #include "storage/MgrStatistics.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/StoreFixture.h"
 #include "ui/framework/SingletonBase.h"
 
 namespace sudoku {
@@ -29,11 +27,7 @@ GameCompleteInfo Game(PuzzleSource source, SudokuType type, Difficulty diff, boo
     return info;
 }
 
-struct StatisticsFixture : ::testing::Test {
-    testsupport::TempDir dir;
-    runtime::Engine engine;
-    std::unique_ptr<runtime::KeyValueStore> store =
-        std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(dir.path()));
+struct StatisticsFixture : testsupport::StoreFixture {
     runtime::DateTime today = Day(2026, 12, 30);
     StatisticsFixture() {
         runtime::log::setQuiet(true);

@@ -1,36 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "play/services/GameLinks.h"
-#include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
-#include "runtime/store/KeyValueStore.h"
 #include "runtime/ui/graphics/Text.h"
 #include "storage/ui/CtrPageStatistics.h"
 #include "storage/ui/CtrStaContent.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/ErrorLog.h"
+#include "tests/support/StoreFixture.h"
 #include "ui/framework/SingletonBase.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
 namespace {
 
-struct StatisticsTab : ::testing::Test {
-    testsupport::TempDir dir;
-    runtime::Engine engine;
-    std::unique_ptr<runtime::KeyValueStore> store =
-        std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(dir.path()));
-    std::vector<std::string> errors;
-    int observer = 0;
+struct StatisticsTab : testsupport::StoreFixture {
+    testsupport::ErrorLog errors;
     StatisticsTab() {
-        runtime::log::setQuiet(true);
-        observer = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view line) {
-            if (level == runtime::LogLevel::Error) errors.emplace_back(line);
-        });
         MgrStatistics::Instance().Init(nullptr);
     }
     ~StatisticsTab() override {
-        runtime::log::removeObserver(observer);
         CtrStaContent::OpenResetPop = nullptr;
         GameLinks::Reset();
         SingletonBase::DestroyAll();
@@ -52,7 +41,7 @@ struct StatisticsTab : ::testing::Test {
 
 TEST_F(StatisticsTab, PanelsShowTheirRecordsAndFollowChanges) {
     CtrPageStatistics* page = CtrPageStatistics::Create(engine.scene());
-    ASSERT_TRUE(page) << (errors.empty() ? "" : errors.back());
+    ASSERT_TRUE(page) << (errors.lines().empty() ? "" : errors.lines().back());
     page->InitUI();
     ASSERT_TRUE(page->Panel(5));
     const std::vector<std::string> empty = {"0", "0.00 %", "00:00", "00:00", "0.00 %", "0.00 %"};
@@ -105,7 +94,7 @@ TEST_F(StatisticsTab, PercentagesAndTimes) {
     };
     const Case cases[] = {{0.0f, "0.00 %"}, {0.5f, "50.00 %"}, {1.0f, "100.00 %"}, {1.5f, "100.00 %"}, {0.12345f, "12.35 %"}};
     for (const Case& c : cases) EXPECT_EQ(CtrStaContent::ChangeFloatToPercentage(c.fraction), c.text);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.lines().size(), 1u);
     Statistics s;
     s.bestTime = 999999.0f;
     s.avgTime = 59.9f;

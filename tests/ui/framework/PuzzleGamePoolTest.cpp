@@ -2,23 +2,18 @@
 
 #include "play/model/SudokuGame.h"
 #include "runtime/log/Log.h"
+#include "tests/support/ErrorLog.h"
 #include "ui/framework/PuzzleGamePool.h"
 
 namespace sudoku {
 namespace {
 
 struct PoolFixture : ::testing::Test {
-    std::vector<std::string> errors;
-    int observer = 0;
+    testsupport::ErrorLog errors;
     PoolFixture() {
-        runtime::log::setQuiet(true);
-        observer = runtime::log::addObserver([this](runtime::LogLevel level, std::string_view line) {
-            if (level == runtime::LogLevel::Error) errors.emplace_back(line);
-        });
         PuzzleGamePool::InitPools();
     }
     ~PoolFixture() override {
-        runtime::log::removeObserver(observer);
         PuzzleGamePool::Clear();
     }
 };
@@ -53,16 +48,16 @@ TEST_F(PoolFixture, ASecondReturnIsLoggedAndKeptOnce) {
     auto game = PuzzleGamePool::TakeGame(SudokuType::Six);
     PuzzleGamePool::ReturnGame(game);
     PuzzleGamePool::ReturnGame(game);
-    EXPECT_EQ(std::count(errors.begin(), errors.end(), "Pool Contains"), 1);
+    EXPECT_EQ(std::count(errors.lines().begin(), errors.lines().end(), "Pool Contains"), 1);
     EXPECT_EQ(PuzzleGamePool::IdleCount(SudokuType::Six), 1);
     PuzzleGamePool::ReturnGame(nullptr);
-    EXPECT_EQ(errors.size(), 1u) << "none is ignored";
+    EXPECT_EQ(errors.lines().size(), 1u) << "none is ignored";
 }
 
 TEST_F(PoolFixture, AnUnknownTypeGivesNone) {
     EXPECT_FALSE(PuzzleGamePool::TakeGame(7));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "7");
+    ASSERT_EQ(errors.lines().size(), 1u);
+    EXPECT_EQ(errors.lines()[0], "7");
 }
 
 TEST_F(PoolFixture, LeavingThePoolDropsTheOldGamesListeners) {

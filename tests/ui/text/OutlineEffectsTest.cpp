@@ -5,6 +5,7 @@
 #include "runtime/assets/GlyphAtlas.h"
 #include "runtime/ui/graphics/Image.h"
 #include "tests/runtime/graphics/SceneFixture.h"
+#include "tests/support/ErrorLog.h"
 #include "ui/framework/SingletonBase.h"
 
 namespace {
@@ -36,7 +37,7 @@ struct EffectFixture : graphicstest::SceneFixture {
         runtime::GameObject* o = child(name);
         return o->addComponent<E>();
     }
-    graphicstest::ErrorCapture errors;
+    testsupport::ErrorLog errors;
 };
 
 struct Bounds {
@@ -165,24 +166,24 @@ TEST_F(EffectFixture, MaterialChecksReportTheFirstFaultAndAGoodOneIsSetUp) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        errors.errors.clear();
+        errors.clear();
         runtime::GameObject* o = child(c.name);
         if (c.graphic) {
             auto* img = o->addComponent<runtime::Image>();
             if (c.shader) img->setMaterial(runtime::Material::create(c.shader));
         }
         o->addComponent<OutlineUtil>();
-        ASSERT_EQ(errors.errors.size(), 1u);
-        EXPECT_EQ(errors.errors[0], c.error);
+        ASSERT_EQ(errors.lines().size(), 1u);
+        EXPECT_EQ(errors.lines()[0], c.error);
         EXPECT_EQ(o->getComponent<OutlineEffectRegistUtil>(), nullptr);
     }
     // The right shader: registered, channels on, properties set.
     runtime::GameObject* o = child("Good");
     auto* img = o->addComponent<runtime::Image>();
     img->setMaterial(runtime::Material::create("MyUI/OutlineAndShadowShader"));
-    errors.errors.clear();
+    errors.clear();
     auto* e = o->addComponent<OutlineAndShadowUtil>();
-    EXPECT_TRUE(errors.errors.empty());
+    EXPECT_TRUE(errors.lines().empty());
     ASSERT_NE(o->getComponent<OutlineEffectRegistUtil>(), nullptr);
     EXPECT_EQ(OutlineEffectRegistry::Instance().effects.size(), 1u);
     EXPECT_EQ(OutlineEffectRegistry::Instance().effects[0].get(), e);

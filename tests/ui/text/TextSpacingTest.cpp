@@ -6,6 +6,7 @@
 
 #include "runtime/ui/graphics/Text.h"
 #include "tests/runtime/graphics/SceneFixture.h"
+#include "tests/support/ErrorLog.h"
 
 namespace {
 
@@ -101,12 +102,12 @@ TEST_F(SpacingFixture, NothingMovesWhenDisabledEmptyShortOrWithoutText) {
     spacing->ModifyMesh(shortMesh);
     EXPECT_EQ(shifts(shortMesh, {2}), (std::vector<float>{0, 5}));
 
-    graphicstest::ErrorCapture errors;
+    testsupport::ErrorLog errors;
     auto* alone = child("NoText")->addComponent<TextSpacing>();
     MeshBuilder c = quads({2});
     alone->ModifyMesh(c);
-    ASSERT_EQ(errors.errors.size(), 1u);
-    EXPECT_EQ(errors.errors[0], "Missing Text component");
+    ASSERT_EQ(errors.lines().size(), 1u);
+    EXPECT_EQ(errors.lines()[0], "Missing Text component");
     EXPECT_EQ(LineSpan(6, 2).ToString(), "StartVertexIndex6,EndVertexIndex17,VertexCount12");
     EXPECT_EQ(LineSpan(5, 0)._endVertexIndex, 4);
 }

@@ -10,6 +10,7 @@
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/Button.h"
 #include "tests/runtime/graphics/SceneFixture.h"
+#include "tests/support/ErrorLog.h"
 #include "ui/framework/AppEvents.h"
 #include "ui/framework/BehavClickBtnAni.h"
 #include "ui/framework/SingletonBase.h"
@@ -178,15 +179,15 @@ TEST_F(ThemeFixture, RewardItemsFollowVideoAvailabilityInTheirTheme) {
 }
 
 TEST_F(ThemeFixture, RegistryRefusesRepeatsAndForgetsDestroyedListeners) {
-    graphicstest::ErrorCapture errors;
+    testsupport::ErrorLog errors;
     AdButton b = makeAdButton(*this);
     AdStateRegistry& reg = AdStateRegistry::Instance();
     EXPECT_EQ(reg.ListenerCount(), 1u);
     reg.RegisterAdListener(b.item);
     EXPECT_EQ(reg.ListenerCount(), 1u);
-    ASSERT_EQ(errors.errors.size(), 1u);
-    EXPECT_NE(errors.errors[0].find("repeat register"), std::string::npos);
-    EXPECT_NE(errors.errors[0].find("BehavThemeItem_Custom_AD"), std::string::npos);
+    ASSERT_EQ(errors.lines().size(), 1u);
+    EXPECT_NE(errors.lines()[0].find("repeat register"), std::string::npos);
+    EXPECT_NE(errors.lines()[0].find("BehavThemeItem_Custom_AD"), std::string::npos);
     reg.RemoveAdListener(b.item);
     reg.RemoveAdListener(b.item);  // not there: nothing
     EXPECT_EQ(reg.ListenerCount(), 0u);
