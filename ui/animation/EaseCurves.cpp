@@ -94,77 +94,69 @@ float EaseCurves::InOutCircle(float t, float d) {
     return 0.5f * (std::sqrt(1.0f - w * w) + 1.0f);
 }
 
-float EaseCurves::InElastic(float t, float d) {
-    if (t == 0.0f) return 0.0f;
-    const float u = t / d;
-    if (u == 1.0f) return 1.0f;
-    const float p = d * 0.3f;
-    const float s = p / 4.0f;
-    const float w = u - 1.0f;
-    return -(pow2(10.0f * w) * std::sin((w * d - s) * kTwoPi / p));
-}
-float EaseCurves::OutElastic(float t, float d) {
-    if (t == 0.0f) return 0.0f;
-    const float u = t / d;
-    if (u == 1.0f) return 1.0f;
-    const float p = d * 0.3f;
-    const float s = p / 4.0f;
-    return pow2(-10.0f * u) * std::sin((u * d - s) * kTwoPi / p) + 1.0f;
-}
-float EaseCurves::InOutElastic(float t, float d) {
-    if (t == 0.0f) return 0.0f;
-    const float v = t / (d * 0.5f);
-    if (v == 2.0f) return 1.0f;
-    const float p = d * (0.3f * 1.5f);
-    const float s = p / 4.0f;
-    const float w = v - 1.0f;
-    const float q = std::sin((w * d - s) * kTwoPi / p);
-    if (v < 1.0f) return -0.5f * pow2(10.0f * w) * q;
-    return 0.5f * pow2(-10.0f * w) * q + 1.0f;
-}
+namespace {
 
-float EaseCurves::InElastic(float t, float d, float a, float p) {
+// Elastic swings of amplitude a, period p and phase shift s (p and s in time units).
+float inElastic(float t, float d, float a, float p, float s) {
     if (t == 0.0f) return 0.0f;
     const float u = t / d;
     if (u == 1.0f) return 1.0f;
-    float s;
-    if (1.0f > a) {
-        a = 1.0f;
-        s = p / 4.0f;
-    } else {
-        s = p / kTwoPi * std::asin(1.0f / a);
-    }
     const float w = u - 1.0f;
     return -(a * pow2(10.0f * w) * std::sin((w * d - s) * kTwoPi / p));
 }
-float EaseCurves::OutElastic(float t, float d, float a, float p) {
+float outElastic(float t, float d, float a, float p, float s) {
     if (t == 0.0f) return 0.0f;
     const float u = t / d;
     if (u == 1.0f) return 1.0f;
-    float s;
-    if (1.0f > a) {
-        a = 1.0f;
-        s = p / 4.0f;
-    } else {
-        s = p / kTwoPi * std::asin(1.0f / a);
-    }
     return a * pow2(-10.0f * u) * std::sin((u * d - s) * kTwoPi / p) + 1.0f;
 }
-float EaseCurves::InOutElastic(float t, float d, float a, float p) {
+float inOutElastic(float t, float d, float a, float p, float s) {
     if (t == 0.0f) return 0.0f;
     const float v = t / (d * 0.5f);
     if (v == 2.0f) return 1.0f;
-    float s;
-    if (1.0f > a) {
-        a = 1.0f;
-        s = p / 4.0f;
-    } else {
-        s = p / kTwoPi * std::asin(1.0f / a);
-    }
     const float w = v - 1.0f;
     const float q = std::sin((w * d - s) * kTwoPi / p);
-    if (v < 1.0f) return -0.5f * (a * pow2(10.0f * w) * q) + 0.0f;
-    return a * pow2(-10.0f * w) * q * 0.5f + 1.0f;
+    if (v < 1.0f) return -0.5f * (a * pow2(10.0f * w) * q);
+    return 0.5f * (a * pow2(-10.0f * w) * q) + 1.0f;
+}
+
+// An amplitude below 1 cannot reach the end value: it is raised to 1 and the phase is a
+// quarter period. Gives the phase shift.
+float elasticPhase(float& a, float p) {
+    if (1.0f > a) {
+        a = 1.0f;
+        return p / 4.0f;
+    }
+    return p / kTwoPi * std::asin(1.0f / a);
+}
+
+}  // namespace
+
+float EaseCurves::InElastic(float t, float d) {
+    const float p = d * 0.3f;
+    return inElastic(t, d, 1.0f, p, p / 4.0f);
+}
+float EaseCurves::OutElastic(float t, float d) {
+    const float p = d * 0.3f;
+    return outElastic(t, d, 1.0f, p, p / 4.0f);
+}
+float EaseCurves::InOutElastic(float t, float d) {
+    const float p = d * (0.3f * 1.5f);
+    return inOutElastic(t, d, 1.0f, p, p / 4.0f);
+}
+
+float EaseCurves::InElastic(float t, float d, float a, float p) {
+    const float s = elasticPhase(a, p);
+    return inElastic(t, d, a, p, s);
+}
+float EaseCurves::OutElastic(float t, float d, float a, float p) {
+    const float s = elasticPhase(a, p);
+    return outElastic(t, d, a, p, s);
+}
+float EaseCurves::InOutElastic(float t, float d, float a, float p) {
+    const float s = elasticPhase(a, p);
+    // This form has always given +0 rather than -0 at a zero of the swing.
+    return inOutElastic(t, d, a, p, s) + 0.0f;
 }
 
 float EaseCurves::InBack(float t, float d) { return InBack(t, d, 1.70158f); }
@@ -214,10 +206,7 @@ float EaseCurves::QuadOutPoly(float t, float d) {
     const float u = t / d;
     return 2.0f * u - u * u;
 }
-float EaseCurves::QuadInPoly(float t, float d) {
-    const float u = t / d;
-    return u * u;
-}
+float EaseCurves::QuadInPoly(float t, float d) { return InQuad(t, d); }
 
 EaseFunction EaseCurves::GetEase(EaseType type) {
     using F = float (*)(float, float);
