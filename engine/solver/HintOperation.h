@@ -49,37 +49,36 @@ public:
     using FillHintStep::FillHintStep;
 };
 
-// 4: line (fill_rcType 0 row / 1 column, fill_rc) has one place left outside the box
-// refSquare that holds fillNum at (ref_r, ref_c).
-class LineHatchBlockStep : public FillHintStep {
+// 4, 6, 8: the cell is the one place left for fillNum in line (fill_rcType 0 row / 1 column,
+// fill_rc).
+class LineHatchStep : public FillHintStep {
 public:
     using FillHintStep::FillHintStep;
     int fill_rcType = 0;
     int fill_rc = 0;
+};
+
+// 4: the box refSquare, which holds fillNum at (ref_r, ref_c), excludes the line's other cells.
+class LineHatchBlockStep : public LineHatchStep {
+public:
+    using LineHatchStep::LineHatchStep;
     int refSquare = 0;
     int ref_r = 0;
     int ref_c = 0;
 };
 
 // 6: the crossing lines refRCList (of type refRC_type) that hold fillNum exclude the rest.
-class LineHatchLinesStep : public FillHintStep {
+class LineHatchLinesStep : public LineHatchStep {
 public:
-    using FillHintStep::FillHintStep;
-    int fill_rcType = 0;
-    int fill_rc = 0;
+    using LineHatchStep::LineHatchStep;
     int refRC_type = 0;
     std::vector<int> refRCList;
 };
 
 // 8: both kinds of reference of 4 and 6.
-class LineHatchMixedStep : public FillHintStep {
+class LineHatchMixedStep : public LineHatchBlockStep {
 public:
-    using FillHintStep::FillHintStep;
-    int fill_rcType = 0;
-    int fill_rc = 0;
-    int refSquare = 0;
-    int ref_r = 0;
-    int ref_c = 0;
+    using LineHatchBlockStep::LineHatchBlockStep;
     int refRC_type = 0;
     std::vector<int> refRCList;
 };
@@ -117,24 +116,27 @@ public:
     int toremvoeSquareIndex = 0;
 };
 
-// 14, 15: cells whose candidates together are noteSet; those digits go from the unit's others.
-class NakedSubsetStep : public RemoveHintStep {
+// 14, 15, 16, 22: a subset of the digits noteSet in unit (rcsType, rcs).
+class UnitSubsetStep : public RemoveHintStep {
 public:
     using RemoveHintStep::RemoveHintStep;
     int rcsType = 0;
     int rcs = 0;
-    std::vector<int> refBlockIndexList;
     std::vector<int> noteSet;
 };
 
-// 16, 22: the only cells of the unit for the digits of noteSet; other candidates go from them.
-class HiddenSubsetStep : public RemoveHintStep {
+// 14, 15: cells whose candidates together are noteSet; those digits go from the unit's others.
+class NakedSubsetStep : public UnitSubsetStep {
 public:
-    using RemoveHintStep::RemoveHintStep;
-    int rcsType = 0;
-    int rcs = 0;
+    using UnitSubsetStep::UnitSubsetStep;
+    std::vector<int> refBlockIndexList;
+};
+
+// 16, 22: the only cells of the unit for the digits of noteSet; other candidates go from them.
+class HiddenSubsetStep : public UnitSubsetStep {
+public:
+    using UnitSubsetStep::UnitSubsetStep;
     std::vector<int> refBlockList;
-    std::vector<int> noteSet;
 };
 
 // 17: base lines refRCList, crossing lines removeRCList lose toremoveNote elsewhere.

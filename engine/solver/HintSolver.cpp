@@ -17,13 +17,7 @@ HintSolver& HintSolver::Shared() {
 }
 
 void HintSolver::Allocate() {
-    for (auto& m : rowFilledNums) m.Clear();
-    for (auto& m : colFilledNums) m.Clear();
-    for (auto& m : squareFilledNums) m.Clear();
-    for (auto* family : {&rowtoFillNums, &coltoFillNums, &squaretoFillNums})
-        for (auto& s : *family) s.Clear();
-    for (auto* family : {&rowtoFillNumsIndex, &coltoFillNumsIndex, &squaretoFillNumsIndex})
-        for (auto& s : *family) s.Clear();
+    ClearUnits();
     baseNotesSet.fill(0);
     prefilledFlag.fill(0);
     toFillSet.Clear();
@@ -43,17 +37,7 @@ bool HintSolver::BindBoard(const HintBoardSource& game, std::span<DigitSet* cons
 
 void HintSolver::ResetState() {
     prefilledFlag.fill(0);
-    for (int b = 0; b < 9; ++b) {
-        rowFilledNums[b].Clear();
-        colFilledNums[b].Clear();
-        squareFilledNums[b].Clear();
-        rowtoFillNums[b].UnionWith(U_SET);
-        coltoFillNums[b].UnionWith(U_SET);
-        squaretoFillNums[b].UnionWith(U_SET);
-        for (int i = 0; i < 9; ++i) baseNotesSet[CellIndex(b, i)] |= U_SET.Mask();
-    }
-    ResetUnitCells();
-    toFillSet.Clear();
+    ResetUnits();
 }
 
 void HintSolver::LoadPuzzle() {

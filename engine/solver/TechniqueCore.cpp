@@ -138,6 +138,36 @@ void TechniqueCore<kHint>::ResetUnitCells() {
 }
 
 template <bool kHint>
+void TechniqueCore<kHint>::ClearUnits() {
+    for (auto& m : rowFilledNums) m.Clear();
+    for (auto& m : colFilledNums) m.Clear();
+    for (auto& m : squareFilledNums) m.Clear();
+    for (auto* family : {&rowtoFillNums, &coltoFillNums, &squaretoFillNums})
+        for (auto& s : *family) s.Clear();
+    for (auto* family : {&rowtoFillNumsIndex, &coltoFillNumsIndex, &squaretoFillNumsIndex})
+        for (auto& s : *family) s.Clear();
+}
+
+template <bool kHint>
+void TechniqueCore<kHint>::ResetUnits() {
+    const int n = N();
+    for (int b = 0; b < n; ++b) {
+        rowFilledNums[b].Clear();
+        colFilledNums[b].Clear();
+        squareFilledNums[b].Clear();
+        rowtoFillNums[b].UnionWith(U_SET);
+        coltoFillNums[b].UnionWith(U_SET);
+        squaretoFillNums[b].UnionWith(U_SET);
+        for (int i = 0; i < n; ++i) {
+            baseNotesSet[CellIndex(b, i)] |= U_SET.Mask();
+            if constexpr (!kHint) ownNotes[CellIndex(b, i)].UnionWith(U_SET);
+        }
+    }
+    ResetUnitCells();
+    toFillSet.Clear();
+}
+
+template <bool kHint>
 void TechniqueCore<kHint>::Record(int id, std::string line) {
     if constexpr (!kHint) {
         if (SHOW_RECORD) {
@@ -159,6 +189,14 @@ Step& TechniqueCore<kHint>::NewHint(int id) {
     return ref;
 }
 
+template <bool kHint>
+template <typename Step>
+Step& TechniqueCore<kHint>::NewFillHint(int id, int r, int c, int digit) {
+    Step& h = NewHint<Step>(id);
+    h.r = r, h.c = c, h.fillNum = digit;
+    return h;
+}
+
 template <typename Set>
 static std::vector<int> ToVector(const Set& set) {
     std::vector<int> out;
@@ -166,6 +204,43 @@ static std::vector<int> ToVector(const Set& set) {
     set.ForEach([&](int v) { out.push_back(v); });
     return out;
 }
+
+template <bool kHint>
+bool TechniqueCore<kHint>::TakeCandidate(int cell, int digit) {
+    if constexpr (kHint) return Adv(cell).Contains(digit);
+    else return Adv(cell).Remove(digit);
+}
+
+template <bool kHint>
+bool TechniqueCore<kHint>::InRowsColumnsBoxes(bool (TechniqueCore::*search)(const UnitCellSet*, int)) {
+    return (this->*search)(rowtoFillNumsIndex.data(), 0) || (this->*search)(coltoFillNumsIndex.data(), 1) ||
+           (this->*search)(squaretoFillNumsIndex.data(), 2);
+}
+
+template <bool kHint>
+void TechniqueCore<kHint>::MapDigitsToCells(const UnitCellSet& unit) {
+    for (int d = 0; d < N(); ++d) digitCells_[d].Clear();
+    unit.ForEach([&](int k) { Adv(k).ForEach([&](int d) { digitCells_[d - 1].Add(k); }); });
+}
+
+namespace {
+
+// The value first stored under each key of one unit (at most 16 keys), searched in the
+// order they were stored.
+struct FirstByKey {
+    int keys[16];
+    int values[16];
+    int count = 0;
+    // The value stored earlier under key; -1 after storing value under it.
+    int FindOrAdd(int key, int value) {
+        for (int i = 0; i < count; ++i)
+            if (keys[i] == key) return values[i];
+        keys[count] = key, values[count] = value, ++count;
+        return -1;
+    }
+};
+
+}  // namespace
 
 // ---- 3. Singles from placed digits ----------------------------------------------------------
 
@@ -182,8 +257,8 @@ int TechniqueCore<kHint>::FullHouse() {
         const int k = FirstOf(*unit);
         const int r = RowOf(k), c = ColOf(k), d = answer[k];
         if constexpr (kHint) {
-            auto& h = NewHint<FullHouseStep>(1);
-            h.r = r, h.c = c, h.fillNum = d, h.rcsType = kind, h.rcs = i;
+            auto& h = NewFillHint<FullHouseStep>(1, r, c, d);
+            h.rcsType = kind, h.rcs = i;
         } else {
             FillCell(r, c, d);
             Record(1, fmt::format("A01 ({0},{1}) {2} fill:{3}", r + 1, c + 1, KindName(kind), d));
@@ -215,8 +290,7 @@ bool TechniqueCore<kHint>::ExcludeFromBox(int box, int row, int col) {
     PutBack(unit);
     const int r = RowOf(found), c = ColOf(found), d = answer[found];
     if constexpr (kHint) {
-        auto& h = NewHint<BlockHatchStep>(2);
-        h.r = r, h.c = c, h.fillNum = d;
+        auto& h = NewFillHint<BlockHatchStep>(2, r, c, d);
         h.rowSet = ToVector(a2_rowSet);
         h.colSet = ToVector(a2_colSet);
     } else {
@@ -332,7 +406,6 @@ bool TechniqueCore<kHint>::LineScan(bool byBox, bool byLines, int id) {
                     const int r = RowOf(found), c = ColOf(found), digit = answer[found];
                     if constexpr (kHint) {
                         auto fillRef = [&](auto& h) {
-                            h.r = r, h.c = c, h.fillNum = digit;
                             h.fill_rcType = lineKind;
                             h.fill_rc = i;
                         };
@@ -342,21 +415,23 @@ bool TechniqueCore<kHint>::LineScan(bool byBox, bool byLines, int id) {
                             if (squareFilledNums[g].TryGet(digit, at)) h.ref_r = RowOf(at), h.ref_c = ColOf(at);
                             else h.ref_r = 0, h.ref_c = 0;
                         };
+                        auto linesRef = [&](auto& h) {
+                            h.refRC_type = column ? 0 : 1;
+                            h.refRCList = a6_8_refRCList;
+                        };
                         if (id == 4) {
-                            auto& h = NewHint<LineHatchBlockStep>(4);
+                            auto& h = NewFillHint<LineHatchBlockStep>(4, r, c, digit);
                             fillRef(h);
                             boxRef(h);
                         } else if (id == 6) {
-                            auto& h = NewHint<LineHatchLinesStep>(6);
+                            auto& h = NewFillHint<LineHatchLinesStep>(6, r, c, digit);
                             fillRef(h);
-                            h.refRC_type = column ? 0 : 1;
-                            h.refRCList = a6_8_refRCList;
+                            linesRef(h);
                         } else {
-                            auto& h = NewHint<LineHatchMixedStep>(8);
+                            auto& h = NewFillHint<LineHatchMixedStep>(8, r, c, digit);
                             fillRef(h);
                             boxRef(h);
-                            h.refRC_type = column ? 0 : 1;
-                            h.refRCList = a6_8_refRCList;
+                            linesRef(h);
                         }
                     } else {
                         FillCell(r, c, digit);
@@ -412,8 +487,7 @@ bool TechniqueCore<kHint>::FindVisibleSingle(int low, int high, int& row, int& c
         if (!FindVisibleSingle(low, high, r, c)) return false;                     \
         const int d = answer[CellIndex(r, c)];                                     \
         if constexpr (kHint) {                                                     \
-            auto& h = NewHint<NakedSingleStep>(id);                                \
-            h.r = r, h.c = c, h.fillNum = d;                                       \
+            NewFillHint<NakedSingleStep>(id, r, c, d);                             \
         } else {                                                                   \
             Record(id, fmt::format(text, r + 1, c + 1, d));                        \
         }                                                                          \
@@ -435,8 +509,7 @@ bool TechniqueCore<kHint>::NakedSingle() {
     if (found < 0) return false;
     const int r = RowOf(found), c = ColOf(found), d = answer[found];
     if constexpr (kHint) {
-        auto& h = NewHint<NoteSingleStep>(9);
-        h.r = r, h.c = c, h.fillNum = d;
+        NewFillHint<NoteSingleStep>(9, r, c, d);
     } else {
         FillCell(r, c, d);
         Record(9, fmt::format("A09 ({0},{1}) fill:{2}", r + 1, c + 1, d));
@@ -479,8 +552,7 @@ bool TechniqueCore<kHint>::HiddenSingleInBoxes() {
     if (!FindHiddenSingle(squaretoFillNumsIndex.data(), r, c)) return false;
     const int d = answer[CellIndex(r, c)];
     if constexpr (kHint) {
-        auto& h = NewHint<HiddenSingleStep>(10);
-        h.r = r, h.c = c, h.fillNum = d, h.rcsType = 2;
+        NewFillHint<HiddenSingleStep>(10, r, c, d).rcsType = 2;
     } else {
         Record(10, fmt::format("A10 ({0},{1}) fill:{2}", r + 1, c + 1, d));
     }
@@ -496,8 +568,7 @@ bool TechniqueCore<kHint>::HiddenSingleInLines() {
     }
     const int d = answer[CellIndex(r, c)];
     if constexpr (kHint) {
-        auto& h = NewHint<HiddenSingleStep>(11);
-        h.r = r, h.c = c, h.fillNum = d, h.rcsType = kind;
+        NewFillHint<HiddenSingleStep>(11, r, c, d).rcsType = kind;
     } else {
         Record(11, fmt::format("A11 ({0},{1}) fill:{2}", r + 1, c + 1, d));
     }
@@ -552,8 +623,7 @@ bool TechniqueCore<kHint>::Pointing() {
                 line.ForEach([&](int k) {
                     if (sudoku[k] != 0) return;
                     if (skipByCol ? colSet.Contains(ColOf(k)) : rowSet.Contains(RowOf(k))) return;
-                    if constexpr (kHint) count += Adv(k).Contains(d);
-                    else count += Adv(k).Remove(d);
+                    count += TakeCandidate(k, d);
                 });
                 return count;
             };
@@ -591,8 +661,7 @@ bool TechniqueCore<kHint>::ClaimingInLines(const UnitCellSet* family, int kind, 
             int count = 0;
             squaretoFillNumsIndex[b].ForEach([&](int k) {
                 if ((rows ? RowOf(k) : ColOf(k)) == l) return;
-                if constexpr (kHint) count += Adv(k).Contains(d);
-                else count += Adv(k).Remove(d);
+                count += TakeCandidate(k, d);
             });
             if (count > 0) {
                 if constexpr (kHint) {
@@ -619,7 +688,7 @@ template <bool kHint>
 bool TechniqueCore<kHint>::NakedPairInUnits(const UnitCellSet* family, int kind) {
     const int n = N();
     for (int u = 0; u < n; ++u) {
-        int keys[16], firsts[16], nk = 0;
+        FirstByKey seen;
         int cells[16];
         const int nc = family[u].ToArray(cells);
         for (int ci = 0; ci < nc; ++ci) {
@@ -628,25 +697,15 @@ bool TechniqueCore<kHint>::NakedPairInUnits(const UnitCellSet* family, int kind)
             if (set.Count() != 2) continue;
             int pair[2];
             set.ToArray(pair);
-            const int key = CandidateSetKey(pair[0], pair[1]);
-            int first = -1;
-            for (int i = 0; i < nk; ++i)
-                if (keys[i] == key) first = firsts[i];
-            if (first < 0) {
-                keys[nk] = key, firsts[nk] = k, ++nk;
-                continue;
-            }
+            const int first = seen.FindOrAdd(CandidateSetKey(pair[0], pair[1]), k);
+            if (first < 0) continue;
             bool changed = false;
             for (int oi = 0; oi < nc; ++oi) {
                 const int o = cells[oi];
                 if (o == first || o == k) continue;
-                if constexpr (kHint) {
-                    changed = changed || Adv(o).Contains(pair[0]) || Adv(o).Contains(pair[1]);
-                } else {
-                    const bool a = Adv(o).Remove(pair[0]);
-                    const bool b = Adv(o).Remove(pair[1]);
-                    changed = changed || a || b;
-                }
+                const bool a = TakeCandidate(o, pair[0]);
+                const bool b = TakeCandidate(o, pair[1]);
+                changed = changed || a || b;
             }
             if (!changed) continue;
             if constexpr (kHint) {
@@ -668,8 +727,7 @@ bool TechniqueCore<kHint>::NakedPairInUnits(const UnitCellSet* family, int kind)
 
 template <bool kHint>
 bool TechniqueCore<kHint>::NakedPair() {
-    return NakedPairInUnits(rowtoFillNumsIndex.data(), 0) || NakedPairInUnits(coltoFillNumsIndex.data(), 1) ||
-           NakedPairInUnits(squaretoFillNumsIndex.data(), 2);
+    return InRowsColumnsBoxes(&TechniqueCore::NakedPairInUnits);
 }
 
 template <bool kHint>
@@ -712,10 +770,7 @@ bool TechniqueCore<kHint>::NakedTripleInUnits(const UnitCellSet* family, int kin
                         for (int oi = 0; oi < nc; ++oi) {
                             const int o = cells[oi];
                             if (o == list[i] || o == list[j] || o == list[k]) continue;
-                            for (int d : digits) {
-                                if constexpr (kHint) changed = changed || Adv(o).Contains(d);
-                                else changed = Adv(o).Remove(d) || changed;
-                            }
+                            for (int d : digits) changed = TakeCandidate(o, d) || changed;
                         }
                         if (changed) {
                             if constexpr (kHint) {
@@ -744,8 +799,7 @@ bool TechniqueCore<kHint>::NakedTripleInUnits(const UnitCellSet* family, int kin
 
 template <bool kHint>
 bool TechniqueCore<kHint>::NakedTriple() {
-    return NakedTripleInUnits(rowtoFillNumsIndex.data(), 0) || NakedTripleInUnits(coltoFillNumsIndex.data(), 1) ||
-           NakedTripleInUnits(squaretoFillNumsIndex.data(), 2);
+    return InRowsColumnsBoxes(&TechniqueCore::NakedTripleInUnits);
 }
 
 // ---- 7. Hidden pair ---------------------------------------------------------------------------
@@ -755,22 +809,15 @@ bool TechniqueCore<kHint>::HiddenPairInUnits(const UnitCellSet* family, int kind
     const int n = N();
     auto& digitCells = digitCells_;
     for (int u = 0; u < n; ++u) {
-        int keys[16], keyDigit[16], nk = 0;
-        for (int d = 0; d < n; ++d) digitCells[d].Clear();
-        family[u].ForEach([&](int k) { Adv(k).ForEach([&](int d) { digitCells[d - 1].Add(k); }); });
+        FirstByKey seen;
+        MapDigitsToCells(family[u]);
         for (int d = 1; d <= n; ++d) {
             const UnitCellSet& cells = digitCells[d - 1];
             if (cells.Count() != 2) continue;
             int two[2];
             cells.ToArray(two);
-            const int key = CandidateSetKey(two[0], two[1]);
-            int e = -1;
-            for (int i = 0; i < nk; ++i)
-                if (keys[i] == key) e = keyDigit[i];
-            if (e < 0) {
-                keys[nk] = key, keyDigit[nk] = d, ++nk;
-                continue;
-            }
+            const int e = seen.FindOrAdd(CandidateSetKey(two[0], two[1]), d);
+            if (e < 0) continue;
             bool rewritten = false;
             for (int x : two) {
                 if (Adv(x).Count() < 3) continue;
@@ -801,8 +848,7 @@ bool TechniqueCore<kHint>::HiddenPairInUnits(const UnitCellSet* family, int kind
 
 template <bool kHint>
 bool TechniqueCore<kHint>::HiddenPair() {
-    return HiddenPairInUnits(rowtoFillNumsIndex.data(), 0) || HiddenPairInUnits(coltoFillNumsIndex.data(), 1) ||
-           HiddenPairInUnits(squaretoFillNumsIndex.data(), 2);
+    return InRowsColumnsBoxes(&TechniqueCore::HiddenPairInUnits);
 }
 
 // ---- 8. X-Wing ---------------------------------------------------------------------------------
@@ -842,8 +888,7 @@ bool TechniqueCore<kHint>::XWingPass(bool rows) {
                     cross[x].ForEach([&](int cell) {
                         const int b = baseOf(cell);
                         if (b == i || b == k) return;
-                        if constexpr (kHint) removed = removed || Adv(cell).Contains(d);
-                        else removed = Adv(cell).Remove(d) || removed;
+                        removed = TakeCandidate(cell, d) || removed;
                     });
                 }
                 if (!removed) continue;
@@ -933,33 +978,43 @@ int TechniqueCore<kHint>::CountCommonPeerCandidates(int first, int second, int d
     return count;
 }
 
+// The fields both forms fill: pair cells a and b in one line, pincer c, the digit removed.
+template <bool kHint>
+XYWingStep& TechniqueCore<kHint>::NewXYWingHint(int a, int b, int c, int removed, bool rows) {
+    auto& h = NewHint<XYWingStep>(18);
+    h.refR1 = RowOf(a), h.refC1 = ColOf(a), h.refR2 = RowOf(b), h.refC2 = ColOf(b);
+    h.r = RowOf(c), h.c = ColOf(c);
+    h.removeNote = removed;
+    h.rcType = rows ? 0 : 1;
+    h.rc = rows ? RowOf(a) : ColOf(a);
+    h.threeNote = ToVector(Adv(a));
+    Adv(b).ForEach([&](int d) {
+        if (!Adv(a).Contains(d)) h.threeNote.push_back(d);
+    });
+    return h;
+}
+
+template <bool kHint>
+void TechniqueCore<kHint>::RecordXYWing(int a, int b, int c, int removed, bool rows) {
+    Record(18, fmt::format("B18 ref({0},{1}) ({2},{3}) ({4},{5}) delete note{6}  ref{7}", RowOf(a), ColOf(a), RowOf(b),
+                           ColOf(b), RowOf(c), ColOf(c), removed, KindName(rows ? 0 : 1)));
+}
+
 // Form 1: pair cells a (first) and b in one line, pincer c, corner cell, digit removed.
 template <bool kHint>
 bool TechniqueCore<kHint>::XYWingForm1(int a, int b, int c, int corner, int removed, bool rows, int pivot) {
+    if (!TakeCandidate(corner, removed)) return false;
     if constexpr (kHint) {
-        if (!Adv(corner).Contains(removed)) return false;
-        auto& h = NewHint<XYWingStep>(18);
-        h.refR1 = RowOf(a), h.refC1 = ColOf(a), h.refR2 = RowOf(b), h.refC2 = ColOf(b);
-        h.r = RowOf(c), h.c = ColOf(c);
-        h.removeNote = removed;
-        h.rcType = rows ? 0 : 1;
-        h.rc = rows ? RowOf(a) : ColOf(a);
+        auto& h = NewXYWingHint(a, b, c, removed, rows);
         h.removeBlockIndex = {corner};
-        h.threeNote = ToVector(Adv(a));
-        Adv(b).ForEach([&](int d) {
-            if (!Adv(a).Contains(d)) h.threeNote.push_back(d);
-        });
         // The cell in the non-pivot pair cell's column and the pincer's row.
         const int nonPivot = pivot == 1 ? b : a;
         h.squareIndex4 = BoxOf(RowOf(c), ColOf(nonPivot));
-        return true;
     } else {
         (void)pivot;
-        if (!Adv(corner).Remove(removed)) return false;
-        Record(18, fmt::format("B18 ref({0},{1}) ({2},{3}) ({4},{5}) delete note{6}  ref{7}", RowOf(a), ColOf(a), RowOf(b),
-                               ColOf(b), RowOf(c), ColOf(c), removed, KindName(rows ? 0 : 1)));
-        return true;
+        RecordXYWing(a, b, c, removed, rows);
     }
+    return true;
 }
 
 // Form 2: pincer c in the pivot's box; the digit goes from the common peers of c and other.
@@ -970,17 +1025,8 @@ bool TechniqueCore<kHint>::XYWingForm2(int a, int b, int c, int other, int remov
         const int count = CountCommonPeerCandidates(c, other, removed, peersOut);
         peersOut.Remove(pivotCell);
         if (count <= 0) return false;
-        auto& h = NewHint<XYWingStep>(18);
-        h.refR1 = RowOf(a), h.refC1 = ColOf(a), h.refR2 = RowOf(b), h.refC2 = ColOf(b);
-        h.r = RowOf(c), h.c = ColOf(c);
-        h.removeNote = removed;
-        h.rcType = rows ? 0 : 1;
-        h.rc = rows ? RowOf(a) : ColOf(a);
+        auto& h = NewXYWingHint(a, b, c, removed, rows);
         h.removeBlockIndex = ToVector(peersOut);
-        h.threeNote = ToVector(Adv(a));
-        Adv(b).ForEach([&](int d) {
-            if (!Adv(a).Contains(d)) h.threeNote.push_back(d);
-        });
         h.squareIndex4 = BoxOfCell(pivot == 1 ? b : a);
         return true;
     } else {
@@ -988,8 +1034,7 @@ bool TechniqueCore<kHint>::XYWingForm2(int a, int b, int c, int other, int remov
         peersOut.Remove(pivotCell);
         if (peersOut.Empty()) return false;
         peersOut.ForEach([&](int k) { Adv(k).Remove(removed); });
-        Record(18, fmt::format("B18 ref({0},{1}) ({2},{3}) ({4},{5}) delete note{6}  ref{7}", RowOf(a), ColOf(a), RowOf(b),
-                               ColOf(b), RowOf(c), ColOf(c), removed, KindName(rows ? 0 : 1)));
+        RecordXYWing(a, b, c, removed, rows);
         return true;
     }
 }
@@ -1123,8 +1168,7 @@ bool TechniqueCore<kHint>::HiddenTripleInUnits(const UnitCellSet* family, int ki
         return count == 2 || count == 3;
     };
     for (int u = 0; u < n; ++u) {
-        for (int d = 0; d < n; ++d) digitCells[d].Clear();
-        family[u].ForEach([&](int k) { Adv(k).ForEach([&](int d) { digitCells[d - 1].Add(k); }); });
+        MapDigitsToCells(family[u]);
         for (int i = 0; i <= n - 3; ++i) {
             if (!fits(i)) continue;
             for (int j = i + 1; j <= n - 2; ++j) {
@@ -1173,8 +1217,7 @@ bool TechniqueCore<kHint>::HiddenTripleInUnits(const UnitCellSet* family, int ki
 
 template <bool kHint>
 bool TechniqueCore<kHint>::HiddenTriple() {
-    return HiddenTripleInUnits(rowtoFillNumsIndex.data(), 0) || HiddenTripleInUnits(coltoFillNumsIndex.data(), 1) ||
-           HiddenTripleInUnits(squaretoFillNumsIndex.data(), 2);
+    return InRowsColumnsBoxes(&TechniqueCore::HiddenTripleInUnits);
 }
 
 // ---- 11. Unique and avoidable rectangles -------------------------------------------------------
@@ -1183,7 +1226,7 @@ template <bool kHint>
 bool TechniqueCore<kHint>::UniqueRectangle() {
     const int n = N();
     for (int row = 0; row < n; ++row) {
-        int keys[16], firsts[16], nk = 0;
+        FirstByKey seen;
         int cells[16];
         const int nc = rowtoFillNumsIndex[row].ToArray(cells);
         for (int ci = 0; ci < nc; ++ci) {
@@ -1191,14 +1234,8 @@ bool TechniqueCore<kHint>::UniqueRectangle() {
             if (Adv(k).Count() != 2) continue;
             int pair[2];
             Adv(k).ToArray(pair);
-            const int key = CandidateSetKey(pair[0], pair[1]);
-            int earlier = -1;
-            for (int i = 0; i < nk; ++i)
-                if (keys[i] == key) earlier = firsts[i];
-            if (earlier < 0) {
-                keys[nk] = key, firsts[nk] = k, ++nk;
-                continue;
-            }
+            const int earlier = seen.FindOrAdd(CandidateSetKey(pair[0], pair[1]), k);
+            if (earlier < 0) continue;
             if (UniqueRectangleFrom(row, ColOf(k), row, ColOf(earlier), Adv(k))) return true;
         }
     }
@@ -1222,16 +1259,15 @@ bool TechniqueCore<kHint>::UniqueRectangleFrom(int rowL, int colL, int rowE, int
             if (sudoku[q] != 0 || !Adv(q).SameElements(Adv(later))) continue;
             const int corner = CellIndex(RowOf(q), dCol);
             if (sudoku[corner] != 0) continue;
+            const bool a = TakeCandidate(corner, digits[0]);
+            const bool b = TakeCandidate(corner, digits[1]);
+            if (!a && !b) continue;
             if constexpr (kHint) {
-                if (!Adv(corner).Contains(digits[0]) && !Adv(corner).Contains(digits[1])) continue;
                 auto& h = NewHint<UniqueRectangleStep>(20);
                 h.r = RowOf(corner), h.c = ColOf(corner);
                 h.refBlockList = {later, earlier, q};
                 h.removeNoteSet = {digits[0], digits[1]};
             } else {
-                const bool a = Adv(corner).Remove(digits[0]);
-                const bool b = Adv(corner).Remove(digits[1]);
-                if (!a && !b) continue;
                 Record(20, fmt::format("A20 9.1.2  ({0},{1}) removeNote:{2}{3}", RowOf(corner) + 1, ColOf(corner) + 1,
                                        digits[0], digits[1]));
             }

@@ -137,8 +137,21 @@ protected:
     // Bookkeeping of the grading form.
     void FillCell(int row, int col, int digit);
     void ResetUnitCells();
+    // Empties the filled maps, missing-digit sets and empty-cell sets of every unit.
+    void ClearUnits();
+    // Before a board is loaded: every unit with nothing placed, every digit missing and a
+    // candidate of every cell, every cell empty.
+    void ResetUnits();
 
     // Helpers of the techniques.
+    // Removes the digit from the cell's working candidates (grading form) or only looks
+    // whether it is there (hint form, which changes nothing); true when the step takes it.
+    bool TakeCandidate(int cell, int digit);
+    // Runs a per-unit search over the rows, then the columns, then the boxes, up to the
+    // first one that finds a step.
+    bool InRowsColumnsBoxes(bool (TechniqueCore::*search)(const UnitCellSet* family, int kind));
+    // digitCells_[d - 1] becomes the cells of the unit that hold candidate d.
+    void MapDigitsToCells(const UnitCellSet& unit);
     bool ExcludeFromBox(int box, int row, int col);
     void PutBack(UnitCellSet& unit);
     void TakeOut(UnitCellSet& unit, int cell);
@@ -157,6 +170,8 @@ protected:
     bool XYWingPass(bool rows);
     bool XYWingForm1(int a, int b, int c, int corner, int removed, bool rows, int pivot);
     bool XYWingForm2(int a, int b, int c, int other, int removed, bool rows, int pivot);
+    XYWingStep& NewXYWingHint(int a, int b, int c, int removed, bool rows);
+    void RecordXYWing(int a, int b, int c, int removed, bool rows);
     bool HasExactlyTwoCellsWith(const UnitCellSet& cells, int digit) const;
     bool SingleCommonDigitWithRest(const DigitSet& a, const DigitSet& b, int& digit, DigitSet& rest);
     bool SingleCommonDigit(const DigitSet& a, const DigitSet& b, int& digit);
@@ -171,6 +186,9 @@ protected:
     void Record(int id, std::string line);
     template <typename Step>
     Step& NewHint(int id);
+    // A placing hint record with its cell and digit set.
+    template <typename Step>
+    Step& NewFillHint(int id, int r, int c, int digit);
 
     // ---- state (names as the bookkeeping describes them) ----
     BoardGeometry geometry_ = BoardGeometry::Nine();

@@ -28,13 +28,7 @@ void TechniqueSolver::SetGeometry(int n, int rowSquare, int colSquare) {
 
 void TechniqueSolver::Allocate(int n) {
     // Every container starts as if newly made, so a grading never depends on the last one.
-    for (auto& m : rowFilledNums) m.Clear();
-    for (auto& m : colFilledNums) m.Clear();
-    for (auto& m : squareFilledNums) m.Clear();
-    for (auto* family : {&rowtoFillNums, &coltoFillNums, &squaretoFillNums})
-        for (auto& s : *family) s.Clear();
-    for (auto* family : {&rowtoFillNumsIndex, &coltoFillNumsIndex, &squaretoFillNumsIndex})
-        for (auto& s : *family) s.Clear();
+    ClearUnits();
     for (int k = 0; k < n * n; ++k) {
         baseNotesSet[k] = 0;
         ownNotes[k].Clear();
@@ -55,21 +49,8 @@ void TechniqueSolver::ResetState() {
     restCount = n * n;
     numCountDic.Clear();
     for (int k = 0; k < n * n; ++k) prefilledFlag[k] = 0;
-    for (int b = 0; b < n; ++b) {
-        numCountDic.Add(b + 1, n);
-        rowFilledNums[b].Clear();
-        colFilledNums[b].Clear();
-        squareFilledNums[b].Clear();
-        rowtoFillNums[b].UnionWith(U_SET);
-        coltoFillNums[b].UnionWith(U_SET);
-        squaretoFillNums[b].UnionWith(U_SET);
-        for (int i = 0; i < n; ++i) {
-            baseNotesSet[CellIndex(b, i)] |= U_SET.Mask();
-            ownNotes[CellIndex(b, i)].UnionWith(U_SET);
-        }
-    }
-    ResetUnitCells();
-    toFillSet.Clear();
+    for (int d = 1; d <= n; ++d) numCountDic.Add(d, n);
+    ResetUnits();
 }
 
 void TechniqueSolver::LoadPuzzle(std::span<int> grid) {
