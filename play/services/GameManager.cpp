@@ -194,26 +194,35 @@ void GameManager::StartSixteenGame(GameReady onGameReady, PageShown onPageShown)
     StartBankGame(SudokuType::Sixteen, Difficulty::Easy, -1, std::move(onGameReady), std::move(onPageShown));
 }
 
-bool GameManager::ContinueSavedGame(GameReady onGameReady, PageShown onPageShown) {
-    SelectOrdinary();
+SudokuGame* GameManager::ShowSavedGame(bool reset, std::string_view missing, PageShown onShown,
+                                       const std::function<void(SaveData&, GameCompleteInfo&)>& beforeReset) {
     auto loaded = MgrSaveGame::Instance().LoadCurrent();
     if (!loaded) {
-        runtime::logError(" no saveData !");
-        return false;
+        runtime::logError("{}", missing);
+        return nullptr;
     }
-    GamePtr game = MgrSaveGame::Instance().CreateGame(std::move(loaded->save), std::move(loaded->info));
-    if (!game) return false;
+    if (reset && beforeReset) beforeReset(loaded->save, loaded->info);
+    GamePtr game = reset ? MgrSaveGame::Instance().CreateResetGame(std::move(loaded->save), std::move(loaded->info))
+                         : MgrSaveGame::Instance().CreateGame(std::move(loaded->save), std::move(loaded->info));
+    if (!game) return nullptr;
     SudokuGame& g = *game;
     SetCurrentGame(std::move(game));
-    ShowInPlayPage(g, std::move(onPageShown));
-    g.CompleteInfo.lobbyContinue += 1;
+    ShowInPlayPage(g, std::move(onShown));
+    return &g;
+}
+
+bool GameManager::ContinueSavedGame(GameReady onGameReady, PageShown onPageShown) {
+    SelectOrdinary();
+    SudokuGame* g = ShowSavedGame(false, " no saveData !", std::move(onPageShown));
+    if (!g) return false;
+    g->CompleteInfo.lobbyContinue += 1;
     MgrMemento::Instance().Load();
     StoreBoth();
-    if (onGameReady) onGameReady(g);
+    if (onGameReady) onGameReady(*g);
     return true;
 }
 
-void GameManager::StartDailyGame(int year, int month, int day, PageShown) {
+void GameManager::LoadDailyGame(int year, int month, int day, std::function<void(SudokuGame&)> then) {
     SelectDaily(year, month, day);
     const Pick pick = PickDailyIndex();
     const auto difficulty = static_cast<Difficulty>(DifficultyOfPrefix(pick.prefix));
@@ -225,6 +234,12 @@ void GameManager::StartDailyGame(int year, int month, int day, PageShown) {
         game->CompleteInfo.SetDate(year, month, day);
         SudokuGame& g = *game;
         SetCurrentGame(std::move(game));
+        then(g);
+    });
+}
+
+void GameManager::StartDailyGame(int year, int month, int day, PageShown) {
+    LoadDailyGame(year, month, day, [this](SudokuGame& g) {
         ShowInPlayPage(g, nullptr);
         MgrMemento::Instance().Clear();
         MgrSaveGame::Instance().RecordGameState(g, SaveState::UnComplete_Normal);
@@ -234,16 +249,7 @@ void GameManager::StartDailyGame(int year, int month, int day, PageShown) {
 
 bool GameManager::ContinueDailyGame(int year, int month, int day, GameReady, PageShown) {
     SelectDaily(year, month, day);
-    auto loaded = MgrSaveGame::Instance().LoadCurrent();
-    if (!loaded) {
-        runtime::logError(" no saveData !");
-        return false;
-    }
-    GamePtr game = MgrSaveGame::Instance().CreateGame(std::move(loaded->save), std::move(loaded->info));
-    if (!game) return false;
-    SudokuGame& g = *game;
-    SetCurrentGame(std::move(game));
-    ShowInPlayPage(g, nullptr);
+    if (!ShowSavedGame(false, " no saveData !", nullptr)) return false;
     MgrMemento::Instance().Load();
     MgrSaveGame::Instance().SaveGame();
     return true;
@@ -251,35 +257,17 @@ bool GameManager::ContinueDailyGame(int year, int month, int day, GameReady, Pag
 
 bool GameManager::RestartDailyGame(int year, int month, int day, GameReady onGameReady, PageShown) {
     SelectDaily(year, month, day);
-    auto loaded = MgrSaveGame::Instance().LoadCurrent();
-    if (!loaded) {
-        runtime::logError(" no saveData !");
-        return false;
-    }
-    GamePtr game = MgrSaveGame::Instance().CreateResetGame(std::move(loaded->save), std::move(loaded->info));
-    if (!game) return false;
-    SudokuGame& g = *game;
-    SetCurrentGame(std::move(game));
-    ShowInPlayPage(g, nullptr);
-    MgrSaveGame::Instance().RecordGameState(g, SaveState::UnComplete_Normal);
+    SudokuGame* g = ShowSavedGame(true, " no saveData !", nullptr);
+    if (!g) return false;
+    MgrSaveGame::Instance().RecordGameState(*g, SaveState::UnComplete_Normal);
     MgrMemento::Instance().Clear();
     MgrSaveGame::Instance().SaveGame();
-    if (onGameReady) onGameReady(g);
+    if (onGameReady) onGameReady(*g);
     return true;
 }
 
 void GameManager::CompleteDailyInBackground(int year, int month, int day) {
-    SelectDaily(year, month, day);
-    const Pick pick = PickDailyIndex();
-    const auto difficulty = static_cast<Difficulty>(DifficultyOfPrefix(pick.prefix));
-    PuzzleStore().LoadPuzzle(pick.fileNumber, difficulty, PuzzleSource::Daily, [=, this](PuzzleGameSetup setup) {
-        SelectDaily(year, month, day);
-        GamePtr game = NewFromSetup(setup);
-        if (!game) return;
-        game->CurSaveData.SetDay(year, month, day);
-        game->CompleteInfo.SetDate(year, month, day);
-        SudokuGame& g = *game;
-        SetCurrentGame(std::move(game));
+    LoadDailyGame(year, month, day, [this](SudokuGame& g) {
         MgrMemento::Instance().Clear();
         MgrSaveGame::Instance().RecordGameState(g, SaveState::Complete);
         StoreBoth();
@@ -309,16 +297,7 @@ void GameManager::StartActivityGame(int puzzleNumber, const std::vector<std::int
 
 bool GameManager::ContinueActivityGame(int puzzleNumber, PageShown onPageShown) {
     SelectActivity(puzzleNumber);
-    auto loaded = MgrSaveGame::Instance().LoadCurrent();
-    if (!loaded) {
-        runtime::logError(" no data");
-        return false;
-    }
-    GamePtr game = MgrSaveGame::Instance().CreateGame(std::move(loaded->save), std::move(loaded->info));
-    if (!game) return false;
-    SudokuGame& g = *game;
-    SetCurrentGame(std::move(game));
-    ShowInPlayPage(g, std::move(onPageShown));
+    if (!ShowSavedGame(false, " no data", std::move(onPageShown))) return false;
     MgrMemento::Instance().Load();
     MgrSaveGame::Instance().SaveGame();
     return true;
@@ -328,21 +307,12 @@ bool GameManager::RestartActivityGame(int puzzleNumber,
                                       const std::function<void(SaveData&, GameCompleteInfo&)>& beforeRestart,
                                       GameReady onGameReady, PageShown onPageShown) {
     SelectActivity(puzzleNumber);
-    auto loaded = MgrSaveGame::Instance().LoadCurrent();
-    if (!loaded) {
-        runtime::logError(" no saveData !");
-        return false;
-    }
-    if (beforeRestart) beforeRestart(loaded->save, loaded->info);
-    GamePtr game = MgrSaveGame::Instance().CreateResetGame(std::move(loaded->save), std::move(loaded->info));
-    if (!game) return false;
-    SudokuGame& g = *game;
-    SetCurrentGame(std::move(game));
-    ShowInPlayPage(g, std::move(onPageShown));
-    MgrSaveGame::Instance().RecordGameState(g, SaveState::UnComplete_Normal);
+    SudokuGame* g = ShowSavedGame(true, " no saveData !", std::move(onPageShown), beforeRestart);
+    if (!g) return false;
+    MgrSaveGame::Instance().RecordGameState(*g, SaveState::UnComplete_Normal);
     MgrMemento::Instance().Clear();
     MgrSaveGame::Instance().SaveGame();
-    if (onGameReady) onGameReady(g);
+    if (onGameReady) onGameReady(*g);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,14 @@ private:
     void SelectDaily(int year, int month, int day);
     void SelectActivity(int puzzle);
     void StoreBoth();
+    // Loads the daily puzzle of the day into a new current game, dated; then runs with it once
+    // the bank has read it.
+    void LoadDailyGame(int year, int month, int day, std::function<void(SudokuGame&)> then);
+    // The selected slot's saved game (a restarted copy when reset, after beforeReset has seen
+    // the save) made current and shown; none when there is no save (logged with missing) or
+    // it cannot be read.
+    SudokuGame* ShowSavedGame(bool reset, std::string_view missing, PageShown onShown,
+                              const std::function<void(SaveData&, GameCompleteInfo&)>& beforeReset = nullptr);
     FreshmanPicker& Freshman();
 
     const MgrPuzzleStore* store_ = nullptr;

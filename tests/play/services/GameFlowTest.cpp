@@ -186,6 +186,31 @@ TEST_F(GameFlow, ActivitySavesOfDifferentSlotsNeverShareAKey) {
     EXPECT_EQ(Game().CurSaveData.puzzleID, 23);
 }
 
+TEST_F(GameFlow, ARestartedActivityGameStartsOverFromItsOwnSave) {
+    GameLinks::ActivitySlot = [] { return 2; };
+    GameManager::Instance().StartActivityGame(5, {15101});
+    ASSERT_TRUE(GameMoves::PlaceNumber(0, Game().GetAns(0)));
+    int seen = 0, ready = 0;
+    ASSERT_TRUE(GameManager::Instance().RestartActivityGame(
+        5,
+        [&](SaveData& save, GameCompleteInfo&) {
+            ++seen;
+            EXPECT_EQ(save.puzzleID, 5);
+        },
+        [&](SudokuGame&) { ++ready; }));
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(Game().GetNum(0), 0) << "the placed digit is gone";
+    EXPECT_EQ(Game().CurSaveData.puzzleID, 5);
+    auto save = SaveData::FromJsonText(world.Text(MgrSaveGame::BuildActivityKeys(2, 5).first));
+    ASSERT_TRUE(save);
+    EXPECT_FALSE(save->GetEntry(0) && save->GetEntry(0)->n != 0) << "the restart is saved";
+
+    EXPECT_FALSE(GameManager::Instance().RestartActivityGame(6, [&](SaveData&, GameCompleteInfo&) { ++seen; }));
+    EXPECT_EQ(seen, 1) << "without a save there is nothing to restart";
+    EXPECT_TRUE(errors.contains(" no saveData !"));
+}
+
 TEST_F(GameFlow, AnUnreadableSavedGameIsSetAsideAndTheOtherSlotsAreUntouched) {
     GameManager::Instance().StartDailyGame(2025, 1, 1);
     ASSERT_TRUE(GameManager::Instance().CurGame);
