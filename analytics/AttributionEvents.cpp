@@ -1,6 +1,7 @@
 #include "analytics/AttributionEvents.h"
 
 #include "analytics/AnalyticsLogger.h"
+#include "analytics/MgrAnalyticsCounters.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "runtime/app/Settings.h"
 #include "runtime/json/JsonValue.h"
@@ -15,13 +16,19 @@ void AttributionEvents::LoadAttributionEventNames(std::function<void()> done) {
         MgrResourceLoader::DataPath(std::string(Folder) + file),
         [done](const std::string& text) {
             OnMapText(text);
-            if (done) done();
+            StartCounters(done);
         },
         [done, file] {
             runtime::logError("attribution events: {} cannot be read; none are sent", file);
-            if (done) done();
+            StartCounters(done);
         },
         true);
+}
+
+// The milestone counters start once the map is known, so their first events find their tokens.
+void AttributionEvents::StartCounters(const std::function<void()>& done) {
+    MgrAnalyticsCounters::Instance().Init(nullptr);
+    if (done) done();
 }
 
 void AttributionEvents::OnMapText(const std::string& text) {

@@ -13,8 +13,9 @@ public:
     static constexpr const char* Folder = "/Configs/Local/Analyse/";
     static constexpr const char* SkipToken = "000";
 
-    // Reads the map (file name: setting "analytics.attributionEventsFile"), then calls done,
-    // also when the file is missing or broken (logged; no attribution events then).
+    // Reads the map (file name: setting "analytics.attributionEventsFile"), starts the milestone
+    // counters, then calls done; also when the file is missing or broken (logged; no
+    // attribution events then).
     static void LoadAttributionEventNames(std::function<void()> done);
     static void SetMap(std::map<std::string, std::string> map) { names_ = std::move(map); }
     static const std::map<std::string, std::string>& Map() { return names_; }
@@ -26,6 +27,7 @@ public:
 
 private:
     static void OnMapText(const std::string& text);
+    static void StartCounters(const std::function<void()>& done);
     static inline std::map<std::string, std::string> names_;
 };
 

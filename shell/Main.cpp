@@ -9,6 +9,7 @@
 #include "play/services/MgrGameConfig.h"
 #include "play/services/MgrSaveGame.h"
 #include "play/services/MgrSetting.h"
+#include "play/start/MgrGuide.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/input/EventSystem.h"
@@ -24,6 +25,7 @@
 #include "shell/FirstEventLog.h"
 #include "shell/FocusTracker.h"
 #include "shell/InitQueue.h"
+#include "shell/LandedServices.h"
 #include "shell/LocalNotifier.h"
 #include "shell/LoginTracker.h"
 #include "shell/PrivacyConsent.h"
@@ -43,49 +45,6 @@
 namespace sudoku {
 
 namespace {
-// The services that exist so far take their places in start-up; a place a test (or a later
-// service) has filled already is left as it is.
-void WireLandedServices() {
-    auto fill = [](auto& slot, auto value) {
-        if (!slot) slot = value;
-    };
-    fill(StartupSteps::initAdIntervalConfig, [] { MgrGameConfig::Instance().Init(nullptr); });
-    fill(StartupSteps::ensureUserGuid, [] { FirstEventLog::EnsureUserGuid(); });
-    fill(StartupSteps::logFirstEvent,
-         [](const std::string& event, const std::string& key) { FirstEventLog::LogFirstEvent(event, key); });
-    fill(StartupSteps::syncNetworkClock, [] { MgrNetworkTime::Instance().SyncTime(); });
-    fill(StartupSteps::requestAdvertisingId, [] { AdvertisingId::Instance().Request(); });
-    fill(StartupSteps::retryFirstEvents, [] { FirstEventLog::RetryFirstEvents(); });
-    fill(StartupSteps::initSound, [] { MgrSound::Instance().Init(nullptr); });
-    auto member = [](StartupSteps::Slot slot, const char* name, std::function<SingletonBase*()> make) {
-        for (const auto& m : StartupSteps::extraMembers)
-            if (m.slot == slot) return;
-        StartupSteps::extraMembers.push_back({slot, name, std::move(make)});
-    };
-    member(StartupSteps::Slot::ConfigList, "MgrConfList", [] { return &MgrConfList::Instance(); });
-    member(StartupSteps::Slot::Language, "LanguageManager", [] {
-        LanguageManager& languages = LanguageManager::Instance();
-        languages.BindToInterface();
-        return &languages;
-    });
-    member(StartupSteps::Slot::AppConfig, "AppConfigFetcher", [] { return &AppConfigFetcher::Instance(); });
-    fill(ShellAnalytics::logEvent, [](const std::string& name, const ShellAnalytics::Params& params) {
-        std::vector<std::pair<std::string, std::any>> pairs;
-        for (auto it = params.begin(); it != params.end(); ++it) {
-            if (it->is_number_integer()) pairs.emplace_back(it.key(), it->get<std::int64_t>());
-            else if (it->is_number()) pairs.emplace_back(it.key(), it->get<double>());
-            else if (it->is_string()) pairs.emplace_back(it.key(), it->get<std::string>());
-            else pairs.emplace_back(it.key(), it->dump());
-        }
-        AnalyticsLogger::LogEvent(name, pairs);
-    });
-    fill(SdkBootstrap::hooks.resendFailedEvents, [] { MgrAnalyticsDot::Instance().ResendFailedDots(); });
-    fill(SdkBootstrap::hooks.attachAnalyticsLogger,
-         [] { EventListenerHub::Instance().Listener += &AnalyticsSdkForwarder::LogEvent; });
-    fill(SdkBootstrap::hooks.attachSocialLogger,
-         [] { EventListenerHub::Instance().Listener += &SocialEventForwarder::LogEvent; });
-}
-
 void firstEvent(const char* event, const char* key) {
     if (StartupSteps::logFirstEvent) StartupSteps::logFirstEvent(event, key);
 }
@@ -213,9 +172,26 @@ runtime::Routine Main::StartRoutineB(Main*) {
     co_await runtime::nextFrame();
     lastDateTime_ = runtime::Clock::localNow();
     AppEvents::GameStart.raise();
-    // Until the tutorial game exists the main page always comes first.
-    UIManager::Instance().OpenPage<PageMain>(UIParam(), true, false, true, nullptr);
+    const MgrGuide& guide = MgrGuide::Instance();
+    OpenFirstPage(ChooseFirstPage(guide.GUIDE_SELECTED(), guide.GUIDE_PASS_STEP1()));
     AppEvents::OnColdBoot.raise();
+}
+
+FirstPage Main::ChooseFirstPage(bool guideSelected, bool guidePassStep1) {
+    if (!guideSelected) return FirstPage::TutorialWithQuestion;
+    if (guidePassStep1) return FirstPage::MainPage;
+    return FirstPage::TutorialSteps;
+}
+
+void Main::OpenFirstPage(FirstPage page) {
+    if (page != FirstPage::MainPage) {
+        if (StartupSteps::startTutorial) {
+            StartupSteps::startTutorial(page == FirstPage::TutorialWithQuestion);
+            return;
+        }
+        runtime::logInfo("start-up: the tutorial game is not available in this build; the main page comes first");
+    }
+    UIManager::Instance().OpenPage<PageMain>(UIParam(), true, false, true, nullptr);
 }
 
 void Main::update() {

@@ -23,6 +23,9 @@ namespace sudoku {
 
 class InitQueue;
 
+// The first page after loading, from the tutorial progress.
+enum class FirstPage { MainPage, TutorialWithQuestion, TutorialSteps };
+
 class Main : public runtime::Component {
 public:
     static constexpr int INIT_FRAME = 90;
@@ -42,6 +45,12 @@ public:
     static Main* Create(runtime::Engine& engine);
 
     InitQueue* Queue() const;
+
+    // Question not answered yet: the tutorial with the question; answered and the guided steps
+    // done (or skipped): the main page; answered "never" but left during the steps: the steps.
+    static FirstPage ChooseFirstPage(bool guideSelected, bool guidePassStep1);
+    // Opens the chosen page; the main page when the tutorial is not available.
+    static void OpenFirstPage(FirstPage page);
 
 protected:
     void awake() override;

@@ -1,5 +1,7 @@
 #include "shell/SdkBootstrap.h"
 
+#include "analytics/AnalyticsLogger.h"
+#include "analytics/MgrRegister.h"
 #include "runtime/core/Engine.h"
 #include "runtime/log/Log.h"
 #include "shell/PrivacyConsent.h"
@@ -52,9 +54,11 @@ void SdkBootstrap::OnAnalyticsAnswer(const std::string& status) {
     }
     AnalyticsReady = true;
     if (hooks.attachAnalyticsLogger) hooks.attachAnalyticsLogger();
-    if (ResendRegistrationEvent) {
-        ShellAnalytics::LogEvent("NOP");
-        ResendRegistrationEvent = false;
+    // A first registration answered before the SDK was ready: its event goes to the SDK only
+    // (the server already knows).
+    if (MgrRegister::NeedResendRegistEvent) {
+        AnalyticsSdkForwarder::LogEvent("NOP", {});
+        MgrRegister::NeedResendRegistEvent = false;
     }
 }
 

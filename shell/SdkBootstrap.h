@@ -63,13 +63,10 @@ public:
     static inline Hooks hooks;
     static inline State state;
     static inline bool AnalyticsReady = false;
-    // The install registration asks for its event to be sent again once analytics is ready.
-    static inline bool ResendRegistrationEvent = false;
     static void ResetStatics() {
         hooks = {};
         state = {};
         AnalyticsReady = false;
-        ResendRegistrationEvent = false;
     }
 
     void Init(std::function<void()> callback) override;

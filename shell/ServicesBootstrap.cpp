@@ -4,8 +4,10 @@
 
 #include "play/services/MgrSaveGame.h"
 #include "play/services/MgrSetting.h"
+#include "play/start/MgrGuide.h"
 #include "runtime/log/Log.h"
 #include "runtime/util/TypeName.h"
+#include "storage/MgrConfigStore.h"
 #include "storage/MgrStatistics.h"
 #include "ui/animation/RewardToolOffer.h"
 
@@ -23,8 +25,10 @@ void start(SingletonBase& manager) {
 
 void ServicesBootstrap::Init(std::function<void()> callback) {
     SingletonBase::Init(std::move(callback));
+    start(MgrConfigStore::Instance());
     start(MgrSetting::Instance());
     start(MgrStatistics::Instance());
+    start(MgrGuide::Instance());
     start(MgrSaveGame::Instance());
     start(RewardToolOffer::Instance());
     initing = false;

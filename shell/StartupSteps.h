@@ -27,6 +27,9 @@ struct StartupSteps {
     // Loading page.
     static inline std::function<void()> registerInstall;
     static inline std::function<void(const std::string& placement)> tryShowInterstitial;
+    // The tutorial game on the play page (with the first-game question or straight into the
+    // guided steps). Empty until the play page's tutorial exists; the main page comes first then.
+    static inline std::function<void(bool withQuestion)> startTutorial;
     // Background and foreground.
     static inline std::function<void()> retryFirstEvents;
     static inline std::function<void(bool paused)> adPauseNotice;
@@ -46,6 +49,7 @@ struct StartupSteps {
         logFirstEvent = nullptr;
         startAdSdks = nullptr;
         tryShowInterstitial = nullptr;
+        startTutorial = nullptr;
         adPauseNotice = nullptr;
         extraMembers.clear();
     }

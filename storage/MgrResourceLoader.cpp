@@ -2,6 +2,7 @@
 
 #include "net/HttpUtil.h"
 #include "runtime/io/DataPaths.h"
+#include "runtime/template/Templates.h"
 
 namespace sudoku {
 
@@ -11,6 +12,12 @@ std::string MgrResourceLoader::AddressOf(const std::string& path, bool addFilePr
 
 std::string MgrResourceLoader::DataPath(const std::string& relative) {
     return runtime::DataPaths::current().dataFolder().string() + relative;
+}
+
+std::shared_ptr<const runtime::TemplateNode> MgrResourceLoader::LoadResource(const std::string& path) {
+    runtime::Templates& templates = runtime::Templates::main();
+    if (!templates.exists(path)) return nullptr;
+    return templates.load(path);
 }
 
 void MgrResourceLoader::LoadText(const std::string& path, OnText onText, OnFail onFail, bool addFilePrefix) {

@@ -2,9 +2,14 @@
 // Text readers for configuration files: packaged files of the data folder or files of the
 // persistent folder, read through the HTTP client (file:// addresses), answers in a later frame.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "play/common/SingletonHolder.h"
+
+namespace runtime {
+class TemplateNode;
+}
 
 namespace sudoku {
 
@@ -17,6 +22,9 @@ public:
     // With addFilePrefix the address is "file:///" + path (an absolute path thus gives four
     // slashes in a row, which the web client reads as the same file).
     void LoadText(const std::string& path, OnText onText, OnFail onFail, bool addFilePrefix);
+    // An engine template by resource path ("UI/PageMain"), or nothing when there is none or
+    // it cannot be read (logged by the template reader).
+    std::shared_ptr<const runtime::TemplateNode> LoadResource(const std::string& path);
     // The address LoadText requests.
     static std::string AddressOf(const std::string& path, bool addFilePrefix);
     // The data folder's path of a packaged file ("/Configs/..." under resources/).

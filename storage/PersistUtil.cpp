@@ -5,9 +5,32 @@
 
 #include "runtime/crypto/Base64.h"
 #include "runtime/crypto/Gzip.h"
+#include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
+#include "runtime/ui/graphics/Graphic.h"
 
 namespace sudoku {
+
+bool PersistUtil::ShaderInstalled(const std::string& name) {
+    static constexpr const char* installed[] = {"UI/Default", "MyUI/OutlineShader", "MyUI/ShadowShader",
+                                                "MyUI/OutlineAndShadowShader"};
+    for (const char* s : installed)
+        if (name == s) return true;
+    return false;
+}
+
+int PersistUtil::RebindShaders(runtime::GameObject* object) {
+    if (!object) return 0;
+    int rebound = 0;
+    for (runtime::Graphic* g : object->getComponentsInChildren<runtime::Graphic>(true)) {
+        runtime::Material* m = g->material();
+        if (!m || !ShaderInstalled(m->shaderName())) continue;
+        m->setShaderName(m->shaderName());
+        g->setMaterialDirty();
+        ++rebound;
+    }
+    return rebound;
+}
 
 std::mt19937_64& PersistUtil::RND() {
     static std::mt19937_64 rng{std::random_device{}()};

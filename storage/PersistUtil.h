@@ -9,6 +9,10 @@
 
 #include "runtime/web/WebTypes.h"
 
+namespace runtime {
+class GameObject;
+}
+
 namespace sudoku {
 
 class PersistUtil {
@@ -23,6 +27,11 @@ public:
     // A random index chosen with the weights; a 0 weight is never picked unless all are 0
     // (then the last index); -1 for an empty list.
     static int WeightedIndex(const std::vector<int>& weights);
+    // Points every material of the object's graphics (inactive ones included) back at the
+    // installed shader of its name; a material whose shader is not installed keeps its name.
+    // Returns how many were re-bound.
+    static int RebindShaders(runtime::GameObject* object);
+    static bool ShaderInstalled(const std::string& name);
     // Tests pin the generator; the game seeds it from entropy.
     static void Seed(std::uint64_t seed) { RND().seed(seed); }
 

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "net/ServerHosts.h"
 #include "play/debug/AppBuildInfo.h"
 #include "runtime/core/Engine.h"
 #include "runtime/log/Log.h"
@@ -9,7 +10,10 @@
 
 namespace sudoku {
 
-std::string AppBuildInfo::VersionText() { return fmt::format("{}({:x})", ApplicationVersion, svn); }
+// The build's figures come from the settings of the build; the constants are their defaults.
+std::string AppBuildInfo::VersionText() {
+    return fmt::format("{}({:x})", ServerHosts::VersionName(), ServerHosts::BuildNumber());
+}
 
 std::string DebugLog::FormatError(std::string_view what) {
     const std::time_t now = std::time(nullptr);

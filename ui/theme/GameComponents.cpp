@@ -5,6 +5,7 @@
 #include "runtime/assets/Sprite.h"
 #include "runtime/template/ComponentRegistry.h"
 #include "runtime/ui/graphics/Text.h"
+#include "shell/CtrGameName.h"
 #include "ui/animation/FlyObjects.h"
 #include "ui/text/OutlineEffects.h"
 #include "ui/text/SmallTextComponents.h"
@@ -118,6 +119,10 @@ void RegisterGameComponents() {
     reg.add<BehavThemeItem_CustomColor_s>("BehavThemeItem_CustomColor_s",
                                           [](auto& c, PropertyReader& r) { readColours(c, r); });
     reg.add<BehavThemeItem_Sprite_s>("BehavThemeItem_Sprite_s", [](auto& c, PropertyReader& r) { readSprites(c, r); });
+    reg.add<CtrGameName>("CtrGameName", [](auto& c, PropertyReader& r) {
+        if (runtime::GameObject* o = r.readObject("versionCodeTxt"))
+            c.versionCodeTxt = runtime::Handle<runtime::Text>(o->getComponent<runtime::Text>());
+    });
 
     reg.add<OutlineUtil>("OutlineUtil", [](auto& c, PropertyReader& r) {
         r.readColor("OutlineColor", c.OutlineColor);

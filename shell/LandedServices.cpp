@@ -1,0 +1,138 @@
+#include "shell/LandedServices.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analytics/AnalyticsLogger.h"
+#include "analytics/AttributionEvents.h"
+#include "analytics/MgrRegister.h"
+#include "common/MgrSound.h"
+#include "net/MgrAnalyticsDot.h"
+#include "net/MgrNetworkTime.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "play/services/MgrConfList.h"
+#include "play/services/MgrGameConfig.h"
+#include "runtime/app/Settings.h"
+#include "runtime/log/Log.h"
+#include "shell/AdvertisingId.h"
+#include "shell/AppConfigFetcher.h"
+#include "shell/FirstEventLog.h"
+#include "shell/FocusTracker.h"
+#include "shell/PlayerUtils.h"
+#include "shell/SdkBootstrap.h"
+#include "shell/ShellAnalytics.h"
+#include "shell/StartupSteps.h"
+#include "ui/language/LanguageManager.h"
+
+namespace sudoku {
+
+void WireLandedServices() {
+    auto fill = [](auto& slot, auto value) {
+        if (!slot) slot = value;
+    };
+    fill(StartupSteps::initAdIntervalConfig, [] { MgrGameConfig::Instance().Init(nullptr); });
+    fill(StartupSteps::ensureUserGuid, [] { FirstEventLog::EnsureUserGuid(); });
+    fill(StartupSteps::logFirstEvent,
+         [](const std::string& event, const std::string& key) { FirstEventLog::LogFirstEvent(event, key); });
+    fill(StartupSteps::syncNetworkClock, [] { MgrNetworkTime::Instance().SyncTime(); });
+    fill(StartupSteps::requestAdvertisingId, [] { AdvertisingId::Instance().Request(); });
+    fill(StartupSteps::retryFirstEvents, [] { FirstEventLog::RetryFirstEvents(); });
+    fill(StartupSteps::initSound, [] { MgrSound::Instance().Init(nullptr); });
+    auto member = [](StartupSteps::Slot slot, const char* name, std::function<SingletonBase*()> make) {
+        for (const auto& m : StartupSteps::extraMembers)
+            if (m.slot == slot) return;
+        StartupSteps::extraMembers.push_back({slot, name, std::move(make)});
+    };
+    member(StartupSteps::Slot::ConfigList, "MgrConfList", [] { return &MgrConfList::Instance(); });
+    member(StartupSteps::Slot::Language, "LanguageManager", [] {
+        LanguageManager& languages = LanguageManager::Instance();
+        languages.BindToInterface();
+        return &languages;
+    });
+    member(StartupSteps::Slot::AppConfig, "AppConfigFetcher", [] { return &AppConfigFetcher::Instance(); });
+    fill(ShellAnalytics::logEvent, [](const std::string& name, const ShellAnalytics::Params& params) {
+        std::vector<std::pair<std::string, std::any>> pairs;
+        for (auto it = params.begin(); it != params.end(); ++it) {
+            if (it->is_number_integer()) pairs.emplace_back(it.key(), it->get<std::int64_t>());
+            else if (it->is_number()) pairs.emplace_back(it.key(), it->get<double>());
+            else if (it->is_string()) pairs.emplace_back(it.key(), it->get<std::string>());
+            else pairs.emplace_back(it.key(), it->dump());
+        }
+        AnalyticsLogger::LogEvent(name, pairs);
+    });
+    fill(SdkBootstrap::hooks.resendFailedEvents, [] { MgrAnalyticsDot::Instance().ResendFailedDots(); });
+    fill(SdkBootstrap::hooks.attachAnalyticsLogger,
+         [] { EventListenerHub::Instance().Listener += &AnalyticsSdkForwarder::LogEvent; });
+    fill(SdkBootstrap::hooks.attachSocialLogger,
+         [] { EventListenerHub::Instance().Listener += &SocialEventForwarder::LogEvent; });
+
+    // Attribution and registration.
+    fill(StartupSteps::loadAttributionTokens, [] { AttributionEvents::LoadAttributionEventNames(nullptr); });
+    fill(StartupSteps::registerInstall, [] { MgrRegister::Instance().RegisterOnce(); });
+    fill(StartupSteps::startAdSdks, [](bool consent) { StartAttributionSdks(consent); });
+    fill(ShellAnalytics::logAttributionEvent,
+         [](const std::string& name, bool alsoAnalytics, double revenue, const std::string& currency) {
+             AttributionEvents::LogAttributionEvent(name, !alsoAnalytics, revenue, currency);
+         });
+    fill(ShellAnalytics::trackAttributionToken,
+         [](const std::string& token) { AttributionEvents::TrackAttributionToken(token); });
+    MgrRegister::Sources& registration = MgrRegister::sources();
+    registration.analyticsSdkReady = [] { return SdkBootstrap::AnalyticsReady; };
+    registration.installUtc = [] { return static_cast<long long>(PlayerUtils::GetAppFirstInstallUTCTime(false)); };
+    fill(FocusTracker::hotInterstitialInterval, [] { return MgrGameConfig::Instance().HotInterstitialInterval(); });
+    // The interstitial places (cold start "ICS", hot start "IHS") stay empty until the ad
+    // service exists: no advert is shown and nothing pretends one was.
+
+    // The SDK stand-ins of the platform layer.
+    SdkHooks& sdk = SdkBootstrap::hooks;
+    fill(sdk.adNetworkDataUse, [](const SdkDataOptions& o) {
+        platform::AdNetworkSdk::SetDataProcessingOptions(o.options, o.country, o.state);
+    });
+    fill(sdk.analyticsEnabled, [](bool on, const std::string& signals) {
+        platform::AnalyticsSdk::SetAnalyticsCollectionEnabled(on);
+        platform::AnalyticsSdk::SetUserProperty("allow_personalized_ads", signals);
+    });
+    fill(sdk.checkAnalyticsDependencies, [](std::function<void(const std::string&)> answer) {
+        using Status = platform::AnalyticsSdk::DependencyStatus;
+        platform::AnalyticsSdk::CheckAndFixDependenciesAsync([answer = std::move(answer)](Status status) {
+            if (!answer) return;
+            switch (status) {
+                case Status::Available: answer("available"); break;
+                case Status::UnavailableMissing: answer("unavailable (missing)"); break;
+                default: answer("unavailable"); break;
+            }
+        });
+    });
+    fill(sdk.socialDataUse, [](const SdkDataOptions& o, bool advertiserId, bool tracking) {
+        platform::SocialSdk::SetDataProcessingOptions(o.options, o.country, o.state);
+        platform::SocialSdk::SetAdvertiserIDCollectionEnabled(advertiserId);
+        platform::SocialSdk::SetAdvertiserTrackingEnabled(tracking);
+    });
+    fill(sdk.socialInitialised, [] { return platform::SocialSdk::IsInitialized(); });
+    fill(sdk.initSocial, [](std::function<void()> done) {
+        platform::SocialSdk::Init(std::move(done), [](bool gameHidden) { SdkBootstrap::OnSocialInterfaceShown(gameHidden); });
+    });
+    fill(sdk.socialActivate, [] { platform::SocialSdk::ActivateApp(); });
+    fill(sdk.forgetAttribution, [] { platform::TokenAttributionSdk::GdprForgetMe(); });
+}
+
+namespace {
+bool attributionStarted = false;
+}
+
+void StartAttributionSdks(bool) {
+    if (attributionStarted) return;
+    attributionStarted = true;
+    const runtime::Settings& settings = runtime::Settings::active();
+    platform::TokenAttributionSdk::Start(settings.text("attribution.appToken"));
+    platform::ConversionAttributionSdk::Start(settings.text("attribution.devKey"));
+    runtime::logInfo("start-up: no ad mediation in this build; ads are not shown");
+}
+
+void ResetAttributionSdkStart() { attributionStarted = false; }
+
+}  // namespace sudoku

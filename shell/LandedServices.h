@@ -1,0 +1,14 @@
+#pragma once
+// The services that exist so far take their places in start-up (StartupSteps), in the shell's
+// event senders and in the SDK start-up; a place a test (or a later service) has filled
+// already is left as it is. Called by the start-up object before anything else runs.
+namespace sudoku {
+
+void WireLandedServices();
+
+// Starts the two attribution SDKs with their keys (settings "attribution.appToken" and
+// "attribution.devKey"), once per run; the ad mediation joins here when it exists.
+void StartAttributionSdks(bool consent);
+void ResetAttributionSdkStart();
+
+}  // namespace sudoku
