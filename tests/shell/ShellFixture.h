@@ -15,6 +15,7 @@
 #include "shell/DeviceInfo.h"
 #include "shell/FirstEventLog.h"
 #include "shell/FocusTracker.h"
+#include "shell/LandedServices.h"
 #include "shell/LocalNotifier.h"
 #include "shell/LoginTracker.h"
 #include "shell/Main.h"
@@ -45,6 +46,7 @@ inline void ResetShellState() {
     SdkBootstrap::ResetStatics();
     ShellAnalytics::Reset();
     StartupSteps::Clear();
+    ResetAttributionSdkStart();
     FocusTracker::ResetFlags();
     FocusTracker::hotInterstitialInterval = nullptr;
     FocusTracker::tryShowInterstitial = nullptr;

@@ -3,7 +3,13 @@
 #include <filesystem>
 #include <map>
 
+#include "runtime/core/GameObject.h"
+#include "runtime/io/DataPaths.h"
 #include "runtime/io/Files.h"
+#include "runtime/template/TemplateNode.h"
+#include "runtime/ui/graphics/Image.h"
+#include "shell/PromotionConfigPaths.h"
+#include "storage/MgrConfigStore.h"
 #include "runtime/log/Log.h"
 #include "storage/MgrResourceLoader.h"
 #include "storage/PersistUtil.h"
@@ -69,6 +75,64 @@ TEST_F(ResourceLoaderTest, TextsOfLocalFilesArriveInALaterFrameAndMissingOnesFai
     EXPECT_EQ(text, "");
     ASSERT_TRUE(stepUntil([&] { return !text.empty() && failures == 1; }));
     EXPECT_EQ(text, "hello");
+}
+
+TEST_F(ResourceLoaderTest, EngineTemplatesLoadByPathAndAnythingElseIsNothing) {
+    runtime::log::setQuiet(true);
+    const auto page = MgrResourceLoader::Instance().LoadResource("UI/PageLoading");
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->children.empty());
+    EXPECT_EQ(MgrResourceLoader::Instance().LoadResource("UI/NoSuchPanel"), nullptr);
+    EXPECT_EQ(MgrResourceLoader::Instance().LoadResource("../../etc/passwd"), nullptr);
+}
+
+TEST_F(ResourceLoaderTest, ShadersOfAnObjectFromABundleAreReboundByNameInactiveOnesIncluded) {
+    runtime::GameObject* root = h->scene().createObject("FromBundle");
+    runtime::GameObject* hidden = root->createChild("Hidden");
+    hidden->setActive(false);
+    auto* outlined = hidden->addComponent<runtime::Image>();
+    outlined->setMaterial(runtime::Material::create("MyUI/OutlineShader"));
+    auto* strange = root->createChild("Strange")->addComponent<runtime::Image>();
+    strange->setMaterial(runtime::Material::create("Bundle/NotInstalled"));
+    root->createChild("Plain")->addComponent<runtime::Image>();  // the default material: nothing to bind
+
+    EXPECT_EQ(PersistUtil::RebindShaders(root), 1);
+    EXPECT_EQ(outlined->material()->shaderName(), "MyUI/OutlineShader");
+    EXPECT_EQ(strange->material()->shaderName(), "Bundle/NotInstalled");  // left as it came
+    EXPECT_EQ(PersistUtil::RebindShaders(nullptr), 0);
+}
+
+TEST(PromotionConfigPaths, TheShippedAndTheDownloadedCopyFollowTheFoldersOfTheRun) {
+    runtime::DataPaths& paths = runtime::DataPaths::current();
+    const runtime::DataPaths saved = paths;
+    paths.setDataFolder("/data/app");
+    paths.setPersistentFolder("/home/p/.local/share/sudoku");
+    EXPECT_EQ(PromotionConfigPaths::CONFIG_LINK_LOCAL(), "/data/app/Configs/ConfPromotionApps.json");
+    EXPECT_EQ(PromotionConfigPaths::CONFIG_LINK_PERSIST(),
+              "/home/p/.local/share/sudoku/PromotionConfig/ConfPromotionApps.json");
+    paths = saved;
+}
+
+TEST(ConfigStore, TheBuiltInStoreConfigurationHasItsPricesAndFivePacksInOrder) {
+    const ConfigStore c = ConfigStore::CreateDefault();
+    EXPECT_EQ(c.FreeCoinNum, 100);
+    EXPECT_EQ(c.FreeGiftCoinNum, 100);
+    EXPECT_EQ(c.SecondChanceCost, 200);
+    EXPECT_EQ(c.HintCost, 100);
+    EXPECT_EQ(c.AutoPencilCost, 150);
+    const std::vector<StoreContent> packs = {{500, "0.99", 0.99f, false, 0},
+                                             {1200, "1.99", 1.99f, true, 20},
+                                             {2800, "3.99", 3.99f, true, 40},
+                                             {5600, "6.99", 6.99f, true, 60},
+                                             {8500, "9.99", 9.99f, true, 70}};
+    EXPECT_EQ(c.StoreContents, packs);
+
+    // The manager hands out the defaults again at every start, whatever was changed before.
+    MgrConfigStore::Instance().configStore.HintCost = 1;
+    MgrConfigStore::Instance().Init(nullptr);
+    EXPECT_TRUE(MgrConfigStore::Instance().inited);
+    EXPECT_EQ(MgrConfigStore::Instance().configStore.HintCost, 100);
+    SingletonBase::DestroyAll();
 }
 
 }  // namespace
