@@ -13,6 +13,7 @@
 #include "runtime/render/SdlPresenter.h"
 #include "runtime/store/KeyValueStore.h"
 #include "runtime/time/Clock.h"
+#include "shell/LandedServices.h"
 #include "shell/LocalNotifier.h"
 #include "shell/LoginTracker.h"
 #include "shell/Main.h"
@@ -42,6 +43,7 @@ void resetShell() {
     SdkBootstrap::ResetStatics();
     ShellAnalytics::Reset();
     StartupSteps::Clear();
+    ResetAttributionSdkStart();
     UIEnvironment::Reset();
     UIManager::BlockEscapeKey = true;
     MgrInput::ResetBlock();

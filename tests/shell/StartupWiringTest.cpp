@@ -10,6 +10,7 @@
 #include "analytics/MgrAnalyticsCounters.h"
 #include "analytics/MgrRegister.h"
 #include "platform/sdk/SdkLog.h"
+#include "play/services/MgrGameConfig.h"
 #include "play/services/MgrSetting.h"
 #include "play/start/MgrGuide.h"
 #include "runtime/ui/graphics/Text.h"
@@ -125,6 +126,30 @@ TEST_F(GuideStart, GuidedStepsDoneAndThePuzzleLeftCountsAsFinishedWithTheSetting
     EXPECT_TRUE(MgrSetting::Instance().RegionHighlight());
     EXPECT_TRUE(MgrSetting::Instance().HighlightSameNumbers());
     EXPECT_EQ(tutorials, 0);
+}
+
+// Interstitial places ------------------------------------------------------------------------
+
+TEST_F(GuideStart, TheColdStartPlaceIsAskedOnceAsTheMainPageCoversLoadingAndHotStartsFollowTheConfiguredInterval) {
+    std::vector<std::string> asked;
+    StartupSteps::tryShowInterstitial = [&](const std::string& placement) { asked.push_back(placement); };
+    FocusTracker::tryShowInterstitial = [&](const std::string& placement, std::function<void()>) {
+        asked.push_back(placement);
+    };
+    run.start();
+    ASSERT_TRUE(run.d->waitUntil(mainPageUp, 10.0, "main page"));
+    EXPECT_EQ(asked, std::vector<std::string>{"ICS"});
+    // The packaged game configuration keeps hot-start adverts 15 s apart.
+    ASSERT_EQ(MgrGameConfig::Instance().HotInterstitialInterval(), 15.0);
+    run.h.engine().setApplicationPaused(true);
+    run.h.advanceClock(std::chrono::seconds(5));
+    run.h.engine().setApplicationPaused(false);
+    EXPECT_EQ(asked, std::vector<std::string>{"ICS"});
+    run.h.step(120);  // longer than the short-visit window
+    run.h.engine().setApplicationPaused(true);
+    run.h.advanceClock(std::chrono::seconds(20));
+    run.h.engine().setApplicationPaused(false);
+    EXPECT_EQ(asked, (std::vector<std::string>{"ICS", "IHS"}));
 }
 
 // Against the loopback server ----------------------------------------------------------------
