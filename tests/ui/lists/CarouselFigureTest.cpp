@@ -260,5 +260,136 @@ TEST(CarouselTabs, SixTabsScrollTheRowOnlyInTheMiddle) {
     EXPECT_FLOAT_EQ(s.row->rectTransform().anchoredPosition().x, 1080 - w);
 }
 
+
+// A vertical list inside page 0 of a carousel, as on the statistics and help pages.
+struct InnerList {
+    GameObject* content = nullptr;
+    ScrollRectWithCF* list = nullptr;
+    InnerList(GameObject* page, CarouselFigure* cf) {
+        GameObject* root = page->createChild("Inner");
+        root->rectTransform().setAnchors({0, 0}, {1, 1});
+        root->rectTransform().setSizeDelta({0, 0});
+        GameObject* viewport = root->createChild("Viewport");
+        viewport->rectTransform().setAnchors({0, 0}, {1, 1});
+        viewport->rectTransform().setSizeDelta({0, 0});
+        content = viewport->createChild("Content");
+        content->rectTransform().setAnchors({0, 1}, {1, 1});
+        content->rectTransform().setPivot({0.5f, 1});
+        content->rectTransform().setSizeDelta({0, 3000});
+        list = root->addComponent<ScrollRectWithCF>();
+        list->setViewport(viewport);
+        list->setContent(content);
+        list->horizontal = false;
+        list->Init(cf);
+    }
+    float y() const { return content->rectTransform().anchoredPosition().y; }
+};
+
+// A drag that starts on the inner list: `total` spread over `frames` movement events.
+void dragInner(testsupport::Harness& h, ScrollRectWithCF& list, Vec2 total, int frames) {
+    PointerEventData d;
+    d.position = {540, 960};
+    d.pressPosition = d.position;
+    list.onInitializePotentialDrag(d);
+    list.onBeginDrag(d);
+    for (int i = 0; i < frames; ++i) {
+        d.delta = total * (1.0f / static_cast<float>(frames));
+        d.position += d.delta;
+        list.onDrag(d);
+        h.step(1);
+    }
+    list.onEndDrag(d);
+}
+
+TEST(ScrollRectWithCF, SidewaysDragsTurnTheCarouselAndUpAndDownOnesScrollTheList) {
+    struct Case {
+        const char* what;
+        Vec2 drag;
+        int frames;
+        int page;        // where the carousel comes to rest
+        bool listMoves;  // the inner list scrolled
+    };
+    const Case cases[] = {
+        {"slow half a page sideways turns on release", {-470, 0}, 60, 1, false},
+        {"slow 0.3 of a page sideways snaps back", {-282, 0}, 60, 0, false},
+        {"short fast swipe past the critical speed turns", {-100, 0}, 3, 1, false},
+        {"short slow swipe snaps back", {-100, 0}, 60, 0, false},
+        {"mostly sideways still goes to the carousel", {-470, 200}, 60, 1, false},
+        {"exactly 45 degrees goes to the carousel", {-470, 470}, 60, 1, false},
+        {"mostly up scrolls the list only", {-200, 400}, 40, 0, true},
+        {"straight up scrolls the list only", {0, 600}, 40, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::Harness h;
+        CarouselScene s(h.scene(), 2, 0, false);
+        s.cf->Init(2, 0, false);
+        InnerList inner(s.pages[0], s.cf);
+        h.step(1);
+        dragInner(h, *inner.list, c.drag, c.frames);
+        ASSERT_TRUE(h.runUntil([&] { return !s.cf->Moving(); }, 120, "carousel at rest"));
+        h.step(2);
+        EXPECT_EQ(s.cf->CurPosIndex(), c.page);
+        EXPECT_NEAR(s.x(), -940.0f * static_cast<float>(c.page), 0.01f);
+        if (c.listMoves) EXPECT_GT(inner.y(), 100);
+        else EXPECT_FLOAT_EQ(inner.y(), 0);
+    }
+}
+
+TEST(ScrollRectWithCF, TheFirstMovementDecidesNothingAndResetPosPutsTheListBack) {
+    testsupport::Harness h;
+    CarouselScene s(h.scene(), 2, 0, false);
+    s.cf->Init(2, 0, false);
+    InnerList inner(s.pages[0], s.cf);
+    h.step(1);
+    // The first movement is up, the second sideways by more: the carousel takes the drag.
+    PointerEventData d;
+    d.position = {540, 960};
+    inner.list->onInitializePotentialDrag(d);
+    inner.list->onBeginDrag(d);
+    d.position = {540, 1000};
+    inner.list->onDrag(d);
+    h.step(1);
+    EXPECT_FLOAT_EQ(inner.y(), 0);
+    EXPECT_NEAR(s.x(), 0, 0.01f);
+    d.position = {40, 1000};
+    inner.list->onDrag(d);
+    h.step(1);
+    EXPECT_LT(s.x(), -400);
+    inner.list->onEndDrag(d);
+    ASSERT_TRUE(h.runUntil([&] { return !s.cf->Moving(); }, 120, "carousel at rest"));
+    EXPECT_EQ(s.cf->CurPosIndex(), 1);
+
+    // The next drag decides afresh.
+    s.cf->MoveToPos(0, 0, false);
+    dragInner(h, *inner.list, {0, 500}, 20);
+    EXPECT_GT(inner.y(), 100);
+    inner.list->setVelocity({0, 3000});
+    inner.list->ResetPos();
+    EXPECT_FLOAT_EQ(inner.y(), 0);
+    EXPECT_EQ(inner.list->velocity(), (Vec2{0, 0}));
+}
+
+TEST(ScrollRectWithCF, ASwipeOnTheListDrivesTheTabStrip) {
+    testsupport::Harness h;
+    UIEnvironment::Reset();
+    CarouselScene s(h.scene(), 2, 0, true);
+    s.cf->Init(2, 0, false);
+    s.tabs->Init(s.cf);
+    InnerList inner(s.pages[0], s.cf);
+    h.step(1);
+    const auto& t = ThemeColors::Table();
+    auto label = [&](int i) { return s.row->find("Tab" + std::to_string(i) + "/Background/Text")->getComponent<runtime::Text>()->color(); };
+    s.indicator->rectTransform().setAnchoredPosition({s.tabs->TabCentre(0), -60});
+    dragInner(h, *inner.list, {-120, 0}, 3);  // fast
+    ASSERT_TRUE(h.runUntil([&] { return !s.cf->Moving(); }, 120, "snap"));
+    h.step(2);
+    EXPECT_EQ(s.cf->CurPosIndex(), 1);
+    EXPECT_NEAR(s.indicator->rectTransform().anchoredPosition().x, s.tabs->TabCentre(1), 0.5f);
+    EXPECT_EQ(label(1), ThemeColors::Get(t.sta_tabSelected, ThemeId::Day));
+    EXPECT_EQ(label(0), ThemeColors::Get(t.sta_tabNormal, ThemeId::Day));
+    EXPECT_TRUE(s.row->find("Tab1")->getComponent<runtime::Toggle>()->isOn());
+}
+
 }  // namespace
 }  // namespace sudoku

@@ -124,5 +124,34 @@ TEST(InfiniteLoopScrollH, DragTurnsAfterAQuarterOfAPageEitherWay) {
     EXPECT_EQ(p.centreShown(), 2);
 }
 
+TEST(InfiniteLoopScrollH, DragsTurnRoundTheRingEndlesslyBothWays) {
+    testsupport::Harness h;
+    Pager p(h.scene(), 4, 0);  // item 1 in the centre
+    h.step(1);
+    std::vector<int> turns;
+    p.pager->turnPage = [&](int base) { turns.push_back(base); };
+    int centre = 1;
+    struct Leg {
+        float dx;
+        int step;
+    };
+    // Nine pages back (more than twice round), then thirteen forward.
+    for (Leg leg : {Leg{400, -1}, Leg{-400, 1}}) {
+        const int pages = leg.step < 0 ? 9 : 13;
+        for (int k = 0; k < pages; ++k) {
+            dragBy(h, p, leg.dx, 20);
+            ASSERT_TRUE(h.runUntil([&] { return !p.pager->moving(); }, 60, "snap"));
+            h.step(1);
+            centre = (centre + leg.step + 4) % 4;
+            EXPECT_EQ(p.centreShown(), centre) << "drag " << k << " by " << leg.dx;
+            EXPECT_NEAR(p.content->rectTransform().anchoredPosition().x, 0, 0.01f);
+            EXPECT_EQ(p.pager->indexBase(), (centre + 3) % 4);
+        }
+    }
+    EXPECT_EQ(turns.size(), 22u);
+    EXPECT_EQ(p.pager->views().size(), 3u);
+    EXPECT_EQ(p.content->childCount(), 3u);
+}
+
 }  // namespace
 }  // namespace sudoku
