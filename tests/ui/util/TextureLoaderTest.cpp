@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -56,6 +57,15 @@ struct LoaderFixture : ::testing::Test {
         return [this, tag] { heard.push_back("failed:" + tag); };
     }
     void load(const std::string& path, const std::string& tag) { loader().LoadTexture(server.url(path), ok(tag), failed(tag)); }
+    // What was heard, sorted: loads of different addresses may end in any order.
+    std::vector<std::string> heardSorted() const {
+        std::vector<std::string> out = heard;
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::ptrdiff_t heardAt(const std::string& entry) const {
+        return std::find(heard.begin(), heard.end(), entry) - heard.begin();
+    }
     bool waitHeard(std::size_t n) {
         return h.runUntil([&] { return heard.size() >= n; }, 20000, "texture callbacks");
     }
@@ -168,7 +178,8 @@ TEST_F(LoaderFixture, LocalFilesLoadOrFailWithALoggedError) {
     loader().LoadLocalTexture(broken, ok("broken"), failed("broken"));
     EXPECT_EQ(loader().curLoadingCount(), 0);  // local loads are not counted
     ASSERT_TRUE(waitHeard(4));
-    EXPECT_EQ(heard, (std::vector<std::string>{"ok:a:6x4", "ok:b:6x4", "failed:missing", "failed:broken"}));
+    EXPECT_EQ(heardSorted(), (std::vector<std::string>{"failed:broken", "failed:missing", "ok:a:6x4", "ok:b:6x4"}));
+    EXPECT_LT(heardAt("ok:a:6x4"), heardAt("ok:b:6x4"));  // one file, heard in request order
     EXPECT_TRUE(h.hasError("cannot be read"));
     EXPECT_TRUE(h.hasError("is no picture"));
     EXPECT_FALSE(loader().pending(good));
@@ -181,7 +192,7 @@ TEST_F(LoaderFixture, CallbacksLeftEmptyAreSkipped) {
     loader().LoadTexture(server.url("/gone.png"), nullptr, nullptr);
     loader().LoadTexture(server.url("/gone.png"), nullptr, failed("gone"));
     ASSERT_TRUE(waitHeard(2));
-    EXPECT_EQ(heard, (std::vector<std::string>{"ok:a:6x4", "failed:gone"}));
+    EXPECT_EQ(heardSorted(), (std::vector<std::string>{"failed:gone", "ok:a:6x4"}));
 }
 
 }  // namespace
