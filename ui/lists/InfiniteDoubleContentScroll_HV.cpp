@@ -82,9 +82,10 @@ void InfiniteDoubleContentScroll_HV::SlideIn(int direction) {
     }
     const float side = direction > 0 ? 1.0f : -1.0f;
     crt.setAnchoredPosition({side * viewWidth_, crt.anchoredPosition().y});
-    runtime::tweens::anchorPosX(*last, -side * viewWidth_, kSlideTime);
+    // On real time: a game paused mid-slide must not keep input blocked.
+    runtime::tweens::anchorPosX(*last, -side * viewWidth_, kSlideTime)->setUnscaled(true);
     Handle<InfiniteDoubleContentScroll_HV> self(this);
-    runtime::tweens::anchorPosX(*cur, 0.0f, kSlideTime)->onKill([self] {
+    runtime::tweens::anchorPosX(*cur, 0.0f, kSlideTime)->setUnscaled(true).onKill([self] {
         // Also when the tween is cut short: the block must never stay raised.
         if (self) self->EndSlide();
     });

@@ -257,6 +257,7 @@ TEST(InfiniteDoubleContentScroll_HV, NewDataSlidesInWithInputBlockedUntilItArriv
         EXPECT_TRUE(MgrInput::block());
         EXPECT_FLOAT_EQ(f.s.content2->rectTransform().anchoredPosition().x, c.from * w);
         EXPECT_FLOAT_EQ(f.scrolled(), 4000);  // the new panel is at its start row already
+        f.h.time().setTimeScale(0.0);  // paused mid-slide: the slide still ends
         f.h.stepSeconds(0.25);
         EXPECT_TRUE(MgrInput::block());
         const float mid = f.s.content2->rectTransform().anchoredPosition().x;

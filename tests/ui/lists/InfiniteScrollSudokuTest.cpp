@@ -29,7 +29,8 @@ private:
     int row_ = 0;
 };
 
-using RowList = InfiniteScroll_Sudoku<TestRow>;
+// A list of its own for one row type, the way an owner specialises the list.
+class RowList : public runtime::Cloneable<RowList, InfiniteScroll_Sudoku<TestRow>> {};
 
 // A 1000-unit window; rows 100 high with gaps of 20.
 struct RowListScene {
