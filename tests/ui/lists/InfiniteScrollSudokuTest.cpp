@@ -29,7 +29,7 @@ private:
     int row_ = 0;
 };
 
-// A list of its own for one row type, the way an owner specialises the list.
+// A list type of its own for one kind of row, as an owner such as the cup room makes.
 class RowList : public runtime::Cloneable<RowList, InfiniteScroll_Sudoku<TestRow>> {};
 
 // A 1000-unit window; rows 100 high with gaps of 20.
