@@ -326,10 +326,7 @@ void GameManager::StartGameById(std::int32_t puzzleId) {
         GamePtr game = NewFromSetup(setup);
         if (!game) return;
         SudokuGame& g = *game;
-        SetCurrentGame(std::move(game));
-        ShowInPlayPage(g, nullptr);
-        MgrMemento::Instance().Clear();
-        StoreBoth();
+        AdoptAndShow(std::move(game));
         MgrSaveGame::Instance().RecordGameState(g, SaveState::UnComplete_Normal);
     });
 }

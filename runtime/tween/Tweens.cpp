@@ -51,6 +51,30 @@ TweenerPtr<T> onTransform(GameObject& object, T end, float seconds, Get get, Set
                            std::move(end), seconds, transformTarget(object));
 }
 
+// A tween of one axis of a vector property (read with get, written back whole with set),
+// rounded to whole units when snapping.
+template <typename V, typename Get, typename Set>
+TweenerPtr<float> onAxis(GameObject& object, float end, float seconds, float V::*axis, bool snapping, Get get, Set set) {
+    return onTransform<float>(
+        object, end, seconds, [get, axis](RectTransform& t) { return get(t).*axis; },
+        [get, set, axis, snapping](RectTransform& t, const float& v) {
+            V p = get(t);
+            p.*axis = snapping ? snap(v) : v;
+            set(t, p);
+        });
+}
+
+Vec3 worldPositionOf(RectTransform& t) { return t.position(); }
+void setWorldPosition(RectTransform& t, const Vec3& v) { t.setPosition(v); }
+Vec3 localPositionOf(RectTransform& t) { return t.localPosition(); }
+void setLocalPosition(RectTransform& t, const Vec3& v) { t.setLocalPosition(v); }
+Vec2 anchoredPositionOf(RectTransform& t) { return t.anchoredPosition(); }
+void setAnchoredPosition(RectTransform& t, const Vec2& v) { t.setAnchoredPosition(v); }
+Vec3 localScaleOf(RectTransform& t) { return t.localScale(); }
+void setLocalScale(RectTransform& t, const Vec3& v) { t.setLocalScale(v); }
+
+Vec3 snapXY(const Vec3& v, bool snapping) { return snapping ? Vec3(snap(v.x), snap(v.y), v.z) : v; }
+
 }  // namespace
 
 void ensureDriven() { ensureTweensDriven(); }
@@ -77,56 +101,29 @@ TweenTarget componentTarget(Component& component) {
 }
 
 TweenerPtr<Vec3> move(GameObject& object, Vec3 world, float seconds, bool snapping) {
-    return onTransform<Vec3>(
-        object, world, seconds, [](RectTransform& t) { return t.position(); },
-        [snapping](RectTransform& t, const Vec3& v) { t.setPosition(snapping ? Vec3(snap(v.x), snap(v.y), v.z) : v); });
+    return onTransform<Vec3>(object, world, seconds, worldPositionOf,
+                             [snapping](RectTransform& t, const Vec3& v) { t.setPosition(snapXY(v, snapping)); });
 }
 
 TweenerPtr<float> moveX(GameObject& object, float worldX, float seconds, bool snapping) {
-    return onTransform<float>(
-        object, worldX, seconds, [](RectTransform& t) { return t.position().x; },
-        [snapping](RectTransform& t, const float& v) {
-            Vec3 p = t.position();
-            p.x = snapping ? snap(v) : v;
-            t.setPosition(p);
-        });
+    return onAxis(object, worldX, seconds, &Vec3::x, snapping, worldPositionOf, setWorldPosition);
 }
 
 TweenerPtr<float> moveY(GameObject& object, float worldY, float seconds, bool snapping) {
-    return onTransform<float>(
-        object, worldY, seconds, [](RectTransform& t) { return t.position().y; },
-        [snapping](RectTransform& t, const float& v) {
-            Vec3 p = t.position();
-            p.y = snapping ? snap(v) : v;
-            t.setPosition(p);
-        });
+    return onAxis(object, worldY, seconds, &Vec3::y, snapping, worldPositionOf, setWorldPosition);
 }
 
 TweenerPtr<Vec3> localMove(GameObject& object, Vec3 local, float seconds, bool snapping) {
-    return onTransform<Vec3>(object, local, seconds, [](RectTransform& t) { return t.localPosition(); },
-                             [snapping](RectTransform& t, const Vec3& v) {
-                                 t.setLocalPosition(snapping ? Vec3(snap(v.x), snap(v.y), v.z) : v);
-                             });
+    return onTransform<Vec3>(object, local, seconds, localPositionOf,
+                             [snapping](RectTransform& t, const Vec3& v) { t.setLocalPosition(snapXY(v, snapping)); });
 }
 
 TweenerPtr<float> localMoveX(GameObject& object, float x, float seconds, bool snapping) {
-    return onTransform<float>(
-        object, x, seconds, [](RectTransform& t) { return t.localPosition().x; },
-        [snapping](RectTransform& t, const float& v) {
-            Vec3 p = t.localPosition();
-            p.x = snapping ? snap(v) : v;
-            t.setLocalPosition(p);
-        });
+    return onAxis(object, x, seconds, &Vec3::x, snapping, localPositionOf, setLocalPosition);
 }
 
 TweenerPtr<float> localMoveY(GameObject& object, float y, float seconds, bool snapping) {
-    return onTransform<float>(
-        object, y, seconds, [](RectTransform& t) { return t.localPosition().y; },
-        [snapping](RectTransform& t, const float& v) {
-            Vec3 p = t.localPosition();
-            p.y = snapping ? snap(v) : v;
-            t.setLocalPosition(p);
-        });
+    return onAxis(object, y, seconds, &Vec3::y, snapping, localPositionOf, setLocalPosition);
 }
 
 TweenerPtr<Vec2> anchorPos(GameObject& object, Vec2 anchored, float seconds, bool snapping) {
@@ -137,19 +134,11 @@ TweenerPtr<Vec2> anchorPos(GameObject& object, Vec2 anchored, float seconds, boo
 }
 
 TweenerPtr<float> anchorPosX(GameObject& object, float x, float seconds, bool snapping) {
-    return onTransform<float>(
-        object, x, seconds, [](RectTransform& t) { return t.anchoredPosition().x; },
-        [snapping](RectTransform& t, const float& v) {
-            t.setAnchoredPosition({snapping ? snap(v) : v, t.anchoredPosition().y});
-        });
+    return onAxis(object, x, seconds, &Vec2::x, snapping, anchoredPositionOf, setAnchoredPosition);
 }
 
 TweenerPtr<float> anchorPosY(GameObject& object, float y, float seconds, bool snapping) {
-    return onTransform<float>(
-        object, y, seconds, [](RectTransform& t) { return t.anchoredPosition().y; },
-        [snapping](RectTransform& t, const float& v) {
-            t.setAnchoredPosition({t.anchoredPosition().x, snapping ? snap(v) : v});
-        });
+    return onAxis(object, y, seconds, &Vec2::y, snapping, anchoredPositionOf, setAnchoredPosition);
 }
 
 TweenerPtr<Vec2> sizeDelta(GameObject& object, Vec2 size, float seconds) {
@@ -201,8 +190,7 @@ TweenerPtr<float> localPath(GameObject& object, std::vector<Vec3> points, float 
 }
 
 TweenerPtr<Vec3> scale(GameObject& object, Vec3 value, float seconds) {
-    return onTransform<Vec3>(object, value, seconds, [](RectTransform& t) { return t.localScale(); },
-                             [](RectTransform& t, const Vec3& v) { t.setLocalScale(v); });
+    return onTransform<Vec3>(object, value, seconds, localScaleOf, setLocalScale);
 }
 
 TweenerPtr<Vec3> scale(GameObject& object, float uniform, float seconds) {
@@ -212,23 +200,11 @@ TweenerPtr<Vec3> scale(GameObject& object, float uniform, float seconds) {
 }
 
 TweenerPtr<float> scaleX(GameObject& object, float x, float seconds) {
-    return onTransform<float>(
-        object, x, seconds, [](RectTransform& t) { return t.localScale().x; },
-        [](RectTransform& t, const float& v) {
-            Vec3 s = t.localScale();
-            s.x = v;
-            t.setLocalScale(s);
-        });
+    return onAxis(object, x, seconds, &Vec3::x, false, localScaleOf, setLocalScale);
 }
 
 TweenerPtr<float> scaleY(GameObject& object, float y, float seconds) {
-    return onTransform<float>(
-        object, y, seconds, [](RectTransform& t) { return t.localScale().y; },
-        [](RectTransform& t, const float& v) {
-            Vec3 s = t.localScale();
-            s.y = v;
-            t.setLocalScale(s);
-        });
+    return onAxis(object, y, seconds, &Vec3::y, false, localScaleOf, setLocalScale);
 }
 
 TweenerPtr<Vec3> localRotate(GameObject& object, Vec3 degrees, float seconds, RotateMode mode) {

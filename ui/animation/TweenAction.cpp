@@ -26,15 +26,29 @@ void init(A& action, runtime::Object& self, float duration) {
     action.self = runtime::Handle<runtime::Object>(&self);
     action.interval = duration;
 }
+
+// A path from start through the control points to end; the points are put in the caller's list.
+template <typename A, typename V>
+void initPath(A& action, runtime::GameObject& target, V start, V end, std::vector<V>& controlPoints, float duration) {
+    init(action, target, duration);
+    action.movePoint = target.handle();
+    controlPoints.insert(controlPoints.begin(), start);
+    controlPoints.push_back(end);
+    action.pointList = controlPoints;
+    action.originStartPoint = start;
+    action.endPoint = end;
+}
+
+void setAnchoredY(runtime::GameObject& object, float y) {
+    runtime::RectTransform& rt = object.rectTransform();
+    rt.setAnchoredPosition({rt.anchoredPosition().x, y});
+}
 }  // namespace
 
 // ---- Moves ----
 
 MoveAction::MoveAction(runtime::GameObject& target, Vec3 end, float duration) {
-    init(*this, target, duration);
-    trans = target.handle();
-    endValue = end;
-    Capture();
+    Start(target, end, duration);
 }
 Vec3 MoveAction::Current() const { return Rt()->position(); }
 void MoveAction::Apply(float f) {
@@ -47,10 +61,7 @@ void MoveAction::SetToEnd() {
 }
 
 AnchorMoveAction::AnchorMoveAction(runtime::GameObject& target, Vec2 end, float duration) {
-    init(*this, target, duration);
-    trans = target.handle();
-    endValue = end;
-    Capture();
+    Start(target, end, duration);
 }
 Vec2 AnchorMoveAction::Current() const { return Rt()->anchoredPosition(); }
 void AnchorMoveAction::Apply(float f) {
@@ -63,10 +74,7 @@ void AnchorMoveAction::SetToEnd() {
 }
 
 AnchorMoveXAction::AnchorMoveXAction(runtime::GameObject& target, float end, float duration) {
-    init(*this, target, duration);
-    trans = target.handle();
-    endValue = end;
-    Capture();
+    Start(target, end, duration);
 }
 float AnchorMoveXAction::Current() const { return Rt()->anchoredPosition().x; }
 void AnchorMoveXAction::Apply(float f) {
@@ -79,10 +87,7 @@ void AnchorMoveXAction::SetToEnd() {
 // ---- Scale ----
 
 ScaleAction::ScaleAction(runtime::GameObject& target, Vec3 end, float duration) {
-    init(*this, target, duration);
-    trans = target.handle();
-    endValue = end;
-    Capture();
+    Start(target, end, duration);
 }
 Vec3 ScaleAction::Current() const { return Rt()->localScale(); }
 void ScaleAction::Apply(float f) {
@@ -93,10 +98,7 @@ void ScaleAction::SetToEnd() {
 }
 
 ScaleXAction::ScaleXAction(runtime::GameObject& target, float end, float duration) {
-    init(*this, target, duration);
-    trans = target.handle();
-    endValue = end;
-    Capture();
+    Start(target, end, duration);
 }
 float ScaleXAction::Current() const { return Rt()->localScale().x; }
 void ScaleXAction::Apply(float f) {
@@ -173,10 +175,7 @@ Rotation Rotation::Nlerp(const Rotation& a, const Rotation& b, float f) {
 }
 
 RotateAction::RotateAction(runtime::GameObject& target, Vec3 endEuler, float duration) {
-    init(*this, target, duration);
-    trans = target.handle();
-    endValue = Rotation::FromEuler(endEuler);
-    Capture();
+    Start(target, Rotation::FromEuler(endEuler), duration);
 }
 Rotation RotateAction::Current() const { return Rotation::FromEuler(worldEuler(*Rt())); }
 void RotateAction::Apply(float f) {
@@ -187,10 +186,7 @@ void RotateAction::SetToEnd() {
 }
 
 RotateZAction::RotateZAction(runtime::GameObject& target, float endZ, float duration) {
-    init(*this, target, duration);
-    trans = target.handle();
-    endValue = endZ;
-    Capture();
+    Start(target, endZ, duration);
 }
 float RotateZAction::Current() const { return worldEuler(*Rt()).z; }
 void RotateZAction::Apply(float f) {
@@ -245,13 +241,7 @@ void FadeAction::SetStartFromCurrent(bool fromCurrent) {
 
 BezierPath2Action::BezierPath2Action(runtime::GameObject& target, Vec2 start, Vec2 end, std::vector<Vec2>& controlPoints,
                                      float duration) {
-    init(*this, target, duration);
-    movePoint = target.handle();
-    controlPoints.insert(controlPoints.begin(), start);
-    controlPoints.push_back(end);
-    pointList = controlPoints;
-    originStartPoint = start;
-    endPoint = end;
+    initPath(*this, target, start, end, controlPoints, duration);
 }
 void BezierPath2Action::Apply(float f) {
     if (!movePoint) return;
@@ -273,13 +263,7 @@ void BezierPath2Action::SetStartFromCurrent(bool fromCurrent) {
 
 BezierPath3Action::BezierPath3Action(runtime::GameObject& target, Vec3 start, Vec3 end, std::vector<Vec3>& controlPoints,
                                      float duration) {
-    init(*this, target, duration);
-    movePoint = target.handle();
-    controlPoints.insert(controlPoints.begin(), start);
-    controlPoints.push_back(end);
-    pointList = controlPoints;
-    originStartPoint = start;
-    endPoint = end;
+    initPath(*this, target, start, end, controlPoints, duration);
 }
 void BezierPath3Action::Apply(float f) {
     if (movePoint) movePoint->rectTransform().setPosition(BezierMath::BezierPoint(pointList, f));
@@ -332,13 +316,10 @@ void WobbleYAction::Apply(float f) {
     // a negative base has no real power.
     const float quotient =
         f > 0.0f ? amplitude * std::sin(2.0f * std::numbers::pi_v<float> * f) / std::pow(f, std::pow(f, 0.3f)) : 0.0f;
-    runtime::RectTransform& rt = t->rectTransform();
-    rt.setAnchoredPosition({rt.anchoredPosition().x, quotient + originValue + Lerp(0.0f, distance, f)});
+    setAnchoredY(*t, quotient + originValue + Lerp(0.0f, distance, f));
 }
 void WobbleYAction::SetToEnd() {
-    if (!t) return;
-    runtime::RectTransform& rt = t->rectTransform();
-    rt.setAnchoredPosition({rt.anchoredPosition().x, endValue});
+    if (t) setAnchoredY(*t, endValue);
 }
 
 DropYAction::DropYAction(runtime::GameObject& target, float from, float to, float duration) {
@@ -349,14 +330,10 @@ DropYAction::DropYAction(runtime::GameObject& target, float from, float to, floa
     distance = to - from;
 }
 void DropYAction::Apply(float f) {
-    if (!t) return;
-    runtime::RectTransform& rt = t->rectTransform();
-    rt.setAnchoredPosition({rt.anchoredPosition().x, originValue + distance * f * f});
+    if (t) setAnchoredY(*t, originValue + distance * f * f);
 }
 void DropYAction::SetToEnd() {
-    if (!t) return;
-    runtime::RectTransform& rt = t->rectTransform();
-    rt.setAnchoredPosition({rt.anchoredPosition().x, endValue});
+    if (t) setAnchoredY(*t, endValue);
 }
 
 }  // namespace sudoku::Tweening

@@ -102,18 +102,32 @@ protected:
     runtime::RectTransform* Rt() const { return trans ? &trans->rectTransform() : nullptr; }
 };
 
-class MoveAction : public ValueAction<runtime::Vec3>, public TransformAction {
+// A value action on one object's transform, live while the object is.
+template <typename V>
+class TransformValueAction : public ValueAction<V>, public TransformAction {
+protected:
+    // Targets the object and takes its current value as origin and start.
+    void Start(runtime::GameObject& target, V end, float duration) {
+        this->self = runtime::Handle<runtime::Object>(&target);
+        this->interval = duration;
+        trans = target.handle();
+        this->endValue = end;
+        this->Capture();
+    }
+    bool Live() const override { return Rt(); }
+};
+
+class MoveAction : public TransformValueAction<runtime::Vec3> {
 public:
     MoveAction(runtime::GameObject& target, runtime::Vec3 end, float duration);
     void Apply(float f) override;
     void SetToEnd() override;
 
 protected:
-    bool Live() const override { return Rt(); }
     runtime::Vec3 Current() const override;
 };
 
-class AnchorMoveAction : public ValueAction<runtime::Vec2>, public TransformAction {
+class AnchorMoveAction : public TransformValueAction<runtime::Vec2> {
 public:
     AnchorMoveAction(runtime::GameObject& target, runtime::Vec2 end, float duration);
     void Apply(float f) override;
@@ -121,11 +135,10 @@ public:
     runtime::RectTransform* rectTrans() const { return Rt(); }
 
 protected:
-    bool Live() const override { return Rt(); }
     runtime::Vec2 Current() const override;
 };
 
-class AnchorMoveXAction : public ValueAction<float>, public TransformAction {
+class AnchorMoveXAction : public TransformValueAction<float> {
 public:
     AnchorMoveXAction(runtime::GameObject& target, float end, float duration);
     void Apply(float f) override;
@@ -133,29 +146,26 @@ public:
     runtime::RectTransform* rectTrans() const { return Rt(); }
 
 protected:
-    bool Live() const override { return Rt(); }
     float Current() const override;
 };
 
-class ScaleAction : public ValueAction<runtime::Vec3>, public TransformAction {
+class ScaleAction : public TransformValueAction<runtime::Vec3> {
 public:
     ScaleAction(runtime::GameObject& target, runtime::Vec3 end, float duration);
     void Apply(float f) override;
     void SetToEnd() override;
 
 protected:
-    bool Live() const override { return Rt(); }
     runtime::Vec3 Current() const override;
 };
 
-class ScaleXAction : public ValueAction<float>, public TransformAction {
+class ScaleXAction : public TransformValueAction<float> {
 public:
     ScaleXAction(runtime::GameObject& target, float end, float duration);
     void Apply(float f) override;
     void SetToEnd() override;
 
 protected:
-    bool Live() const override { return Rt(); }
     float Current() const override;
 };
 
@@ -168,25 +178,23 @@ struct Rotation {
     static Rotation Nlerp(const Rotation& a, const Rotation& b, float f);
 };
 
-class RotateAction : public ValueAction<Rotation>, public TransformAction {
+class RotateAction : public TransformValueAction<Rotation> {
 public:
     RotateAction(runtime::GameObject& target, runtime::Vec3 endEuler, float duration);
     void Apply(float f) override;
     void SetToEnd() override;
 
 protected:
-    bool Live() const override { return Rt(); }
     Rotation Current() const override;
 };
 
-class RotateZAction : public ValueAction<float>, public TransformAction {
+class RotateZAction : public TransformValueAction<float> {
 public:
     RotateZAction(runtime::GameObject& target, float endZ, float duration);
     void Apply(float f) override;
     void SetToEnd() override;
 
 protected:
-    bool Live() const override { return Rt(); }
     float Current() const override;
 };
 

@@ -23,6 +23,13 @@ runtime::Color lerpColor(const runtime::Color& a, const runtime::Color& b, float
     return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f};
 }
 
+// A sequence played before goes back to its start and stops.
+void rewindAndKill(const runtime::SequencePtr& sequence) {
+    if (!sequence) return;
+    sequence->rewind();
+    sequence->kill();
+}
+
 }  // namespace
 
 float UITween::TimeScale() {
@@ -264,10 +271,7 @@ runtime::TweenPtr UITween::MoveBy(GameObject& object, Vec3 offset, float seconds
 }
 
 runtime::SequencePtr UITween::KingBeeIn(GameObject& object, bool longFlight) {
-    if (sequence_KingBee) {
-        sequence_KingBee->rewind();
-        sequence_KingBee->kill();
-    }
+    rewindAndKill(sequence_KingBee);
     GameObject* child = object.child(0);
     if (child) child->setActive(true);
     auto seq = tw::sequence();
@@ -290,10 +294,7 @@ runtime::SequencePtr UITween::KingBeeIn(GameObject& object, bool longFlight) {
 }
 
 runtime::SequencePtr UITween::KingBeeOut(GameObject& object) {
-    if (sequence_KingBee) {
-        sequence_KingBee->rewind();
-        sequence_KingBee->kill();
-    }
+    rewindAndKill(sequence_KingBee);
     if (GameObject* child = object.child(0)) {
         child->setActive(false);
         child->rectTransform().setLocalPosition({0, 0, 0});
@@ -305,39 +306,24 @@ runtime::SequencePtr UITween::KingBeeOut(GameObject& object) {
 }
 
 runtime::TweenPtr UITween::ScaleTo(GameObject& target, float value, float seconds, Ease ease) {
-    KillAndRewind(target);
-    auto tween = tw::scale(target, value, seconds);
-    tween->setEase(ease);
-    return tween;
+    return Restarted(target, ease, [&] { return tw::scale(target, value, seconds); });
 }
 
 runtime::TweenPtr UITween::ScaleXTo(GameObject& target, float value, float seconds, Ease ease) {
-    KillAndRewind(target);
-    auto tween = tw::scaleX(target, value, seconds);
-    tween->setEase(ease);
-    return tween;
+    return Restarted(target, ease, [&] { return tw::scaleX(target, value, seconds); });
 }
 
 runtime::TweenPtr UITween::MoveXTo(GameObject& target, float value, float seconds, Ease ease) {
-    KillAndRewind(target);
-    auto tween = tw::localMoveX(target, value, seconds);
-    tween->setEase(ease);
-    return tween;
+    return Restarted(target, ease, [&] { return tw::localMoveX(target, value, seconds); });
 }
 
 runtime::TweenPtr UITween::MoveYTo(GameObject& target, float value, float seconds, Ease ease) {
-    KillAndRewind(target);
-    auto tween = tw::localMoveY(target, value, seconds);
-    tween->setEase(ease);
-    return tween;
+    return Restarted(target, ease, [&] { return tw::localMoveY(target, value, seconds); });
 }
 
 runtime::SequencePtr UITween::ScaleBlink(runtime::Image& image, float opacity, GameObject& target, float scale,
                                          float seconds) {
-    if (sequence_bee) {
-        sequence_bee->rewind();
-        sequence_bee->kill();
-    }
+    rewindAndKill(sequence_bee);
     auto seq = tw::sequence();
     seq->append(tw::scale(target, scale, seconds));
     seq->append(tw::scale(target, 1.0f, seconds));

@@ -89,6 +89,15 @@ public:
 private:
     static float TimeScale();
     static void KillAndRewind(runtime::GameObject& object);
+    // Whatever tweens the target goes back to its start and stops; then make() gives the new
+    // tween, which takes the ease.
+    template <typename Make>
+    static runtime::TweenPtr Restarted(runtime::GameObject& target, runtime::Ease ease, Make make) {
+        KillAndRewind(target);
+        auto tween = make();
+        tween->setEase(ease);
+        return tween;
+    }
     static inline runtime::SequencePtr sequence;
     static inline runtime::SequencePtr sequence_bee;
     static inline runtime::SequencePtr sequence_KingBee;

@@ -121,33 +121,28 @@ void OutlineUtil::Offsets(float x, float y, float cx, float cy, int& dx, int& dy
     dx = x > cx ? OutlineWidth : -OutlineWidth;
     dy = y > cy ? OutlineWidth : -OutlineWidth;
 }
-void OutlineUtil::ApplyMaterialProperties() {
-    runtime::Graphic* g = graphic();
-    if (!g || !g->material()) return;
-    g->material()->setColor("_OutlineColor", OutlineColor);
-    g->material()->setFloat("_OutlineWidth", static_cast<float>(OutlineWidth));
-}
 
 void ShadowUtil::Offsets(float, float y, float, float cy, int& dx, int& dy) const {
     dx = 0;
     dy = y > cy ? 0 : -OutlineWidth;
-}
-void ShadowUtil::ApplyMaterialProperties() {
-    runtime::Graphic* g = graphic();
-    if (!g || !g->material()) return;
-    g->material()->setColor("_OutlineColor", OutlineColor);
-    g->material()->setFloat("_OutlineWidth", static_cast<float>(OutlineWidth));
 }
 
 void OutlineAndShadowUtil::Offsets(float x, float y, float cx, float cy, int& dx, int& dy) const {
     dx = x > cx ? OutlineWidth : -OutlineWidth;
     dy = y > cy ? OutlineWidth : -(OutlineWidth + ShadowWidth);
 }
-void OutlineAndShadowUtil::ApplyMaterialProperties() {
+
+void OutlineEffectBase::SetMaterialOutline(const runtime::Color& color, int width) {
     runtime::Graphic* g = graphic();
     if (!g || !g->material()) return;
-    g->material()->setColor("_OutlineColor", OutlineColor);
-    g->material()->setFloat("_OutlineWidth", static_cast<float>(OutlineWidth));
+    g->material()->setColor("_OutlineColor", color);
+    g->material()->setFloat("_OutlineWidth", static_cast<float>(width));
+}
+
+void OutlineAndShadowUtil::ApplyMaterialProperties() {
+    SetMaterialOutline(OutlineColor, OutlineWidth);
+    runtime::Graphic* g = graphic();
+    if (!g || !g->material()) return;
     g->material()->setColor("_ShadowColor", ShadowColor);
     g->material()->setFloat("_ShadowWidth", static_cast<float>(ShadowWidth));
 }

@@ -19,12 +19,6 @@
 
 namespace sudoku {
 
-// What differs between the three effects.
-struct OutlineWidths {
-    int outline = 0;
-    int shadow = 0;
-};
-
 class OutlineEffectBase : public runtime::MeshEffect {
 public:
     void modifyMesh(runtime::MeshBuilder& builder) override { ModifyMesh(builder); }
@@ -59,61 +53,51 @@ protected:
                                    runtime::Vec2 uvMax) const;
     // Rebuild through the class's shared list (reused, never reallocated per rebuild).
     void Rebuild(runtime::MeshBuilder& builder, std::vector<runtime::UIVertex>& list) const;
+    // Passes the outline colour and width to the material, when there is one.
+    void SetMaterialOutline(const runtime::Color& color, int width);
 };
 
-class OutlineUtil : public runtime::Cloneable<OutlineUtil, OutlineEffectBase> {
+// What the three effects share: the outline colour and width, and one vertex list per class.
+template <typename Self>
+class OutlinedEffect : public runtime::Cloneable<Self, OutlineEffectBase> {
 public:
-    void ModifyMesh(runtime::MeshBuilder& builder) override { Rebuild(builder, m_VetexList); }
-    void ApplyMaterialProperties() override;
+    void ModifyMesh(runtime::MeshBuilder& builder) override { this->Rebuild(builder, m_VetexList); }
+    void ApplyMaterialProperties() override { this->SetMaterialOutline(OutlineColor, OutlineWidth); }
 
     runtime::Color OutlineColor = runtime::Color::white();
     int OutlineWidth = 0;
-
-protected:
-    const char* ExpectedShader() const override { return "MyUI/OutlineShader"; }
-    const char* ShaderErrorPrefix() const override { return "Shader is Not MyUI/OutlineShader: "; }
-    void Offsets(float x, float y, float cx, float cy, int& dx, int& dy) const override;
 
 private:
     static inline std::vector<runtime::UIVertex> m_VetexList;
 };
 
-class ShadowUtil : public runtime::Cloneable<ShadowUtil, OutlineEffectBase> {
-public:
-    void ModifyMesh(runtime::MeshBuilder& builder) override { Rebuild(builder, m_VetexList); }
-    void ApplyMaterialProperties() override;
+class OutlineUtil : public OutlinedEffect<OutlineUtil> {
+protected:
+    const char* ExpectedShader() const override { return "MyUI/OutlineShader"; }
+    const char* ShaderErrorPrefix() const override { return "Shader is Not MyUI/OutlineShader: "; }
+    void Offsets(float x, float y, float cx, float cy, int& dx, int& dy) const override;
+};
 
-    // The shadow's colour and depth.
-    runtime::Color OutlineColor = runtime::Color::white();
-    int OutlineWidth = 0;
-
+// OutlineColor and OutlineWidth are the shadow's colour and depth.
+class ShadowUtil : public OutlinedEffect<ShadowUtil> {
 protected:
     const char* ExpectedShader() const override { return "MyUI/ShadowShader"; }
     const char* ShaderErrorPrefix() const override { return "Shader is Not MyUI/ShadowShader: "; }
     void Offsets(float x, float y, float cx, float cy, int& dx, int& dy) const override;
     bool ShiftsHorizontally() const override { return false; }
-
-private:
-    static inline std::vector<runtime::UIVertex> m_VetexList;
 };
 
-class OutlineAndShadowUtil : public runtime::Cloneable<OutlineAndShadowUtil, OutlineEffectBase> {
+class OutlineAndShadowUtil : public OutlinedEffect<OutlineAndShadowUtil> {
 public:
-    void ModifyMesh(runtime::MeshBuilder& builder) override { Rebuild(builder, m_VetexList); }
     void ApplyMaterialProperties() override;
 
     runtime::Color ShadowColor = runtime::Color::white();
-    runtime::Color OutlineColor = runtime::Color::white();
-    int OutlineWidth = 0;
     int ShadowWidth = 0;
 
 protected:
     const char* ExpectedShader() const override { return "MyUI/OutlineAndShadowShader"; }
     const char* ShaderErrorPrefix() const override { return "Shader is Not MyUI/OutlineAndShadowShader>: "; }
     void Offsets(float x, float y, float cx, float cy, int& dx, int& dy) const override;
-
-private:
-    static inline std::vector<runtime::UIVertex> m_VetexList;
 };
 
 // Registers the first mesh effect of its object with the registry while it lives.
