@@ -2,6 +2,7 @@
 // The phone-platform services the engine does not offer, each one call of the platform plugin
 // with a fixed answer when the plugin is missing: region checks, Android level, install time,
 // toasts, vibration, sharing, the notification permission and status, finishing the app.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -54,6 +55,8 @@ struct StoreProductIds {
                                                            product_id_subscription_Year};
     static constexpr const char* consumable_id_list[] = {product_id_500_Coin, product_id_1200_Coin, product_id_2800_Coin,
                                                          product_id_5600_Coin, product_id_8500_Coin};
+    // The store sells nothing that is bought once and kept.
+    static constexpr std::array<const char*, 0> nonConsumable_id_list{};
 };
 
 }  // namespace sudoku
