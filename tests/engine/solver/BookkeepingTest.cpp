@@ -166,8 +166,7 @@ TEST(BookkeepingTest, HintSolverCountsAWrongDigitAsEmpty) {
     LiveBoard live = LiveBoard::FromPuzzle(givens, answer);
     live.shown[40] = 3;  // the answer is 9
     HintSolver hints;
-    auto ptrs = live.NotePointers();
-    ASSERT_TRUE(hints.BindBoard(live, ptrs));
+    ASSERT_TRUE(live.BindTo(hints));
     hints.LoadPuzzle();
     EXPECT_TRUE(hints.ToFillSet().Contains(40));
     EXPECT_TRUE(hints.RowEmptyCells(4).Contains(40));
@@ -196,8 +195,7 @@ TEST(BookkeepingTest, PointingSkipsAWrongDigitCellWhileClaimingCountsIt) {
     // The 5s of box 0 lie in row 0, whose only other 5 is in the wrong cell.
     for (int k : {9, 10, 11, 18, 19, 20, 3, 5, 6, 7, 8}) live.notes[k].Remove(5);
     HintSolver hints;
-    auto ptrs = live.NotePointers();
-    ASSERT_TRUE(hints.BindBoard(live, ptrs));
+    ASSERT_TRUE(live.BindTo(hints));
     hints.LoadPuzzle();
     EXPECT_FALSE(hints.Pointing());
     // The 5s of row 1 lie in box 1, whose only other 5 is in the wrong cell.
@@ -234,8 +232,7 @@ TEST(BookkeepingTest, HintSolverRefusesBoardsItCannotRead) {
         live.shown[tc.cell] = tc.shown;
         if (tc.note >= 0) live.notes[tc.cell].Add(tc.note);
         HintSolver hints;
-        auto ptrs = live.NotePointers();
-        ASSERT_TRUE(hints.BindBoard(live, ptrs));
+        ASSERT_TRUE(live.BindTo(hints));
         std::shared_ptr<HintOperation> hint;
         EXPECT_THROW(hints.FindHint(1, 22, hint), SolverError) << tc.name;
         EXPECT_FALSE(hint) << tc.name;

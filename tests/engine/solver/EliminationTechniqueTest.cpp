@@ -295,8 +295,7 @@ TEST(EliminationTechniqueTest, HintFormReportsTheStepAndChangesNoNote) {
         std::vector<std::vector<int>> before;
         for (int k = 0; k < 81; ++k) before.push_back(Digits(board.notes[k]));
         HintSolver hints;
-        auto ptrs = board.NotePointers();
-        ASSERT_TRUE(hints.BindBoard(board, ptrs));
+        ASSERT_TRUE(board.BindTo(hints));
         hints.LoadPuzzle();
         const bool fired = hints.RunTechnique(tc.technique) > 0;
         EXPECT_EQ(fired, !tc.hint.empty()) << tc.name;

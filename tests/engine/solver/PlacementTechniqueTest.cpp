@@ -110,8 +110,7 @@ TEST(PlacementTechniqueTest, HintFormReportsTheSameCell) {
         for (auto [r, c] : tc.holes) givens[r * 9 + c] = 0;
         LiveBoard board = LiveBoard::FromPuzzle(givens, PatternGrid(tc.geometry));
         HintSolver hints;
-        auto ptrs = board.NotePointers();
-        ASSERT_TRUE(hints.BindBoard(board, ptrs));
+        ASSERT_TRUE(board.BindTo(hints));
         hints.LoadPuzzle();
         const bool fired = hints.RunTechnique(tc.technique) > 0;
         EXPECT_EQ(fired, !tc.hint.empty()) << tc.name;
@@ -196,8 +195,7 @@ TEST(PlacementTechniqueTest, HiddenSinglesFromNotes) {
             EXPECT_EQ(solver.GetSolutionInfo().back(), tc.record) << tc.name;
         }
         HintSolver hints;
-        auto ptrs = live.NotePointers();
-        ASSERT_TRUE(hints.BindBoard(live, ptrs));
+        ASSERT_TRUE(live.BindTo(hints));
         hints.LoadPuzzle();
         EXPECT_EQ(hints.RunTechnique(tc.technique) > 0, !tc.hint.empty()) << tc.name;
         if (!tc.hint.empty()) {
@@ -216,8 +214,7 @@ TEST(PlacementTechniqueTest, NakedSingleHintGivesTheAnswerWhateverTheNote) {
     live.notes[0].Clear();
     live.notes[0].Add(6);
     HintSolver hints;
-    auto ptrs = live.NotePointers();
-    ASSERT_TRUE(hints.BindBoard(live, ptrs));
+    ASSERT_TRUE(live.BindTo(hints));
     std::shared_ptr<HintOperation> hint = std::make_shared<HintOperation>(99);
     const HintOperation* before = hint.get();
     // Nothing on an empty board can be found without candidates: the record stays unset.
@@ -266,8 +263,7 @@ TEST(PlacementTechniqueTest, BivalueGravePlusOne) {
             EXPECT_EQ(board[0], 0) << tc.name;
         }
         HintSolver hints;
-        auto ptrs = live.NotePointers();
-        ASSERT_TRUE(hints.BindBoard(live, ptrs));
+        ASSERT_TRUE(live.BindTo(hints));
         hints.LoadPuzzle();
         EXPECT_EQ(hints.BivalueGravePlusOne(), tc.fires) << tc.name;
         if (tc.fires) {
@@ -291,8 +287,7 @@ TEST(PlacementTechniqueTest, BivalueGraveDisagreeingWithTheAnswerIsLoggedAndSkip
         for (int d : notes[i]) live.notes[cells[i]].Add(d);
     }
     HintSolver hints;
-    auto ptrs = live.NotePointers();
-    ASSERT_TRUE(hints.BindBoard(live, ptrs));
+    ASSERT_TRUE(live.BindTo(hints));
     std::shared_ptr<HintOperation> hint;
     // The search goes on past the bad step to the techniques after it.
     const bool found = hints.FindHint(19, 19, hint);
@@ -334,8 +329,7 @@ TEST(PlacementTechniqueTest, AvoidableRectangleOfSolvedCells) {
         live.shown[9] = shown10;
         live.FillAllNotes();
         HintSolver hints;
-        auto ptrs = live.NotePointers();
-        ASSERT_TRUE(hints.BindBoard(live, ptrs));
+        ASSERT_TRUE(live.BindTo(hints));
         hints.LoadPuzzle();
         const bool fired = hints.AvoidableRectangle();
         EXPECT_EQ(fired, shown10 == 4);

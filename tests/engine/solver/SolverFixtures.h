@@ -29,6 +29,12 @@ struct LiveBoard : HintBoardSource {
         return out;
     }
 
+    // Binds the hint solver to this board and its notes; false when it refuses them.
+    bool BindTo(HintSolver& hints) {
+        auto ptrs = NotePointers();
+        return hints.BindBoard(*this, ptrs);
+    }
+
     static bool Peers(int a, int b) {
         const int ra = a / 9, ca = a % 9, rb = b / 9, cb = b % 9;
         return ra == rb || ca == cb || (ra / 3 == rb / 3 && ca / 3 == cb / 3);

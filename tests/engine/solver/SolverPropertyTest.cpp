@@ -219,8 +219,7 @@ TEST(SolverPropertyTest, HintsOnAFullyNotedBoardAreSafe) {
     for (int i = 0; i < kNinePuzzles; ++i) {
         const Puzzle p = MakePuzzle(brute, rng, 40 + i % 25);
         LiveBoard board = LiveBoard::FromPuzzle(p.givens, p.solution);
-        auto ptrs = board.NotePointers();
-        ASSERT_TRUE(hints.BindBoard(board, ptrs));
+        ASSERT_TRUE(board.BindTo(hints));
         for (int step = 0; step < 400; ++step) {
             std::shared_ptr<HintOperation> hint;
             if (!hints.FindHint(1, 8, hint) && !hints.FindHint(9, 22, hint)) break;
