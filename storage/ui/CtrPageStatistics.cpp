@@ -33,14 +33,16 @@ CtrPageStatistics* CtrPageStatistics::Create(runtime::Scene& scene, runtime::Gam
     return root->addComponent<CtrPageStatistics>();
 }
 
+runtime::GameObject* CtrPageStatistics::Root() const { return page() ? page() : gameObject(); }
+
 void CtrPageStatistics::InitUI() {
-    if (inited_) return;
+    if (inited) return;
     BuildContents();
-    inited_ = true;
+    inited = true;
 }
 
 void CtrPageStatistics::BuildContents() {
-    runtime::GameObject* content = gameObject()->find("Scroll View/Viewport/Content");
+    runtime::GameObject* content = Root()->find("Scroll View/Viewport/Content");
     if (!content) {
         runtime::logError("statistics tab has no Scroll View/Viewport/Content");
         return;
@@ -100,14 +102,14 @@ void CtrPageStatistics::OnSixteen(const Statistics& s) {
 }
 
 void CtrPageStatistics::SetTheme(ThemeId theme) {
-    if (!inited_) return;
+    if (!inited) return;
     const ThemeColors& colors = ThemeColors::Table();
     auto colourText = [&](const char* path, const ThemeColorArray& entry) {
-        if (auto* o = gameObject()->find(path))
+        if (auto* o = Root()->find(path))
             if (auto* t = o->getComponent<runtime::Text>()) t->setColor(ThemeColors::Get(entry, theme));
     };
     auto colourImage = [&](const char* path, const ThemeColorArray& entry) {
-        if (auto* o = gameObject()->find(path))
+        if (auto* o = Root()->find(path))
             if (auto* i = o->getComponent<runtime::Image>()) i->setColor(ThemeColors::Get(entry, theme));
     };
     colourText("Top/Title", colors.pageTitle);

@@ -4,8 +4,8 @@
 // its record changes.
 #include <array>
 
-#include "runtime/core/Component.h"
 #include "storage/MgrStatistics.h"
+#include "ui/pages/PageMainBase.h"
 #include "ui/theme/ThemeId.h"
 
 namespace runtime {
@@ -17,7 +17,7 @@ namespace sudoku {
 
 class CtrStaContent;
 
-class CtrPageStatistics : public runtime::Component {
+class CtrPageStatistics : public PageMainBase {
 public:
     static constexpr float MOVE_TIME = 0.35f;
     static constexpr int tableCount = 6;
@@ -27,9 +27,9 @@ public:
     // The tab's tree from its template with this control on it; none (logged) without the template.
     static CtrPageStatistics* Create(runtime::Scene& scene, runtime::GameObject* parent = nullptr);
 
-    void InitUI();
-    void SetTheme(ThemeId theme);
-    bool Initialised() const { return inited_; }
+    void InitUI() override;
+    void SetTheme(ThemeId theme) override;
+    bool Initialised() const { return inited; }
     CtrStaContent* Panel(int index) const { return ctrStaContentArr[static_cast<std::size_t>(index)]; }
 
     void onDestroy() override;
@@ -40,6 +40,8 @@ public:
         StatisticType::Or_Hard, StatisticType::Or_Expert, StatisticType::Or_16};
 
 private:
+    // The tab's tree: its sub-page object on the main page, else its own object.
+    runtime::GameObject* Root() const;
     void BuildContents();
     void Subscribe(bool on);
     void OnSix(const Statistics& s);
@@ -50,7 +52,6 @@ private:
     void OnSixteen(const Statistics& s);
 
     std::array<CtrStaContent*, tableCount> ctrStaContentArr{};
-    bool inited_ = false;
     bool subscribed_ = false;
 };
 

@@ -82,7 +82,7 @@ TEST(StartupFirstRun, AgreementThenQueueThenMainPageAndTheSecondRunSkipsIt) {
         EXPECT_FALSE(run.d->isActive(Privacy));
         EXPECT_FALSE(platform::MgrUMP::Instance().FormShowing());
         ASSERT_TRUE(run.d->waitUntil([&] { return mainPageUp(run); }, 10.0, "main page"));
-        EXPECT_EQ(run.d->text("UIRoot/CanvasPage/PageMain/Top/Title"), "Sudoku");
+        EXPECT_EQ(run.d->text("UIRoot/CanvasPage/PageMain/PageHome/Top/Title"), "Sudoku");
     }
 }
 

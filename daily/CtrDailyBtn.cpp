@@ -1,0 +1,40 @@
+#include "daily/CtrDailyBtn.h"
+
+#include <fmt/format.h>
+
+#include "daily/CtrPageDaily.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/graphics/Graphic.h"
+#include "runtime/ui/graphics/Text.h"
+#include "ui/theme/ThemeColors.h"
+
+namespace sudoku {
+
+void CtrDailyBtn::Init() { RefreshDate(); }
+
+void CtrDailyBtn::RefreshDate() {
+    const runtime::DateTime today = CtrPageDaily::Today();
+    if (runtime::GameObject* date = gameObject()->find("Date"))
+        if (auto* text = date->getComponent<runtime::Text>())
+            text->setText(fmt::format("{:04}-{:02}-{:02}", today.year, today.month, today.day));
+    if (runtime::GameObject* day = gameObject()->find("Icon/Day"))
+        if (auto* text = day->getComponent<runtime::Text>()) text->setText(std::to_string(today.day));
+}
+
+void CtrDailyBtn::SetTheme(ThemeId theme) {
+    const ThemeColors& t = ThemeColors::Table();
+    auto tint = [&](const char* path, const ThemeColorArray& entry) {
+        runtime::GameObject* o = path ? gameObject()->find(path) : gameObject();
+        if (!o) return;
+        if (auto* g = o->getComponent<runtime::Graphic>()) g->setColor(ThemeColors::Get(entry, theme));
+    };
+    tint(nullptr, t.settingItemBG);
+    tint("Icon", t.DC_Play);
+    tint("Icon/Day", t.settingItemBG);
+    tint("Title", t.pageTitle);
+    tint("Date", t.DC_Title);
+    tint("Play", t.DC_Play);
+    tint("Play/Text", t.ContinueTxt);
+}
+
+}  // namespace sudoku

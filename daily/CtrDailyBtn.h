@@ -1,0 +1,16 @@
+#pragma once
+// The daily-challenge card of the home page: its title, today's date and a play button. The home
+// page handles the tap.
+#include "runtime/core/Component.h"
+#include "ui/theme/ThemeId.h"
+
+namespace sudoku {
+
+class CtrDailyBtn : public runtime::Component {
+public:
+    void Init();
+    void SetTheme(ThemeId theme);
+    void RefreshDate();
+};
+
+}  // namespace sudoku

@@ -1,0 +1,57 @@
+#include "store/CtrShopCoinUI.h"
+
+#include "runtime/core/GameObject.h"
+#include "runtime/event/Delegate.h"
+#include "runtime/log/Log.h"
+#include "runtime/tween/Tweens.h"
+#include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/Text.h"
+#include "store/MgrProp.h"
+#include "ui/theme/ThemeColors.h"
+
+namespace sudoku {
+
+void CtrShopCoinUI::Init() {
+    runtime::GameObject* count = gameObject()->find("Count");
+    countText_ = runtime::Handle<runtime::Text>(count ? count->getComponent<runtime::Text>() : nullptr);
+    if (!countText_) runtime::logError("CtrShopCoinUI: no Count text");
+    PropItem& coins = MgrProp::Instance().GetItem(PropType::Coin);
+    if (!subscribed_) {
+        coins.OnForceUpdateItemCount.add(runtime::Delegate<void(std::int32_t)>::bind(this, &CtrShopCoinUI::OnCountChanged));
+        subscribed_ = true;
+    }
+    SetTxt(coins.GetShownCount());
+}
+
+void CtrShopCoinUI::OnCountChanged(std::int32_t shown) { SetTxt(shown); }
+
+void CtrShopCoinUI::SetTxt(int count) {
+    if (runtime::Text* text = countText_.get()) text->setText(std::to_string(count));
+}
+
+void CtrShopCoinUI::OnFirstFlyEnd(CoinFlyMode) {
+    // The coin icon gives a little bump as the first coin lands.
+    runtime::GameObject* icon = gameObject()->find("Icon");
+    if (!icon) return;
+    runtime::tweens::kill(icon, true);
+    icon->rectTransform().setLocalScale({1.2f, 1.2f, 1});
+    runtime::tweens::scale(*icon, 1.0f, 0.2f);
+}
+
+void CtrShopCoinUI::SetTheme(ThemeId theme) {
+    const ThemeColors& t = ThemeColors::Table();
+    if (auto* bg = gameObject()->getComponent<runtime::Image>()) bg->setColor(ThemeColors::Get(t.settingItemBG, theme));
+    if (runtime::Text* text = countText_.get()) text->setColor(ThemeColors::Get(t.pageTitle, theme));
+    if (runtime::GameObject* add = gameObject()->find("Add"))
+        if (auto* image = add->getComponent<runtime::Image>()) image->setColor(ThemeColors::Get(t.DC_Play, theme));
+}
+
+// The coin item outlives every bar: a bar that goes must stop listening.
+void CtrShopCoinUI::onDestroy() {
+    if (subscribed_ && MgrProp::HasInstance())
+        MgrProp::Instance().GetItem(PropType::Coin).OnForceUpdateItemCount.remove(
+            runtime::Delegate<void(std::int32_t)>::bind(this, &CtrShopCoinUI::OnCountChanged));
+    subscribed_ = false;
+}
+
+}  // namespace sudoku

@@ -1,0 +1,33 @@
+#pragma once
+// The coin display with its add button: the player's coins as the bars may show them (coins
+// still flying are not counted yet). It is the target of coin flights.
+#include "runtime/core/Component.h"
+#include "runtime/core/Handle.h"
+#include "ui/animation/FlyObjects.h"
+#include "ui/theme/ThemeId.h"
+
+namespace runtime {
+class Text;
+}
+
+namespace sudoku {
+
+class CtrShopCoinUI : public runtime::Component, public IShopCoin {
+public:
+    void Init();
+    void SetTxt(int count) override;
+    void OnFirstFlyEnd(CoinFlyMode mode) override;
+    void SetTheme(ThemeId theme);
+
+    runtime::Text* countText() const { return countText_.get(); }
+
+protected:
+    void onDestroy() override;
+
+private:
+    void OnCountChanged(std::int32_t shown);
+    runtime::Handle<runtime::Text> countText_;
+    bool subscribed_ = false;
+};
+
+}  // namespace sudoku

@@ -1,0 +1,302 @@
+#include "ui/pages/CtrPageHome.h"
+
+#include "analytics/AnalyticsLogger.h"
+#include "daily/CtrDailyBtn.h"
+#include "daily/CtrDailyTask.h"
+#include "daily/CtrPageDaily.h"
+#include "daily/CtrPuzzleActiBtn.h"
+#include "daily/PopQueue.h"
+#include "engine/puzzle/BoardText.h"
+#include "play/debug/DebugLog.h"
+#include "play/model/SudokuGame.h"
+#include "play/services/GameLinks.h"
+#include "play/services/GameManager.h"
+#include "play/services/MgrSaveGame.h"
+#include "play/start/MgrRecommend.h"
+#include "runtime/anim/Animation.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/event/Delegate.h"
+#include "runtime/log/Log.h"
+#include "runtime/ui/graphics/Graphic.h"
+#include "runtime/ui/graphics/Text.h"
+#include "store/CtrShopCoinUI.h"
+#include "store/CtrTurnPlateButton.h"
+#include "ui/framework/AppEvents.h"
+#include "ui/framework/MgrInput.h"
+#include "ui/framework/UIManager.h"
+#include "ui/language/BehavApplyLanguage.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/pages/HomeLinks.h"
+#include "ui/pages/PageMain.h"
+#include "ui/pages/PageSetting.h"
+#include "ui/pages/UITheme.h"
+#include "ui/theme/ThemeColors.h"
+
+namespace sudoku {
+
+using runtime::GameObject;
+
+namespace {
+
+constexpr const char* NewGameClip = "btnrecieve";
+
+GameObject* findOrLog(GameObject* root, const char* path) {
+    GameObject* o = root ? root->find(path) : nullptr;
+    if (!o) runtime::logError("CtrPageHome: no {}", path);
+    return o;
+}
+
+runtime::Handle<GameObject> handleOf(GameObject* o) { return o ? o->handle() : runtime::Handle<GameObject>(); }
+
+template <typename T>
+T* getOrAdd(GameObject* o) {
+    if (!o) return nullptr;
+    T* c = o->getComponent<T>();
+    return c ? c : o->addComponent<T>();
+}
+
+const char* SaveStateName(int state) {
+    switch (static_cast<SaveState>(state)) {
+        case SaveState::UnStart: return "UnStart";
+        case SaveState::UnComplete_Normal: return "UnComplete_Normal";
+        case SaveState::UnComplete_Fail: return "UnComplete_Fail";
+        case SaveState::Complete: return "Complete";
+        case SaveState::Complete_UnComplete_Normal: return "Complete_UnComplete_Normal";
+        case SaveState::Complete_UnComplete_Fail: return "Complete_UnComplete_Fail";
+    }
+    return "Unknown";
+}
+
+// The game's identity for analytics: its id, source, board, difficulty and, for ordinary 9x9
+// games, the difficulty group.
+void LogGameEvent(const std::string& name, const SudokuGame& game) {
+    const bool grouped = game.BoardType() == SudokuType::Nine && game.SourceID() == PuzzleSource::Ordinary;
+    AnalyticsLogger::LogEvent(name, {{"id", static_cast<int>(game.Id())},
+                                     {"source", static_cast<int>(game.SourceID())},
+                                     {"type", static_cast<int>(game.BoardType())},
+                                     {"diff", static_cast<int>(game.DiffID())},
+                                     {"diffGroup", grouped ? MgrRecommend::GroupOfId(game.Id()) : 0}});
+}
+
+void tint(GameObject* o, const ThemeColorArray& entry, ThemeId theme, float alpha = 1.0f) {
+    if (!o) return;
+    if (auto* g = o->getComponent<runtime::Graphic>()) {
+        runtime::Color c = ThemeColors::Get(entry, theme);
+        c.a = alpha;
+        g->setColor(c);
+    }
+}
+
+}  // namespace
+
+void CtrPageHome::Init(PageMain* main, GameObject* page, GameObject* toggle) {
+    PageMainBase::Init(main, page, toggle);
+    PopQueue::Instance();
+}
+
+std::string CtrPageHome::ContinueStateText(Difficulty difficulty, const SudokuTime& time) {
+    return BehavApplyLanguage::Translate(DifficultyName(difficulty)) + "  " + time.ToTimeString();
+}
+
+void CtrPageHome::InitUI() {
+    if (inited) return;
+    GameObject* root = page();
+    if (!root) {
+        runtime::logError("CtrPageHome: no page object");
+        return;
+    }
+    settingBtn_ = handleOf(findOrLog(root, "Top/setting"));
+    rewardBtn_ = handleOf(findOrLog(root, "Top/reward"));
+    themeBtn_ = handleOf(findOrLog(root, "Top/theme"));
+    shopCoinGo = handleOf(findOrLog(root, "Top/PlayerCoinAdd"));
+    shopCoin_ = runtime::Handle<CtrShopCoinUI>(getOrAdd<CtrShopCoinUI>(shopCoinGo.get()));
+
+    btnContinue_ = handleOf(findOrLog(root, "Bottom/ContinueBtn"));
+    newGameBtn_ = handleOf(findOrLog(root, "Bottom/NewGameBtn"));
+
+    GameObject* center = findOrLog(root, "Center");
+    dailyChallengeBtn_ = handleOf(findOrLog(center, "DailyChallenge"));
+    activityBtn_ = handleOf(findOrLog(center, "ActivityBtn"));
+    GameObject* dailyTask = findOrLog(center, "DailyTask");
+
+    if (center) {
+        ctrDailyTask_ = runtime::Handle<CtrDailyTask>(getOrAdd<CtrDailyTask>(center));
+        ctrDailyTask_->Init(dailyTask, this);
+    }
+    if (CtrDailyBtn* daily = getOrAdd<CtrDailyBtn>(dailyChallengeBtn())) {
+        ctrDailyBtn_ = runtime::Handle<CtrDailyBtn>(daily);
+        daily->Init();
+    }
+    if (CtrPuzzleActiBtn* acti = getOrAdd<CtrPuzzleActiBtn>(activityBtn())) {
+        ctrActiBtn_ = runtime::Handle<CtrPuzzleActiBtn>(acti);
+        acti->Init();
+    }
+
+    if (CtrTurnPlateButton* wheel = getOrAdd<CtrTurnPlateButton>(findOrLog(root, "Top/ShowTurnPlateButton"))) {
+        ctrTurnPlateButton_ = runtime::Handle<CtrTurnPlateButton>(wheel);
+        wheel->InitUI();
+    }
+    if (CtrShopCoinUI* coin = shopCoin_.get()) coin->Init();
+
+    if (GameObject* cont = btnContinue())
+        if (GameObject* state = cont->find("State")) continueStateText_ = runtime::Handle<runtime::Text>(state->getComponent<runtime::Text>());
+
+    runtime::Handle<CtrPageHome> self(this);
+    auto wire = [self](GameObject* button, void (CtrPageHome::*click)()) {
+        if (!button) return;
+        MgrInputForClick::Get(button)->onClick = [self, click](GameObject*) {
+            if (CtrPageHome* live = self.get()) (live->*click)();
+        };
+    };
+    wire(btnContinue(), &CtrPageHome::OnContinueClick);
+    wire(newGameBtn(), &CtrPageHome::OnNewGameClick);
+    wire(dailyChallengeBtn(), &CtrPageHome::OnDailyChallengeClick);
+    Subscribe(true);
+    wire(settingBtn(), &CtrPageHome::OnSettingClick);
+    wire(rewardBtn(), &CtrPageHome::OnRewardClick);
+    wire(themeBtn(), &CtrPageHome::OnThemeClick);
+    wire(shopCoinGo.get(), &CtrPageHome::OnCoinClick);
+    inited = true;
+}
+
+void CtrPageHome::Subscribe(bool on) {
+    if (on == subscribed_) return;
+    const auto enter = runtime::Delegate<void()>::bind(this, &CtrPageHome::OnEnterHomePage);
+    const auto ani = runtime::Delegate<void()>(&CtrPageHome::OnEnterHomePageAni);
+    if (on) {
+        AppEvents::OnEnterHomePage.add(enter);
+        AppEvents::OnEnterHomePageAni.add(ani);
+    } else {
+        AppEvents::OnEnterHomePage.remove(enter);
+        AppEvents::OnEnterHomePageAni.remove(ani);
+    }
+    subscribed_ = on;
+}
+
+void CtrPageHome::onDestroy() { Subscribe(false); }
+
+void CtrPageHome::OnEnterHomePage() {
+    DebugLog::WriteTrace("OnEnterHomePage");
+    RefreshContinueButton();
+}
+
+// Whatever waits to be shown on the home page starts once the page has fully appeared.
+void CtrPageHome::OnEnterHomePageAni() { PopQueue::Instance().StartRun(); }
+
+void CtrPageHome::SetTheme(ThemeId theme) {
+    if (!inited) return;
+    const ThemeColors& t = ThemeColors::Table();
+    GameObject* root = page();
+    tint(root ? root->find("Top/Title") : nullptr, t.gameTitle, theme);
+    tint(root ? root->find("Top/Subtitle") : nullptr, t.DC_Title, theme);
+    for (GameObject* button : {settingBtn(), rewardBtn(), themeBtn()}) {
+        if (!button) continue;
+        tint(button->find("Image"), t.top3Icon, theme);
+        tint(button, t.settingItemBG, theme);
+    }
+    if (CtrDailyBtn* daily = ctrDailyBtn()) daily->SetTheme(theme);
+    if (CtrPuzzleActiBtn* acti = ctrActiBtn()) acti->SetTheme(theme);
+    if (CtrDailyTask* task = ctrDailyTask()) task->SetTheme(theme);
+    if (CtrTurnPlateButton* wheel = ctrTurnPlateButton()) wheel->SetTheme(theme);
+    if (CtrShopCoinUI* coin = shopCoin_.get()) coin->SetTheme(theme);
+    if (GameObject* cont = btnContinue()) {
+        tint(cont, t.tabSelected, theme);
+        tint(cont->find("Text"), t.ContinueTxt, theme);
+        tint(cont->find("State"), t.ContinueStateTxt, theme, 0.5f);
+    }
+    if (GameObject* newGame = newGameBtn()) {
+        tint(newGame, t.settingItemBG, theme);
+        tint(newGame->find("Frame"), t.NewGameTxt, theme);
+        tint(newGame->find("Text"), t.NewGameTxt, theme);
+    }
+}
+
+void CtrPageHome::Show(const UIParam& param) {
+    PageMainBase::Show(param);
+    AppEvents::OnEnterHomePage.raise();
+    if (CtrTurnPlateButton* wheel = ctrTurnPlateButton()) wheel->OnAppear();
+}
+
+void CtrPageHome::Hide() {
+    PageMainBase::Hide();
+    if (CtrTurnPlateButton* wheel = ctrTurnPlateButton()) wheel->OnDisappear();
+}
+
+void CtrPageHome::ResetDailyButtonScale() {
+    if (GameObject* daily = dailyChallengeBtn()) daily->rectTransform().setLocalScale({1, 1, 1});
+}
+
+void CtrPageHome::PlayNewGameButtonAnimation() {
+    GameObject* button = newGameBtn();
+    auto* animation = button ? button->getComponent<runtime::Animation>() : nullptr;
+    if (!animation || animation->isPlaying()) return;
+    animation->setClip(NewGameClip);
+    animation->play(NewGameClip);
+}
+
+runtime::Vec3 CtrPageHome::GetNewGameButtonPosition() const {
+    GameObject* button = newGameBtn();
+    return button ? button->rectTransform().transformPoint({0, 0, 0}) : runtime::Vec3{};
+}
+
+IShopCoin* CtrPageHome::iShopCoin() { return shopCoin_.get(); }
+
+void CtrPageHome::RefreshContinueButton() {
+    GameObject* button = btnContinue();
+    if (!button) return;
+    const int state = MgrSaveGame::OrdinaryGameState();
+    DebugLog::WriteTrace(std::string("Ordinary SaveState:") + SaveStateName(state));
+    switch (static_cast<SaveState>(state)) {
+        case SaveState::UnComplete_Normal: button->setActive(true); break;
+        case SaveState::UnStart:
+        case SaveState::UnComplete_Fail:
+        case SaveState::Complete: button->setActive(false); break;
+        default: DebugLog::ReportError(std::string("Error illgeal SaveState:") + SaveStateName(state)); break;
+    }
+    if (!button->activeSelf()) return;
+    auto loaded = MgrSaveGame::Instance().LoadNormal();
+    // A game whose lives ran out keeps the text it had.
+    if (!loaded || loaded->save.restLives <= 0) return;
+    const std::string text = ContinueStateText(static_cast<Difficulty>(loaded->save.diffID), loaded->save.time);
+    if (runtime::Text* label = continueStateText()) LanguageManager::Instance().ApplyText(label, text, true, true);
+}
+
+// ---- Taps ----
+
+void CtrPageHome::OnSettingClick() { UIManager::Instance().OpenPage<PageSetting>({}, true, false, true); }
+
+void CtrPageHome::OnRewardClick() {
+    AnalyticsLogger::LogEvent("C_A_HO");
+    if (HomeLinks::OpenCupRoom) HomeLinks::OpenCupRoom(*this);
+    else HomeLinks::ShowNotAvailable("Trophy room");
+}
+
+void CtrPageHome::OnThemeClick() {
+    AnalyticsLogger::LogEvent("C_T");
+    GameObject* button = themeBtn();
+    const runtime::Vec3 from = button ? button->rectTransform().transformPoint({0, 0, 0}) : runtime::Vec3{};
+    UIManager::Instance().ShowTransient<UITheme>(ThemeButtonInfo{from, false});
+}
+
+void CtrPageHome::OnCoinClick() { HomeLinks::Run(HomeLinks::OpenStore, "Store"); }
+
+void CtrPageHome::OnNewGameClick() {
+    AnalyticsLogger::LogEvent("H_NG");
+    if (HomeLinks::ShowDifficultySelect) HomeLinks::ShowDifficultySelect(*this);
+    else HomeLinks::ShowNotAvailable("Difficulty choice");
+}
+
+void CtrPageHome::OnContinueClick() {
+    const bool opened = GameManager::Instance().ContinueSavedGame([](SudokuGame& game) { LogGameEvent("H_CO", game); },
+                                                                   [] {});
+    // The game is restored; until the play page is in, the player is told it cannot be shown.
+    if (opened && !GameLinks::ShowInPlayPage) HomeLinks::ShowNotAvailable("Play page");
+}
+
+void CtrPageHome::OnDailyChallengeClick() {
+    const runtime::DateTime day = CtrPageDaily::Today();
+    AnalyticsLogger::LogEvent("H_CH", {{"year", day.year}, {"month", day.month}, {"day", day.day}});
+    if (PageMain* main = ctrMainPage()) main->PlayTodayChallenge();
+}
+
+}  // namespace sudoku
