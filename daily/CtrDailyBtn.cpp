@@ -6,6 +6,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/graphics/Graphic.h"
 #include "runtime/ui/graphics/Text.h"
+#include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -16,9 +17,11 @@ void CtrDailyBtn::RefreshDate() {
     const runtime::DateTime today = CtrPageDaily::Today();
     if (runtime::GameObject* date = gameObject()->find("Date"))
         if (auto* text = date->getComponent<runtime::Text>())
-            text->setText(fmt::format("{:04}-{:02}-{:02}", today.year, today.month, today.day));
+            LanguageManager::Instance().ApplyText(text, fmt::format("{:04}-{:02}-{:02}", today.year, today.month, today.day),
+                                                  false, true);
     if (runtime::GameObject* day = gameObject()->find("Icon/Day"))
-        if (auto* text = day->getComponent<runtime::Text>()) text->setText(std::to_string(today.day));
+        if (auto* text = day->getComponent<runtime::Text>())
+            LanguageManager::Instance().ApplyText(text, std::to_string(today.day), true, true);
 }
 
 void CtrDailyBtn::SetTheme(ThemeId theme) {

@@ -6,6 +6,7 @@
 
 namespace sudoku {
 
+// Texts written here go through the language service, so a language switch keeps them.
 class CtrDailyBtn : public runtime::Component {
 public:
     void Init();

@@ -123,9 +123,11 @@ void CtrPageDaily::RefreshDailyLanguage() {
 
 void CtrPageDaily::RefreshDate() {
     // Numbers only: the same in every language.
+    LanguageManager& language = LanguageManager::Instance();
     if (runtime::Text* text = dateText_.get())
-        text->setText(fmt::format("{:04}-{:02}-{:02}", selectedDay_.year, selectedDay_.month, selectedDay_.day));
-    if (runtime::Text* day = textAt(page(), "Card/Icon/Day")) day->setText(std::to_string(selectedDay_.day));
+        language.ApplyText(text, fmt::format("{:04}-{:02}-{:02}", selectedDay_.year, selectedDay_.month, selectedDay_.day),
+                           false, true);
+    if (runtime::Text* day = textAt(page(), "Card/Icon/Day")) language.ApplyText(day, std::to_string(selectedDay_.day), true, true);
 }
 
 void CtrPageDaily::OnCrossDay() {

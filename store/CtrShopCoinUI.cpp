@@ -7,6 +7,7 @@
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "store/MgrProp.h"
+#include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -26,7 +27,9 @@ void CtrShopCoinUI::Init() {
 void CtrShopCoinUI::OnCountChanged(std::int32_t shown) { SetTxt(shown); }
 
 void CtrShopCoinUI::SetTxt(int count) {
-    if (runtime::Text* text = countText_.get()) text->setText(std::to_string(count));
+    // Through the language service: the panel's language refresh would otherwise put back the
+    // template's text.
+    if (runtime::Text* text = countText_.get()) LanguageManager::Instance().ApplyText(text, std::to_string(count), true, true);
 }
 
 void CtrShopCoinUI::OnFirstFlyEnd(CoinFlyMode) {

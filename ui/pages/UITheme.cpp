@@ -1,5 +1,7 @@
 #include "ui/pages/UITheme.h"
 
+#include <algorithm>
+
 #include "play/services/MgrSetting.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
@@ -144,6 +146,22 @@ void UITheme::ApplyTheme(ThemeId theme) {
         if (b) b->SetTheme(theme);
 }
 
+// A button near a side of the screen would push the wide panel over the edge: the panel keeps
+// the button's height but stays within the screen, with a small margin.
+Vec3 UITheme::KeepOnScreen(Vec3 at, GameObject& tree) {
+    runtime::RectTransform& rect = tree.rectTransform();
+    runtime::RectTransform* layer = rect.parent();
+    if (!layer) return at;
+    const runtime::Rect area = layer->rect();
+    const float left = layer->transformPoint({area.x + kScreenMargin, 0, 0}).x;
+    const float right = layer->transformPoint({area.x + area.width - kScreenMargin, 0, 0}).x;
+    const float scale = layer->lossyScale().x;
+    const float halfWidth = rect.rect().width * 0.5f * scale;
+    if (right - left < 2 * halfWidth) return {(left + right) * 0.5f, at.y, at.z};
+    at.x = std::clamp(at.x, left + halfWidth, right - halfWidth);
+    return at;
+}
+
 void UITheme::PlayTransition(bool show, UIAction complete) {
     GameObject* p = panel();
     if (!p) {
@@ -151,7 +169,7 @@ void UITheme::PlayTransition(bool show, UIAction complete) {
         return;
     }
     if (const auto* info = std::any_cast<ThemeButtonInfo>(&param())) {
-        StartPos = info->btnPos;
+        StartPos = KeepOnScreen(info->btnPos, *p);
         p->rectTransform().setPosition(StartPos);
     } else {
         StartPos = p->rectTransform().position();

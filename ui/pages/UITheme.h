@@ -31,6 +31,9 @@ public:
     static constexpr float kShowTime = 0.15f;
     static constexpr float kRowHeight = 346.0f;
     static constexpr float kNoRowHeight = 222.0f;
+    static constexpr float kScreenMargin = 20.0f;
+    // Where the panel opens for a button at `at`: at its height, but within the screen.
+    static runtime::Vec3 KeepOnScreen(runtime::Vec3 at, runtime::GameObject& tree);
 
     std::string GetTemplatePath() override { return "UI/UITheme"; }
     runtime::Image* FindBgImage() override;

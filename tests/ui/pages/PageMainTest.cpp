@@ -1,0 +1,494 @@
+// The main page and its home tab, driven through the headless game: tab switches, backgrounds,
+// the continue button, the taps and their analytics events, and pictures of every tab in every
+// theme.
+#include "ui/pages/PageMain.h"
+
+#include "analytics/AnalyticsLogger.h"
+#include "daily/CtrPageDaily.h"
+#include "daily/PopQueue.h"
+#include "platform/AndroidPluginUtil.h"
+#include "play/model/SudokuGame.h"
+#include "play/services/GameLinks.h"
+#include "play/services/MgrSaveGame.h"
+#include "runtime/anim/Animation.h"
+#include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/Text.h"
+#include "storage/ui/CtrPageStatistics.h"
+#include "store/MgrProp.h"
+#include "tests/ui/pages/PagesFixture.h"
+#include "ui/framework/PuzzleGamePool.h"
+#include "ui/language/BehavApplyLanguage.h"
+#include "ui/language/LanguageCodes.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/language/TextTable.h"
+#include "ui/pages/CtrHomeTabs.h"
+#include "ui/pages/CtrPageHome.h"
+#include "ui/pages/HomeLinks.h"
+#include "ui/pages/IGameResultPage.h"
+#include "ui/pages/PageSetting.h"
+#include "ui/pages/PopQuit.h"
+#include "ui/pages/UITheme.h"
+#include "ui/theme/ThemeColors.h"
+
+namespace sudoku {
+namespace {
+
+constexpr const char* Main = "UIRoot/CanvasPage/PageMain";
+constexpr const char* Solution = "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+// A page that has shown a finished game, as the result page does.
+class FakeResultPage : public BasePage, public IGameResultPage {
+public:
+    std::string GetTemplatePath() override { return "UI/PageHowToPlay"; }
+    std::shared_ptr<SudokuGame> FinishedGame() const override { return game; }
+    std::shared_ptr<SudokuGame> game;
+};
+
+struct Logged {
+    std::string name;
+    std::vector<EventParam> params;
+};
+
+struct PageMainTest : testpages::PagesFixture {
+    std::vector<Logged> events;
+
+    PageMainTest() {
+        EventListenerHub::Instance().Listener.add(
+            [this](const std::string& name, const std::vector<EventParam>& params) { events.push_back({name, params}); });
+        platform::AndroidPluginUtil::Reset();
+        UIManager::BlockEscapeKey = false;
+    }
+    ~PageMainTest() override {
+        CtrPageDaily::InvalidDate = false;
+        HomeLinks::Reset();
+        GameLinks::Reset();
+        platform::AndroidPluginUtil::Reset();
+        EventListenerHub::Reset();
+        MgrProp::DestroyInstance();
+    }
+
+    PageMain& main() { return *ui().FindPanel<PageMain>(); }
+    CtrPageHome& home() { return *main().ctrPageHome(); }
+    static std::string at(const std::string& child) { return std::string(Main) + "/" + child; }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const Logged& e : events) out.push_back(e.name);
+        return out;
+    }
+    bool tapAndSettle(const std::string& child, double seconds = 0.5) {
+        const bool tapped = driver->tap(at(child));
+        settle(seconds);
+        return tapped;
+    }
+    runtime::Color colourOf(const std::string& child) {
+        return driver->find(at(child))->getComponent<runtime::Graphic>()->color();
+    }
+    bool clickAnimationPlaying(const std::string& tab) {
+        auto* animation = driver->find(at("HomeTabs/" + tab + "/Background"))->getComponent<runtime::Animation>();
+        return animation && animation->isPlaying(CtrHomeTabs::ClickAnimation);
+    }
+
+    // The ordinary slot's saved game: its state and, unless told otherwise, a record.
+    void saveOrdinary(int state, int lives = 3, SudokuTime time = {0, 5, 7}, bool withRecord = true) {
+        store->setString(MgrSaveGame::GAMESTATE_KEY, std::to_string(state));
+        if (!withRecord) return;
+        std::string givens = Solution;
+        for (int i = 0; i < 30; ++i) givens[static_cast<std::size_t>(i * 2)] = '0';
+        SaveData save(13101000 + 42, givens, givens, Solution, lives, 3 - lives, 0, static_cast<int>(SudokuType::Nine),
+                      static_cast<int>(PuzzleSource::Ordinary), static_cast<int>(Difficulty::Hard), 1.5f, time, {});
+        store->setString(MgrSaveGame::SAVEDATA_KEY, save.ToJsonText());
+    }
+    std::string stateText() { return driver->text(at("PageHome/Bottom/ContinueBtn/State")); }
+};
+
+TEST_F(PageMainTest, ItOpensOnTheHomeTabWithBothBackgroundsAndTheTitle) {
+    EXPECT_EQ(main().CurPage(), main().ctrPageHome());
+    EXPECT_TRUE(main().IsHomeTabShowing());
+    EXPECT_EQ(driver->text(at("PageHome/Top/Title")), "Sudoku");
+    EXPECT_TRUE(driver->isActive(at("pureBG")));
+    EXPECT_TRUE(driver->isActive(at("bg")));
+    EXPECT_FALSE(driver->isActive(at("PageChallenge")));
+    EXPECT_FALSE(driver->isActive(at("PageStatistics")));
+    // The home tab answers for the coin counter that coin flights aim at.
+    EXPECT_EQ(main().ShopCoinGo(), driver->find(at("PageHome/Top/PlayerCoinAdd")));
+    EXPECT_NE(main().iShopCoin(), nullptr);
+    EXPECT_EQ(main().CurTheme(), ThemeId::Day);
+    EXPECT_EQ(colourOf("HomeTabs/Home/Background/Icon"), ThemeColors::Get(ThemeColors::Table().tabSelected, ThemeId::Day));
+    EXPECT_EQ(colourOf("HomeTabs/Daily/Background/Label"), ThemeColors::Get(ThemeColors::Table().tabNormal, ThemeId::Day));
+}
+
+TEST_F(PageMainTest, SwitchingTabsShowsOneSubPageTintsItsTabAndShowsTheBackgroundsOnlyAtHome) {
+    const ThemeColors& t = ThemeColors::Table();
+    struct Case {
+        const char* tab;
+        const char* page;
+        const char* event;  // logged when the tab is switched on, none for home
+        bool backgrounds;
+    };
+    const Case cases[] = {{"Daily", "PageChallenge", "C_L_CH", false},
+                          {"Personal", "PageStatistics", "C_L_S", false},
+                          {"Home", "PageHome", nullptr, true},
+                          {"Personal", "PageStatistics", "C_L_S", false},
+                          {"Daily", "PageChallenge", "C_L_CH", false},
+                          {"Home", "PageHome", nullptr, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("to ") + c.tab);
+        events.clear();
+        ASSERT_TRUE(tapAndSettle(std::string("HomeTabs/") + c.tab));
+        EXPECT_EQ(names(), c.event ? std::vector<std::string>{c.event} : std::vector<std::string>{});
+        for (const char* page : {"PageHome", "PageChallenge", "PageStatistics"})
+            EXPECT_EQ(driver->isActive(at(page)), std::string(page) == c.page) << page;
+        EXPECT_EQ(driver->isActive(at("pureBG")), c.backgrounds);
+        EXPECT_EQ(driver->isActive(at("bg")), c.backgrounds);
+        EXPECT_EQ(main().ctrHomeTabs()->curOntoggle(), driver->find(at(std::string("HomeTabs/") + c.tab)));
+        EXPECT_EQ(main().IsHomeTabShowing(), c.backgrounds);
+        for (const char* tab : {"Home", "Daily", "Personal"}) {
+            const auto& entry = std::string(tab) == c.tab ? t.tabSelected : t.tabNormal;
+            EXPECT_EQ(colourOf(std::string("HomeTabs/") + tab + "/Background/Label"), ThemeColors::Get(entry, ThemeId::Day))
+                << tab;
+            // The click image keeps its own colour.
+            EXPECT_EQ(colourOf(std::string("HomeTabs/") + tab + "/btnclickimg").a, 0.0f) << tab;
+        }
+    }
+}
+
+TEST_F(PageMainTest, TappingTheTabThatIsOnOnlyReplaysItsAnimation) {
+    for (const char* tab : {"Home", "Daily", "Personal"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(tapAndSettle(std::string("HomeTabs/") + tab));
+        PageMainBase* current = main().CurPage();
+        events.clear();
+        ASSERT_TRUE(driver->tap(at(std::string("HomeTabs/") + tab)));
+        EXPECT_TRUE(clickAnimationPlaying(tab));
+        settle(0.5);
+        EXPECT_FALSE(clickAnimationPlaying(tab));
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(main().CurPage(), current);
+    }
+}
+
+TEST_F(PageMainTest, WithAnUnusableDateTheDailyTabIgnoresTapsCompletely) {
+    CtrPageDaily::InvalidDate = true;
+    ASSERT_TRUE(driver->tap(at("HomeTabs/Daily")));
+    EXPECT_FALSE(clickAnimationPlaying("Daily"));
+    settle(0.5);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(main().CurPage(), main().ctrPageHome());
+    // The daily challenge card cannot get there either.
+    ASSERT_TRUE(tapAndSettle("PageHome/Center/DailyChallenge"));
+    EXPECT_EQ(main().CurPage(), main().ctrPageHome());
+    CtrPageDaily::InvalidDate = false;
+    ASSERT_TRUE(tapAndSettle("HomeTabs/Daily"));
+    EXPECT_EQ(main().CurPage(), main().ctrPageDaily());
+}
+
+TEST_F(PageMainTest, ASubPageIsBuiltAndThemedOnItsFirstShowWithTheThemeOfThatMoment) {
+    CtrPageStatistics& stats = *main().ctrPageStatistics();
+    EXPECT_FALSE(stats.Initialised());
+    ui().ChangeThemeAll(ThemeId::Night);
+    settle(0.2);
+    EXPECT_FALSE(stats.Initialised()) << "a theme change does not build it";
+    ASSERT_TRUE(tapAndSettle("HomeTabs/Personal"));
+    EXPECT_TRUE(stats.Initialised());
+    EXPECT_EQ(colourOf("PageStatistics/Top/Title"), ThemeColors::Get(ThemeColors::Table().pageTitle, ThemeId::Night));
+    EXPECT_EQ(colourOf("HomeTabs/Personal/Background/Icon"),
+              ThemeColors::Get(ThemeColors::Table().tabSelected, ThemeId::Night));
+}
+
+TEST_F(PageMainTest, TheHomePageTakesItsThemeOnlyOnceBuilt) {
+    // A second home tree, not yet built: a theme before the build changes nothing, the first
+    // show builds it with the theme of that moment.
+    ui().ChangeThemeAll(ThemeId::Eye);
+    runtime::GameObject* tree = driver->instantiate("UI/PageMain");
+    runtime::GameObject* page = tree->find("PageHome");
+    auto* fresh = tree->addComponent<CtrPageHome>();
+    fresh->Init(&main(), page, tree->find("HomeTabs/Home"));
+    const runtime::Color authored = page->find("Top/Title")->getComponent<runtime::Text>()->color();
+    fresh->SetTheme(ThemeId::Night);
+    EXPECT_EQ(page->find("Top/Title")->getComponent<runtime::Text>()->color(), authored);
+    fresh->Show({});
+    EXPECT_TRUE(fresh->inited);
+    EXPECT_EQ(page->find("Top/Title")->getComponent<runtime::Text>()->color(),
+              ThemeColors::Get(ThemeColors::Table().gameTitle, ThemeId::Eye));
+    const runtime::Color state = page->find("Bottom/ContinueBtn/State")->getComponent<runtime::Text>()->color();
+    EXPECT_FLOAT_EQ(state.a, 0.5f);
+}
+
+TEST_F(PageMainTest, TheContinueButtonFollowsTheSavedGame) {
+    struct Case {
+        const char* what;
+        std::function<void()> save;
+        bool shown;
+        std::string text;  // empty: whatever it showed before
+    };
+    const Case cases[] = {
+        {"no saved game", [] {}, false, ""},
+        {"a game in progress", [this] { saveOrdinary(1); }, true, "Hard  05:07"},
+        {"over an hour", [this] { saveOrdinary(1, 2, {1, 2, 3}); }, true, "Hard  01:02:03"},
+        {"no lives left", [this] { saveOrdinary(1, 0, {0, 0, 9}); }, true, "Hard  01:02:03"},
+        {"lost", [this] { saveOrdinary(2); }, false, ""},
+        {"finished", [this] { saveOrdinary(3); }, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->deleteKey(MgrSaveGame::GAMESTATE_KEY);
+        store->deleteKey(MgrSaveGame::SAVEDATA_KEY);
+        c.save();
+        AppEvents::OnEnterHomePage.raise();
+        EXPECT_EQ(driver->isActive(at("PageHome/Bottom/ContinueBtn")), c.shown);
+        if (c.shown) {
+            EXPECT_EQ(stateText(), c.text);
+        }
+    }
+    // A state the slot cannot have is reported and leaves the button as it was.
+    saveOrdinary(1, 3, {0, 1, 0});
+    AppEvents::OnEnterHomePage.raise();
+    ASSERT_TRUE(driver->isActive(at("PageHome/Bottom/ContinueBtn")));
+    store->setString(MgrSaveGame::GAMESTATE_KEY, "4");
+    const std::size_t errorsBefore = h.errors().size();
+    home().RefreshContinueButton();
+    EXPECT_TRUE(driver->isActive(at("PageHome/Bottom/ContinueBtn")));
+    ASSERT_GT(h.errors().size(), errorsBefore);
+    EXPECT_NE(h.errors().back().find("Error illgeal SaveState:Complete_UnComplete_Normal"), std::string::npos);
+}
+
+TEST_F(PageMainTest, TheContinueButtonIsRefreshedWhenTheHomeTabComesBack) {
+    saveOrdinary(1);
+    ASSERT_TRUE(tapAndSettle("HomeTabs/Daily"));
+    EXPECT_FALSE(driver->isActive(at("PageHome")));
+    ASSERT_TRUE(tapAndSettle("HomeTabs/Home"));
+    EXPECT_TRUE(driver->isActive(at("PageHome/Bottom/ContinueBtn")));
+    EXPECT_EQ(stateText(), "Hard  05:07");
+    // And when the main page comes back to the top.
+    saveOrdinary(1, 3, {0, 42, 0});
+    ui().OpenPage<PageSetting>({}, true, false, true);
+    settle();
+    ui().Back(UIParam(static_cast<BasePage*>(ui().FindPanel<PageSetting>())));
+    settle();
+    EXPECT_EQ(stateText(), "Hard  42:00");
+}
+
+TEST_F(PageMainTest, TapsLogTheirEventsBeforeActing) {
+    std::vector<std::string> seen;
+    HomeLinks::OpenCupRoom = [&](CtrPageHome& from) {
+        EXPECT_EQ(&from, &home());
+        seen = names();
+    };
+    ASSERT_TRUE(tapAndSettle("PageHome/Top/reward"));
+    EXPECT_EQ(seen, std::vector<std::string>{"C_A_HO"});
+
+    events.clear();
+    HomeLinks::ShowDifficultySelect = [&](CtrPageHome&) { seen = names(); };
+    ASSERT_TRUE(tapAndSettle("PageHome/Bottom/NewGameBtn"));
+    EXPECT_EQ(seen, std::vector<std::string>{"H_NG"});
+
+    events.clear();
+    bool storeOpened = false;
+    HomeLinks::OpenStore = [&] { storeOpened = true; };
+    ASSERT_TRUE(tapAndSettle("PageHome/Top/PlayerCoinAdd"));
+    EXPECT_TRUE(storeOpened);
+    EXPECT_TRUE(events.empty());
+
+    ASSERT_TRUE(tapAndSettle("PageHome/Center/DailyChallenge"));
+    ASSERT_EQ(names(), std::vector<std::string>{"H_CH"});
+    const runtime::DateTime today = CtrPageDaily::Today();
+    EXPECT_EQ(events[0].params, (std::vector<EventParam>{{"year", std::int64_t{today.year}},
+                                                         {"month", std::int64_t{today.month}},
+                                                         {"day", std::int64_t{today.day}}}));
+    // Without daily games the daily tab is where today's challenge leads.
+    EXPECT_EQ(main().CurPage(), main().ctrPageDaily());
+    ASSERT_TRUE(tapAndSettle("HomeTabs/Home"));
+
+    events.clear();
+    ASSERT_TRUE(tapAndSettle("PageHome/Top/theme"));
+    EXPECT_EQ(names(), std::vector<std::string>{"C_T"});
+    ASSERT_NE(ui().GetThrowaway(), nullptr);
+    EXPECT_EQ(ui().GetThrowaway(), ui().FindPanel<UITheme>());
+    ui().HideTransient<UITheme>();
+    settle();
+
+    events.clear();
+    ASSERT_TRUE(tapAndSettle("PageHome/Top/setting"));
+    EXPECT_EQ(ui().GetTopPage(), ui().FindPanel<PageSetting>());
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(PageMainTest, TapsOnScreensThatAreNotThereYetSaySoInThePlayersLanguage) {
+    const char* taps[] = {"PageHome/Top/reward",          "PageHome/Top/PlayerCoinAdd", "PageHome/Bottom/NewGameBtn",
+                          "PageHome/Top/ShowTurnPlateButton", "PageHome/Center/ActivityBtn", "PageHome/Center/DailyTask"};
+    for (const char* tap : taps) {
+        SCOPED_TRACE(tap);
+        platform::AndroidPluginUtil::calls.toasts.clear();
+        ASSERT_TRUE(tapAndSettle(tap));
+        ASSERT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 1u);
+        EXPECT_EQ(platform::AndroidPluginUtil::calls.toasts[0].first, "This feature is not available yet.");
+        EXPECT_EQ(ui().GetTopPage(), &main());
+    }
+}
+
+TEST_F(PageMainTest, ContinueLogsItsEventOnlyOnceTheSavedGameIsOpen) {
+    PuzzleGamePool::InitPools();
+    saveOrdinary(1);
+    AppEvents::OnEnterHomePage.raise();
+    std::vector<std::string> atShow;
+    int shown = 0;
+    GameLinks::ShowInPlayPage = [&](SudokuGame& game, std::function<void()> onShown) {
+        atShow = names();
+        EXPECT_EQ(game.Id(), 13101042);
+        ++shown;
+        if (onShown) onShown();
+    };
+    ASSERT_TRUE(tapAndSettle("PageHome/Bottom/ContinueBtn"));
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(atShow.empty());
+    ASSERT_EQ(names(), std::vector<std::string>{"H_CO"});
+    EXPECT_EQ(events[0].params, (std::vector<EventParam>{{"id", std::int64_t{13101042}},
+                                                         {"source", std::int64_t{3}},
+                                                         {"type", std::int64_t{1}},
+                                                         {"diff", std::int64_t{3}},
+                                                         {"diffGroup", std::int64_t{10}}}));
+    EXPECT_TRUE(platform::AndroidPluginUtil::calls.toasts.empty());
+    PuzzleGamePool::Clear();
+}
+
+TEST_F(PageMainTest, ContinueWithoutAReadableRecordOpensNothingAndLogsNothing) {
+    saveOrdinary(1, 3, {}, false);
+    AppEvents::OnEnterHomePage.raise();
+    ASSERT_TRUE(driver->isActive(at("PageHome/Bottom/ContinueBtn")));
+    int shown = 0;
+    GameLinks::ShowInPlayPage = [&](SudokuGame&, std::function<void()>) { ++shown; };
+    ASSERT_TRUE(tapAndSettle("PageHome/Bottom/ContinueBtn"));
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(platform::AndroidPluginUtil::calls.toasts.empty());
+}
+
+TEST_F(PageMainTest, BackFromADailyGamesResultStartsTheDailyResultAnimation) {
+    CtrPageDaily& daily = *main().ctrPageDaily();
+    auto gameOf = [](PuzzleSource source) {
+        auto game = std::make_shared<SudokuGame>(SudokuType::Nine);
+        game->CurSaveData.sourceID = static_cast<int>(source);
+        game->CurSaveData.SetDay(2026, 3, 14);
+        return game;
+    };
+    struct Case {
+        const char* what;
+        bool resultPage;
+        PuzzleSource source;
+        int played;
+    };
+    const Case cases[] = {{"an ordinary game's result", true, PuzzleSource::Ordinary, 0},
+                          {"another page", false, PuzzleSource::Daily, 0},
+                          {"a daily game's result", true, PuzzleSource::Daily, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        daily.SetResultAnimationPending(true);
+        BasePage* page = nullptr;
+        if (c.resultPage) {
+            FakeResultPage& result = ui().OpenPage<FakeResultPage>({}, true, false, true);
+            result.game = gameOf(c.source);
+            page = &result;
+        } else {
+            page = &ui().OpenPage<PageSetting>({}, true, false, true);
+        }
+        settle();
+        EXPECT_EQ(daily.EffectLayer(), PageMain::DailyEffectLayerCovered);
+        ui().Back(UIParam(page));
+        settle();
+        EXPECT_EQ(daily.EffectLayer(), PageMain::DailyEffectLayerTop);
+        EXPECT_EQ(daily.ResultAnimationsPlayed(), c.played);
+    }
+    EXPECT_EQ(daily.SelectedDay().year, 2026);
+    EXPECT_EQ(daily.SelectedDay().month, 3);
+    EXPECT_EQ(daily.SelectedDay().day, 14);
+}
+
+TEST_F(PageMainTest, TheHomeQueueRunsOnceTheMainPageHasComeBack) {
+    std::vector<int> ran;
+    auto step = [&](int n, std::shared_ptr<bool> done) {
+        auto s = std::make_shared<OnceActionStep>();
+        s->Setup([&ran, n] { ran.push_back(n); }, [done] { return !done || *done; }, nullptr);
+        return s;
+    };
+    auto firstDone = std::make_shared<bool>(false);
+    PopQueue::Instance().AddAction(PopQueueKind::PopActiStart, step(1, firstDone));
+    PopQueue::Instance().AddAction(PopQueueKind::PopActiEnd, step(2, nullptr));
+    settle(0.2);
+    EXPECT_TRUE(ran.empty()) << "queued actions wait for the home page";
+    ui().OpenPage<PageSetting>({}, true, false, true);
+    settle();
+    ui().Back(UIParam(static_cast<BasePage*>(ui().FindPanel<PageSetting>())));
+    settle();
+    EXPECT_EQ(ran, std::vector<int>{1});
+    *firstDone = true;
+    h.step(1);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(PopQueue::Instance().Running());
+}
+
+TEST_F(PageMainTest, TheBackKeyAsksWhetherToQuit) {
+    driver->pressBack();
+    settle();
+    EXPECT_EQ(ui().GetTopPop(), ui().FindPanel<PopQuit>());
+}
+
+TEST_F(PageMainTest, TheCoinCounterShowsTheCoinsThatHaveArrived) {
+    PropItem& coins = MgrProp::Instance().GetItem(PropType::Coin);
+    EXPECT_EQ(driver->text(at("PageHome/Top/PlayerCoinAdd/Count")), "0");
+    coins.AddWithCache(120);
+    EXPECT_EQ(driver->text(at("PageHome/Top/PlayerCoinAdd/Count")), "0") << "still flying";
+    coins.UseCache(120);
+    coins.ForceUpdate();
+    EXPECT_EQ(driver->text(at("PageHome/Top/PlayerCoinAdd/Count")), "120");
+    store->commitFrame();
+    EXPECT_EQ(store->getInt("PROP_SAVE_KEYCoin", -1), 120);
+}
+
+TEST_F(PageMainTest, PicturesOfTheThreeTabsInEveryTheme) {
+    saveOrdinary(1);
+    AppEvents::OnEnterHomePage.raise();
+    struct Case { ThemeId theme; const char* name; };
+    for (Case c : {Case{ThemeId::Day, "Day"}, Case{ThemeId::Night, "Night"}, Case{ThemeId::Eye, "Eye"}}) {
+        SCOPED_TRACE(c.name);
+        ui().ChangeThemeAll(c.theme);
+        settle(0.3);
+        ASSERT_TRUE(tapAndSettle("HomeTabs/Home"));
+        shoot(std::string("main_home_") + c.name);
+        ASSERT_TRUE(tapAndSettle("HomeTabs/Daily"));
+        shoot(std::string("main_daily_") + c.name);
+        ASSERT_TRUE(tapAndSettle("HomeTabs/Personal"));
+        shoot(std::string("main_statistics_") + c.name);
+        ASSERT_TRUE(tapAndSettle("HomeTabs/Home"));
+        ASSERT_TRUE(tapAndSettle("PageHome/Top/theme"));
+        shoot(std::string("main_themepanel_") + c.name);
+        ui().HideTransient<UITheme>();
+        settle();
+    }
+}
+
+TEST_F(PageMainTest, PicturesOfTheHomeAndDailyTabsInLongAndOtherScriptLanguages) {
+    LanguageManager::Instance().Init(nullptr);
+    LanguageManager::Instance().BindToInterface();
+    h.step(2);
+    saveOrdinary(1);
+    struct Case { int number; const char* code; };
+    for (Case c : {Case{15, "de"}, Case{30, "ru"}, Case{22, "ja"}, Case{1, "ar"}, Case{36, "th"}}) {
+        SCOPED_TRACE(c.code);
+        LanguageManager::Instance().SwitchLanguage(c.number, nullptr);
+        ASSERT_TRUE(driver->waitUntil([&] { return LanguageManager::Instance().CurrentCode() == c.code; }, 3.0, c.code));
+        main().ChangeLanguage(c.code);
+        AppEvents::OnEnterHomePage.raise();
+        settle(0.3);
+        EXPECT_NE(driver->text(at("PageHome/Bottom/NewGameBtn/Text")), "New Game");
+        shoot(std::string("main_home_") + c.code);
+        ASSERT_TRUE(tapAndSettle("HomeTabs/Daily"));
+        shoot(std::string("main_daily_") + c.code);
+        ASSERT_TRUE(tapAndSettle("HomeTabs/Home"));
+    }
+    LanguageCodes::Clear();
+    TextTable::Clear();
+    BehavApplyLanguage::SetTranslator(nullptr);
+}
+
+}  // namespace
+}  // namespace sudoku
