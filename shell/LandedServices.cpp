@@ -18,6 +18,7 @@
 #include "play/services/MgrGameConfig.h"
 #include "runtime/app/Settings.h"
 #include "runtime/log/Log.h"
+#include "shell/AdCounters.h"
 #include "shell/AdvertisingId.h"
 #include "shell/AppConfigFetcher.h"
 #include "shell/FirstEventLog.h"
@@ -130,6 +131,10 @@ void StartAttributionSdks(bool) {
     const runtime::Settings& settings = runtime::Settings::active();
     platform::TokenAttributionSdk::Start(settings.text("attribution.appToken"));
     platform::ConversionAttributionSdk::Start(settings.text("attribution.devKey"));
+    // The counters of opened adverts start with the ad SDKs; the ad formats raise their
+    // opened events once they exist.
+    RewardedAdCounter::Instance().Init(nullptr);
+    InterstitialAdCounter::Instance().Init(nullptr);
     runtime::logInfo("start-up: no ad mediation in this build; ads are not shown");
 }
 

@@ -12,6 +12,7 @@
 #include "platform/MgrUMP.h"
 #include "play/debug/ObjectUtil.h"
 #include "runtime/store/KeyValueStore.h"
+#include "shell/AdCounters.h"
 #include "shell/DeviceInfo.h"
 #include "shell/FirstEventLog.h"
 #include "shell/FocusTracker.h"
@@ -46,6 +47,7 @@ inline void ResetShellState() {
     SdkBootstrap::ResetStatics();
     ShellAnalytics::Reset();
     StartupSteps::Clear();
+    AdOpenedEvents::Clear();
     ResetAttributionSdkStart();
     FocusTracker::ResetFlags();
     FocusTracker::hotInterstitialInterval = nullptr;
