@@ -115,8 +115,15 @@ void CtrPageStatistics::SetTheme(ThemeId theme) {
     colourText("Top/Title", colors.pageTitle);
     colourImage("bg", colors.pageBG);
     colourImage("Top/bg", colors.sta_topBG);
-    for (CtrStaContent* panel : ctrStaContentArr)
-        if (panel) panel->SetTheme(theme);
+    for (CtrStaContent* panel : ctrStaContentArr) {
+        if (!panel) continue;
+        panel->SetTheme(theme);
+        // Each panel's heading names its board and difficulty; the reset button is the page's action.
+        if (auto* name = panel->gameObject()->findChild("Name"))
+            if (auto* t = name->getComponent<runtime::Text>()) t->setColor(ThemeColors::Get(colors.pageTitle, theme));
+        if (auto* reset = panel->gameObject()->findChild("resetBtn"))
+            if (auto* i = reset->getComponent<runtime::Image>()) i->setColor(ThemeColors::Get(colors.DC_Play, theme));
+    }
 }
 
 }  // namespace sudoku

@@ -428,6 +428,17 @@ row("Coming soon", "敬请期待", "近日公開", "곧 출시", "Bientôt dispo
 row("Daily challenges are on their way. Check back soon!", "每日挑战即将上线，敬请期待！", "デイリーチャレンジは準備中です。お楽しみに！", "일일 도전이 곧 찾아옵니다. 조금만 기다려 주세요!", "Les défis du jour arrivent bientôt. Revenez vite !", "Tägliche Herausforderungen sind unterwegs. Schau bald wieder vorbei!", "Los desafíos diarios están en camino. ¡Vuelve pronto!", "Os desafios diários estão a caminho. Volte em breve!", "Le sfide giornaliere stanno arrivando. Torna presto!", "Ежедневные испытания уже в пути. Загляните позже!", "التحديات اليومية في الطريق. عد قريبًا!", "ภารกิจท้าทายรายวันกำลังจะมา แล้วกลับมาใหม่เร็ว ๆ นี้!", "Thử thách hằng ngày sắp ra mắt. Hãy quay lại sớm nhé!", "Tantangan harian segera hadir. Kembali lagi nanti!", "A napi kihívások hamarosan érkeznek. Nézz vissza később!", "Provocările zilnice sunt pe drum. Revino curând!")
 row("This feature is not available yet.", "此功能暂未开放。", "この機能はまだご利用いただけません。", "이 기능은 아직 이용할 수 없습니다.", "Cette fonction n'est pas encore disponible.", "Diese Funktion ist noch nicht verfügbar.", "Esta función aún no está disponible.", "Este recurso ainda não está disponível.", "Questa funzione non è ancora disponibile.", "Эта функция пока недоступна.", "هذه الميزة غير متاحة بعد.", "ฟีเจอร์นี้ยังไม่พร้อมใช้งาน", "Tính năng này chưa khả dụng.", "Fitur ini belum tersedia.", "Ez a funkció még nem érhető el.", "Această funcție nu este încă disponibilă.")
 
+# Statistics rows and panel headings.
+row("Games Won", "获胜局数", "勝利数", "승리한 게임", "Parties gagnées", "Gewonnene Spiele", "Partidas ganadas", "Jogos vencidos", "Partite vinte", "Победы", "الألعاب الفائزة", "เกมที่ชนะ", "Số ván thắng", "Permainan dimenangkan", "Megnyert játékok", "Jocuri câștigate")
+row("Win Rate", "胜率", "勝率", "승률", "Taux de victoire", "Gewinnquote", "Porcentaje de victorias", "Taxa de vitórias", "Percentuale di vittorie", "Доля побед", "نسبة الفوز", "อัตราการชนะ", "Tỉ lệ thắng", "Tingkat kemenangan", "Győzelmi arány", "Rată de câștig")
+row("Best Time", "最佳用时", "ベストタイム", "최고 기록", "Meilleur temps", "Bestzeit", "Mejor tiempo", "Melhor tempo", "Miglior tempo", "Лучшее время", "أفضل وقت", "เวลาที่ดีที่สุด", "Thời gian tốt nhất", "Waktu terbaik", "Legjobb idő", "Cel mai bun timp")
+row("Average Time", "平均用时", "平均タイム", "평균 시간", "Temps moyen", "Durchschnittszeit", "Tiempo medio", "Tempo médio", "Tempo medio", "Среднее время", "متوسط الوقت", "เวลาเฉลี่ย", "Thời gian trung bình", "Waktu rata-rata", "Átlagos idő", "Timp mediu")
+row("Win Rate (7 Days)", "胜率（7天）", "勝率（7日間）", "승률 (7일)", "Taux de victoire (7 jours)", "Gewinnquote (7 Tage)", "Victorias (7 días)", "Vitórias (7 dias)", "Vittorie (7 giorni)", "Доля побед (7 дней)", "نسبة الفوز (7 أيام)", "อัตราการชนะ (7 วัน)", "Tỉ lệ thắng (7 ngày)", "Kemenangan (7 hari)", "Győzelmi arány (7 nap)", "Rată de câștig (7 zile)")
+row("Win Rate (30 Days)", "胜率（30天）", "勝率（30日間）", "승률 (30일)", "Taux de victoire (30 jours)", "Gewinnquote (30 Tage)", "Victorias (30 días)", "Vitórias (30 dias)", "Vittorie (30 giorni)", "Доля побед (30 дней)", "نسبة الفوز (30 يومًا)", "อัตราการชนะ (30 วัน)", "Tỉ lệ thắng (30 ngày)", "Kemenangan (30 hari)", "Győzelmi arány (30 nap)", "Rată de câștig (30 de zile)")
+
+row("6x6", *["6x6"] * 15)
+row("16x16", *["16x16"] * 15)
+
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",
