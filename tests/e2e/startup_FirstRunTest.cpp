@@ -83,6 +83,11 @@ TEST(StartupFirstRun, AgreementThenQueueThenMainPageAndTheSecondRunSkipsIt) {
         EXPECT_FALSE(platform::MgrUMP::Instance().FormShowing());
         ASSERT_TRUE(run.d->waitUntil([&] { return mainPageUp(run); }, 10.0, "main page"));
         EXPECT_EQ(run.d->text("UIRoot/CanvasPage/PageMain/PageHome/Top/Title"), "Sudoku");
+        // The home screen as the player first sees it, once its fade-in has ended.
+        run.h.stepSeconds(0.5);
+        const auto dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "e2e";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(run.d->screenshot(dir / "home_after_start.png"));
     }
 }
 

@@ -294,9 +294,11 @@ void CtrPageHome::OnContinueClick() {
 }
 
 void CtrPageHome::OnDailyChallengeClick() {
-    const runtime::DateTime day = CtrPageDaily::Today();
+    PageMain* main = ctrMainPage();
+    CtrPageDaily* daily = main ? main->ctrPageDaily() : nullptr;
+    const runtime::DateTime day = daily ? daily->SelectedDay() : CtrPageDaily::Today();
     AnalyticsLogger::LogEvent("H_CH", {{"year", day.year}, {"month", day.month}, {"day", day.day}});
-    if (PageMain* main = ctrMainPage()) main->PlayTodayChallenge();
+    if (main) main->PlayTodayChallenge();
 }
 
 }  // namespace sudoku

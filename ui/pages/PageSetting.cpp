@@ -9,6 +9,7 @@
 #include "runtime/ui/widgets/ScrollRect.h"
 #include "ui/framework/PanelColours.h"
 #include "ui/framework/UIManager.h"
+#include "ui/pages/HomeLinks.h"
 #include "ui/pages/PageLanguage.h"
 #include "ui/pages/PopQuit.h"
 
@@ -109,20 +110,12 @@ void PageSetting::OnVipStateChanged(bool subscribed) {
 }
 
 void PageSetting::ShowNotice(const std::string& what) {
-    runtime::logInfo("PageSetting: {} is not available yet", what);
     if (notAvailable) {
         notAvailable(what);
         return;
     }
-    GameObject* notice = panel() ? panel()->find("Notice") : nullptr;
-    if (!notice) return;
-    if (auto* text = notice->getComponentInChildren<runtime::Text>(true)) text->setText(what + ": coming soon");
-    notice->setActive(true);
-    runtime::tweens::kill(notice);
-    runtime::Handle<GameObject> h(notice);
-    runtime::tweens::delayedCall(1.8f, [h] {
-        if (h) h->setActive(false);
-    });
+    // The same translated toast the home screen gives for what is not in this build.
+    HomeLinks::ShowNotAvailable(what);
 }
 
 void PageSetting::OnShow(const UIParam& param) {
