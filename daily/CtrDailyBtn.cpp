@@ -4,14 +4,27 @@
 
 #include "daily/CtrPageDaily.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/event/Delegate.h"
 #include "runtime/ui/graphics/Graphic.h"
 #include "runtime/ui/graphics/Text.h"
+#include "ui/framework/AppEvents.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
 
-void CtrDailyBtn::Init() { RefreshDate(); }
+void CtrDailyBtn::Init() {
+    if (!followingDays_) {
+        AppEvents::CrossDay.add(runtime::Delegate<void()>::bind(this, &CtrDailyBtn::RefreshDate));
+        followingDays_ = true;
+    }
+    RefreshDate();
+}
+
+void CtrDailyBtn::onDestroy() {
+    if (followingDays_) AppEvents::CrossDay.remove(runtime::Delegate<void()>::bind(this, &CtrDailyBtn::RefreshDate));
+    followingDays_ = false;
+}
 
 void CtrDailyBtn::RefreshDate() {
     const runtime::DateTime today = CtrPageDaily::Today();

@@ -6,12 +6,19 @@
 
 namespace sudoku {
 
-// Texts written here go through the language service, so a language switch keeps them.
+// Texts written here go through the language service, so a language switch keeps them. The date
+// follows the day change at midnight.
 class CtrDailyBtn : public runtime::Component {
 public:
     void Init();
     void SetTheme(ThemeId theme);
     void RefreshDate();
+
+protected:
+    void onDestroy() override;
+
+private:
+    bool followingDays_ = false;
 };
 
 }  // namespace sudoku

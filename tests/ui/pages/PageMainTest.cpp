@@ -348,6 +348,12 @@ TEST_F(PageMainTest, ContinueLogsItsEventOnlyOnceTheSavedGameIsOpen) {
                                                          {"diff", std::int64_t{3}},
                                                          {"diffGroup", std::int64_t{10}}}));
     EXPECT_TRUE(platform::AndroidPluginUtil::calls.toasts.empty());
+    // Without a play page the game is restored and the player is told it cannot be shown yet.
+    GameLinks::ShowInPlayPage = nullptr;
+    ASSERT_TRUE(tapAndSettle("PageHome/Bottom/ContinueBtn"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"H_CO", "H_CO"}));
+    ASSERT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 1u);
+    EXPECT_EQ(platform::AndroidPluginUtil::calls.toasts[0].first, "This feature is not available yet.");
     PuzzleGamePool::Clear();
 }
 
@@ -424,6 +430,23 @@ TEST_F(PageMainTest, TheHomeQueueRunsOnceTheMainPageHasComeBack) {
     h.step(1);
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     EXPECT_FALSE(PopQueue::Instance().Running());
+}
+
+TEST_F(PageMainTest, TheDailyCardAndTabFollowTheDayChange) {
+    runtime::DateTime day;
+    day.year = 2027;
+    day.month = 1;
+    day.day = 9;
+    GameLinks::Today = [&] { return day; };
+    AppEvents::CrossDay.raise();
+    EXPECT_EQ(driver->text(at("PageHome/Center/DailyChallenge/Date")), "2027-01-09");
+    EXPECT_EQ(driver->text(at("PageHome/Center/DailyChallenge/Icon/Day")), "9");
+    ASSERT_TRUE(tapAndSettle("HomeTabs/Daily"));
+    EXPECT_EQ(driver->text(at("PageChallenge/Card/Date")), "2027-01-09");
+    day.day = 10;
+    AppEvents::CrossDay.raise();
+    EXPECT_EQ(driver->text(at("PageChallenge/Card/Icon/Day")), "10");
+    EXPECT_EQ(driver->text(at("PageHome/Center/DailyChallenge/Date")), "2027-01-10");
 }
 
 TEST_F(PageMainTest, TheBackKeyAsksWhetherToQuit) {
