@@ -8,6 +8,8 @@
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "storage/ui/CtrStaContent.h"
+#include "ui/lists/CarouseFigureAddTabs.h"
+#include "ui/lists/CarouselFigure.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -37,12 +39,56 @@ runtime::GameObject* CtrPageStatistics::Root() const { return page() ? page() : 
 
 void CtrPageStatistics::InitUI() {
     if (inited) return;
+    BuildCarousel();
     BuildContents();
     inited = true;
 }
 
+void CtrPageStatistics::BuildCarousel() {
+    runtime::GameObject* view = Root()->find("Scroll View");
+    if (!view) {
+        runtime::logError("statistics tab has no Scroll View");
+        return;
+    }
+    CarouselFigure* carousel = view->getComponent<CarouselFigure>();
+    if (!carousel) {
+        // The template holds a plain scroll view; the carousel takes its place and its parts.
+        auto* plain = view->getComponent<runtime::ScrollRect>();
+        runtime::GameObject* content = plain ? plain->content() : view->find("Viewport/Content");
+        runtime::GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
+        if (plain) plain->destroyImmediate();
+        carousel = view->addComponent<CarouselFigure>();
+        carousel->setContent(content);
+        carousel->setViewport(viewport);
+        carousel->horizontal = true;
+        carousel->vertical = false;
+        carousel->movementType = runtime::ScrollRect::MovementType::Unrestricted;
+    }
+    cf = runtime::Handle<CarouselFigure>(carousel);
+
+    // The tab strip's toggles are the carousel's page toggles.
+    runtime::GameObject* bar = Root()->find("TabBar");
+    runtime::GameObject* row = bar ? bar->find("Viewport/Row") : nullptr;
+    runtime::GameObject* tabs = row ? row->findChild("Tabs") : nullptr;
+    if (tabs) carousel->setToggleGroup(tabs);
+    else runtime::logError("statistics tab has no TabBar/Viewport/Row/Tabs");
+    carousel->Init(tableCount, default_tabIndex, false);
+    carousel->SetMoveTime(MOVE_TIME);
+
+    auto* strip = view->getComponent<CarouseFigureAddTabs>();
+    if (!strip) strip = view->addComponent<CarouseFigureAddTabs>();
+    if (bar) strip->tabScroll = runtime::Handle<runtime::ScrollRect>(bar->getComponent<runtime::ScrollRect>());
+    strip->tabContent = runtime::Handle<runtime::GameObject>(row);
+    strip->toogleTabGroup = runtime::Handle<runtime::GridLayoutGroup>(tabs ? tabs->getComponent<runtime::GridLayoutGroup>() : nullptr);
+    strip->tabIndicator = runtime::Handle<runtime::GameObject>(row ? row->findChild("Indicator") : nullptr);
+    strip->Init(carousel);
+    cfAddTabs = runtime::Handle<CarouseFigureAddTabs>(strip);
+    // The row and the indicator start where the first snap would put them.
+    carousel->MoveToPos(carousel->CurPosIndex(), 0.0f, true);
+}
+
 void CtrPageStatistics::BuildContents() {
-    runtime::GameObject* content = Root()->find("Scroll View/Viewport/Content");
+    runtime::GameObject* content = cf && cf->content() ? cf->content() : Root()->find("Scroll View/Viewport/Content");
     if (!content) {
         runtime::logError("statistics tab has no Scroll View/Viewport/Content");
         return;
@@ -115,12 +161,12 @@ void CtrPageStatistics::SetTheme(ThemeId theme) {
     colourText("Top/Title", colors.pageTitle);
     colourImage("bg", colors.pageBG);
     colourImage("Top/bg", colors.sta_topBG);
+    colourImage("TabBar/bg", colors.sta_topBG);
+    if (cfAddTabs) cfAddTabs->ApplyTheme(theme);
     for (CtrStaContent* panel : ctrStaContentArr) {
         if (!panel) continue;
         panel->SetTheme(theme);
-        // Each panel's heading names its board and difficulty; the reset button is the page's action.
-        if (auto* name = panel->gameObject()->findChild("Name"))
-            if (auto* t = name->getComponent<runtime::Text>()) t->setColor(ThemeColors::Get(colors.pageTitle, theme));
+        // The reset button is the page's action.
         if (auto* reset = panel->gameObject()->findChild("resetBtn"))
             if (auto* i = reset->getComponent<runtime::Image>()) i->setColor(ThemeColors::Get(colors.DC_Play, theme));
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The statistics tab of the main page: six panels of the resettable statistics (6x6, the four
-// 9x9 difficulties, 16x16) side by side in a horizontal scroll view, each refreshed whenever
-// its record changes.
+// 9x9 difficulties, 16x16) in a paged carousel under a strip of tabs naming them, each panel
+// refreshed whenever its record changes.
 #include <array>
 
+#include "runtime/core/Handle.h"
 #include "storage/MgrStatistics.h"
 #include "ui/pages/PageMainBase.h"
 #include "ui/theme/ThemeId.h"
@@ -15,6 +16,8 @@ class Scene;
 
 namespace sudoku {
 
+class CarouselFigure;
+class CarouseFigureAddTabs;
 class CtrStaContent;
 
 class CtrPageStatistics : public PageMainBase {
@@ -31,6 +34,8 @@ public:
     void SetTheme(ThemeId theme) override;
     bool Initialised() const { return inited; }
     CtrStaContent* Panel(int index) const { return ctrStaContentArr[static_cast<std::size_t>(index)]; }
+    CarouselFigure* Carousel() const { return cf.get(); }
+    CarouseFigureAddTabs* Tabs() const { return cfAddTabs.get(); }
 
     void onDestroy() override;
 
@@ -42,6 +47,8 @@ public:
 private:
     // The tab's tree: its sub-page object on the main page, else its own object.
     runtime::GameObject* Root() const;
+    // The carousel on "Scroll View" (taking the place of a plain scroll view) and its tab strip.
+    void BuildCarousel();
     void BuildContents();
     void Subscribe(bool on);
     void OnSix(const Statistics& s);
@@ -51,6 +58,8 @@ private:
     void OnExpert(const Statistics& s);
     void OnSixteen(const Statistics& s);
 
+    runtime::Handle<CarouselFigure> cf;
+    runtime::Handle<CarouseFigureAddTabs> cfAddTabs;
     std::array<CtrStaContent*, tableCount> ctrStaContentArr{};
     bool subscribed_ = false;
 };

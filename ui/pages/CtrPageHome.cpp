@@ -113,6 +113,7 @@ void CtrPageHome::InitUI() {
 
     btnContinue_ = handleOf(findOrLog(root, "Bottom/ContinueBtn"));
     newGameBtn_ = handleOf(findOrLog(root, "Bottom/NewGameBtn"));
+    if (GameObject* newGame = newGameBtn()) newGameUnderContinue_ = newGame->rectTransform().anchoredPosition();
 
     GameObject* center = findOrLog(root, "Center");
     dailyChallengeBtn_ = handleOf(findOrLog(center, "DailyChallenge"));
@@ -156,6 +157,7 @@ void CtrPageHome::InitUI() {
     wire(rewardBtn(), &CtrPageHome::OnRewardClick);
     wire(themeBtn(), &CtrPageHome::OnThemeClick);
     wire(shopCoinGo.get(), &CtrPageHome::OnCoinClick);
+    LayoutBottomButtons();
     inited = true;
 }
 
@@ -239,6 +241,15 @@ runtime::Vec3 CtrPageHome::GetNewGameButtonPosition() const {
     return button ? button->rectTransform().transformPoint({0, 0, 0}) : runtime::Vec3{};
 }
 
+void CtrPageHome::LayoutBottomButtons() {
+    GameObject* newGame = newGameBtn();
+    if (!newGame) return;
+    GameObject* cont = btnContinue();
+    runtime::Vec2 at = newGameUnderContinue_;
+    if (cont && !cont->activeSelf()) at.y = cont->rectTransform().anchoredPosition().y;
+    newGame->rectTransform().setAnchoredPosition(at);
+}
+
 IShopCoin* CtrPageHome::iShopCoin() { return shopCoin_.get(); }
 
 void CtrPageHome::RefreshContinueButton() {
@@ -253,6 +264,7 @@ void CtrPageHome::RefreshContinueButton() {
         case SaveState::Complete: button->setActive(false); break;
         default: DebugLog::ReportError(std::string("Error illgeal SaveState:") + SaveStateName(state)); break;
     }
+    LayoutBottomButtons();
     if (!button->activeSelf()) return;
     auto loaded = MgrSaveGame::Instance().LoadNormal();
     // A game whose lives ran out keeps the text it had.

@@ -37,6 +37,9 @@ public:
     void PlayNewGameButtonAnimation();
     runtime::Vec3 GetNewGameButtonPosition() const;
     void RefreshContinueButton();
+    // New Game keeps its place under Continue; alone, it takes Continue's place so that no
+    // empty slot is left between the cards and it.
+    void LayoutBottomButtons();
     // "{0}  {1}": the difficulty's name in the player's language and the time played.
     static std::string ContinueStateText(Difficulty difficulty, const SudokuTime& time);
 
@@ -73,6 +76,8 @@ private:
 
     runtime::Handle<runtime::GameObject> settingBtn_, rewardBtn_, themeBtn_;
     runtime::Handle<runtime::GameObject> btnContinue_, newGameBtn_;
+    // New Game's authored place (under Continue); captured once the buttons are found.
+    runtime::Vec2 newGameUnderContinue_;
     runtime::Handle<runtime::GameObject> dailyChallengeBtn_, activityBtn_;
     runtime::Handle<runtime::Text> continueStateText_;
     runtime::Handle<CtrTurnPlateButton> ctrTurnPlateButton_;

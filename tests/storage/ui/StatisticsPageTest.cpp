@@ -7,12 +7,21 @@
 #include "storage/ui/CtrPageStatistics.h"
 #include "storage/ui/CtrStaContent.h"
 #include "tests/support/ErrorLog.h"
+#include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/widgets/Toggle.h"
 #include "tests/support/StoreFixture.h"
+#include "tests/ui/pages/PagesFixture.h"
 #include "ui/framework/SingletonBase.h"
+#include "ui/lists/CarouseFigureAddTabs.h"
+#include "ui/lists/CarouselFigure.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
 namespace {
+
+constexpr const char* kTabLabels[] = {"6x6", "Easy", "Medium", "Hard", "Expert", "16x16"};
+
+std::string TabPath(int i) { return "TabBar/Viewport/Row/Tabs/Tab" + std::to_string(i); }
 
 struct StatisticsTab : testsupport::StoreFixture {
     testsupport::ErrorLog errors;
@@ -78,13 +87,66 @@ TEST_F(StatisticsTab, TheResetButtonReportsAndResetsItsKind) {
 TEST_F(StatisticsTab, ThemeOnlyAfterInitialisation) {
     CtrPageStatistics* page = CtrPageStatistics::Create(engine.scene());
     ASSERT_TRUE(page);
-    auto* title = page->gameObject()->find("Top/Title")->getComponent<runtime::Text>();
-    const auto before = title->color();
+    runtime::GameObject* root = page->gameObject();
+    auto colour = [&](const std::string& path) { return root->find(path)->getComponent<runtime::Graphic>()->color(); };
+    const std::string label0 = TabPath(0) + "/Background/Text", label1 = TabPath(1) + "/Background/Text";
+    const std::string bar = "TabBar/Viewport/Row/Indicator/Bar";
+    const auto title = colour("Top/Title"), tab0 = colour(label0), tab1 = colour(label1), indicator = colour(bar);
     page->SetTheme(ThemeId::Night);
-    EXPECT_EQ(title->color(), before);
+    EXPECT_EQ(colour("Top/Title"), title);
+    EXPECT_EQ(colour(label0), tab0);
+    EXPECT_EQ(colour(label1), tab1);
+    EXPECT_EQ(colour(bar), indicator);
+
     page->InitUI();
     page->SetTheme(ThemeId::Night);
-    EXPECT_EQ(title->color(), ThemeColors::Get(ThemeColors::Table().pageTitle, ThemeId::Night));
+    const ThemeColors& t = ThemeColors::Table();
+    EXPECT_EQ(colour("Top/Title"), ThemeColors::Get(t.pageTitle, ThemeId::Night));
+    EXPECT_EQ(colour("TabBar/bg"), ThemeColors::Get(t.sta_topBG, ThemeId::Night));
+    EXPECT_EQ(colour(label0), ThemeColors::Get(t.sta_tabSelected, ThemeId::Night));
+    EXPECT_EQ(colour(label1), ThemeColors::Get(t.sta_tabNormal, ThemeId::Night));
+    EXPECT_EQ(colour(bar), ThemeColors::Get(t.sta_tabSelected, ThemeId::Night));
+    page->SetTheme(ThemeId::Eye);
+    EXPECT_EQ(colour(label0), ThemeColors::Get(t.sta_tabSelected, ThemeId::Eye));
+}
+
+TEST_F(StatisticsTab, InitialisationPutsThePanelsInACarouselUnderSixNamedTabs) {
+    CtrPageStatistics* page = CtrPageStatistics::Create(engine.scene());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->Carousel(), nullptr);
+    page->InitUI();
+    CarouselFigure* cf = page->Carousel();
+    CarouseFigureAddTabs* tabs = page->Tabs();
+    ASSERT_TRUE(cf);
+    ASSERT_TRUE(tabs);
+    EXPECT_EQ(cf->gameObject(), page->gameObject()->find("Scroll View"));
+    EXPECT_EQ(tabs->gameObject(), cf->gameObject());
+    EXPECT_EQ(cf->ItemCount(), 6);
+    EXPECT_EQ(cf->CurPosIndex(), 0);
+    EXPECT_FLOAT_EQ(cf->MoveTime(), CtrPageStatistics::MOVE_TIME);
+    EXPECT_EQ(tabs->TableCount(), 6);
+    ASSERT_EQ(cf->ToggleArr().size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        runtime::GameObject* tab = page->gameObject()->find(TabPath(i));
+        EXPECT_EQ(tab->find("Background/Text")->getComponent<runtime::Text>()->text(), kTabLabels[i]);
+        ASSERT_TRUE(tab->getComponent<CtrCarouselFigureTab>());
+        EXPECT_EQ(tab->getComponent<CtrCarouselFigureTab>()->Index(), i);
+        EXPECT_EQ(tab->getComponent<runtime::Toggle>()->isOn(), i == 0);
+    }
+    // Six tabs do not fit the width: the row stays put for the first two pages and is scrolled
+    // fully to its end for the last two.
+    const float view = page->gameObject()->find("TabBar/Viewport")->rectTransform().rect().width;
+    ASSERT_GT(tabs->RowWidth(), view);
+    EXPECT_EQ(tabs->RowTarget(1), (runtime::Vec2{0, 0}));
+    EXPECT_FLOAT_EQ(tabs->RowTarget(4).x, view - tabs->RowWidth());
+    // Each page's resting place centres its panel in the window.
+    const float centre = cf->viewport()->rectTransform().worldBounds().center().x;
+    for (int i : {0, 3, 5}) {
+        cf->MoveToPos(i, 0.0f, false);
+        EXPECT_NEAR(page->Panel(i)->gameObject()->rectTransform().worldBounds().center().x, centre, 1.0f) << i;
+    }
+    EXPECT_TRUE(errors.lines().empty()) << errors.lines().front();
 }
 
 TEST_F(StatisticsTab, PercentagesAndTimes) {
@@ -110,6 +172,77 @@ TEST_F(StatisticsTab, ATabGoneBeforeTheStatisticsIsNotCalled) {
     page->gameObject()->destroyImmediate();
     MgrStatistics::Instance().AddRecord(Hard(true, 100), GameResult::Win);
     EXPECT_TRUE(MgrStatistics::Instance().OnHardStatisticChanged.empty());
+}
+
+// The tab on the real main page, swiped and tapped as the player does.
+struct StatisticsTabOnMainPage : testpages::PagesFixture {
+    static constexpr const char* Tab = "UIRoot/CanvasPage/PageMain/PageStatistics/";
+    CtrPageStatistics* page = nullptr;
+    StatisticsTabOnMainPage() {
+        EXPECT_TRUE(driver->tap("UIRoot/CanvasPage/PageMain/HomeTabs/Personal"));
+        settle(0.5);
+        page = ui().FindPanel<PageMain>()->ctrPageStatistics();
+    }
+    CarouselFigure& cf() { return *page->Carousel(); }
+    static std::string at(const std::string& child) { return Tab + child; }
+    bool swipe(float dx, int frames) {
+        const bool done = driver->drag(at("Scroll View"), {dx, 0}, frames);
+        settle(0.6);
+        return done;
+    }
+    // The page on show: the carousel at rest there, its tab switched on and tinted, the
+    // indicator under that tab.
+    void ExpectShowing(int shown) {
+        ASSERT_FALSE(cf().Moving());
+        EXPECT_EQ(cf().CurPosIndex(), shown);
+        EXPECT_NEAR(cf().content()->rectTransform().localPosition().x, -cf().FixedPosArr()[static_cast<std::size_t>(shown)], 0.5f);
+        const ThemeColors& t = ThemeColors::Table();
+        for (int i = 0; i < 6; ++i) {
+            runtime::GameObject* tab = driver->find(at(TabPath(i)));
+            EXPECT_EQ(tab->getComponent<runtime::Toggle>()->isOn(), i == shown) << i;
+            EXPECT_EQ(tab->find("Background/Text")->getComponent<runtime::Text>()->color(),
+                      ThemeColors::Get(i == shown ? t.sta_tabSelected : t.sta_tabNormal, ThemeId::Day))
+                << i;
+        }
+        const auto* indicator = driver->find(at("TabBar/Viewport/Row/Indicator"));
+        EXPECT_NEAR(indicator->rectTransform().anchoredPosition().x, page->Tabs()->TabCentre(shown), 0.5f);
+        const auto* row = driver->find(at("TabBar/Viewport/Row"));
+        EXPECT_NEAR(row->rectTransform().anchoredPosition().x, page->Tabs()->RowTarget(shown).x, 0.5f);
+    }
+};
+
+TEST_F(StatisticsTabOnMainPage, SwipesTurnOnePageAtATimeAndTheStripFollows) {
+    ASSERT_TRUE(page && page->Carousel());
+    ExpectShowing(0);
+    ASSERT_TRUE(swipe(300, 10));
+    ExpectShowing(0);  // nothing left of the first page
+    ASSERT_TRUE(swipe(-600, 10));
+    ExpectShowing(1);
+    ASSERT_TRUE(swipe(-120, 60));
+    ExpectShowing(1);  // slow and short: back to where it was
+    ASSERT_TRUE(swipe(-950, 10));
+    ExpectShowing(2);  // a long swipe still turns one page
+    ASSERT_TRUE(swipe(-600, 10));
+    ExpectShowing(3);
+    ASSERT_TRUE(swipe(500, 10));
+    ExpectShowing(2);
+}
+
+TEST_F(StatisticsTabOnMainPage, TappingATabTurnsToItsPanel) {
+    ASSERT_TRUE(page && page->Carousel());
+    struct Step {
+        int tab;
+        int shown;
+    };
+    // The row scrolls as the pages are reached, so each tapped tab is one still in view.
+    for (Step s : {Step{4, 4}, Step{5, 5}, Step{2, 2}, Step{1, 1}, Step{0, 0}, Step{3, 3}}) {
+        SCOPED_TRACE(s.tab);
+        ASSERT_TRUE(driver->tap(at(TabPath(s.tab))));
+        settle(0.6);
+        ExpectShowing(s.shown);
+        EXPECT_NEAR(page->Panel(s.shown)->gameObject()->rectTransform().worldBounds().center().x,
+                    cf().viewport()->rectTransform().worldBounds().center().x, 1.0f);
+    }
 }
 
 }  // namespace

@@ -252,6 +252,49 @@ TEST_F(PageMainTest, TheContinueButtonFollowsTheSavedGame) {
     EXPECT_NE(h.errors().back().find("Error illgeal SaveState:Complete_UnComplete_Normal"), std::string::npos);
 }
 
+TEST_F(PageMainTest, NewGameClosesUpWhenThereIsNothingToContinue) {
+    auto bounds = [&](const char* child) { return driver->find(at(child))->rectTransform().worldBounds(); };
+    saveOrdinary(1);
+    AppEvents::OnEnterHomePage.raise();
+    ASSERT_TRUE(driver->isActive(at("PageHome/Bottom/ContinueBtn")));
+    const runtime::Rect cont = bounds("PageHome/Bottom/ContinueBtn"), both = bounds("PageHome/Bottom/NewGameBtn");
+    EXPECT_LE(both.max().y, cont.y) << "New Game under Continue";
+
+    struct Case {
+        const char* what;
+        int state;  // of the ordinary slot, -1 for none
+    };
+    for (Case c : {Case{"no saved game", -1}, Case{"lost", 2}, Case{"finished", 3}}) {
+        SCOPED_TRACE(c.what);
+        store->deleteKey(MgrSaveGame::GAMESTATE_KEY);
+        store->deleteKey(MgrSaveGame::SAVEDATA_KEY);
+        if (c.state >= 0) saveOrdinary(c.state);
+        AppEvents::OnEnterHomePage.raise();
+        ASSERT_FALSE(driver->isActive(at("PageHome/Bottom/ContinueBtn")));
+        const runtime::Rect alone = bounds("PageHome/Bottom/NewGameBtn");
+        EXPECT_NEAR(alone.center().y, cont.center().y, 0.5f) << "in Continue's place";
+        EXPECT_NEAR(alone.height, both.height, 0.5f);
+    }
+    // Where it went, the finger still finds it.
+    runtime::GameObject* hit = driver->objectUnder(at("PageHome/Bottom/NewGameBtn"));
+    ASSERT_TRUE(hit);
+    EXPECT_TRUE(hit == driver->find(at("PageHome/Bottom/NewGameBtn")) || hit->parent() == driver->find(at("PageHome/Bottom/NewGameBtn")));
+    saveOrdinary(1);
+    AppEvents::OnEnterHomePage.raise();
+    EXPECT_NEAR(bounds("PageHome/Bottom/NewGameBtn").center().y, both.center().y, 0.5f) << "back under Continue";
+}
+
+TEST_F(PageMainTest, PicturesOfTheHomeTabWithoutASavedGame) {
+    AppEvents::OnEnterHomePage.raise();
+    ASSERT_FALSE(driver->isActive(at("PageHome/Bottom/ContinueBtn")));
+    struct Case { ThemeId theme; const char* name; };
+    for (Case c : {Case{ThemeId::Day, "Day"}, Case{ThemeId::Night, "Night"}, Case{ThemeId::Eye, "Eye"}}) {
+        ui().ChangeThemeAll(c.theme);
+        settle(0.3);
+        shoot(std::string("main_home_nosave_") + c.name);
+    }
+}
+
 TEST_F(PageMainTest, TheContinueButtonIsRefreshedWhenTheHomeTabComesBack) {
     saveOrdinary(1);
     ASSERT_TRUE(tapAndSettle("HomeTabs/Daily"));
