@@ -11,6 +11,7 @@
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/Button.h"
+#include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -20,8 +21,10 @@ void CtrStaItem::Init() {
     if (!valueTxt) runtime::logError("statistics row {} has no DataTxt text", gameObject()->name());
 }
 
+// Through the language service, so that a language switch keeps the value instead of putting
+// back the template's text; values are not keys and come back unchanged.
 void CtrStaItem::SetTxtValue(const std::string& text) {
-    if (valueTxt) valueTxt->setText(text);
+    if (valueTxt) LanguageManager::Instance().ApplyText(valueTxt, text, true, true);
 }
 
 const std::string& CtrStaItem::Value() const {

@@ -12,6 +12,10 @@
 #include "tests/support/StoreFixture.h"
 #include "tests/ui/pages/PagesFixture.h"
 #include "ui/framework/SingletonBase.h"
+#include "ui/language/BehavApplyLanguage.h"
+#include "ui/language/LanguageCodes.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/language/TextTable.h"
 #include "ui/lists/CarouseFigureAddTabs.h"
 #include "ui/lists/CarouselFigure.h"
 #include "ui/theme/ThemeColors.h"
@@ -183,6 +187,21 @@ struct StatisticsTabOnMainPage : testpages::PagesFixture {
         settle(0.5);
         page = ui().FindPanel<PageMain>()->ctrPageStatistics();
     }
+    ~StatisticsTabOnMainPage() override {
+        LanguageCodes::Clear();
+        TextTable::Clear();
+        BehavApplyLanguage::SetTranslator(nullptr);
+    }
+    bool SwitchLanguage(int number, const char* code) {
+        LanguageManager::Instance().Init(nullptr);
+        LanguageManager::Instance().BindToInterface();
+        h.step(2);
+        LanguageManager::Instance().SwitchLanguage(number, nullptr);
+        if (!driver->waitUntil([&] { return LanguageManager::Instance().CurrentCode() == code; }, 3.0, code)) return false;
+        ui().FindPanel<PageMain>()->ChangeLanguage(code);
+        settle(0.3);
+        return true;
+    }
     CarouselFigure& cf() { return *page->Carousel(); }
     static std::string at(const std::string& child) { return Tab + child; }
     bool swipe(float dx, int frames) {
@@ -243,6 +262,49 @@ TEST_F(StatisticsTabOnMainPage, TappingATabTurnsToItsPanel) {
         EXPECT_NEAR(page->Panel(s.shown)->gameObject()->rectTransform().worldBounds().center().x,
                     cf().viewport()->rectTransform().worldBounds().center().x, 1.0f);
     }
+}
+
+TEST_F(StatisticsTabOnMainPage, PicturesOfLaterPanelsInEveryThemeAndInALongLanguage) {
+    ASSERT_TRUE(page && page->Carousel());
+    struct Case {
+        ThemeId theme;
+        const char* name;
+        int tab;
+    };
+    for (Case c : {Case{ThemeId::Day, "Day", 1}, Case{ThemeId::Night, "Night", 3}, Case{ThemeId::Eye, "Eye", 4}}) {
+        SCOPED_TRACE(c.name);
+        ui().ChangeThemeAll(c.theme);
+        ASSERT_TRUE(driver->tap(at(TabPath(c.tab))));
+        settle(0.6);
+        ASSERT_EQ(cf().CurPosIndex(), c.tab);
+        shoot("main_statistics_page" + std::to_string(c.tab) + "_" + c.name);
+    }
+    ASSERT_TRUE(driver->tap(at(TabPath(5))));
+    settle(0.6);
+    shoot("main_statistics_page5_Eye");
+
+    ASSERT_TRUE(SwitchLanguage(28, "pt"));
+    ui().ChangeThemeAll(ThemeId::Day);
+    settle(0.3);
+    EXPECT_NE(driver->text(at(TabPath(4) + "/Background/Text")), "Expert");
+    ASSERT_TRUE(driver->tap(at(TabPath(3))));
+    settle(0.6);
+    shoot("main_statistics_page3_pt");
+}
+
+TEST_F(StatisticsTabOnMainPage, ValuesStayThroughALanguageSwitch) {
+    ASSERT_TRUE(page && page->Carousel());
+    GameCompleteInfo info = GameCompleteInfo::Create(1, SudokuType::Nine, PuzzleSource::Ordinary, Difficulty::Hard, {});
+    info.success = true;
+    info.time = 65;
+    MgrStatistics::Instance().AddRecord(info, GameResult::Win);
+    const std::vector<std::string> hard = {"1", "100.00 %", "01:05", "01:05", "100.00 %", "100.00 %"};
+    const std::vector<std::string> none = {"0", "0.00 %", "00:00", "00:00", "0.00 %", "0.00 %"};
+    EXPECT_EQ(StatisticsTab::Values(*page, 3), hard);
+    ASSERT_TRUE(SwitchLanguage(15, "de"));
+    EXPECT_EQ(StatisticsTab::Values(*page, 3), hard);
+    EXPECT_EQ(StatisticsTab::Values(*page, 0), none);
+    EXPECT_NE(driver->text(at("Top/Title")), "Statistics") << "the labels are translated";
 }
 
 }  // namespace
