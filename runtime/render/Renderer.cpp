@@ -2,11 +2,101 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
+#include <tuple>
 
 #include "runtime/log/Log.h"
 
 namespace runtime {
+
+namespace {
+
+// SDL's software rasteriser works in 32-bit integers on positions with one fractional bit:
+// twice a triangle's area (four times that in its units) is multiplied by a texel
+// coordinate, and edge functions by position differences. Past 2^31 the texel it computes
+// lies outside the texture and the read crashes. Triangles that could get there are cut
+// along a grid of square cells small enough for the texture; the bounds below keep a
+// factor of two in hand.
+constexpr double kSafeProduct = 1 << 30;
+constexpr float kSafeCoordinate = 4096.0f;  // differences stay far below 2^15 fixed-point units
+
+bool finite(const SDL_FPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+float unitUv(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+
+bool uvNeedsFix(const SDL_FPoint& t) {
+    return !(t.x >= 0.0f && t.x <= 1.0f && t.y >= 0.0f && t.y <= 1.0f);  // also true for NaN
+}
+
+// Whether SDL's software path can draw the triangle as it is, with a texture whose larger
+// side is texSide (0 for plain colour).
+bool softwareSafe(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int texSide) {
+    for (const SDL_Vertex* v : {&a, &b, &c}) {
+        if (std::fabs(v->position.x) > kSafeCoordinate || std::fabs(v->position.y) > kSafeCoordinate) return false;
+    }
+    if (texSide <= 0) return true;
+    const double ex = std::max({a.position.x, b.position.x, c.position.x}) - std::min({a.position.x, b.position.x, c.position.x});
+    const double ey = std::max({a.position.y, b.position.y, c.position.y}) - std::min({a.position.y, b.position.y, c.position.y});
+    const double cross = std::fabs(double(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                   double(b.position.y - a.position.y) * (c.position.x - a.position.x));
+    // Whole-pixel rounding of the corners moves the area by at most about the perimeter.
+    return (texSide + 1.0) * 4.0 * (cross + 2.0 * (ex + ey) + 4.0) <= kSafeProduct;
+}
+
+// The side of the grid cells for a texture: the largest power of two that keeps any piece of
+// a triangle inside one cell within the bounds.
+int cellSide(int texSide) {
+    int side = 1024;
+    while (side > 8 && (texSide + 1.0) * 4.0 * (side + 2.0) * (side + 2.0) > kSafeProduct) side /= 2;
+    return side;
+}
+
+struct ClipVertex {
+    double x, y, u, v, r, g, b, a;
+};
+
+ClipVertex toClip(const SDL_Vertex& s) {
+    return {s.position.x, s.position.y, unitUv(s.tex_coord.x), unitUv(s.tex_coord.y),
+            double(s.color.r), double(s.color.g), double(s.color.b), double(s.color.a)};
+}
+
+SDL_Vertex fromClip(const ClipVertex& c) {
+    auto byte = [](double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L)); };
+    return {{static_cast<float>(c.x), static_cast<float>(c.y)},
+            {byte(c.r), byte(c.g), byte(c.b), byte(c.a)},
+            {unitUv(static_cast<float>(c.u)), unitUv(static_cast<float>(c.v))}};
+}
+
+// The point where the edge p-q crosses the line axis = at. The edge's ends are taken in a
+// fixed order, so two triangles sharing the edge get the very same point (no seams).
+ClipVertex crossing(ClipVertex p, ClipVertex q, bool alongX, double at) {
+    if (std::tie(q.x, q.y) < std::tie(p.x, p.y)) std::swap(p, q);
+    const double from = alongX ? p.x : p.y, to = alongX ? q.x : q.y;
+    const double t = (at - from) / (to - from);
+    ClipVertex out{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.u + (q.u - p.u) * t, p.v + (q.v - p.v) * t,
+                   p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
+    (alongX ? out.x : out.y) = at;
+    return out;
+}
+
+// Keeps the part of a convex polygon on one side of an axis-parallel line.
+void clipPolygon(std::vector<ClipVertex>& poly, std::vector<ClipVertex>& scratch, bool alongX, double at, bool keepBelow) {
+    scratch.clear();
+    auto inside = [&](const ClipVertex& v) { return keepBelow ? (alongX ? v.x : v.y) <= at : (alongX ? v.x : v.y) >= at; };
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const ClipVertex& cur = poly[i];
+        const ClipVertex& next = poly[(i + 1) % poly.size()];
+        const bool in = inside(cur), nextIn = inside(next);
+        if (in) scratch.push_back(cur);
+        if (in != nextIn) scratch.push_back(crossing(cur, next, alongX, at));
+    }
+    poly.swap(scratch);
+}
+
+}  // namespace
 
 std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
     std::unique_ptr<Renderer> r(new Renderer());
@@ -22,6 +112,7 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
         return nullptr;
     }
     r->id_ = renderer_registry::add();
+    r->software_ = true;
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
     return r;
 }
@@ -56,6 +147,8 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
         return nullptr;
     }
     r->id_ = renderer_registry::add();
+    SDL_RendererInfo info{};
+    r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
     return r;
 }
@@ -119,12 +212,128 @@ void Renderer::setClip(const std::optional<SDL_Rect>& rect) {
     }
 }
 
+int Renderer::maxTextureSize() const {
+    SDL_RendererInfo info{};
+    int own = 0;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) own = std::max(info.max_texture_width, info.max_texture_height);
+    if (textureLimit_ > 0 && (own <= 0 || textureLimit_ < own)) return textureLimit_;
+    return own;
+}
+
 void Renderer::drawGeometry(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                             int indexCount) {
+    if (!vertices || !indices) {
+        if (vertexCount > 0 && indexCount > 0 && !reportedBadGeometry_) {
+            reportedBadGeometry_ = true;
+            logError("draw of triangles without {}: nothing drawn", vertices ? "indices" : "vertices");
+        }
+        return;
+    }
     if (vertexCount <= 0 || indexCount < 3) return;
-    SDL_Texture* gpu = texture ? texture->gpuTexture(renderer_, id_) : nullptr;
-    if (SDL_RenderGeometry(renderer_, gpu, vertices, vertexCount, indices, indexCount) != 0) {
-        logError("draw of {} triangles failed: {}", indexCount / 3, SDL_GetError());
+    indexCount -= indexCount % 3;
+    SDL_Texture* gpu = nullptr;
+    int texSide = 0;
+    if (texture) {
+        // A texture the renderer refused is left out rather than drawn as plain colour.
+        gpu = texture->gpuTexture(renderer_, id_, maxTextureSize());
+        if (!gpu) return;
+        int w = 0, h = 0;
+        SDL_QueryTexture(gpu, nullptr, nullptr, &w, &h);
+        texSide = std::max(w, h);
+    }
+
+    // Most draws are sound and go to SDL as they are; only a draw with a broken or (on the
+    // software renderer) an oversized triangle is rebuilt.
+    bool broken = false, fixUv = false, cut = false;
+    for (int t = 0; t < indexCount; t += 3) {
+        const int ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || ia >= vertexCount || ib >= vertexCount || ic >= vertexCount) {
+            broken = true;
+            continue;
+        }
+        const SDL_Vertex &a = vertices[ia], &b = vertices[ib], &c = vertices[ic];
+        if (!finite(a.position) || !finite(b.position) || !finite(c.position)) {
+            broken = true;
+            continue;
+        }
+        if (gpu && (uvNeedsFix(a.tex_coord) || uvNeedsFix(b.tex_coord) || uvNeedsFix(c.tex_coord))) fixUv = true;
+        if (software_ && !cut && !softwareSafe(a, b, c, texSide)) cut = true;
+    }
+    if (broken && !reportedBadGeometry_) {
+        reportedBadGeometry_ = true;
+        logError("draw of {} triangles: some have an index out of range or a position that is not a number; "
+                 "they are left out",
+                 indexCount / 3);
+    }
+
+    const SDL_Vertex* sendVertices = vertices;
+    const int* sendIndices = indices;
+    int sendVertexCount = vertexCount, sendIndexCount = indexCount;
+    if (broken || fixUv || cut) {
+        safeVertices_.clear();
+        safeIndices_.clear();
+        SDL_Rect bounds{0, 0, width(), height()};
+        if (SDL_RenderIsClipEnabled(renderer_)) {
+            SDL_Rect clip;
+            SDL_RenderGetClipRect(renderer_, &clip);
+            SDL_IntersectRect(&bounds, &clip, &bounds);
+        }
+        const int cell = cellSide(texSide);
+        std::vector<ClipVertex> poly, scratch;
+        for (int t = 0; t < indexCount; t += 3) {
+            const int ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
+            if (ia < 0 || ib < 0 || ic < 0 || ia >= vertexCount || ib >= vertexCount || ic >= vertexCount) continue;
+            const SDL_Vertex* tri[3] = {&vertices[ia], &vertices[ib], &vertices[ic]};
+            if (!finite(tri[0]->position) || !finite(tri[1]->position) || !finite(tri[2]->position)) continue;
+            if (!cut) {
+                const int base = static_cast<int>(safeVertices_.size());
+                for (const SDL_Vertex* v : tri) {
+                    SDL_Vertex copy = *v;
+                    copy.tex_coord = {unitUv(v->tex_coord.x), unitUv(v->tex_coord.y)};
+                    safeVertices_.push_back(copy);
+                }
+                for (int k = 0; k < 3; ++k) safeIndices_.push_back(base + k);
+                continue;
+            }
+            // Every triangle of the draw is cut along the same grid (also the small ones, so
+            // edges shared with a cut neighbour meet it exactly), within the visible area.
+            double x0 = std::min({tri[0]->position.x, tri[1]->position.x, tri[2]->position.x});
+            double x1 = std::max({tri[0]->position.x, tri[1]->position.x, tri[2]->position.x});
+            double y0 = std::min({tri[0]->position.y, tri[1]->position.y, tri[2]->position.y});
+            double y1 = std::max({tri[0]->position.y, tri[1]->position.y, tri[2]->position.y});
+            x0 = std::max(x0, double(bounds.x));
+            y0 = std::max(y0, double(bounds.y));
+            x1 = std::min(x1, double(bounds.x + bounds.w));
+            y1 = std::min(y1, double(bounds.y + bounds.h));
+            if (x1 <= x0 || y1 <= y0) continue;
+            const int cx0 = static_cast<int>(std::floor(x0 / cell)), cx1 = static_cast<int>(std::floor(x1 / cell));
+            const int cy0 = static_cast<int>(std::floor(y0 / cell)), cy1 = static_cast<int>(std::floor(y1 / cell));
+            for (int cy = cy0; cy <= cy1; ++cy) {
+                for (int cx = cx0; cx <= cx1; ++cx) {
+                    poly = {toClip(*tri[0]), toClip(*tri[1]), toClip(*tri[2])};
+                    clipPolygon(poly, scratch, true, double(cx) * cell, false);
+                    if (poly.size() >= 3) clipPolygon(poly, scratch, true, double(cx + 1) * cell, true);
+                    if (poly.size() >= 3) clipPolygon(poly, scratch, false, double(cy) * cell, false);
+                    if (poly.size() >= 3) clipPolygon(poly, scratch, false, double(cy + 1) * cell, true);
+                    if (poly.size() < 3) continue;
+                    const int base = static_cast<int>(safeVertices_.size());
+                    for (const ClipVertex& v : poly) safeVertices_.push_back(fromClip(v));
+                    for (int k = 1; k + 1 < static_cast<int>(poly.size()); ++k) {
+                        safeIndices_.push_back(base);
+                        safeIndices_.push_back(base + k);
+                        safeIndices_.push_back(base + k + 1);
+                    }
+                }
+            }
+        }
+        if (safeIndices_.empty()) return;
+        sendVertices = safeVertices_.data();
+        sendIndices = safeIndices_.data();
+        sendVertexCount = static_cast<int>(safeVertices_.size());
+        sendIndexCount = static_cast<int>(safeIndices_.size());
+    }
+    if (SDL_RenderGeometry(renderer_, gpu, sendVertices, sendVertexCount, sendIndices, sendIndexCount) != 0) {
+        logError("draw of {} triangles failed: {}", sendIndexCount / 3, SDL_GetError());
         return;
     }
     ++drawCalls_;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/render/Color.h"
 #include "runtime/render/Texture.h"
@@ -41,7 +42,15 @@ public:
     void clear(const Color& color);
     // Limits drawing to the rectangle until reset with nullopt.
     void setClip(const std::optional<SDL_Rect>& rect);
-    // Triangles (three indices each) of vertices; a null texture draws plain colour.
+    // The largest texture side the renderer takes (0: no limit). Bigger pictures are drawn from
+    // a copy scaled down to fit, keeping their shape.
+    int maxTextureSize() const;
+    // A lower limit than the renderer's own (tests; devices short of memory). 0 lifts it.
+    void limitTextureSize(int side) { textureLimit_ = side; }
+
+    // Triangles (three indices each) of vertices; a null texture draws plain colour. Triangles
+    // with an index out of range or a position that is not a finite number are left out (the
+    // first such draw is logged), and a texture the renderer refused draws nothing.
     void drawGeometry(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
     void present();
@@ -63,6 +72,11 @@ private:
     std::uint64_t id_ = 0;
     int drawCalls_ = 0;
     int triangles_ = 0;
+    int textureLimit_ = 0;
+    bool software_ = false;
+    bool reportedBadGeometry_ = false;
+    std::vector<SDL_Vertex> safeVertices_;
+    std::vector<int> safeIndices_;
 };
 
 }  // namespace runtime

@@ -74,15 +74,34 @@ void Texture::markDirty(int x, int y, int w, int h) {
     }
 }
 
-SDL_Texture* Texture::gpuTexture(SDL_Renderer* renderer, std::uint64_t rendererId) {
+SDL_Texture* Texture::gpuTexture(SDL_Renderer* renderer, std::uint64_t rendererId, int maxSide) {
     if (gpu_ && gpuRenderer_ != rendererId) {
         if (renderer_registry::alive(gpuRenderer_)) SDL_DestroyTexture(gpu_);
         gpu_ = nullptr;
     }
     if (!gpu_) {
-        gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (refusedRenderer_ == rendererId && refusedVersion_ == version_) return nullptr;
+        if (maxSide <= 0) {
+            SDL_RendererInfo info{};
+            if (SDL_GetRendererInfo(renderer, &info) == 0) maxSide = std::max(info.max_texture_width, info.max_texture_height);
+        }
+        gpuWidth_ = width_;
+        gpuHeight_ = height_;
+        if (maxSide > 0 && (width_ > maxSide || height_ > maxSide)) {
+            const double k = static_cast<double>(maxSide) / std::max(width_, height_);
+            gpuWidth_ = std::clamp(static_cast<int>(std::lround(width_ * k)), 1, maxSide);
+            gpuHeight_ = std::clamp(static_cast<int>(std::lround(height_ * k)), 1, maxSide);
+            if (!toldScaled_) {
+                toldScaled_ = true;
+                logInfo("texture {}: {}x{} is over the renderer's {} pixel limit; drawn from a {}x{} copy", name_, width_,
+                        height_, maxSide, gpuWidth_, gpuHeight_);
+            }
+        }
+        gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, gpuWidth_, gpuHeight_);
         if (!gpu_) {
             logError("texture {}: renderer refused it: {}", name_, SDL_GetError());
+            refusedRenderer_ = rendererId;
+            refusedVersion_ = version_;
             return nullptr;
         }
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
@@ -92,10 +111,20 @@ SDL_Texture* Texture::gpuTexture(SDL_Renderer* renderer, std::uint64_t rendererI
         wholeDirty_ = true;
     }
     if (gpuVersion_ != version_) {
+        const bool scaled = gpuWidth_ != width_ || gpuHeight_ != height_;
         // A growing atlas changes a few glyphs at a time: upload just their rectangle.
         int x0 = std::max(0, dirtyX0_), y0 = std::max(0, dirtyY0_);
         int x1 = std::min(width_, dirtyX1_), y1 = std::min(height_, dirtyY1_);
-        if (wholeDirty_ || x1 <= x0 || y1 <= y0) {
+        if (scaled) {
+            SDL_Surface* small =
+                SDL_CreateRGBSurfaceWithFormat(0, gpuWidth_, gpuHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (small && SDL_SoftStretchLinear(surface_, nullptr, small, nullptr) == 0) {
+                SDL_UpdateTexture(gpu_, nullptr, small->pixels, small->pitch);
+            } else {
+                logError("texture {}: cannot scale it to {}x{}: {}", name_, gpuWidth_, gpuHeight_, SDL_GetError());
+            }
+            if (small) SDL_FreeSurface(small);
+        } else if (wholeDirty_ || x1 <= x0 || y1 <= y0) {
             SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
         } else {
             SDL_Rect r{x0, y0, x1 - x0, y1 - y0};

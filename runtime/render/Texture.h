@@ -37,8 +37,11 @@ public:
     void setSmooth(bool on) { smooth_ = on; }
     std::uint32_t version() const { return version_; }
 
-    // The renderer's copy, made or refreshed as needed; null when the renderer refuses it.
-    SDL_Texture* gpuTexture(SDL_Renderer* renderer, std::uint64_t rendererId);
+    // The renderer's copy, made or refreshed as needed; null when the renderer refuses it
+    // (logged once, and not asked again until the pixels change). A picture with a side over
+    // maxSide (0: the renderer's own limit) is uploaded scaled down to fit, keeping its shape;
+    // texture coordinates run 0..1, so it draws the same, only softer.
+    SDL_Texture* gpuTexture(SDL_Renderer* renderer, std::uint64_t rendererId, int maxSide = 0);
 
 private:
     Texture(SDL_Surface* surface, std::string name);
@@ -51,6 +54,10 @@ private:
     SDL_Texture* gpu_ = nullptr;
     std::uint64_t gpuRenderer_ = 0;
     std::uint32_t gpuVersion_ = 0;
+    int gpuWidth_ = 0, gpuHeight_ = 0;  // smaller than the picture when it was scaled to fit
+    std::uint64_t refusedRenderer_ = 0;
+    std::uint32_t refusedVersion_ = 0;
+    bool toldScaled_ = false;
     bool smooth_ = true;
     bool wholeDirty_ = true;
     int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // empty when x1 <= x0

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "runtime/ui/graphics/Canvas.h"
 #include "runtime/ui/graphics/CanvasScaler.h"
 #include "runtime/ui/graphics/Image.h"
+#include "runtime/assets/Sprite.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -158,6 +160,75 @@ TEST(SdlPresenter, WindowEventsBecomeInputWithTheOriginAtTheLowerLeft) {
     EXPECT_FLOAT_EQ(events[2].x, 100);
     EXPECT_FLOAT_EQ(events[2].y, 225);
     presenter.reset();
+    Screen::reset();
+}
+
+// A grid picture as SVG: white lines every `cell` units over a transparent ground, with a
+// solid blue band along the top so the orientation shows.
+std::string gridSvg(int w, int h, int cell) {
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+                      std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">";
+    for (int x = 0; x <= w; x += cell)
+        svg += "<rect x=\"" + std::to_string(x) + "\" y=\"0\" width=\"4\" height=\"" + std::to_string(h) +
+               "\" fill=\"#ffffff\"/>";
+    svg += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h / 8) +
+           "\" fill=\"#0000ff\"/>";
+    return svg + "</svg>";
+}
+
+// A full-screen page background from a big SVG, as the main page has one, then a screenshot;
+// the software renderer used to crash in its triangle code on pictures this large.
+TEST(SdlPresenter, ABigSvgBackgroundOfAPageIsInTheScreenshot) {
+    runtime::log::setQuiet(true);
+    testsupport::TempDir dir;
+    const std::string svg = (dir / "grid.svg").string();
+    std::ofstream(svg) << gridSvg(1080, 1920, 120);
+    std::ofstream(dir / "grid.json") << R"({"border": [40, 40, 40, 40]})";
+    auto sprite = runtime::SpriteLibrary::instance().loadFile(svg, "grid");
+    ASSERT_TRUE(sprite);
+    ASSERT_EQ(sprite->texture()->width(), 1080);
+    ASSERT_EQ(sprite->texture()->height(), 1920);
+    struct Case {
+        const char* what;
+        int screenW, screenH;
+        runtime::Image::Type type;
+    };
+    const Case cases[] = {
+        {"simple, half-size screen", 540, 960, runtime::Image::Type::Simple},
+        {"simple, reference-size screen", 1080, 1920, runtime::Image::Type::Simple},
+        {"sliced", 540, 960, runtime::Image::Type::Sliced},
+        {"tiled", 540, 960, runtime::Image::Type::Tiled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen::reset();
+        auto presenter = runtime::SdlPresenter::create(true, c.screenW, c.screenH);
+        Screen::setSize(c.screenW, c.screenH);
+        runtime::Engine engine;
+        runtime::GameObject* root = engine.scene().createObject("UIRoot");
+        root->addComponent<runtime::Canvas>();
+        root->addComponent<runtime::CanvasScaler>();
+        runtime::GameObject* bg = engine.scene().createObject("Bg", root);
+        bg->rectTransform().setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        bg->rectTransform().setSizeDelta({1080, 1920});
+        auto* image = bg->addComponent<runtime::Image>();
+        image->setSprite(sprite);
+        image->setType(c.type);
+        presenter->present(engine);
+        const std::string file = (dir / (std::string("shot") + std::to_string(&c - cases) + ".png")).string();
+        ASSERT_TRUE(presenter->writeScreenshot(file));
+        SDL_Surface* png = IMG_Load(file.c_str());
+        ASSERT_TRUE(png);
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+        ASSERT_EQ(s->w, c.screenW);
+        const int k = c.screenW / 540;  // output pixels per 540-wide layout pixel
+        EXPECT_EQ(pixelAt(s, 270 * k, 40 * k), 0xFF0000FFu);            // the band at the top
+        EXPECT_EQ(pixelAt(s, 61 * k, 500 * k), 0xFFFFFFFFu);            // a grid line
+        EXPECT_EQ(pixelAt(s, 90 * k, 500 * k), 0xFF000000u);            // between lines: the clear colour
+        EXPECT_EQ(pixelAt(s, 90 * k, 950 * k), 0xFF000000u);            // no band at the bottom
+        SDL_FreeSurface(s);
+        SDL_FreeSurface(png);
+    }
     Screen::reset();
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,6 +161,125 @@ TEST(Renderer, ScreenshotToAnUnwritablePlaceFailsWithALoggedError) {
     EXPECT_FALSE(r->savePng((dir / "file/inside.png").string()));
     ASSERT_FALSE(log.lines().empty());
     EXPECT_NE(log.lines().back().find("screenshot"), std::string::npos);
+}
+
+// A texture whose left half is red and right half blue, so a sample says which side it came from.
+std::shared_ptr<runtime::Texture> halves(int w, int h) {
+    auto tex = runtime::Texture::create(w, h, "halves");
+    SDL_Rect left{0, 0, w / 2, h}, right{w / 2, 0, w - w / 2, h};
+    SDL_FillRect(tex->surface(), &left, SDL_MapRGBA(tex->surface()->format, 255, 0, 0, 255));
+    SDL_FillRect(tex->surface(), &right, SDL_MapRGBA(tex->surface()->format, 0, 0, 255, 255));
+    tex->markDirty();
+    return tex;
+}
+
+// The quad as the scene renderer sends it: bottom-left, top-left, top-right, bottom-right.
+void sceneQuad(runtime::Renderer& r, runtime::Texture* tex, float x0, float y0, float x1, float y1) {
+    SDL_Color c{255, 255, 255, 255};
+    SDL_Vertex v[4] = {{{x0, y1}, c, {0, 1}}, {{x0, y0}, c, {0, 0}}, {{x1, y0}, c, {1, 0}}, {{x1, y1}, c, {1, 1}}};
+    int idx[6] = {0, 1, 2, 2, 3, 0};
+    r.drawGeometry(tex, v, 4, idx, 6);
+}
+
+// The software rasteriser multiplies a texel coordinate by twice the triangle's area in
+// 32 bits; a big texture on a big triangle used to read far outside the texture and crash.
+TEST(Renderer, BigTexturesOnBigTrianglesDrawTheRightPixels) {
+    struct Case {
+        const char* what;
+        int surfaceW, surfaceH, texW, texH;
+        float x0, y0, x1, y1;  // the quad, in output pixels
+        // SDL's rasteriser takes whole texels at a triangle's corners, so under a magnification
+        // of hundreds of pixels per texel the red-blue edge may move; only "textured" is checked.
+        bool exact = true;
+    };
+    const Case cases[] = {
+        {"1080x1920 picture over a 540x960 screen", 540, 960, 1080, 1920, 0, 0, 540, 960},
+        {"540x960 picture over a 1080x1920 screen", 1080, 1920, 540, 960, 0, 0, 1080, 1920},
+        {"wide strip", 800, 200, 8000, 16, 0, 0, 800, 200},
+        {"quad reaching far off the screen", 200, 100, 1024, 1024, -100000, -50000, 100200, 50100, false},
+        {"small picture stretched far", 200, 100, 2, 2, -1e7f, -1e7f, 1e7f + 200, 1e7f + 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto r = runtime::Renderer::createOffscreen(c.surfaceW, c.surfaceH);
+        ASSERT_TRUE(r);
+        auto tex = halves(c.texW, c.texH);
+        r->clear(Color::black());
+        sceneQuad(*r, tex.get(), c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(r->drawCalls(), 1);
+        SDL_Surface* s = r->readPixels();
+        ASSERT_TRUE(s);
+        const float mid = (c.x0 + c.x1) / 2;
+        for (int y : {0, c.surfaceH / 2, c.surfaceH - 1}) {
+            for (int x : {0, c.surfaceW / 4, c.surfaceW / 2 - 3, c.surfaceW / 2 + 3, c.surfaceW - 1}) {
+                if (!c.exact) {
+                    Rgba got = pixel(s, x, y);
+                    EXPECT_TRUE(got == (Rgba{255, 0, 0, 255}) || got == (Rgba{0, 0, 255, 255})) << got << " at " << x << "," << y;
+                    continue;
+                }
+                Rgba want = x + 0.5f < mid ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 255};
+                EXPECT_EQ(pixel(s, x, y), want) << "at " << x << "," << y;
+            }
+        }
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST(Renderer, BrokenGeometryDrawsTheSoundTrianglesAndIsReportedOnce) {
+    testsupport::ErrorLog log;
+    auto r = runtime::Renderer::createOffscreen(40, 20);
+    auto tex = halves(2, 2);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    SDL_Color w{255, 255, 255, 255};
+    // Left square sound; the right square's first triangle has a position that is not a number
+    // and its second an index past the end; a third square's uvs are not numbers.
+    std::vector<SDL_Vertex> v = {
+        {{0, 20}, w, {0, 1}},  {{0, 0}, w, {0, 0}},    {{20, 0}, w, {0, 0}},  {{20, 20}, w, {0, 1}},
+        {{20, 20}, w, {1, 1}}, {{nan, 0}, w, {1, 0}},  {{40, 0}, w, {1, 0}},  {{40, 20}, w, {1, 1}},
+        {{0, 0}, w, {nan, nan}}, {{inf, 0}, w, {0, 0}},
+    };
+    std::vector<int> idx = {0, 1, 2, 2, 3, 0, 4, 5, 6, 6, 7, 99, 0, 8, 2, 0, 9, 2, 1, 2};
+    for (int round = 0; round < 3; ++round) {
+        r->clear(Color::black());
+        r->drawGeometry(tex.get(), v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+        r->drawGeometry(tex.get(), v.data(), static_cast<int>(v.size()), nullptr, 6);
+        r->drawGeometry(tex.get(), nullptr, 4, idx.data(), 6);
+    }
+    SDL_Surface* s = r->readPixels();
+    EXPECT_EQ(pixel(s, 10, 10), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(s, 30, 10), (Rgba{0, 0, 0, 255}));
+    SDL_FreeSurface(s);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("triangles")) << (log.lines().empty() ? "" : log.lines().front());
+}
+
+TEST(Renderer, ATextureOverTheRenderersLimitIsDrawnFromASmallerCopy) {
+    std::vector<std::string> infos;
+    int observer = runtime::log::addObserver([&](runtime::LogLevel level, std::string_view text) {
+        if (level == runtime::LogLevel::Info) infos.emplace_back(text);
+    });
+    runtime::log::setQuiet(true);
+    testsupport::ErrorLog errors;
+    auto r = runtime::Renderer::createOffscreen(64, 32);
+    r->limitTextureSize(256);
+    EXPECT_EQ(r->maxTextureSize(), 256);
+    auto tex = halves(1024, 300);
+    for (int round = 0; round < 2; ++round) {
+        r->clear(Color::black());
+        sceneQuad(*r, tex.get(), 0, 0, 64, 32);
+    }
+    SDL_Surface* s = r->readPixels();
+    EXPECT_EQ(pixel(s, 5, 16), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(s, 58, 16), (Rgba{0, 0, 255, 255}));
+    SDL_FreeSurface(s);
+    runtime::log::removeObserver(observer);
+    EXPECT_TRUE(errors.lines().empty());
+    ASSERT_EQ(infos.size(), 1u);
+    EXPECT_NE(infos[0].find("256x75"), std::string::npos) << infos[0];  // the aspect is kept
+    // The picture itself keeps its size: sprites and borders are measured on it.
+    EXPECT_EQ(tex->width(), 1024);
+    EXPECT_EQ(tex->height(), 300);
 }
 
 TEST(Color, HtmlColourTexts) {
