@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -221,8 +222,31 @@ TEST(Renderer, BigTexturesOnBigTrianglesDrawTheRightPixels) {
                 EXPECT_EQ(pixel(s, x, y), want) << "at " << x << "," << y;
             }
         }
+        // The pieces of a cut draw meet without gaps.
+        int gaps = 0;
+        for (int y = 0; y < c.surfaceH; ++y)
+            for (int x = 0; x < c.surfaceW; ++x)
+                if (pixel(s, x, y) == (Rgba{0, 0, 0, 255})) ++gaps;
+        EXPECT_EQ(gaps, 0);
         SDL_FreeSurface(s);
     }
+}
+
+// Where cut pieces meet, no pixel may be drawn twice: a see-through picture shows it.
+TEST(Renderer, ACutSeeThroughPictureBlendsEveryPixelOnce) {
+    auto r = runtime::Renderer::createOffscreen(540, 960);
+    auto tex = runtime::Texture::create(1080, 1920, "veil");
+    SDL_FillRect(tex->surface(), nullptr, SDL_MapRGBA(tex->surface()->format, 255, 255, 255, 128));
+    tex->markDirty();
+    r->clear(Color::black());
+    sceneQuad(*r, tex.get(), 0, 0, 540, 960);
+    SDL_Surface* s = r->readPixels();
+    int off = 0;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (std::abs(pixel(s, x, y).g - 128) > 2) ++off;
+    EXPECT_EQ(off, 0);
+    SDL_FreeSurface(s);
 }
 
 TEST(Renderer, BrokenGeometryDrawsTheSoundTrianglesAndIsReportedOnce) {
