@@ -3,8 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -52,6 +59,120 @@ SpriteBorder readBorder(const nlohmann::json& j, const std::string& where) {
     return b;
 }
 
+// Pictures are kept to this side at most: a bigger one is loaded scaled down, keeping its
+// shape. SVG is rasterised at its declared size, so a careless one could ask for gigabytes.
+constexpr int kMaxPictureSide = 4096;
+
+// A length of the root element in pixels (SDL_image rasterises at 96 per inch); nullopt
+// for units relative to something else.
+std::optional<double> svgLength(const std::string& text) {
+    const char* start = text.c_str();
+    char* end = nullptr;
+    double v = std::strtod(start, &end);
+    if (end == start || !std::isfinite(v) || v <= 0) return std::nullopt;
+    std::string unit(end);
+    unit.erase(std::remove_if(unit.begin(), unit.end(), [](unsigned char c) { return std::isspace(c); }), unit.end());
+    if (unit.empty() || unit == "px") return v;
+    if (unit == "pt") return v * 96.0 / 72.0;
+    if (unit == "pc") return v * 16.0;
+    if (unit == "in") return v * 96.0;
+    if (unit == "cm") return v * 96.0 / 2.54;
+    if (unit == "mm") return v * 96.0 / 25.4;
+    return std::nullopt;
+}
+
+// The size an SVG declares on its root element (width and height, else the viewBox).
+std::optional<std::pair<double, double>> svgDeclaredSize(const std::string& svg) {
+    static const std::regex root(R"(<svg[\s>])");
+    std::smatch m;
+    if (!std::regex_search(svg, m, root)) return std::nullopt;
+    const std::size_t begin = static_cast<std::size_t>(m.position(0));
+    const std::size_t end = svg.find('>', begin);
+    if (end == std::string::npos) return std::nullopt;
+    const std::string tag = svg.substr(begin, end - begin);
+    auto attribute = [&](const char* name) -> std::optional<std::string> {
+        std::regex re(std::string(R"([\s])") + name + R"(\s*=\s*["']([^"']*)["'])");
+        std::smatch a;
+        if (!std::regex_search(tag, a, re)) return std::nullopt;
+        return a[1].str();
+    };
+    std::optional<double> w, h;
+    if (auto t = attribute("width")) w = svgLength(*t);
+    if (auto t = attribute("height")) h = svgLength(*t);
+    if (w && h) return std::pair{*w, *h};
+    if (auto box = attribute("viewBox")) {
+        std::string text = *box;
+        std::replace(text.begin(), text.end(), ',', ' ');
+        std::istringstream in(text);
+        double x, y, bw, bh;
+        if (in >> x >> y >> bw >> bh && bw > 0 && bh > 0) return std::pair{bw, bh};
+    }
+    return std::nullopt;
+}
+
+std::pair<int, int> fitted(double w, double h) {
+    const double k = kMaxPictureSide / std::max(w, h);
+    return {std::clamp(static_cast<int>(std::lround(w * k)), 1, kMaxPictureSide),
+            std::clamp(static_cast<int>(std::lround(h * k)), 1, kMaxPictureSide)};
+}
+
+// A picture file as a surface no side of which is over kMaxPictureSide; scale says how
+// much it was shrunk (1 when not).
+SDL_Surface* loadPicture(const std::string& file, double& scale) {
+    scale = 1.0;
+    SDL_Surface* surface = nullptr;
+    std::string ext = fs::path(file).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".svg") {
+        std::ifstream in(file, std::ios::binary);
+        std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto size = svgDeclaredSize(svg);
+        if (size && std::max(size->first, size->second) > kMaxPictureSide) {
+            auto [w, h] = fitted(size->first, size->second);
+            logInfo("picture {}: {}x{} is over the {} pixel limit; loaded at {}x{}", file, std::lround(size->first),
+                    std::lround(size->second), kMaxPictureSide, w, h);
+            SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+            surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            if (!surface) {
+                logError("picture {} cannot be read: {}", file, IMG_GetError());
+                return nullptr;
+            }
+            scale = static_cast<double>(surface->w) / size->first;
+        }
+    }
+    if (!surface) surface = IMG_Load(file.c_str());
+    if (!surface) {
+        logError("picture {} cannot be read: {}", file, IMG_GetError());
+        return nullptr;
+    }
+    if (surface->w > kMaxPictureSide || surface->h > kMaxPictureSide) {
+        auto [w, h] = fitted(surface->w, surface->h);
+        logInfo("picture {}: {}x{} is over the {} pixel limit; kept at {}x{}", file, surface->w, surface->h,
+                kMaxPictureSide, w, h);
+        SDL_Surface* full = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        const int original = surface->w;
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+        if (full && small && SDL_SoftStretchLinear(full, nullptr, small, nullptr) == 0) {
+            std::swap(surface, small);
+            scale = static_cast<double>(w) / original;
+        } else {
+            logError("picture {} cannot be scaled down: {}", file, SDL_GetError());
+        }
+        if (full) SDL_FreeSurface(full);
+        if (small) SDL_FreeSurface(small);
+    }
+    return surface;
+}
+
+SpriteBorder scaled(SpriteBorder b, double k) {
+    if (k == 1.0) return b;
+    const float f = static_cast<float>(k);
+    return {b.left * f, b.bottom * f, b.right * f, b.top * f};
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, int x, int y, int w, int h, SpriteBorder border)
@@ -63,12 +184,8 @@ float Sprite::vTop() const { return texture_ ? static_cast<float>(y_) / texture_
 float Sprite::vBottom() const { return texture_ ? static_cast<float>(y_ + h_) / texture_->height() : 1.0f; }
 
 std::shared_ptr<Texture> loadTextureFile(const std::string& file) {
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    if (!surface) {
-        logError("picture {} cannot be read: {}", file, IMG_GetError());
-        return nullptr;
-    }
-    return Texture::fromSurface(surface, file);
+    double scale = 1.0;
+    return Texture::fromSurface(loadPicture(file, scale), file);
 }
 
 SpriteLibrary& SpriteLibrary::instance() {
@@ -86,14 +203,16 @@ void SpriteLibrary::setResourceDir(std::string dir) {
 void SpriteLibrary::clear() {
     sprites_.clear();
     atlasTextures_.clear();
+    atlasScales_.clear();
 }
 
 std::shared_ptr<Sprite> SpriteLibrary::loadFile(const std::string& file, const std::string& name) {
-    auto texture = loadTextureFile(file);
+    double scale = 1.0;
+    auto texture = Texture::fromSurface(loadPicture(file, scale), file);
     if (!texture) return nullptr;
     SpriteBorder border;
     fs::path meta = fs::path(file).replace_extension(".json");
-    if (auto j = readJson(meta)) border = readBorder(*j, meta.string());
+    if (auto j = readJson(meta)) border = scaled(readBorder(*j, meta.string()), scale);
     return std::make_shared<Sprite>(name, texture, 0, 0, texture->width(), texture->height(), border);
 }
 
@@ -111,9 +230,14 @@ std::shared_ptr<Sprite> SpriteLibrary::loadAtlasSprite(const std::string& atlas,
             logError("sprite atlas {}: bad \"texture\" \"{}\"", meta.string(), file);
             return nullptr;
         }
-        texture = loadTextureFile((meta.parent_path() / file).string());
+        double scale = 1.0;
+        const std::string picture = (meta.parent_path() / file).string();
+        texture = Texture::fromSurface(loadPicture(picture, scale), picture);
         if (!texture) return nullptr;
+        atlasScales_[atlas] = scale;
     }
+    // Rectangles are given on the picture as drawn; a picture shrunk on load shrinks them too.
+    const double scale = atlasScales_.count(atlas) ? atlasScales_[atlas] : 1.0;
     auto sprites = j->find("sprites");
     if (sprites == j->end() || !sprites->is_object() || !sprites->contains(sprite)) {
         logError("sprite atlas {} has no sprite \"{}\"", meta.string(), sprite);
@@ -127,12 +251,18 @@ std::shared_ptr<Sprite> SpriteLibrary::loadAtlasSprite(const std::string& atlas,
         return nullptr;
     }
     int x = (*rect)[0], y = (*rect)[1], w = (*rect)[2], h = (*rect)[3];
+    if (scale != 1.0) {
+        auto at = [&](int v) { return static_cast<int>(std::lround(v * scale)); };
+        const int x1 = at(x + w), y1 = at(y + h);
+        x = at(x), y = at(y);
+        w = std::max(1, x1 - x), h = std::max(1, y1 - y);
+    }
     if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > texture->width() || y + h > texture->height()) {
         logError("sprite atlas {}: sprite \"{}\" lies outside its {}x{} picture", meta.string(), sprite,
                  texture->width(), texture->height());
         return nullptr;
     }
-    return std::make_shared<Sprite>(atlas + "#" + sprite, texture, x, y, w, h, readBorder(entry, meta.string()));
+    return std::make_shared<Sprite>(atlas + "#" + sprite, texture, x, y, w, h, scaled(readBorder(entry, meta.string()), scale));
 }
 
 std::shared_ptr<Sprite> SpriteLibrary::load(std::string_view path) {

@@ -66,9 +66,12 @@ private:
     std::string resourceDir_;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
     std::map<std::string, std::shared_ptr<Texture>> atlasTextures_;
+    std::map<std::string, double> atlasScales_;  // below 1 for a picture shrunk on load
 };
 
-// A picture file as a texture; null (logged) when it is missing or corrupt.
+// A picture file as a texture; null (logged) when it is missing or corrupt. One with a side
+// over 4096 pixels is loaded scaled down to fit, keeping its shape (logged); sprites, their
+// borders and atlas rectangles shrink with it.
 std::shared_ptr<Texture> loadTextureFile(const std::string& file);
 
 }  // namespace runtime

@@ -119,3 +119,71 @@ TEST(Sprites, BadInputGivesNoSpriteAndOneClearError) {
 }
 
 }  // namespace
+
+namespace {
+
+// SVG is rasterised at the size it declares, so a careless one could ask for gigabytes (and
+// SDL_image's rasteriser does not survive running out); big pictures are loaded at 4096 at
+// most, keeping their shape, with their borders and atlas rectangles shrunk alike.
+TEST(Sprites, PicturesOverTheSizeLimitLoadScaledDownKeepingTheirShape) {
+    Resources res;
+    std::vector<std::string> infos;
+    int observer = runtime::log::addObserver([&](runtime::LogLevel level, std::string_view text) {
+        if (level == runtime::LogLevel::Info) infos.emplace_back(text);
+    });
+    runtime::log::setQuiet(true);
+    testsupport::ErrorLog errors;
+    struct Case {
+        const char* what;
+        std::string svgRoot;  // the root element's attributes
+        int w, h;             // the size loaded
+    };
+    const Case cases[] = {
+        {"1080x1920 stays", R"(width="1080" height="1920")", 1080, 1920},
+        {"declared size", R"(width="30000" height="60000")", 2048, 4096},
+        {"units", R"(width="100in" height="50in")", 4096, 2048},
+        {"viewBox only", R"(viewBox="0 0 50000 25000")", 4096, 2048},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        infos.clear();
+        const std::string name = "Sprites/big" + std::to_string(&c - cases);
+        writeText(res.dir / (name + ".svg"), "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" " +
+                                                  c.svgRoot + "><rect width=\"1000000\" height=\"1000000\" fill=\"#ff0000\"/></svg>");
+        writeText(res.dir / (name + ".json"), R"({"border": [100, 200, 300, 400]})");
+        auto sprite = SpriteLibrary::instance().load(name);
+        ASSERT_TRUE(sprite);
+        EXPECT_EQ(sprite->texture()->width(), c.w);
+        EXPECT_EQ(sprite->texture()->height(), c.h);
+        EXPECT_EQ(sprite->width(), c.w);
+        const bool shrunk = c.w != 1080;
+        EXPECT_EQ(infos.size(), shrunk ? 1u : 0u);
+        if (shrunk) EXPECT_LT(sprite->border().left, 100.0f);
+        else EXPECT_EQ(sprite->border(), (runtime::SpriteBorder{100, 200, 300, 400}));
+        SDL_Surface* s = sprite->texture()->surface();
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(static_cast<const Uint32*>(s->pixels)[s->w / 2], s->format, &r, &g, &b, &a);
+        EXPECT_EQ(r, 255);
+        EXPECT_EQ(a, 255);
+    }
+
+    // A raster picture over the limit, in an atlas: the rectangles follow the picture.
+    infos.clear();
+    writePng(res.dir / "Atlases/Wide.png", 8192, 64, 0, 0, 255);
+    writeText(res.dir / "Atlases/Wide.atlas.json", R"({"texture": "Wide.png", "sprites": {
+        "right": {"rect": [4096, 0, 4096, 64], "border": [8, 8, 8, 8]}}})");
+    auto right = SpriteLibrary::instance().load("Atlases/Wide#right");
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->texture()->width(), 4096);
+    EXPECT_EQ(right->texture()->height(), 32);
+    EXPECT_EQ(right->width(), 2048);
+    EXPECT_EQ(right->height(), 32);
+    EXPECT_FLOAT_EQ(right->u0(), 0.5f);
+    EXPECT_FLOAT_EQ(right->u1(), 1.0f);
+    EXPECT_EQ(right->border(), (runtime::SpriteBorder{4, 4, 4, 4}));
+    EXPECT_EQ(infos.size(), 1u);
+    runtime::log::removeObserver(observer);
+    EXPECT_TRUE(errors.lines().empty()) << errors.lines().front();
+}
+
+}  // namespace
