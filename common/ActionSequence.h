@@ -1,6 +1,6 @@
 #pragma once
 // Runs queued actions one after another, each until it reports finished, with a hold switch
-// that freezes the sequence on its current action. The home page's pop-up queue is one.
+// that freezes the sequence on its current action. The home page's pop-up queue (daily/PopQueue.h) is one.
 #include <deque>
 #include <memory>
 
@@ -53,19 +53,6 @@ protected:
     std::deque<std::shared_ptr<QueuedAction>> actionQueue;
     std::shared_ptr<QueuedAction> curAction;
     bool canGoNext = true;
-};
-
-enum class PopQueueKind { PopGuide = 0, PopActiEnd = 1, PopActiStart = 2, PlayGardenAnimUnlock = 3 };
-
-class PopQueue : public ActionSequence<PopQueueKind, PopQueue> {
-public:
-    static constexpr const char* TypeName = "PopQueue";
-    // The home page calls this when it sets itself up; the instance is all it needs.
-    void Init(std::function<void()> callback) override { SingletonBase::Init(std::move(callback)); }
-
-private:
-    friend class SingletonHolder<PopQueue>;
-    PopQueue() = default;
 };
 
 }  // namespace sudoku

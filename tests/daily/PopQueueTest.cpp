@@ -34,7 +34,7 @@ struct PopQueueTest : ::testing::Test {
 
 TEST_F(PopQueueTest, AnEmptyQueueStaysIdle) {
     queue().StartRun();
-    EXPECT_FALSE(queue().Running());
+    EXPECT_FALSE(queue().IsRunning());
     h.step(2);
     EXPECT_TRUE(log.empty());
 }
@@ -57,15 +57,15 @@ TEST_F(PopQueueTest, ActionsRunInOrderEachAfterThePreviousHasFinished) {
     // The two that finish at once both run within that frame.
     EXPECT_EQ(log, (std::vector<std::string>{"begin start", "finish start", "begin end", "finish end", "begin garden",
                                              "finish garden"}));
-    EXPECT_FALSE(queue().Running());
-    EXPECT_EQ(queue().Waiting(), 0u);
+    EXPECT_FALSE(queue().IsRunning());
+    EXPECT_EQ(queue().QueuedCount(), 0u);
 }
 
 TEST_F(PopQueueTest, AHeldQueueTakesItsFirstActionWithoutBeginningIt) {
     queue().AddAction(PopQueueKind::PopActiStart, action("start"));
     queue().SetCanGoNext(false);
     queue().StartRun();
-    EXPECT_TRUE(queue().Running());
+    EXPECT_TRUE(queue().IsRunning());
     EXPECT_TRUE(log.empty());
     h.step(2);
     EXPECT_TRUE(log.empty());
@@ -73,14 +73,14 @@ TEST_F(PopQueueTest, AHeldQueueTakesItsFirstActionWithoutBeginningIt) {
     queue().SetCanGoNext(true);
     h.step(1);
     EXPECT_EQ(log, std::vector<std::string>{"finish start"});
-    EXPECT_FALSE(queue().Running());
+    EXPECT_FALSE(queue().IsRunning());
 }
 
 TEST_F(PopQueueTest, AnActionQueuedAfterTheRunWaitsForTheNextStart) {
     queue().AddAction(PopQueueKind::PopActiStart, action("one"));
     queue().StartRun();
     h.step(1);
-    EXPECT_FALSE(queue().Running());
+    EXPECT_FALSE(queue().IsRunning());
     queue().AddAction(PopQueueKind::PopActiEnd, action("two"));
     h.step(2);
     EXPECT_EQ(log, (std::vector<std::string>{"begin one", "finish one"}));

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "common/ActionSequence.h"
+#include "daily/PopQueue.h"
 #include "play/result/MgrActionLanes.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"

@@ -472,7 +472,7 @@ TEST_F(PageMainTest, TheHomeQueueRunsOnceTheMainPageHasComeBack) {
     *firstDone = true;
     h.step(1);
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
-    EXPECT_FALSE(PopQueue::Instance().Running());
+    EXPECT_FALSE(PopQueue::Instance().IsRunning());
 }
 
 TEST_F(PageMainTest, TheDailyCardAndTabFollowTheDayChange) {
