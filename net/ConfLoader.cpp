@@ -78,7 +78,12 @@ runtime::Routine ConfLoader::ReadConfText(std::string path, bool report, bool de
     const bool web = path.find("http") != std::string::npos;
     std::string address = path;
     if (!web || deviceFile) address = MgrResourceLoader::AddressOf(path, !web);
-    runtime::WebRequestPtr request = HttpUtil::Instance().Client()->send(runtime::WebRequestOptions::get(address));
+    runtime::WebRequestOptions options = runtime::WebRequestOptions::get(address);
+    runtime::WebTimeouts timeouts;
+    timeouts.connect = std::chrono::milliseconds(ServerHosts::ConnectTimeoutMs());
+    timeouts.stall = std::chrono::milliseconds(ServerHosts::StallTimeoutMs());
+    options.timeouts = timeouts;
+    runtime::WebRequestPtr request = HttpUtil::Instance().Client()->send(std::move(options));
     co_await runtime::until(*request);
     const bool ok = !request->failed();
     std::string error;

@@ -363,6 +363,11 @@ std::vector<std::string> MgrRemoteConf::MoveFolders(const std::string& downloadR
         if (!names) continue;
         for (const std::string& f : *names) {
             if (runtime::files::isFolder(from / f)) continue;
+            // What a write cut short leaves behind (".tmp-...") is not a table.
+            if (f.find(".tmp-") != std::string::npos) {
+                (void)runtime::files::remove(from / f);
+                continue;
+            }
             // One rename replaces the older copy: a crash leaves the old file or the new one.
             if (auto moved = runtime::files::move(from / f, target / f); !moved) {
                 runtime::logError("MoveFile Failed:{}", moved.error());
