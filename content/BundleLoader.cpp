@@ -36,6 +36,10 @@ void BundleLoader::Init() {
         path, true, [](BundlePtr bundle) { common = std::move(bundle); }, nullptr, nullptr, nullptr, true);
 }
 
+BundleLoader::~BundleLoader() {
+    if (aliveFlag_) *aliveFlag_ = nullptr;
+}
+
 BundleLoader& BundleLoader::Init(std::shared_ptr<BundleInfo> i) {
     info = std::move(i);
     id = std::to_string(info->id) + (info->IsOnDevice() ? "local" : "server");

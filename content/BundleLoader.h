@@ -29,6 +29,11 @@ public:
     static std::map<std::string, std::vector<OnFail>>& loadingBundleFaildedActions();
     static void ResetAll();
 
+    BundleLoader() = default;
+    ~BundleLoader();
+    BundleLoader(const BundleLoader&) = delete;
+    BundleLoader& operator=(const BundleLoader&) = delete;
+
     BundleLoader& Init(std::shared_ptr<BundleInfo> info);
     void BindCallBack(OnBundle onLoad, OnProgress onProgress, OnFail onFail, bool needLoadAB);
     void Load(bool needLoadAB);
