@@ -105,6 +105,7 @@ runtime::Routine MgrAssetBundleFetch::DownloadRoutine(std::string address) {
     };
     if (!ServerHosts::IsWebAddress(address)) {
         runtime::logError("promotion assets: refused \"{}\": only http and https addresses are downloaded", address);
+        co_await runtime::nextFrame();  // callers hear of it later, as of any other failure
         failAll();
         co_return;
     }
