@@ -214,6 +214,9 @@ std::optional<runtime::Bytes> MgrBundleTransfer::StripHeader(const runtime::Byte
 
 void MgrBundleTransfer::ReportTransfer(const std::string& address, double seconds, bool success,
                                        const std::string& error) {
+    const runtime::Settings& settings = runtime::Settings::active();
+    if (settings.host(ServerHosts::ConfReportHost).empty() && settings.host(ServerHosts::ConfHost).empty())
+        return;  // no report server: nothing to tell
     data["conf"] = bagVersion ? bagVersion() : 0;
     data["url"] = address;
     data["time"] = seconds;

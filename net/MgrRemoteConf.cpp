@@ -7,6 +7,7 @@
 #include "net/HttpUtil.h"
 #include "net/ServerHosts.h"
 #include "play/result/MgrActionLanes.h"
+#include "runtime/app/Settings.h"
 #include "runtime/event/Delegate.h"
 #include "runtime/io/DataPaths.h"
 #include "runtime/io/Files.h"
@@ -256,6 +257,15 @@ std::string MgrRemoteConf::NewConfBody() const {
 }
 
 void MgrRemoteConf::RequestNewConf() {
+    if (runtime::Settings::active().host(ServerHosts::ConfHost).empty()) {
+        // Offline build or run: the tables on the device are all there is; said once.
+        static bool told = false;
+        if (!told) runtime::logInfo("remote configuration: no configuration server set; the tables on the device are used");
+        told = true;
+        lastUpdateTime = runtime::Clock::localNow();
+        updating = false;
+        return;
+    }
     AnalyticsRequest request({ServerHosts::Url(ServerHosts::ConfHost, ServerHosts::NewConfPath)});
     request.SendPost(
         NewConfBody(), [this](const HttpResult& r) { OnNewConf(r.str); },
