@@ -192,12 +192,19 @@ void MgrRemoteConf::FirstLoad() {
         const bool saved = ctrConfVersion_.IsSaveNewer(name);
         const std::string path = saved ? loader->SavedPath() : loader->PackagedPath();
         auto packaged = [this, loader, name] {
-            const std::string packagedPath = loader->PackagedPath();
-            loader->LoadConf(packagedPath, false, true, false, [this] { OnFirstLoaded(); }, [this, name] {
-                // Even the shipped table is unreadable: logged, and start-up goes on without it.
-                runtime::logError("remote configuration: the packaged table {} cannot be used", name);
-                OnFirstLoaded();
-            });
+            // A text that is read counts at once; one that cannot be read at all counts too
+            // (logged), so that start-up goes on without it. A read text the record rejects
+            // has counted already.
+            auto counted = std::make_shared<bool>(false);
+            loader->LoadConf(loader->PackagedPath(), false, true, false,
+                             [this, counted] {
+                                 *counted = true;
+                                 OnFirstLoaded();
+                             },
+                             [this, counted, name] {
+                                 runtime::logError("remote configuration: the packaged table {} cannot be used", name);
+                                 if (!*counted) OnFirstLoaded();
+                             });
         };
         auto recover = [this, loader, name, packaged] {
             runtime::logError("remote configuration: the saved copy of {} is unusable; the packaged one is used", name);
