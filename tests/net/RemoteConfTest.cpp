@@ -262,6 +262,54 @@ TEST_F(RemoteConfTest, ATableWaitsForTheTablesItNeedsAndForTheGardenViewToClose)
     ConfLoader::gardenShowing = nullptr;
 }
 
+// Records that take any JSON object except one whose "ok" is false, and remember the order in
+// which they accepted texts.
+std::vector<std::string>* parseOrder = nullptr;
+struct PickyConf : ConfBase {
+    std::string name;
+    explicit PickyConf(std::string n) : name(std::move(n)) {}
+    int GetCurVersion() override { return 0; }
+    bool InitConf(const std::string& text, std::function<void()>) override {
+        auto v = runtime::json::parseValue(text);
+        if (!v || !v->is_object() || v->value("ok", true) == false) return false;
+        if (parseOrder) parseOrder->push_back(name);
+        return true;
+    }
+    std::string GetUrl() override { return name; }
+};
+
+TEST_F(RemoteConfTest, ATableNeedingAnotherIsParsedOnlyAfterTheOtherIsAccepted) {
+    std::vector<std::string> order;
+    parseOrder = &order;
+    ConfRegistry::Register("ConfA", [] { return std::make_unique<PickyConf>("A"); });
+    ConfRegistry::Register("ConfB", [] { return std::make_unique<PickyConf>("B"); });
+    const auto file = [&](const std::string& name, const std::string& text) {
+        const std::string path = (device.path() / (name + ".json")).string();
+        EXPECT_TRUE(files::writeText(path, text).ok());
+        return path;
+    };
+    ConfLoader a, b;
+    a.Init("T/A");
+    b.Init("T/B");
+    a.requires_ = {&b};
+    const std::string aPath = file("a", "{}"), badB = file("b1", R"({"ok":false})"), goodB = file("b2", "{}");
+    bool aLoaded = false, bFailed = false;
+    a.LoadConf(aPath, false, true, false, [&] { aLoaded = true; }, nullptr);
+    b.LoadConf(badB, false, true, false, nullptr, [&] { bFailed = true; });
+    ASSERT_TRUE(stepUntil([&] { return aLoaded && bFailed; }));
+    stepFor(0.1);
+    EXPECT_TRUE(order.empty()) << "A waits while B has no accepted text";
+    EXPECT_TRUE(a.dirty());
+    EXPECT_TRUE(b.dirty());
+    b.LoadConf(goodB, false, true, false, nullptr, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return !a.dirty(); }));
+    EXPECT_EQ(order, (std::vector<std::string>{"B", "A"}));
+    EXPECT_TRUE(h->hasError("InitConfFailed"));
+    ConfRegistry::Unregister("ConfA");
+    ConfRegistry::Unregister("ConfB");
+    parseOrder = nullptr;
+}
+
 // A process killed in the middle of writing a downloaded table or of moving it into the saved
 // folder leaves each table whole: the old text or the new one.
 TEST(RemoteConfCrash, AKilledWriteOrMoveLeavesTheOldTableOrTheNewOne) {

@@ -115,7 +115,8 @@ TEST(AssetBundle, TheShippedCommonBundleOpens) {
     ASSERT_NE(badge, nullptr);
     auto* image = badge->getComponent<runtime::Image>();
     ASSERT_NE(image, nullptr);
-    EXPECT_NE(image->sprite(), nullptr);
+    ASSERT_NE(image->sprite(), nullptr) << "the SVG picture is decoded from memory";
+    EXPECT_EQ(image->sprite()->width(), 96.0f);
 }
 
 }  // namespace
