@@ -9,6 +9,9 @@ find_package(ZLIB REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(fmt REQUIRED)
 
+# Asset bundles are ZIP archives.
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+
 # SDL2_ttf / image / mixer ship pkg-config files on Debian; wrap them in the usual target names.
 foreach(lib ttf image mixer)
   if(NOT TARGET SDL2_${lib}::SDL2_${lib})

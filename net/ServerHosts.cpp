@@ -1,5 +1,7 @@
 #include "net/ServerHosts.h"
 
+#include <cctype>
+
 #include "runtime/app/Settings.h"
 
 namespace sudoku::ServerHosts {
@@ -17,5 +19,19 @@ std::string PackageName() { return runtime::Settings::active().text("build.packa
 
 long long ConnectTimeoutMs() { return runtime::Settings::active().integer("net.connectTimeoutMs", 15000); }
 long long StallTimeoutMs() { return runtime::Settings::active().integer("net.stallTimeoutMs", 30000); }
+
+}  // namespace sudoku::ServerHosts
+
+namespace sudoku::ServerHosts {
+
+bool IsWebAddress(std::string_view address) {
+    auto starts = [&](std::string_view scheme) {
+        if (address.size() <= scheme.size()) return false;
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
+        return true;
+    };
+    return starts("http://") || starts("https://");
+}
 
 }  // namespace sudoku::ServerHosts

@@ -11,12 +11,19 @@ namespace sudoku::ServerHosts {
 inline constexpr std::string_view AnalyticsHost = "analytics";    // "/func", "/appconfig", "/register"
 inline constexpr std::string_view SyncHost = "sync";              // "/sync/x"
 inline constexpr std::string_view GameConfigHost = "gameConfig";  // "/adsinterval"
+inline constexpr std::string_view ConfHost = "conf";              // "/newconf"
+inline constexpr std::string_view ConfReportHost = "confReport";  // "/newconf/complete" (else "conf")
 
 inline constexpr std::string_view FuncPath = "/func";
 inline constexpr std::string_view SyncPath = "/sync/x";
 inline constexpr std::string_view AppConfigPath = "/appconfig";
 inline constexpr std::string_view AdsIntervalPath = "/adsinterval";
 inline constexpr std::string_view RegisterPath = "/register";
+inline constexpr std::string_view NewConfPath = "/newconf";
+inline constexpr std::string_view NewConfCompletePath = "/newconf/complete";
+
+// Whether an address from server data may be fetched: http and https only.
+bool IsWebAddress(std::string_view address);
 
 // The host setting "hosts.<name>" followed by the path; just the path when no host is set
 // (the HTTP client fails such a request at once).

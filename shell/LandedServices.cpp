@@ -13,6 +13,7 @@
 #include "common/MgrSound.h"
 #include "net/MgrAnalyticsDot.h"
 #include "net/MgrNetworkTime.h"
+#include "net/MgrRemoteConf.h"
 #include "platform/sdk/AnalyticsSdk.h"
 #include "play/services/MgrConfList.h"
 #include "play/services/MgrGameConfig.h"
@@ -49,6 +50,7 @@ void WireLandedServices() {
         StartupSteps::extraMembers.push_back({slot, name, std::move(make)});
     };
     member(StartupSteps::Slot::ConfigList, "MgrConfList", [] { return &MgrConfList::Instance(); });
+    member(StartupSteps::Slot::ServerList, "MgrRemoteConf", [] { return &MgrRemoteConf::Instance(); });
     member(StartupSteps::Slot::Language, "LanguageManager", [] {
         LanguageManager& languages = LanguageManager::Instance();
         languages.BindToInterface();

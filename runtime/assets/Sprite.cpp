@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -116,6 +117,8 @@ std::pair<int, int> fitted(double w, double h) {
             std::clamp(static_cast<int>(std::lround(h * k)), 1, kMaxPictureSide)};
 }
 
+SDL_Surface* fitSurface(SDL_Surface* surface, const std::string& file, double& scale);
+
 // A picture file as a surface no side of which is over kMaxPictureSide; scale says how
 // much it was shrunk (1 when not).
 SDL_Surface* loadPicture(const std::string& file, double& scale) {
@@ -146,6 +149,10 @@ SDL_Surface* loadPicture(const std::string& file, double& scale) {
         logError("picture {} cannot be read: {}", file, IMG_GetError());
         return nullptr;
     }
+    return fitSurface(surface, file, scale);
+}
+
+SDL_Surface* fitSurface(SDL_Surface* surface, const std::string& file, double& scale) {
     if (surface->w > kMaxPictureSide || surface->h > kMaxPictureSide) {
         auto [w, h] = fitted(surface->w, surface->h);
         logInfo("picture {}: {}x{} is over the {} pixel limit; kept at {}x{}", file, surface->w, surface->h,
@@ -167,6 +174,39 @@ SDL_Surface* loadPicture(const std::string& file, double& scale) {
     return surface;
 }
 
+// A picture held in memory (PNG or SVG, told apart by their contents), fitted like a file's.
+SDL_Surface* loadPictureBytes(const Bytes& data, const std::string& name, double& scale) {
+    scale = 1.0;
+    if (data.empty() || data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        logError("picture {} cannot be read: empty or too large", name);
+        return nullptr;
+    }
+    const std::string_view head(reinterpret_cast<const char*>(data.data()), std::min<std::size_t>(data.size(), 512));
+    const bool svg = head.find("<svg") != std::string_view::npos || head.find("<?xml") != std::string_view::npos;
+    SDL_Surface* surface = nullptr;
+    if (svg) {
+        const std::string text(data.begin(), data.end());
+        auto size = svgDeclaredSize(text);
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        if (rw && size && std::max(size->first, size->second) > kMaxPictureSide) {
+            auto [w, h] = fitted(size->first, size->second);
+            surface = IMG_LoadSizedSVG_RW(rw, w, h);
+            if (surface) scale = static_cast<double>(surface->w) / size->first;
+        } else if (rw) {
+            surface = IMG_LoadTyped_RW(rw, 0, "SVG");
+        }
+        if (rw) SDL_RWclose(rw);
+    } else {
+        SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+        surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    }
+    if (!surface) {
+        logError("picture {} cannot be read: {}", name, IMG_GetError());
+        return nullptr;
+    }
+    return scale == 1.0 ? fitSurface(surface, name, scale) : surface;
+}
+
 SpriteBorder scaled(SpriteBorder b, double k) {
     if (k == 1.0) return b;
     const float f = static_cast<float>(k);
@@ -182,6 +222,23 @@ float Sprite::u0() const { return texture_ ? static_cast<float>(x_) / texture_->
 float Sprite::u1() const { return texture_ ? static_cast<float>(x_ + w_) / texture_->width() : 1.0f; }
 float Sprite::vTop() const { return texture_ ? static_cast<float>(y_) / texture_->height() : 0.0f; }
 float Sprite::vBottom() const { return texture_ ? static_cast<float>(y_ + h_) / texture_->height() : 1.0f; }
+
+std::shared_ptr<Sprite> spriteFromBytes(const Bytes& data, const std::string& name) {
+    double scale = 1.0;
+    auto texture = Texture::fromSurface(loadPictureBytes(data, name, scale), name);
+    if (!texture) return nullptr;
+    return std::make_shared<Sprite>(name, texture, 0, 0, texture->width(), texture->height());
+}
+
+int SpriteLibrary::addSource(Source source) {
+    const int id = nextSource_++;
+    sources_.emplace_back(id, std::move(source));
+    return id;
+}
+
+void SpriteLibrary::removeSource(int id) {
+    std::erase_if(sources_, [id](const auto& s) { return s.first == id; });
+}
 
 std::shared_ptr<Texture> loadTextureFile(const std::string& file) {
     double scale = 1.0;
@@ -266,6 +323,9 @@ std::shared_ptr<Sprite> SpriteLibrary::loadAtlasSprite(const std::string& atlas,
 }
 
 std::shared_ptr<Sprite> SpriteLibrary::load(std::string_view path) {
+    // Extra sources (an open bundle's pictures) answer first and are not cached here.
+    for (auto it = sources_.rbegin(); it != sources_.rend(); ++it)
+        if (auto sprite = it->second(path)) return sprite;
     auto it = sprites_.find(path);
     if (it != sprites_.end()) return it->second;
     std::string key(path);

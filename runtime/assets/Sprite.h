@@ -10,14 +10,20 @@
 //                               {"texture": "Icons.png",
 //                                "sprites": {"star": {"rect": [x, y, w, h], "border": [l, b, r, t]}}}
 //                               rect in pixels from the picture's top-left corner.
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "runtime/render/Texture.h"
 
 namespace runtime {
+
+using Bytes = std::vector<std::uint8_t>;
 
 struct SpriteBorder {
     float left = 0, bottom = 0, right = 0, top = 0;  // pixels
@@ -57,6 +63,11 @@ public:
     // A picture file given by its own path (not under resources/).
     std::shared_ptr<Sprite> loadFile(const std::string& file, const std::string& name);
     void setResourceDir(std::string dir);
+    // A place sprites come from before resources/ (an open bundle): the sprite for a path, or
+    // null when the source does not have it. Sources asked newest first.
+    using Source = std::function<std::shared_ptr<Sprite>(std::string_view path)>;
+    int addSource(Source source);
+    void removeSource(int id);
     void clear();
 
 private:
@@ -67,7 +78,13 @@ private:
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
     std::map<std::string, std::shared_ptr<Texture>> atlasTextures_;
     std::map<std::string, double> atlasScales_;  // below 1 for a picture shrunk on load
+    std::vector<std::pair<int, Source>> sources_;
+    int nextSource_ = 1;
 };
+
+// A picture held in memory (PNG or SVG) as a sprite of its own texture; null (logged) when it
+// cannot be decoded. Large pictures are fitted as for files.
+std::shared_ptr<Sprite> spriteFromBytes(const Bytes& data, const std::string& name);
 
 // A picture file as a texture; null (logged) when it is missing or corrupt. One with a side
 // over 4096 pixels is loaded scaled down to fit, keeping its shape (logged); sprites, their

@@ -37,7 +37,7 @@ struct NetFixture : ::testing::Test {
         std::string hosts;
         if (withHosts) {
             const std::string base = server.url("");
-            hosts = R"("hosts":{"analytics":")" + base + R"(","sync":")" + base + R"(","gameConfig":")" + base + R"("},)";
+            hosts = R"("hosts":{"analytics":")" + base + R"(","sync":")" + base + R"(","gameConfig":")" + base + R"(","conf":")" + base + R"("},)";
         }
         return "{" + hosts + extraSettings + R"("net":{"connectTimeoutMs":2000,"stallTimeoutMs":300}})";
     }
