@@ -6,6 +6,7 @@
 #include "engine/puzzle/SinglesFiller.h"
 #include "engine/solver/SlotSet.h"
 #include "engine/solver/TechniqueSolver.h"
+#include "play/debug/AppBuildInfo.h"
 #include "play/model/GameSettingsLink.h"
 #include "play/model/ToolCountLink.h"
 #include "runtime/event/Delegate.h"
@@ -315,7 +316,8 @@ void SudokuGame::ListenHintCount(bool on) {
 void SudokuGame::FinishRecord(bool success) {
     const runtime::DateTime now = runtime::Clock::localNow();
     CompleteInfo.Finish(success, Mistakes(), Time().ToSeconds(),
-                        MyDateDtime{now.year, now.month, now.day, now.hour, now.minute, now.second});
+                        MyDateDtime{now.year, now.month, now.day, now.hour, now.minute, now.second},
+                        AppBuildInfo::VersionText());
 }
 
 std::vector<int> SudokuGame::CorrectPart() const {

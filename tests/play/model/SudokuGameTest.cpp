@@ -4,10 +4,12 @@
 #include <memory>
 #include <optional>
 
+#include "play/debug/AppBuildInfo.h"
 #include "play/model/Operate.h"
 #include "play/model/ToolCountLink.h"
 #include "play/model/SudokuGame.h"
 #include "play/model/SudokuTime.h"
+#include "runtime/app/Settings.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
 #include "storage/SaveData.h"
@@ -308,7 +310,7 @@ TEST(CompleteRecord, JsonInDeclarationOrderAndCountersReset) {
     GameCompleteInfo info = GameCompleteInfo::Create(131010001, SudokuType::Nine, PuzzleSource::Ordinary,
                                                      Difficulty::Easy, settings);
     const std::string text = info.ToJsonText();
-    EXPECT_EQ(text.rfind(R"js({"id":131010001,"sourceID":3,"diffID":1,"typeID":1,"success":false,"vCodeStart":"1.0.0(e7ec)","year":-1,"month":-1,"day":-1,"actiID":1,"puzzleID":1,"time":0,"mistakes":0,"upTime":null,"vCodeEnd":null,"lobbyContinue":0,)js", 0), 0u) << text;
+    EXPECT_EQ(text.rfind(R"js({"id":131010001,"sourceID":3,"diffID":1,"typeID":1,"success":false,"vCodeStart":"","year":-1,"month":-1,"day":-1,"actiID":1,"puzzleID":1,"time":0,"mistakes":0,"upTime":null,"vCodeEnd":null,"lobbyContinue":0,)js", 0), 0u) << text;
     EXPECT_NE(text.find(R"("set_theme":2,)"), std::string::npos);
     EXPECT_NE(text.find(R"("leastWrongUnConflictIndex":-1})"), std::string::npos);
 
@@ -317,11 +319,11 @@ TEST(CompleteRecord, JsonInDeclarationOrderAndCountersReset) {
     info.hint_fill = 4;
     info.undo_right = 1;
     info.useCheatYCZ = true;
-    info.Finish(true, 2, 95, MyDateDtime{2024, 3, 7, 10, 11, 12});
+    info.Finish(true, 2, 95, MyDateDtime{2024, 3, 7, 10, 11, 12}, "3.1.4(ff)");
     auto back = GameCompleteInfo::FromJsonText(info.ToJsonText());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->upTime->mi, 11);
-    EXPECT_EQ(back->vCodeEnd, "1.0.0(e7ec)");
+    EXPECT_EQ(back->vCodeEnd, "3.1.4(ff)");
     EXPECT_EQ(back->time, 95);
 
     back->ResetCounters({});
@@ -331,6 +333,36 @@ TEST(CompleteRecord, JsonInDeclarationOrderAndCountersReset) {
     EXPECT_TRUE(back->success) << "the puzzle, date and outcome members stay";
     EXPECT_EQ(back->year, 2024);
     EXPECT_TRUE(back->upTime.has_value());
+}
+
+// A game's record carries the application's version code of the moment it was made and of
+// the moment it ended: the build settings' version name and build number, not a fixed text.
+TEST_F(ModelFixture, TheRecordCarriesTheApplicationsVersionCode) {
+    runtime::Settings& settings = runtime::Settings::active();
+    const runtime::Settings kept = settings;
+    struct Case {
+        const char* versionName;
+        long long svn;
+        const char* expected;
+    } cases[] = {{nullptr, 0, "1.0.36(e7ec)"}, {"2.4.1", 4096, "2.4.1(1000)"}};
+    for (const Case& c : cases) {
+        settings = kept;
+        if (c.versionName) {
+            settings.set("build.versionName", c.versionName);
+            settings.set("build.svn", c.svn);
+        }
+        SudokuGame game(SudokuType::Nine);
+        game.NewGame(7, Qus9(), ans9, 3, Difficulty::Hard, PuzzleSource::Ordinary, 4.5f);
+        EXPECT_EQ(game.CompleteInfo.vCodeStart, AppBuildInfo::VersionText());
+        EXPECT_EQ(game.CompleteInfo.vCodeStart, c.expected);
+        EXPECT_FALSE(game.CompleteInfo.vCodeEnd.has_value());
+        settings.set("build.versionName", "9.9.9");  // an update between start and end
+        settings.set("build.svn", 255);
+        game.FinishRecord(false);
+        EXPECT_EQ(game.CompleteInfo.vCodeEnd, "9.9.9(ff)");
+        EXPECT_EQ(game.CompleteInfo.vCodeStart, c.expected) << "the start keeps its version";
+    }
+    settings = kept;
 }
 
 TEST(UndoStep, JsonForm) {

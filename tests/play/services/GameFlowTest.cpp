@@ -157,6 +157,46 @@ TEST_F(GameFlow, ContinuingAfterAProcessRestartRestoresTheWholeGame) {
     EXPECT_EQ(MgrMemento::Instance().Count(), 1);
 }
 
+// A continue counts when the play page shows the game, not when the save is read: a page that
+// shows it later counts it then, and without a play page it is never counted.
+TEST_F(GameFlow, AContinueCountsOnlyOnceThePlayPageShowsTheGame) {
+    GameManager::Instance().StartBankGame(SudokuType::Nine, Difficulty::Easy, -1);
+    MgrSaveGame::Instance().SaveGame();
+    MgrSaveGame::Instance().SaveAnalyse();
+    const std::string recordKey = MgrSaveGame::Instance().CurAnalyseKey();
+    auto storedCount = [&] { return GameCompleteInfo::FromJsonText(world.Text(recordKey))->lobbyContinue; };
+
+    struct Case {
+        const char* what;
+        bool playPage;
+        bool showLater;
+        int counted;
+    } cases[] = {{"no play page", false, false, 0}, {"shown later", true, true, 1}, {"shown at once", true, false, 1}};
+    int expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.Restart();
+        std::function<void()> pending;
+        if (!c.playPage) GameLinks::ShowInPlayPage = nullptr;
+        else if (c.showLater)
+            GameLinks::ShowInPlayPage = [&](SudokuGame&, std::function<void()> onShown) { pending = std::move(onShown); };
+        int ready = 0;
+        ASSERT_TRUE(GameManager::Instance().ContinueSavedGame([&](SudokuGame&) { ++ready; }));
+        ASSERT_TRUE(GameManager::Instance().CurGame) << "the saved game is restored either way";
+        if (c.showLater) {
+            EXPECT_EQ(ready, 0);
+            EXPECT_EQ(Game().CompleteInfo.lobbyContinue, expected) << "not before the page shows it";
+            ASSERT_TRUE(pending);
+            pending();
+        }
+        expected += c.counted;
+        EXPECT_EQ(ready, c.counted);
+        EXPECT_EQ(Game().CompleteInfo.lobbyContinue, expected);
+        world.Frame();
+        EXPECT_EQ(storedCount(), expected);
+    }
+}
+
 TEST_F(GameFlow, ActivitySavesOfDifferentSlotsNeverShareAKey) {
     struct Slot {
         int slot, puzzle;
