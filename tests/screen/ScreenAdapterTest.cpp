@@ -119,4 +119,28 @@ TEST(ScreenAdapterStatics, EnsureFolderMakesNestedFoldersAndRefusesAFileInTheWay
     EXPECT_FALSE(ScreenAdapter::EnsureFolder(dir.path() / "file" / "sub"));
 }
 
+// Given a file's path it makes the file's folder, so the file can be written next; folders
+// with dots on the way are still folders.
+TEST(ScreenAdapterStatics, EnsureFolderGivenAFilePathMakesTheFilesFolder) {
+    runtime::log::setQuiet(true);
+    testsupport::TempDir dir;
+    struct Case {
+        std::filesystem::path given, folder, notMade;
+    } cases[] = {
+        {dir.path() / "Configs" / "gameconfig.json", dir.path() / "Configs", dir.path() / "Configs" / "gameconfig.json"},
+        {dir.path() / ".local" / "share" / "game", dir.path() / ".local" / "share" / "game", {}},
+        {dir.path() / "v1.2" / "bundles" / "a.hd", dir.path() / "v1.2" / "bundles", dir.path() / "v1.2" / "bundles" / "a.hd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.string());
+        EXPECT_TRUE(ScreenAdapter::EnsureFolder(c.given));
+        EXPECT_TRUE(std::filesystem::is_directory(c.folder));
+        if (!c.notMade.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(c.notMade)) << "no folder named after the file";
+            std::ofstream(c.notMade) << "written";
+            EXPECT_TRUE(std::filesystem::is_regular_file(c.notMade));
+        }
+    }
+}
+
 }  // namespace
