@@ -97,12 +97,15 @@ TEST_F(Fixture, BannerIsTallerOnTallScreensAndItsHeightIsInCanvasUnits) {
     }
 }
 
-TEST(ScreenAdapterStatics, NearlyEqualAndValuesBeforeAdaptation) {
-    ScreenAdapter::Reset();
+// A new run (Reset) forgets the last screen: nothing measured, no scaling, not wide.
+TEST_F(Fixture, NearlyEqualAndANewRunForgetsTheLastScreen) {
     EXPECT_TRUE(ScreenAdapter::NearlyEqual(1080.0f, 1080.0009f));
     EXPECT_FALSE(ScreenAdapter::NearlyEqual(1080.0f, 1080.002f));
-    EXPECT_EQ(ScreenAdapter::Standard_ScreenWidth, 1080.0f);
-    EXPECT_EQ(ScreenAdapter::Standard_ScreenHeight, 1920.0f);
+    runtime::Screen::setSize(1536, 2048);
+    ScreenAdapter::ApplyScreenAdaptation(root);
+    ASSERT_TRUE(ScreenAdapter::WidthScreen);
+    ASSERT_NE(ScreenAdapter::ScreenHeightScale, 1.0f);
+    ScreenAdapter::Reset();
     EXPECT_EQ(ScreenAdapter::ScreenHeightScale, 1.0f);
     EXPECT_EQ(ScreenAdapter::UIWidth, 0.0f);
     EXPECT_FALSE(ScreenAdapter::WidthScreen);
