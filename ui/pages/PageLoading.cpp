@@ -170,7 +170,10 @@ void PageLoading::PlayShrinkAnimation(bool withSlide, UIAction complete, BasePag
             done();
             return;
         }
-        UITween::FadeTo(*group, 1.0f, 0.3f)->onComplete(done);
+        // Real time, as the hand-over must end even while the game's clock is held.
+        runtime::TweenPtr fade = UITween::FadeTo(*group, 1.0f, 0.3f);
+        fade->setUnscaled(true);
+        fade->onComplete(done);
         return;
     }
     BasePage::PlayShrinkAnimation(withSlide, std::move(complete), openingPage);
