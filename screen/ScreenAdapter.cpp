@@ -66,11 +66,16 @@ void ScreenAdapter::ApplyScreenAdaptation(runtime::GameObject* uiRoot) {
 }
 
 bool ScreenAdapter::EnsureFolder(const std::filesystem::path& path) {
+    // A path whose last part has an extension names a file: its folder is the one to make.
+    // Only the last part decides, so folders with dots on the way (".local") stay folders.
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return true;
-    std::filesystem::create_directories(path, ec);
-    if (ec || !std::filesystem::is_directory(path)) {
-        runtime::logError("could not make the folder {}: {}", path.string(), ec ? ec.message() : "not a folder");
+    const std::filesystem::path name = path.filename();
+    const bool file = !std::filesystem::is_directory(path, ec) && name.has_extension() && name != "." && name != "..";
+    const std::filesystem::path folder = file ? path.parent_path() : path;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder)) {
+        runtime::logError("could not make the folder {}: {}", folder.string(), ec ? ec.message() : "not a folder");
         return false;
     }
     return true;

@@ -23,7 +23,8 @@ public:
     // (and when the density is unknown), 50 otherwise.
     static int BannerHeightDp();
     static bool NearlyEqual(float a, float b);
-    // Makes sure the folder exists; false (logged) when it cannot be made.
+    // Makes sure the folder exists, or for a file's path (its last part has an extension) the
+    // file's folder; false (logged) when it cannot be made.
     static bool EnsureFolder(const std::filesystem::path& path);
     // Back to the values before any adaptation (a new run, or a test).
     static void Reset();

@@ -11,6 +11,7 @@
 #include "runtime/store/KeyValueStore.h"
 #include "shell/AdvertisingId.h"
 #include "shell/FirstEventLog.h"
+#include "shell/PrivacyConsent.h"
 
 namespace sudoku {
 namespace {
@@ -82,7 +83,7 @@ DeviceInfo::Sources& DeviceInfo::sources() {
         };
         d.screenPixels = [] { return std::pair<int, int>{1080, 1920}; };
         d.isAgreed = [] { return StoredFlag("Key_Privacy") == 1; };
-        d.allowPersonalData = [] { return StoredFlag("Key_DataClean") != 1; };
+        d.allowPersonalData = [] { return PrivacyConsent::Instance().AllowPersonalData(); };
         return d;
     }();
     return s;
@@ -97,7 +98,7 @@ void DeviceInfo::ResetSources() {
     s.dpi = [] { return 160.0; };
     s.screenPixels = [] { return std::pair<int, int>{1080, 1920}; };
     s.isAgreed = [] { return StoredFlag("Key_Privacy") == 1; };
-    s.allowPersonalData = [] { return StoredFlag("Key_DataClean") != 1; };
+    s.allowPersonalData = [] { return PrivacyConsent::Instance().AllowPersonalData(); };
     Reset();
 }
 

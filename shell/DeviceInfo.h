@@ -15,7 +15,8 @@ namespace sudoku {
 class DeviceInfo {
 public:
     // Where the figures come from. The platform bridge and the privacy service install their
-    // own; the defaults are desktop answers and the stored privacy keys.
+    // own; the defaults are desktop answers and the player's privacy answers, where a deletion
+    // request still waiting for the server already keeps personal data out.
     struct Sources {
         std::function<std::string()> systemLanguage;  // the system language's name, "Finnish"
         std::function<std::string()> mcc;

@@ -15,6 +15,7 @@
 #include "net/MgrNetworkTime.h"
 #include "net/MgrRemoteConf.h"
 #include "platform/sdk/AnalyticsSdk.h"
+#include "play/services/GameLinks.h"
 #include "play/services/MgrConfList.h"
 #include "play/services/MgrGameConfig.h"
 #include "runtime/app/Settings.h"
@@ -65,6 +66,13 @@ void WireLandedServices() {
             else if (it->is_string()) pairs.emplace_back(it.key(), it->get<std::string>());
             else pairs.emplace_back(it.key(), it->dump());
         }
+        AnalyticsLogger::LogEvent(name, pairs);
+    });
+    // The game flow's events (game ends, statistics resets) go out as every other event does.
+    fill(GameLinks::LogEvent, [](const std::string& name, const GameLinks::Params& params) {
+        std::vector<std::pair<std::string, std::any>> pairs;
+        pairs.reserve(params.size());
+        for (const auto& [key, value] : params) pairs.emplace_back(key, value);
         AnalyticsLogger::LogEvent(name, pairs);
     });
     fill(SdkBootstrap::hooks.resendFailedEvents, [] { MgrAnalyticsDot::Instance().ResendFailedDots(); });

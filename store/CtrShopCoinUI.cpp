@@ -32,7 +32,7 @@ void CtrShopCoinUI::SetTxt(int count) {
     if (runtime::Text* text = countText_.get()) LanguageManager::Instance().ApplyText(text, std::to_string(count), true, true);
 }
 
-void CtrShopCoinUI::OnFirstFlyEnd(CoinFlyMode) {
+void CtrShopCoinUI::OnFirstFlyEnd(CollectAniType) {
     // The coin icon gives a little bump as the first coin lands.
     runtime::GameObject* icon = gameObject()->find("Icon");
     if (!icon) return;

@@ -16,7 +16,7 @@ class CtrShopCoinUI : public runtime::Component, public IShopCoin {
 public:
     void Init();
     void SetTxt(int count) override;
-    void OnFirstFlyEnd(CoinFlyMode mode) override;
+    void OnFirstFlyEnd(CollectAniType mode) override;
     void SetTheme(ThemeId theme);
 
     runtime::Text* countText() const { return countText_.get(); }

@@ -11,7 +11,7 @@ GameCompleteInfo GameCompleteInfo::Create(std::int32_t puzzleId, SudokuType type
     info.sourceID = static_cast<std::int32_t>(source);
     info.diffID = static_cast<std::int32_t>(difficulty);
     info.typeID = static_cast<std::int32_t>(type);
-    info.vCodeStart = kVersionCode;
+    info.vCodeStart = settings.versionCode;
     info.CopySettings(settings);
     return info;
 }
@@ -53,11 +53,12 @@ void GameCompleteInfo::RecordFill(std::int32_t fillCode) {
     }
 }
 
-void GameCompleteInfo::Finish(bool won, std::int32_t mistakesAtEnd, std::int32_t secondsAtEnd, const MyDateDtime& now) {
+void GameCompleteInfo::Finish(bool won, std::int32_t mistakesAtEnd, std::int32_t secondsAtEnd, const MyDateDtime& now,
+                              const std::string& versionCode) {
     success = won;
     mistakes = mistakesAtEnd;
     time = secondsAtEnd;
-    vCodeEnd = kVersionCode;
+    vCodeEnd = versionCode;
     upTime = now;
 }
 

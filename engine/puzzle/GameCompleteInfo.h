@@ -20,8 +20,12 @@ struct MyDateDtime {
     RUNTIME_RECORD(MyDateDtime, y, mo, d, h, mi, s)
 };
 
-// The ten settings a record copies when a game is made or restarted.
+// What a record copies when a game is made: the version code and the ten settings (the
+// settings again when it is restarted).
 struct CompleteInfoSettings {
+    // The application's version code at that moment: its version text and "(" build revision
+    // in hex ")".
+    std::string versionCode;
     std::int32_t theme = 0;
     bool sound = true, vibration = true, timer = true, mistakeLimit = true, numberFirst = false,
          regionHighlight = true, highlightSameNumbers = true, autoHideCompleteNum = true, autoClearWrongNote = true;
@@ -29,9 +33,6 @@ struct CompleteInfoSettings {
 
 class GameCompleteInfo {
 public:
-    // The application's version text and "(" build revision in hex ")".
-    static constexpr const char* kVersionCode = "1.0.0(e7ec)";
-
     GameCompleteInfo() = default;
     static GameCompleteInfo Create(std::int32_t puzzleId, SudokuType type, PuzzleSource source, Difficulty difficulty,
                                    const CompleteInfoSettings& settings);
@@ -43,9 +44,10 @@ public:
     // One classified digit: code = cell index x 10 + outcome (2 right, 1 wrong without a
     // clash, 0 wrong with a clash).
     void RecordFill(std::int32_t fillCode);
-    // Closes the record at the end of a game: success, mistakes and time in seconds, version
-    // and the local moment now.
-    void Finish(bool won, std::int32_t mistakesAtEnd, std::int32_t secondsAtEnd, const MyDateDtime& now);
+    // Closes the record at the end of a game: success, mistakes and time in seconds, the
+    // application's version code and the local moment now.
+    void Finish(bool won, std::int32_t mistakesAtEnd, std::int32_t secondsAtEnd, const MyDateDtime& now,
+                const std::string& versionCode);
     // For a restarted game: time, mistakes and every counter to zero, settings read again.
     void ResetCounters(const CompleteInfoSettings& settings);
 

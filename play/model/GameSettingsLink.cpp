@@ -1,5 +1,6 @@
 #include "play/model/GameSettingsLink.h"
 
+#include "play/debug/AppBuildInfo.h"
 #include "runtime/store/KeyValueStore.h"
 
 namespace sudoku {
@@ -19,6 +20,7 @@ bool GameSettingsLink::AnsCheck() { return Switch("AnsCheck_Key", true); }
 
 CompleteInfoSettings GameSettingsLink::ForRecord() {
     CompleteInfoSettings s;
+    s.versionCode = AppBuildInfo::VersionText();
     s.theme = Read("Theme_Key", 0);
     s.sound = Switch("Sound_Key", true);
     s.vibration = Switch("Vibration_Key", true);

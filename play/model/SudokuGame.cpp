@@ -6,6 +6,7 @@
 #include "engine/puzzle/SinglesFiller.h"
 #include "engine/solver/SlotSet.h"
 #include "engine/solver/TechniqueSolver.h"
+#include "play/debug/AppBuildInfo.h"
 #include "play/model/GameSettingsLink.h"
 #include "play/model/ToolCountLink.h"
 #include "runtime/event/Delegate.h"
@@ -60,11 +61,11 @@ SudokuGame::~SudokuGame() { ListenHintCount(false); }
 bool SudokuGame::ParseGrid(std::vector<int>& grid, std::string_view text) const {
     const auto cells = static_cast<std::size_t>(CellCount());
     grid.assign(cells, 0);
-    if (text.size() != cells) {
-        runtime::logError("grid text of {} characters on a board of {} cells", text.size(), cells);
-        return false;
-    }
-    for (std::size_t i = 0; i < cells; ++i) {
+    const bool fits = text.size() == cells;
+    // A text of the wrong length still gives the cells it covers; the rest stay empty.
+    if (!fits) runtime::logError("grid text of {} characters on a board of {} cells: {}", text.size(), cells, text);
+    const std::size_t covered = std::min(cells, text.size());
+    for (std::size_t i = 0; i < covered; ++i) {
         const int v = CellValueOf(text[i]);
         if (v < 0 || v > n_) {
             runtime::logError("grid text holds '{}' at {}", text[i], i);
@@ -73,7 +74,7 @@ bool SudokuGame::ParseGrid(std::vector<int>& grid, std::string_view text) const 
         }
         grid[i] = v;
     }
-    return true;
+    return fits;
 }
 
 void SudokuGame::SetMistakes(int value) {
@@ -315,7 +316,8 @@ void SudokuGame::ListenHintCount(bool on) {
 void SudokuGame::FinishRecord(bool success) {
     const runtime::DateTime now = runtime::Clock::localNow();
     CompleteInfo.Finish(success, Mistakes(), Time().ToSeconds(),
-                        MyDateDtime{now.year, now.month, now.day, now.hour, now.minute, now.second});
+                        MyDateDtime{now.year, now.month, now.day, now.hour, now.minute, now.second},
+                        AppBuildInfo::VersionText());
 }
 
 std::vector<int> SudokuGame::CorrectPart() const {
@@ -329,7 +331,9 @@ void SudokuGame::Analyse(const std::function<void(const PuzzleEvaluation&)>& cal
     std::vector<int> grid = CorrectPart();
     BoardShape::SetShape(n_, boxRows_, boxCols_);
     try {
-        const PuzzleEvaluation evaluation = TechniqueSolver::Shared().Evaluate(grid, matrix_Ans, false, 1, 22);
+        // Every technique on a 9x9 board; the others are graded with the first two only.
+        const int lastTechnique = BoardType() == SudokuType::Nine ? 22 : 2;
+        const PuzzleEvaluation evaluation = TechniqueSolver::Shared().Evaluate(grid, matrix_Ans, false, 1, lastTechnique);
         if (callback) callback(evaluation);
     } catch (const SolverError& e) {
         // Only right digits are loaded, so this means the answer itself is inconsistent.
@@ -340,7 +344,7 @@ void SudokuGame::Analyse(const std::function<void(const PuzzleEvaluation&)>& cal
 bool SudokuGame::SolveBySimpleSolver() {
     if (BoardType() != SudokuType::Nine) {
         runtime::logError("the singles filler works on 9x9 boards only");
-        return false;
+        return RestCount == 0;
     }
     static const bool ready = [] {
         SinglesFiller::InitFiller();
@@ -355,14 +359,10 @@ bool SudokuGame::SolveBySimpleSolver() {
             solution[r][c] = matrix_Ans[Cell(r, c)];
         }
     SinglesFiller::FillSingles(board, solution);
-    bool filled = false;
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c)
-            if (board[r][c] != 0 && board[r][c] != matrix_Qus[Cell(r, c)]) {
-                FillAnswer(r * 9 + c);
-                filled = true;
-            }
-    return filled;
+            if (board[r][c] != 0 && board[r][c] != matrix_Qus[Cell(r, c)]) FillAnswer(r * 9 + c);
+    return RestCount == 0;
 }
 
 }  // namespace sudoku

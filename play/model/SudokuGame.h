@@ -79,7 +79,8 @@ public:
 
     // Grades the correct part of the board (givens and right digits) by the solving techniques.
     void Analyse(const std::function<void(const PuzzleEvaluation&)>& callback);
-    // 9x9 only: fills every cell that singles lead to, as revealed answers. False when none.
+    // 9x9 only: fills every cell that singles lead to, as revealed answers. True when the board
+    // is complete afterwards.
     bool SolveBySimpleSolver();
     // The board with every digit that is not the cell's answer taken out.
     std::vector<int> CorrectPart() const;
@@ -90,7 +91,9 @@ public:
     std::string SaveDataJson() const { return CurSaveData.ToJsonText(); }
     std::string CompleteInfoJson() const { return CompleteInfo.ToJsonText(); }
 
-    // Reads a grid text into a grid (row-major); false (logged) when it does not fit.
+    // Reads a grid text into a grid (row-major). A text of the wrong length is logged and fills
+    // the cells it covers (false); a character that is no digit of the board empties the whole
+    // grid (false), since it cannot be read as a board at all.
     bool ParseGrid(std::vector<int>& grid, std::string_view text) const;
 
     void OnOutPool() override { OnMistakesChanged.clear(); }

@@ -31,7 +31,7 @@ struct GameLinks {
     // Game analytics events with their parameters in order.
     static inline std::function<void(const std::string& name, const Params&)> LogEvent;
     // Shows a game on the play page; onShown runs once it is shown. Until the play page is in
-    // place the game is taken as shown at once.
+    // place no game is shown, and onShown never runs.
     static inline std::function<void(SudokuGame&, std::function<void()> onShown)> ShowInPlayPage;
 
     // Back to the stand-alone behaviour (tests).

@@ -4,6 +4,7 @@
 #include "play/model/SudokuGame.h"
 #include "play/model/ToolCountLink.h"
 #include "play/services/FreshmanPicker.h"
+#include "play/debug/AppBuildInfo.h"
 #include "play/services/GameLinks.h"
 #include "play/services/MgrMemento.h"
 #include "play/services/MgrSaveGame.h"
@@ -63,7 +64,8 @@ void GameManager::ShowInPlayPage(SudokuGame& game, PageShown onShown) {
         GameLinks::ShowInPlayPage(game, std::move(onShown));
         return;
     }
-    if (onShown) onShown();
+    // Without a play page the game is not shown, so nothing that waits for it runs.
+    runtime::logInfo("game {} adopted; no play page to show it", game.Id());
 }
 
 std::optional<std::string> GameManager::CurrentSaveText() const {
@@ -213,12 +215,28 @@ SudokuGame* GameManager::ShowSavedGame(bool reset, std::string_view missing, Pag
 
 bool GameManager::ContinueSavedGame(GameReady onGameReady, PageShown onPageShown) {
     SelectOrdinary();
-    SudokuGame* g = ShowSavedGame(false, " no saveData !", std::move(onPageShown));
-    if (!g) return false;
-    g->CompleteInfo.lobbyContinue += 1;
+    auto loaded = MgrSaveGame::Instance().LoadCurrent();
+    if (!loaded) {
+        runtime::logError(" no saveData !");
+        return false;
+    }
+    GamePtr game = MgrSaveGame::Instance().CreateGame(std::move(loaded->save), std::move(loaded->info));
+    if (!game) return false;
+    std::weak_ptr<SudokuGame> continued = game;
+    SudokuGame& g = *game;
+    SetCurrentGame(std::move(game));
     MgrMemento::Instance().Load();
     StoreBoth();
-    if (onGameReady) onGameReady(*g);
+    // The continue counts, and the caller hears of it, only once the game is on screen: a
+    // restored game that could not be shown was not continued by the player.
+    ShowInPlayPage(g, [this, continued, onGameReady = std::move(onGameReady), onPageShown = std::move(onPageShown)] {
+        if (onPageShown) onPageShown();
+        GamePtr live = continued.lock();
+        if (!live || live != CurGame) return;
+        live->CompleteInfo.lobbyContinue += 1;
+        MgrSaveGame::Instance().SaveAnalyse();
+        if (onGameReady) onGameReady(*live);
+    });
     return true;
 }
 
@@ -488,7 +506,8 @@ bool GameManager::ReportReplacedOrdinaryGame() {
     const runtime::DateTime now = runtime::Clock::localNow();
     GameCompleteInfo record = loaded->info;
     record.Finish(false, loaded->save.mistakes, loaded->save.time.ToSeconds(),
-                  MyDateDtime{now.year, now.month, now.day, now.hour, now.minute, now.second});
+                  MyDateDtime{now.year, now.month, now.day, now.hour, now.minute, now.second},
+                  AppBuildInfo::VersionText());
     EndGame(loaded->save.restLives <= 0 ? GameResult::Lose_Mistake : GameResult::Lose_UnComplete, record);
     return true;
 }

@@ -59,7 +59,8 @@ public:
                        PageShown onPageShown = nullptr);
     void StartSixGame(GameReady onGameReady = nullptr, PageShown onPageShown = nullptr);
     void StartSixteenGame(GameReady onGameReady = nullptr, PageShown onPageShown = nullptr);
-    // False when there is no saved game to continue.
+    // False when there is no saved game to continue. The record counts the continue, and
+    // onGameReady runs, once the play page has shown the game.
     bool ContinueSavedGame(GameReady onGameReady = nullptr, PageShown onPageShown = nullptr);
     void StartDailyGame(int year, int month, int day, PageShown onPageShown = nullptr);
     bool ContinueDailyGame(int year, int month, int day, GameReady onGameReady = nullptr, PageShown onPageShown = nullptr);

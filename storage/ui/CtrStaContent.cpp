@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/AndroidPluginUtil.h"
 #include "play/model/SudokuTime.h"
 #include "play/services/GameLinks.h"
 #include "runtime/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/Button.h"
+#include "ui/language/BehavApplyLanguage.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeColors.h"
 
@@ -98,8 +100,12 @@ void CtrStaContent::SetTheme(ThemeId theme) {
 
 void CtrStaContent::OnResetClick() {
     if (GameLinks::LogEvent) GameLinks::LogEvent("C_S_R", {{"type", std::to_string(static_cast<int>(StaType))}});
-    if (OpenResetPop) OpenResetPop(StaType);
-    else MgrStatistics::Instance().ResetStatistic(StaType);
+    if (OpenResetPop) {
+        OpenResetPop(StaType);
+        return;
+    }
+    runtime::logInfo("statistics reset: no confirmation pop-up yet; nothing reset");
+    platform::AndroidPluginUtil::Toast(BehavApplyLanguage::Translate("This feature is not available yet."), 0);
 }
 
 void CtrStaContent::onDestroy() {

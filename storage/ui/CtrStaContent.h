@@ -41,7 +41,8 @@ public:
     void OnResetClick();
 
     StatisticType StaType = StatisticType::Or_Easy;
-    // The reset pop-up for a kind; until the pop-up exists the kind is reset at once.
+    // The reset pop-up for a kind, which asks before it resets. Until the pop-up exists the
+    // button resets nothing: statistics are never erased without the player's confirmation.
     static inline std::function<void(StatisticType)> OpenResetPop;
 
     void onDestroy() override;

@@ -5,6 +5,8 @@
 #include "net/MgrAnalyticsDot.h"
 #include "runtime/json/JsonValue.h"
 #include "shell/AdvertisingId.h"
+#include "shell/DataCleanRequest.h"
+#include "shell/PrivacyConsent.h"
 #include "storage/SharedRecords.h"
 #include "tests/net/NetFixture.h"
 
@@ -19,6 +21,7 @@ struct AnalyticsDotTest : nettest::NetFixture {
     // The posted body whose one event has this name (requests may arrive in any order).
     JsonValue bodyOf(const std::string& eventName) const {
         for (const auto& r : server.requests()) {
+            if (r.path != "/func") continue;
             JsonValue b = JsonValue::parse(r.body);
             if (b.at("events").at(0).at("eventName") == eventName) return b;
         }
@@ -34,8 +37,9 @@ struct AnalyticsDotTest : nettest::NetFixture {
     }
     void failTwelveTimes() {
         server.on("/func", LoopbackReply::text(500, "down"));
+        const std::size_t before = server.requestCount();
         for (int i = 0; i < 12; ++i) MgrAnalyticsDot::Instance().SendEvent("E" + std::to_string(i));
-        ASSERT_TRUE(stepUntil([&] { return server.requestCount() >= 12; }));
+        ASSERT_TRUE(stepUntil([&] { return server.requestCount() >= before + 12; }));
         ASSERT_TRUE(stepUntil([&] { return MgrAnalyticsDot::FailedEnough(); }));
         stepFor(0.2);
     }
@@ -120,7 +124,7 @@ TEST_F(AnalyticsDotTest, WithoutTrackingOrAfterADeletionRequestKeptBodiesAreDele
     for (const Case& c : cases) {
         failTwelveTimes();
         restart();
-        if (c.deletionRequested) store->setInt("Key_DataClean", 1);
+        if (c.deletionRequested) store->setInt(PrivacyConsent::Key_DataClean, 1);
         const std::size_t before = server.requestCount();
         allowTracking(c.tracking);
         MgrAnalyticsDot::Instance().ResendFailedDots();
@@ -128,7 +132,7 @@ TEST_F(AnalyticsDotTest, WithoutTrackingOrAfterADeletionRequestKeptBodiesAreDele
         EXPECT_EQ(server.requestCount(), before) << c.what;
         EXPECT_EQ(storedCount(), 0) << c.what;
         EXPECT_FALSE(store->hasKey(std::string(MgrAnalyticsDot::failedDotPrefsKeyPrefix) + "1")) << c.what;
-        store->deleteKey("Key_DataClean");
+        store->deleteKey(PrivacyConsent::Key_DataClean);
         restart();
     }
 }
@@ -155,6 +159,70 @@ TEST_F(AnalyticsDotTest, StoredTextsThatAreEmptyOrHoldNoEventsAreDroppedAtResend
     stepFor(0.2);
     ASSERT_EQ(server.requestCount(), 1u);
     EXPECT_EQ(server.requests()[0].body, R"({"events":[{"eventName":"K"}]})");
+}
+
+// A deletion request keeps personal data out of every body from the moment it is sent, whether
+// the server has answered yet, confirmed it or refused it; and kept bodies (which may carry
+// personal data) are never resent, neither in this run nor at the next start.
+TEST_F(AnalyticsDotTest, ADeletionRequestKeepsPersonalDataOutWhetherPendingConfirmedOrFailed) {
+    struct Case {
+        const char* what;
+        int status;          // the server's answer to the request
+        bool waitForAnswer;  // false: looked at while the request is still on its way
+        bool confirmed;
+    } cases[] = {{"pending", 200, false, false}, {"confirmed", 200, true, true}, {"failed", 500, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store->setInt(PrivacyConsent::Key_Privacy, 1);
+        FirstEventLog::EnsureUserGuid();
+        allowTracking(true);
+        failTwelveTimes();  // bodies with the full description, kept for the next start
+        ASSERT_NE(DeviceInfo::GetDeviceInfo().at("userguid"), "") << "agreed and no request: full description";
+
+        server.on(DataCleanRequest::Path, LoopbackReply::text(c.status, "{}"));
+        const int answered = DataCleanRequest::answered;
+        DataCleanRequest::Send(DataCleanRequest::BuildBody("delete me"));
+        if (c.waitForAnswer) {
+            ASSERT_TRUE(stepUntil([&] { return DataCleanRequest::answered > answered; }));
+        }
+        EXPECT_EQ(PrivacyConsent::Instance().DeletionConfirmed(), c.confirmed);
+
+        auto expectPrivate = [](const JsonValue& d, const char* where) {
+            for (const char* key : {"advertisingid", "deviceName", "bundleId", "userguid"})
+                EXPECT_EQ(d.at(key), "") << where << " " << key;
+        };
+        expectPrivate(DeviceInfo::GetDeviceInfo(), "description");
+        server.on("/func", LoopbackReply::text(200, "{}"));
+        const std::string after = std::string("AFTER_") + c.what;
+        MgrAnalyticsDot::Instance().SendEvent(after);
+        ASSERT_TRUE(stepUntil([&] {
+            for (const auto& r : server.requests())
+                if (r.body.find("\"" + after + "\"") != std::string::npos) return true;
+            return false;
+        }));
+        expectPrivate(bodyOf(after), "event body");
+
+        // This run's resend and the next start's both drop the kept bodies unsent.
+        const std::size_t before = server.requestCount();
+        MgrAnalyticsDot::Instance().ResendFailedDots();
+        stepFor(0.2);
+        EXPECT_EQ(server.requestCount(), before);
+        EXPECT_EQ(storedCount(), 0);
+        // A body kept before the request (this run keeps no more: it reached its limit).
+        store->setInt(MgrAnalyticsDot::failedDotCountPrefsKey, 1);
+        store->setString(std::string(MgrAnalyticsDot::failedDotPrefsKeyPrefix) + "1", server.requests().front().body);
+        restart();
+        allowTracking(true);
+        const std::size_t atStart = server.requestCount();
+        MgrAnalyticsDot::Instance().ResendFailedDots();
+        stepFor(0.2);
+        EXPECT_EQ(server.requestCount(), atStart);
+        EXPECT_EQ(storedCount(), 0);
+        expectPrivate(DeviceInfo::GetDeviceInfo(), "description at the next start");
+
+        for (const char* key : {PrivacyConsent::Key_DataClean, PrivacyConsent::Key_DataClean_Pending}) store->deleteKey(key);
+        restart();
+    }
 }
 
 }  // namespace

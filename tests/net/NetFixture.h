@@ -13,6 +13,7 @@
 #include "runtime/store/KeyValueStore.h"
 #include "shell/DeviceInfo.h"
 #include "shell/FirstEventLog.h"
+#include "shell/PrivacyConsent.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
@@ -37,7 +38,8 @@ struct NetFixture : ::testing::Test {
         std::string hosts;
         if (withHosts) {
             const std::string base = server.url("");
-            hosts = R"("hosts":{"analytics":")" + base + R"(","sync":")" + base + R"(","gameConfig":")" + base + R"(","conf":")" + base + R"("},)";
+            hosts = R"("hosts":{"analytics":")" + base + R"(","sync":")" + base + R"(","gameConfig":")" + base +
+                    R"(","conf":")" + base + R"(","feedback":")" + base + R"("},)";
         }
         return "{" + hosts + extraSettings + R"("net":{"connectTimeoutMs":2000,"stallTimeoutMs":300}})";
     }
@@ -50,11 +52,13 @@ struct NetFixture : ::testing::Test {
         h = std::make_unique<testsupport::Harness>(options);
         store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(storeDir.path()));
         h->engine().addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
+        PrivacyConsent::Reset();  // the answers are read again from this run's store
     }
     void stop() {
         SingletonBase::DestroyAll();
         DeviceInfo::ResetSources();
         FirstEventLog::Reset();
+        PrivacyConsent::Reset();
         MgrAnalyticsDot::ResetRun();
         platform::AdvertisingIdService::Configure(std::nullopt);
         store.reset();

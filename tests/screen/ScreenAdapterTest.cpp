@@ -97,12 +97,15 @@ TEST_F(Fixture, BannerIsTallerOnTallScreensAndItsHeightIsInCanvasUnits) {
     }
 }
 
-TEST(ScreenAdapterStatics, NearlyEqualAndValuesBeforeAdaptation) {
-    ScreenAdapter::Reset();
+// A new run (Reset) forgets the last screen: nothing measured, no scaling, not wide.
+TEST_F(Fixture, NearlyEqualAndANewRunForgetsTheLastScreen) {
     EXPECT_TRUE(ScreenAdapter::NearlyEqual(1080.0f, 1080.0009f));
     EXPECT_FALSE(ScreenAdapter::NearlyEqual(1080.0f, 1080.002f));
-    EXPECT_EQ(ScreenAdapter::Standard_ScreenWidth, 1080.0f);
-    EXPECT_EQ(ScreenAdapter::Standard_ScreenHeight, 1920.0f);
+    runtime::Screen::setSize(1536, 2048);
+    ScreenAdapter::ApplyScreenAdaptation(root);
+    ASSERT_TRUE(ScreenAdapter::WidthScreen);
+    ASSERT_NE(ScreenAdapter::ScreenHeightScale, 1.0f);
+    ScreenAdapter::Reset();
     EXPECT_EQ(ScreenAdapter::ScreenHeightScale, 1.0f);
     EXPECT_EQ(ScreenAdapter::UIWidth, 0.0f);
     EXPECT_FALSE(ScreenAdapter::WidthScreen);
@@ -117,6 +120,30 @@ TEST(ScreenAdapterStatics, EnsureFolderMakesNestedFoldersAndRefusesAFileInTheWay
     EXPECT_TRUE(ScreenAdapter::EnsureFolder(nested));
     { std::ofstream(dir.path() / "file") << "x"; }
     EXPECT_FALSE(ScreenAdapter::EnsureFolder(dir.path() / "file" / "sub"));
+}
+
+// Given a file's path it makes the file's folder, so the file can be written next; folders
+// with dots on the way are still folders.
+TEST(ScreenAdapterStatics, EnsureFolderGivenAFilePathMakesTheFilesFolder) {
+    runtime::log::setQuiet(true);
+    testsupport::TempDir dir;
+    struct Case {
+        std::filesystem::path given, folder, notMade;
+    } cases[] = {
+        {dir.path() / "Configs" / "gameconfig.json", dir.path() / "Configs", dir.path() / "Configs" / "gameconfig.json"},
+        {dir.path() / ".local" / "share" / "game", dir.path() / ".local" / "share" / "game", {}},
+        {dir.path() / "v1.2" / "bundles" / "a.hd", dir.path() / "v1.2" / "bundles", dir.path() / "v1.2" / "bundles" / "a.hd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.string());
+        EXPECT_TRUE(ScreenAdapter::EnsureFolder(c.given));
+        EXPECT_TRUE(std::filesystem::is_directory(c.folder));
+        if (!c.notMade.empty()) {
+            EXPECT_FALSE(std::filesystem::exists(c.notMade)) << "no folder named after the file";
+            std::ofstream(c.notMade) << "written";
+            EXPECT_TRUE(std::filesystem::is_regular_file(c.notMade));
+        }
+    }
 }
 
 }  // namespace

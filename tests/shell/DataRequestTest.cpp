@@ -2,6 +2,7 @@
 // kept and sent again at the next start otherwise; the SDKs go to limited data use at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -13,6 +14,9 @@
 #include "shell/DataCleanRequest.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/LoopbackServer.h"
+#include "runtime/ui/graphics/Graphic.h"
+#include "ui/language/BehavApplyLanguage.h"
+#include "ui/theme/ThemeColors.h"
 #include "ui/pages/PagePrivavy.h"
 #include "ui/pages/PagePrivavyDetails.h"
 
@@ -85,6 +89,70 @@ TEST_F(DataRequest, ConfirmedRequestIsRecordedWithTheMessageAndLimitsEverySdk) {
     ASSERT_TRUE(body);
     EXPECT_EQ((*body)["OtherQuestions"], "Please delete my data");
     EXPECT_TRUE(platform::MgrUMP::Instance().FormShowing());  // the consent form again
+}
+
+// The way a player gets there: the home screen's settings, the "About" row, the European row,
+// a message and the send button; with pictures of both privacy pages in each theme.
+TEST_F(DataRequest, SettingsAboutLeadsToTheDetailsPageAndTheRequest) {
+    startGame(200);
+    const std::string settings = "UIRoot/CanvasPage/PageSetting";
+    ASSERT_TRUE(run->d->tap("UIRoot/CanvasPage/PageMain/PageHome/Top/setting"));
+    run->d->stepSeconds(0.8);
+    auto* content = run->d->find(settings + "/Scroll View/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    // The About row sits low in the list: scroll it into the window first.
+    const float y = -content->find("About")->rectTransform().anchoredPosition().y;
+    content->rectTransform().setAnchoredPosition({0, std::max(0.0f, y - 600.0f)});
+    run->d->step(2);
+    ASSERT_TRUE(run->d->tap(settings + "/Scroll View/Viewport/Content/About"));
+    run->d->stepSeconds(0.8);
+    const std::string privacy = "UIRoot/CanvasPage/PagePrivavy";
+    ASSERT_TRUE(run->d->isActive(privacy)) << "About opens the privacy page";
+    EXPECT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 0u) << "no not-available toast";
+
+    const auto dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "privacy";
+    std::filesystem::create_directories(dir);
+    const std::pair<ThemeId, const char*> themes[] = {{ThemeId::Day, "Day"}, {ThemeId::Night, "Night"}, {ThemeId::Eye, "Eye"}};
+    for (const auto& [theme, name] : themes) {
+        UIManager::Instance().ChangeThemeAll(theme);
+        run->d->step(2);
+        run->d->screenshot(dir / (std::string("privacy_") + name + ".png"));
+    }
+    UIManager::Instance().ChangeThemeAll(ThemeId::Day);
+
+    ASSERT_TRUE(run->d->tap(privacy + "/Center/Content/Policy/European"));
+    run->d->stepSeconds(0.8);
+    ASSERT_TRUE(run->d->isActive(Details));
+    const std::string description = run->d->text(std::string(Details) + "/Description");
+    EXPECT_EQ(description, BehavApplyLanguage::Translate("You have the additional rights to request your data processing, "
+                                                         "such as delete your personal data or update your personal data.") +
+                               BehavApplyLanguage::Translate("You can see more in our Privacy Policy."));
+    for (const auto& [theme, name] : themes) {
+        UIManager::Instance().ChangeThemeAll(theme);
+        run->d->step(2);
+        runtime::GameObject* page = run->d->find(Details);
+        const ThemeColors& c = ThemeColors::Table();
+        auto colourOf = [&](const char* path) { return page->find(path)->getComponent<runtime::Graphic>()->color(); };
+        runtime::Color placeholder = ThemeColors::Get(c.Placeholder, theme);
+        placeholder.a *= 0.7f;
+        EXPECT_EQ(colourOf("RequestInputField/Placeholder"), placeholder) << name;
+        EXPECT_EQ(colourOf("EmailInputField/Placeholder"), placeholder) << name;
+        EXPECT_EQ(colourOf("EmailInputField/Image"), ThemeColors::Get(c.mail_icon, theme)) << name;
+        run->d->screenshot(dir / (std::string("details_") + name + ".png"));
+    }
+    UIManager::Instance().ChangeThemeAll(ThemeId::Day);
+
+    const int answeredBefore = DataCleanRequest::answered;
+    ASSERT_TRUE(run->d->tap(std::string(Details) + "/RequestInputField"));
+    run->d->type("Remove everything");
+    ASSERT_TRUE(run->d->tap(std::string(Details) + "/okBtn"));
+    ASSERT_TRUE(waitAnswer([&] { return DataCleanRequest::answered > answeredBefore; }, "answer"));
+    ASSERT_EQ(dataRequests(), 1u);
+    const auto body = runtime::json::parseValue(server.requests().back().body);
+    ASSERT_TRUE(body);
+    EXPECT_EQ((*body)["OtherQuestions"], "Remove everything");
+    EXPECT_EQ(run->store->getInt(PrivacyConsent::Key_DataClean), 1);
+    EXPECT_FALSE(PrivacyConsent::Instance().AllowPersonalData());
 }
 
 // A refused or failed request stays pending, is not recorded, and goes again at the next start.

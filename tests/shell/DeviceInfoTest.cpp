@@ -6,6 +6,7 @@
 #include "shell/AnalyticsEventNames.h"
 #include "shell/DeviceInfo.h"
 #include "shell/FirstEventLog.h"
+#include "shell/PrivacyConsent.h"
 #include "tests/net/NetFixture.h"
 
 namespace sudoku {
@@ -57,7 +58,7 @@ TEST_F(DeviceInfoTest, TheVariantFollowsAgreementAndDataDeletion) {
     full["OtherQuestions"] = "please delete";
     EXPECT_FALSE(DeviceInfo::GetDeviceInfo().contains("OtherQuestions")) << "callers get a copy";
 
-    store->setInt("Key_DataClean", 1);
+    PrivacyConsent::Instance().RequestDataDeletion();
     const JsonValue priv = DeviceInfo::GetDeviceInfo();
     EXPECT_EQ(priv.at("userguid"), "");
     EXPECT_EQ(priv.at("advertisingid"), "");

@@ -78,22 +78,22 @@ TEST_F(Offer, FirstOfferIsHintsThenHardNineByNineGamesGetPencilNotes) {
         int shownBefore;
         SudokuType type;
         Difficulty diff;
-        RewardToolKind kind;
+        RewardType kind;
         int count;
     };
     const Case cases[] = {
-        {0, SudokuType::Nine, Difficulty::Expert, RewardToolKind::Hint, 3},
-        {1, SudokuType::Nine, Difficulty::Expert, RewardToolKind::AutoPencil, 2},
-        {2, SudokuType::Nine, Difficulty::Hard, RewardToolKind::AutoPencil, 2},
-        {2, SudokuType::Nine, Difficulty::Easy, RewardToolKind::Hint, 3},
-        {2, SudokuType::Sixteen, Difficulty::Expert, RewardToolKind::Hint, 3},
+        {0, SudokuType::Nine, Difficulty::Expert, RewardType::Hint, 3},
+        {1, SudokuType::Nine, Difficulty::Expert, RewardType::AutoPencil, 2},
+        {2, SudokuType::Nine, Difficulty::Hard, RewardType::AutoPencil, 2},
+        {2, SudokuType::Nine, Difficulty::Easy, RewardType::Hint, 3},
+        {2, SudokuType::Sixteen, Difficulty::Expert, RewardType::Hint, 3},
     };
     for (const Case& c : cases) {
         offer().TodayShowedTimes(c.shownBefore);
         game.type = c.type;
         game.difficulty = c.diff;
         offer().MarkOffered();
-        RewardToolKind kind = RewardToolKind::Gold;
+        RewardType kind = RewardType::Gold;
         int count = 0;
         offer().GetOfferReward(kind, count);
         EXPECT_EQ(kind, c.kind) << c.shownBefore;

@@ -96,7 +96,10 @@ TEST_F(GuideStart, WhenTheTutorialExistsItGetsTheFirstRunAndTheMainPageWaits) {
     ASSERT_TRUE(run.d->waitUntil([] { return Main::Inited(); }, 10.0, "start-up"));
     run.h.step(10);
     EXPECT_EQ(tutorials, std::vector<bool>{true});
-    EXPECT_EQ(UIManager::Instance().FindPanel<PageMain>(), nullptr);
+    // Built hidden at start-up, but not opened: the tutorial comes first.
+    PageMain* main = UIManager::Instance().FindPanel<PageMain>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_NE(UIManager::Instance().GetTopPage(), main);
 }
 
 TEST_F(GuideStart, LeftDuringTheGuidedStepsTheStepsComeAgain) {

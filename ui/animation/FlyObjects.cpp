@@ -158,10 +158,10 @@ IShopCoin* FlyObjectIcon::FindShopCoin() {
     shopCoinOwner_ = {};
     if (!UIManager::Exists()) return nullptr;
     UIManager& ui = UIManager::Instance();
-    if (auto* pop = dynamic_cast<IHasShopCoin*>(ui.GetTopPop()); pop && pop->iShopCoin()) {
+    if (auto* pop = dynamic_cast<IShopCoinHost*>(ui.GetTopPop()); pop && pop->iShopCoin()) {
         shopCoin = pop->iShopCoin();
         shopCoinOwner_ = runtime::Handle<runtime::Object>(ui.GetTopPop());
-    } else if (auto* page = dynamic_cast<IHasShopCoin*>(ui.GetTopPage()); page && page->iShopCoin()) {
+    } else if (auto* page = dynamic_cast<IShopCoinHost*>(ui.GetTopPage()); page && page->iShopCoin()) {
         shopCoin = page->iShopCoin();
         shopCoinOwner_ = runtime::Handle<runtime::Object>(ui.GetTopPage());
     }
@@ -180,7 +180,7 @@ void FlyObjectIcon::OnArriveAtPropertyBar() {
                 runtime::logError("shopCoin == null");
                 break;
             }
-            counter->OnFirstFlyEnd(CoinFlyMode::Single);
+            counter->OnFirstFlyEnd(CollectAniType::Single);
             if (countUpCoins) countUpCoins(*counter, propertyNum);
             break;
         }

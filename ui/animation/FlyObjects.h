@@ -24,19 +24,19 @@ class Text;
 namespace sudoku {
 
 // ---- What the flights need of the coin counter ----
-enum class CoinFlyMode { Single = 0, Multiply = 1 };
+enum class CollectAniType { Single = 0, Multiply = 1 };
 
 class IShopCoin {
 public:
     virtual ~IShopCoin() = default;
     virtual void SetTxt(int count) = 0;
-    virtual void OnFirstFlyEnd(CoinFlyMode mode) = 0;
+    virtual void OnFirstFlyEnd(CollectAniType mode) = 0;
 };
 
 // A page or pop-up that shows a coin counter.
-class IHasShopCoin {
+class IShopCoinHost {
 public:
-    virtual ~IHasShopCoin() = default;
+    virtual ~IShopCoinHost() = default;
     virtual IShopCoin* iShopCoin() = 0;
     virtual runtime::GameObject* ShopCoinGo() = 0;
 };

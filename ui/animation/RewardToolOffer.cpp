@@ -93,15 +93,15 @@ void RewardToolOffer::MarkOffered() {
     ++modelRewardPlayData.TodayShowedTimes;
 }
 
-void RewardToolOffer::GetOfferReward(RewardToolKind& kind, int& count) const {
+void RewardToolOffer::GetOfferReward(RewardType& kind, int& count) const {
     const auto game = currentGame ? currentGame() : std::nullopt;
     const bool hardNine = game && game->type == SudokuType::Nine &&
                           (game->difficulty == Difficulty::Hard || game->difficulty == Difficulty::Expert);
     if (modelRewardPlayData.TodayShowedTimes >= 2 && hardNine) {
-        kind = RewardToolKind::AutoPencil;
+        kind = RewardType::AutoPencil;
         count = modelRewardPlayConfig.FreeAutoPencilCount;
     } else {
-        kind = RewardToolKind::Hint;
+        kind = RewardType::Hint;
         count = modelRewardPlayConfig.FreeHintCount;
     }
 }

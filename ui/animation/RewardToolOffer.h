@@ -28,7 +28,7 @@ struct ModelRewardPlayConfig {
     int CDTime = 7200;
 };
 
-enum class RewardToolKind { Gold = 0, Hint = 1, AutoPencil = 2 };
+enum class RewardType { Gold = 0, Hint = 1, AutoPencil = 2 };
 
 class RewardToolOffer : public SingletonHolder<RewardToolOffer> {
 public:
@@ -53,7 +53,7 @@ public:
     void SaveOfferData();
     bool CanOffer();
     void MarkOffered();
-    void GetOfferReward(RewardToolKind& kind, int& count) const;
+    void GetOfferReward(RewardType& kind, int& count) const;
     void TryOffer();
 
     int TodayShowedTimes() const { return modelRewardPlayData.TodayShowedTimes; }

@@ -134,6 +134,9 @@ void UIManager::SetMainPageActive(bool active) {
 
 void UIManager::Init(std::function<void()> callback) {
     SingletonBase::Init(std::move(callback));
+    // The main page (and any page registered for it) is built now, hidden behind the loading
+    // page, so that the first page opens without building it then.
+    if (BasePage* main = MainPage()) main->InitBeforeFirstOpen();
     for (auto& prepare : atInit_) prepare();
     inited = true;
 }

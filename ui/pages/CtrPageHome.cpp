@@ -287,7 +287,7 @@ void CtrPageHome::OnThemeClick() {
     AnalyticsLogger::LogEvent("C_T");
     GameObject* button = themeBtn();
     const runtime::Vec3 from = button ? button->rectTransform().transformPoint({0, 0, 0}) : runtime::Vec3{};
-    UIManager::Instance().ShowTransient<UITheme>(ThemeButtonInfo{from, false});
+    UIManager::Instance().ShowTransient<UITheme>(UIThemeParam{from, false});
 }
 
 void CtrPageHome::OnCoinClick() { HomeLinks::Run(HomeLinks::OpenStore, "Store"); }

@@ -25,7 +25,7 @@ class CtrShopCoinUI;
 class CtrTurnPlateButton;
 class SudokuGame;
 
-class CtrPageHome : public PageMainBase, public IHasShopCoin {
+class CtrPageHome : public PageMainBase, public IShopCoinHost {
 public:
     void Init(PageMain* main, runtime::GameObject* page, runtime::GameObject* toggle) override;
     void InitUI() override;

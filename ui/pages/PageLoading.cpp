@@ -5,6 +5,11 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
+#include "runtime/anim/Animation.h"
+#include "runtime/tween/GraphicTweens.h"
+#include "runtime/tween/Tweens.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
+#include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/widgets/Button.h"
 #include "runtime/ui/widgets/Slider.h"
 #include "runtime/ui/widgets/Toggle.h"
@@ -14,7 +19,8 @@
 #include "shell/ShellAnalytics.h"
 #include "shell/StartupSteps.h"
 #include "ui/framework/UIManager.h"
-#include "play/common/WaitUtil.h"
+#include "screen/ScreenAdapter.h"
+#include "ui/framework/UITween.h"
 #include "ui/pages/PageMain.h"
 #include "ui/theme/ThemeColors.h"
 
@@ -42,6 +48,11 @@ void PageLoading::LoadUI() {
         if (runtime::Slider* bar = slider.get()) bar->setValueWithoutNotify(0.0f);
         s->setActive(false);
     }
+    // The background covers the whole screen, whatever its shape (nothing to fit to before the
+    // screen is measured).
+    if (runtime::GameObject* bg = root ? root->find("bg") : nullptr)
+        if (auto* image = bg->getComponent<runtime::Image>(); image && ScreenAdapter::UIWidth > 0 && ScreenAdapter::UIHeight > 0)
+            FitToScreen(*image, ScreenAdapter::RealWidthHeightRate, ScreenAdapter::UIWidth, ScreenAdapter::UIHeight);
     if (runtime::GameObject* l = loading.get()) l->setActive(false);
     if (runtime::GameObject* w = warningTxt.get()) w->setActive(false);
 
@@ -61,7 +72,8 @@ void PageLoading::LoadUI() {
 
 void PageLoading::OnShow(const UIParam& param) {
     BasePage::OnShow(param);
-    if (runtime::GameObject* mask = GetMask()) mask->setActive(false);
+    // Off screen rather than switched off: the mask stays ready for the page that covers this one.
+    UITween::SetMaskVisible(GetMask(), false);
     if (StartupSteps::logFirstEvent) StartupSteps::logFirstEvent("FSP", "KEY_LOG_SUCCESS_POP_PRIVACY");
     if (PrivacyConsent::Instance().IsAgreed())
         StartLoading(false);
@@ -142,16 +154,38 @@ void PageLoading::ApplyTheme(ThemeId theme) {
 }
 
 void PageLoading::PlayShrinkAnimation(bool withSlide, UIAction complete, BasePage* openingPage) {
+    if (runtime::GameObject* progress = panel() ? panel()->find("noPrivacy/Progress") : nullptr)
+        if (auto* clip = progress->getComponent<runtime::Animation>()) clip->play();
     if (dynamic_cast<PageMain*>(openingPage)) {
-        // Stays fully drawn under the sliding main page for 0.3 s, then goes.
-        runtime::Handle<PageLoading> self(this);
-        WaitUtil::Instance().WaitRealSeconds(0.3, false, [self, complete] {
+        // Stays fully drawn under the sliding main page for 0.3 s, then goes and the cold-start
+        // advert may show.
+        runtime::GameObject* root = panel();
+        auto* group = root ? root->getComponent<runtime::CanvasGroup>() : nullptr;
+        if (root && !group) group = root->addComponent<runtime::CanvasGroup>();
+        auto done = [complete] {
             if (complete) complete();
             if (StartupSteps::tryShowInterstitial) StartupSteps::tryShowInterstitial("ICS");
-        });
+        };
+        if (!group) {
+            done();
+            return;
+        }
+        // Real time, as the hand-over must end even while the game's clock is held.
+        runtime::TweenPtr fade = UITween::FadeTo(*group, 1.0f, 0.3f);
+        fade->setUnscaled(true);
+        fade->onComplete(done);
         return;
     }
     BasePage::PlayShrinkAnimation(withSlide, std::move(complete), openingPage);
+}
+
+void PageLoading::DoSliderAni(float value, float duration, runtime::Ease ease, std::function<void()> complete) {
+    runtime::Slider* bar = slider.get();
+    if (!bar) return;
+    runtime::tweens::kill(bar);
+    auto tween = runtime::tweens::value(*bar, value, duration);
+    tween->setEase(ease);
+    if (complete) tween->onComplete(std::move(complete));
 }
 
 void PageLoading::OnShrunk() {

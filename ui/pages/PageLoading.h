@@ -2,8 +2,11 @@
 // The loading page: on the first run it shows the privacy agreement and holds the start-up
 // queue until the player agrees; then (and at once on later runs) it shows the turning loading
 // indicator and begins the queue. When the first real page covers it, it removes itself.
+#include <functional>
+
 #include "runtime/core/Handle.h"
 #include "runtime/routine/Routine.h"
+#include "runtime/tween/Ease.h"
 #include "ui/framework/BasePage.h"
 
 namespace runtime {
@@ -28,6 +31,9 @@ public:
     void OnShrunk() override;
 
     static float GetSliderValue();
+    // Tweens the progress bar to `value` over `duration` seconds (its running tweens stopped
+    // first); complete runs when the tween ends. Without a progress bar nothing happens.
+    static void DoSliderAni(float value, float duration, runtime::Ease ease, std::function<void()> complete);
     void OnStartClicked();
     void OnPrivacyClicked();
     bool AgreementShowing() const;

@@ -200,12 +200,12 @@ void PageMain::SetPanelActive(bool active) {
 }
 
 IShopCoin* PageMain::iShopCoin() {
-    auto* host = dynamic_cast<IHasShopCoin*>(CurPage_);
+    auto* host = dynamic_cast<IShopCoinHost*>(CurPage_);
     return host ? host->iShopCoin() : nullptr;
 }
 
 GameObject* PageMain::ShopCoinGo() {
-    auto* host = dynamic_cast<IHasShopCoin*>(CurPage_);
+    auto* host = dynamic_cast<IShopCoinHost*>(CurPage_);
     return host ? host->ShopCoinGo() : nullptr;
 }
 

@@ -22,7 +22,7 @@ class CtrPageHome;
 class CtrPageStatistics;
 class PageMainBase;
 
-class PageMain : public BasePage, public IHasShopCoin {
+class PageMain : public BasePage, public IShopCoinHost {
 public:
     // The daily sub-page's effects sit with the page: above it while it is on top, level with
     // it while another page covers it.

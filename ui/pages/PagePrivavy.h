@@ -2,6 +2,7 @@
 // The privacy page: the policy link and the two regional data-request rows, which both open
 // the data-request page.
 #include "ui/framework/BasePage.h"
+#include "ui/pages/CtrSetRows.h"
 
 namespace sudoku {
 
@@ -11,6 +12,12 @@ public:
     runtime::GameObject* GetBackBtn() override;
     void LoadUI() override;
     void ApplyTheme(ThemeId theme) override;
+
+private:
+    CtrSetRightArrow* privacyBtn = nullptr;
+    CtrSetRightArrow* europeanBtn = nullptr;
+    CtrSetRightArrow* californiaBtn = nullptr;
+    ThemeItemList ctrThemeList;
 };
 
 }  // namespace sudoku

@@ -4,6 +4,7 @@
 #include "platform/MgrUMP.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
+#include "runtime/ui/graphics/Graphic.h"
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/Button.h"
 #include "runtime/ui/widgets/InputField.h"
@@ -13,6 +14,7 @@
 #include "shell/PrivacyConsent.h"
 #include "ui/framework/UITween.h"
 #include "ui/language/BehavApplyLanguage.h"
+#include "ui/framework/PanelColours.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -20,6 +22,7 @@ namespace sudoku {
 namespace {
 // One literal per key, so the language check sees the whole key.
 constexpr const char* RightsText = "You have the additional rights to request your data processing, such as delete your personal data or update your personal data.";
+runtime::Graphic* Graphic(runtime::GameObject* o) { return o ? o->getComponent<runtime::Graphic>() : nullptr; }
 runtime::Handle<runtime::GameObject> child(runtime::GameObject* root, const char* path) {
     runtime::GameObject* o = root ? root->find(path) : nullptr;
     return o ? o->handle() : runtime::Handle<runtime::GameObject>();
@@ -65,7 +68,7 @@ void PagePrivavyDetails::OnShow(const UIParam& param) {
         if (auto* t = o ? o->getComponentInChildren<runtime::Text>() : nullptr) t->setText(text);
     };
     setText(description.get(),
-            BehavApplyLanguage::Translate(RightsText) + " " +
+            BehavApplyLanguage::Translate(RightsText) +
                 BehavApplyLanguage::Translate("You can see more in our Privacy Policy."));
     setText(warningTxt.get(), "* " + BehavApplyLanguage::Translate("We will tell you the processing result via email."));
     if (runtime::GameObject* w = warningTxt.get()) w->setActive(false);
@@ -98,6 +101,9 @@ void PagePrivavyDetails::PlayThankYou() {
 void PagePrivavyDetails::ApplyTheme(ThemeId theme) {
     BasePage::ApplyTheme(theme);
     ApplyPageTheme(theme);
+    // The header takes the page's background like the settings page's does.
+    if (runtime::GameObject* top = panel() ? panel()->find("Top") : nullptr)
+        TintGraphic(top, PanelColours::Current().pageBG[static_cast<int>(theme)]);
     const auto i = static_cast<std::size_t>(theme);
     if (i >= 3 || !panel()) return;
     const ThemeColors& c = ThemeColors::Table();
@@ -105,6 +111,16 @@ void PagePrivavyDetails::ApplyTheme(ThemeId theme) {
     TintGraphic(root->find("okBtn/Text"), c.popPause_continue_txt[i]);
     TintGraphic(root->find("RequestInputField"), c.TextInputBG[i]);
     TintGraphic(root->find("EmailInputField"), c.TextInputBG[i]);
+    for (const char* field : {"RequestInputField", "EmailInputField"}) {
+        const std::string f(field);
+        if (auto* placeholder = Graphic(root->find(f + "/Placeholder"))) {
+            runtime::Color colour = ThemeColors::Get(c.Placeholder, theme);
+            colour.a *= 0.7f;
+            placeholder->setColor(colour);
+        }
+        TintGraphic(root->find(f + "/Placeholder/Text"), c.fillText[i]);
+    }
+    TintGraphic(root->find("EmailInputField/Image"), c.mail_icon[i]);
     TintGraphic(root->find("Description"), c.privavy_text[i]);
     TintGraphic(root->find("TextWarning"), c.warning_text[i]);
 }

@@ -11,6 +11,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/pages/HomeLinks.h"
 #include "ui/pages/PageLanguage.h"
+#include "ui/pages/PagePrivavy.h"
 #include "ui/pages/PopQuit.h"
 
 namespace sudoku {
@@ -95,7 +96,7 @@ void PageSetting::WireControls() {
     arrow(VIPBtn, "CL_SE_VI", [this] { ShowNotice("Subscription"); });
     arrow(feedBackBtn, "C_S_F", [this] { ShowNotice("Feedback"); });
     arrow(howtoplayBtn, "C_HTP", [] { UIManager::Instance().OpenPage<PageHowToPlay>({}, true, false, true); });
-    arrow(aboutBtn, "C_S_PP", [this] { ShowNotice("Privacy"); });
+    arrow(aboutBtn, "C_S_PP", [] { UIManager::Instance().OpenPage<PagePrivavy>({}, true, false, true); });
     arrow(quitBtn, "CL_SE_QU", [] { UIManager::Instance().OpenPop<PopQuit>(); });
     arrow(cancelSubscriptionBtn, nullptr, [this] { ShowNotice("Subscription management"); });
     arrow(moreGameBtn, "MG_B_S", [this] { ShowNotice("More games"); });

@@ -91,7 +91,7 @@ CtrCellFontSize* UITheme::sizeButtonFor(int size) const {
 
 void UITheme::OnShow(const UIParam& param) {
     BaseThrowawayUI::OnShow(param);
-    const auto* info = std::any_cast<ThemeButtonInfo>(&param);
+    const auto* info = std::any_cast<UIThemeParam>(&param);
     ShowFontSizeRow(info && info->showFontChangeUI);
     const ThemeId theme = UIEnvironment::CurrentTheme();
     SelectTheme(buttonFor(theme), theme);
@@ -168,7 +168,7 @@ void UITheme::PlayTransition(bool show, UIAction complete) {
         if (complete) complete();
         return;
     }
-    if (const auto* info = std::any_cast<ThemeButtonInfo>(&param())) {
+    if (const auto* info = std::any_cast<UIThemeParam>(&param())) {
         StartPos = KeepOnScreen(info->btnPos, *p);
         p->rectTransform().setPosition(StartPos);
     } else {

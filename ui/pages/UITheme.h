@@ -7,7 +7,7 @@
 
 namespace sudoku {
 
-struct ThemeButtonInfo {
+struct UIThemeParam {
     runtime::Vec3 btnPos;           // world position of the button that opened the panel
     bool showFontChangeUI = false;  // the play page shows the digit-size row
 };

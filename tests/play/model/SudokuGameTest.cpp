@@ -4,13 +4,17 @@
 #include <memory>
 #include <optional>
 
+#include "play/debug/AppBuildInfo.h"
+#include "engine/solver/TechniqueSolver.h"
 #include "play/model/Operate.h"
 #include "play/model/ToolCountLink.h"
 #include "play/model/SudokuGame.h"
 #include "play/model/SudokuTime.h"
+#include "runtime/app/Settings.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
 #include "storage/SaveData.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/TempDir.h"
 
 namespace sudoku {
@@ -308,7 +312,7 @@ TEST(CompleteRecord, JsonInDeclarationOrderAndCountersReset) {
     GameCompleteInfo info = GameCompleteInfo::Create(131010001, SudokuType::Nine, PuzzleSource::Ordinary,
                                                      Difficulty::Easy, settings);
     const std::string text = info.ToJsonText();
-    EXPECT_EQ(text.rfind(R"js({"id":131010001,"sourceID":3,"diffID":1,"typeID":1,"success":false,"vCodeStart":"1.0.0(e7ec)","year":-1,"month":-1,"day":-1,"actiID":1,"puzzleID":1,"time":0,"mistakes":0,"upTime":null,"vCodeEnd":null,"lobbyContinue":0,)js", 0), 0u) << text;
+    EXPECT_EQ(text.rfind(R"js({"id":131010001,"sourceID":3,"diffID":1,"typeID":1,"success":false,"vCodeStart":"","year":-1,"month":-1,"day":-1,"actiID":1,"puzzleID":1,"time":0,"mistakes":0,"upTime":null,"vCodeEnd":null,"lobbyContinue":0,)js", 0), 0u) << text;
     EXPECT_NE(text.find(R"("set_theme":2,)"), std::string::npos);
     EXPECT_NE(text.find(R"("leastWrongUnConflictIndex":-1})"), std::string::npos);
 
@@ -317,11 +321,11 @@ TEST(CompleteRecord, JsonInDeclarationOrderAndCountersReset) {
     info.hint_fill = 4;
     info.undo_right = 1;
     info.useCheatYCZ = true;
-    info.Finish(true, 2, 95, MyDateDtime{2024, 3, 7, 10, 11, 12});
+    info.Finish(true, 2, 95, MyDateDtime{2024, 3, 7, 10, 11, 12}, "3.1.4(ff)");
     auto back = GameCompleteInfo::FromJsonText(info.ToJsonText());
     ASSERT_TRUE(back);
     EXPECT_EQ(back->upTime->mi, 11);
-    EXPECT_EQ(back->vCodeEnd, "1.0.0(e7ec)");
+    EXPECT_EQ(back->vCodeEnd, "3.1.4(ff)");
     EXPECT_EQ(back->time, 95);
 
     back->ResetCounters({});
@@ -331,6 +335,67 @@ TEST(CompleteRecord, JsonInDeclarationOrderAndCountersReset) {
     EXPECT_TRUE(back->success) << "the puzzle, date and outcome members stay";
     EXPECT_EQ(back->year, 2024);
     EXPECT_TRUE(back->upTime.has_value());
+}
+
+// A game's record carries the application's version code of the moment it was made and of
+// the moment it ended: the build settings' version name and build number, not a fixed text.
+TEST_F(ModelFixture, TheRecordCarriesTheApplicationsVersionCode) {
+    runtime::Settings& settings = runtime::Settings::active();
+    const runtime::Settings kept = settings;
+    struct Case {
+        const char* versionName;
+        long long svn;
+        const char* expected;
+    } cases[] = {{nullptr, 0, "1.0.36(e7ec)"}, {"2.4.1", 4096, "2.4.1(1000)"}};
+    for (const Case& c : cases) {
+        settings = kept;
+        if (c.versionName) {
+            settings.set("build.versionName", c.versionName);
+            settings.set("build.svn", c.svn);
+        }
+        SudokuGame game(SudokuType::Nine);
+        game.NewGame(7, Qus9(), ans9, 3, Difficulty::Hard, PuzzleSource::Ordinary, 4.5f);
+        EXPECT_EQ(game.CompleteInfo.vCodeStart, AppBuildInfo::VersionText());
+        EXPECT_EQ(game.CompleteInfo.vCodeStart, c.expected);
+        EXPECT_FALSE(game.CompleteInfo.vCodeEnd.has_value());
+        settings.set("build.versionName", "9.9.9");  // an update between start and end
+        settings.set("build.svn", 255);
+        game.FinishRecord(false);
+        EXPECT_EQ(game.CompleteInfo.vCodeEnd, "9.9.9(ff)");
+        EXPECT_EQ(game.CompleteInfo.vCodeStart, c.expected) << "the start keeps its version";
+    }
+    settings = kept;
+}
+
+// A grid text of the wrong length is logged and still gives the cells it covers.
+TEST_F(ModelFixture, AGridTextOfTheWrongLengthFillsTheCellsItCovers) {
+    struct Case {
+        std::string text;
+        bool fits;
+        std::vector<int> firstCells;  // the first cells afterwards
+        int filled;                   // cells that are not empty
+    } cases[] = {
+        {"123", false, {1, 2, 3, 0}, 3},
+        {std::string(81, '5') + "99", false, {5, 5, 5, 5}, 81},
+        {std::string(81, '4'), true, {4, 4, 4, 4}, 81},
+        {"12x4", false, {0, 0, 0, 0}, 0},  // not a board at all
+    };
+    testsupport::ErrorLog errors;
+    SudokuGame game(SudokuType::Nine);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 10));
+        errors.clear();
+        std::vector<int> grid;
+        EXPECT_EQ(game.ParseGrid(grid, c.text), c.fits);
+        ASSERT_EQ(grid.size(), 81u);
+        EXPECT_EQ(std::vector<int>(grid.begin(), grid.begin() + 4), c.firstCells);
+        EXPECT_EQ(81 - std::count(grid.begin(), grid.end(), 0), c.filled);
+        if (c.fits) {
+            EXPECT_TRUE(errors.lines().empty());
+        } else if (c.text.size() != 81) {
+            EXPECT_TRUE(errors.contains(c.text)) << "the text is named";
+        }
+    }
 }
 
 TEST(UndoStep, JsonForm) {
@@ -363,14 +428,15 @@ TEST_F(ModelFixture, AnalysisAndTheSinglesFillerUseOnlyRightDigits) {
     EXPECT_TRUE(evaluation->GetSuccess()) << "row 0 is completed by singles";
     EXPECT_EQ(game.GetNum(0), 9) << "analysis changes nothing on the board";
 
-    EXPECT_TRUE(game.SolveBySimpleSolver());
+    EXPECT_TRUE(game.SolveBySimpleSolver()) << "complete afterwards";
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(game.GetNum(i), game.GetAns(i)) << i;
         EXPECT_EQ(game.GetFlag(i), QusFlag::PreFilled) << i;
     }
+    EXPECT_EQ(game.RestCount, 0);
     EXPECT_EQ(game.GameState, GameStateType::End_Win);
     EXPECT_EQ(game.CurSaveData.preQus, ans9) << "revealed answers become givens";
-    EXPECT_FALSE(game.SolveBySimpleSolver()) << "nothing left to fill";
+    EXPECT_TRUE(game.SolveBySimpleSolver()) << "nothing left to fill: still complete";
 
     SudokuGame six(SudokuType::Six);
     six.NewGame(1, std::string(36, '0'), PatternAnswer(6, 2, 3), 3, Difficulty::Easy, PuzzleSource::Ordinary, 0);
@@ -378,6 +444,69 @@ TEST_F(ModelFixture, AnalysisAndTheSinglesFillerUseOnlyRightDigits) {
     std::optional<PuzzleEvaluation> sixEvaluation;
     six.Analyse([&](const PuzzleEvaluation& e) { sixEvaluation = e; });
     EXPECT_TRUE(sixEvaluation);
+}
+
+// Singles that cannot finish the board fill what they can and say the board is not complete.
+TEST_F(ModelFixture, TheSimpleSolverSaysWhetherTheBoardIsCompleteAfterwards) {
+    // A hard puzzle: singles place a few digits, then stop.
+    const std::string qus = "100007090030020008009600500005300900010080002600004000300000010040000007007000300";
+    const std::string ans = "162857493534129678789643521475312986913586742628794135356478219241935867897261354";
+    SudokuGame game(SudokuType::Nine);
+    game.NewGame(9, qus, ans, 3, Difficulty::Expert, PuzzleSource::Ordinary, 0);
+    const int before = game.RestCount;
+    EXPECT_FALSE(game.SolveBySimpleSolver());
+    EXPECT_GT(game.RestCount, 0);
+    EXPECT_LE(game.RestCount, before);
+    EXPECT_NE(game.GameState, GameStateType::End_Win);
+}
+
+// The analysis grades a 9x9 board with every technique and the other sizes with the first two:
+// the same evaluation as the solver gives when called directly with that range.
+TEST_F(ModelFixture, TheAnalysisGradesEachBoardSizeWithItsTechniqueRange) {
+    struct Case {
+        SudokuType type;
+        int n, boxRows, boxCols;
+        std::string qus, ans;
+        int lastTechnique;
+    } cases[] = {
+        // Each of these needs more than the first two techniques to be solved.
+        {SudokuType::Nine, 9, 3, 3, "100007400504120078700640020005300986913506042000004030000070000200000060890060350",
+         "162857493534129678789643521475312986913586742628794135356478219241935867897261354", 22},
+        {SudokuType::Six, 6, 2, 3, "003056050003004000560030005610010040", PatternAnswer(6, 2, 3), 2},
+        {SudokuType::Sixteen, 16, 4, 4,
+         "1230500800BCDEFG56080ABCDE000204000C0E0G00305070D0F00230500800BC0345000000000FG160800B0D0FG02340A00DE00"
+         "0234067800FG100400089ABC004500000BC0E0010780ABCDEF0000056B000FG1200060000FG1234500000B0D045078000CD0FG0"
+         "2300ABCDE0G0000067C00FG023050000ABG02300000900CDEF",
+         PatternAnswer(16, 4, 4), 2},
+    };
+
+    auto toGrid = [](const std::string& text) {
+        std::vector<int> g;
+        for (char ch : text) g.push_back(ch >= 'A' ? ch - 'A' + 10 : ch - '0');
+        return g;
+    };
+    auto same = [](const PuzzleEvaluation& a, const PuzzleEvaluation& b) {
+        return a.GetSuccess() == b.GetSuccess() && a.GetHighMethodID() == b.GetHighMethodID() &&
+               a.GetMethodIDSeq() == b.GetMethodIDSeq() && a.GetCanSolveCount() == b.GetCanSolveCount();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        SudokuGame game(c.type);
+        game.NewGame(3, c.qus, c.ans, 3, Difficulty::Hard, PuzzleSource::Ordinary, 0);
+        std::optional<PuzzleEvaluation> analysed;
+        game.Analyse([&](const PuzzleEvaluation& e) { analysed = e; });
+        ASSERT_TRUE(analysed);
+
+        auto direct = [&](int last) {
+            BoardShape::SetShape(c.n, c.boxRows, c.boxCols);
+            std::vector<int> grid = toGrid(c.qus);
+            const std::vector<int> answer = toGrid(c.ans);
+            return TechniqueSolver::Shared().Evaluate(grid, answer, false, 1, last);
+        };
+        EXPECT_TRUE(same(*analysed, direct(c.lastTechnique)));
+        // The other range would grade this board differently, so the range is what is tested.
+        EXPECT_FALSE(same(*analysed, direct(c.lastTechnique == 22 ? 2 : 22)));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "play/model/Operate.h"
 #include "play/services/GameMoves.h"
 #include "play/services/MgrMemento.h"
@@ -25,9 +27,15 @@ struct GameFlow : ::testing::Test {
 
 TEST_F(GameFlow, AGamePlayedFromStartToWinUpdatesEveryKeeper) {
     std::vector<GameResult> ends;
-    GameManager::Instance().OnEndGame.add([&](GameResult r, const GameCompleteInfo&) { ends.push_back(r); });
+    std::optional<GameCompleteInfo> endRecord;
+    GameManager::Instance().OnEndGame.add([&](GameResult r, const GameCompleteInfo& record) {
+        ends.push_back(r);
+        endRecord = record;
+    });
     std::vector<std::pair<std::string, GameLinks::Params>> events;
     GameLinks::LogEvent = [&](const std::string& name, const GameLinks::Params& p) { events.emplace_back(name, p); };
+    GameLinks::ActivityId = [] { return 12; };
+    GameLinks::ObtainedSpriteCount = [] { return 3; };
 
     GameManager::Instance().StartOrdinaryGame(Difficulty::Medium);
     ASSERT_TRUE(GameManager::Instance().CurGame);
@@ -67,10 +75,11 @@ TEST_F(GameFlow, AGamePlayedFromStartToWinUpdatesEveryKeeper) {
     ASSERT_EQ(ends, std::vector<GameResult>{GameResult::Win});
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].first, "G_DC_W");
-    ASSERT_EQ(events[0].second.size(), 3u);
-    EXPECT_EQ(events[0].second[0].first, "GameEndInfo");
-    EXPECT_EQ(events[0].second[1].first, "eventID");
-    EXPECT_EQ(events[0].second[2].first, "puz");
+    // The finished record (won, with its time and version), the activity and its pictures.
+    ASSERT_TRUE(endRecord);
+    EXPECT_TRUE(endRecord->success);
+    EXPECT_TRUE(endRecord->vCodeEnd.has_value());
+    EXPECT_EQ(events[0].second, (GameLinks::Params{{"GameEndInfo", endRecord->ToJsonText()}, {"eventID", "12"}, {"puz", "3"}}));
     EXPECT_EQ(world.Text("GAMESTATE_KEY"), "3");
 
     auto& stats = MgrStatistics::Instance();
@@ -155,6 +164,46 @@ TEST_F(GameFlow, ContinuingAfterAProcessRestartRestoresTheWholeGame) {
     ASSERT_TRUE(GameManager::Instance().ContinueSavedGame());
     EXPECT_EQ(Game().CompleteInfo.lobbyContinue, 2);
     EXPECT_EQ(MgrMemento::Instance().Count(), 1);
+}
+
+// A continue counts when the play page shows the game, not when the save is read: a page that
+// shows it later counts it then, and without a play page it is never counted.
+TEST_F(GameFlow, AContinueCountsOnlyOnceThePlayPageShowsTheGame) {
+    GameManager::Instance().StartBankGame(SudokuType::Nine, Difficulty::Easy, -1);
+    MgrSaveGame::Instance().SaveGame();
+    MgrSaveGame::Instance().SaveAnalyse();
+    const std::string recordKey = MgrSaveGame::Instance().CurAnalyseKey();
+    auto storedCount = [&] { return GameCompleteInfo::FromJsonText(world.Text(recordKey))->lobbyContinue; };
+
+    struct Case {
+        const char* what;
+        bool playPage;
+        bool showLater;
+        int counted;
+    } cases[] = {{"no play page", false, false, 0}, {"shown later", true, true, 1}, {"shown at once", true, false, 1}};
+    int expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.Restart();
+        std::function<void()> pending;
+        if (!c.playPage) GameLinks::ShowInPlayPage = nullptr;
+        else if (c.showLater)
+            GameLinks::ShowInPlayPage = [&](SudokuGame&, std::function<void()> onShown) { pending = std::move(onShown); };
+        int ready = 0;
+        ASSERT_TRUE(GameManager::Instance().ContinueSavedGame([&](SudokuGame&) { ++ready; }));
+        ASSERT_TRUE(GameManager::Instance().CurGame) << "the saved game is restored either way";
+        if (c.showLater) {
+            EXPECT_EQ(ready, 0);
+            EXPECT_EQ(Game().CompleteInfo.lobbyContinue, expected) << "not before the page shows it";
+            ASSERT_TRUE(pending);
+            pending();
+        }
+        expected += c.counted;
+        EXPECT_EQ(ready, c.counted);
+        EXPECT_EQ(Game().CompleteInfo.lobbyContinue, expected);
+        world.Frame();
+        EXPECT_EQ(storedCount(), expected);
+    }
 }
 
 TEST_F(GameFlow, ActivitySavesOfDifferentSlotsNeverShareAKey) {

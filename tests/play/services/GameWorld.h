@@ -86,6 +86,11 @@ public:
         PuzzleGamePool::InitPools();
         GameManager::Instance().SetPuzzleStore(&bank_);
         GameManager::Instance().SetSeed(20261230);
+        // A play page that shows every game at once.
+        GameLinks::ShowInPlayPage = [this](SudokuGame&, std::function<void()> onShown) {
+            ++gamesShown;
+            if (onShown) onShown();
+        };
     }
 
     // Ends the "process": frame committed, managers, pools and listeners gone.
@@ -126,6 +131,7 @@ public:
     const MgrPuzzleStore& Bank() const { return bank_; }
 
     testsupport::TempDir dir;
+    int gamesShown = 0;
     std::unique_ptr<runtime::Engine> engine;
     std::unique_ptr<runtime::KeyValueStore> store;
 

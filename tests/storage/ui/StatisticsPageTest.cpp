@@ -68,7 +68,7 @@ TEST_F(StatisticsTab, PanelsShowTheirRecordsAndFollowChanges) {
     EXPECT_EQ(Values(*page, 2), empty) << "other panels keep their records";
 }
 
-TEST_F(StatisticsTab, TheResetButtonReportsAndResetsItsKind) {
+TEST_F(StatisticsTab, TheResetButtonReportsAndLeavesTheResetToTheConfirmation) {
     CtrPageStatistics* page = CtrPageStatistics::Create(engine.scene());
     ASSERT_TRUE(page);
     page->InitUI();
@@ -83,9 +83,11 @@ TEST_F(StatisticsTab, TheResetButtonReportsAndResetsItsKind) {
     EXPECT_EQ(events[0].second, (GameLinks::Params{{"type", "4"}}));
     EXPECT_EQ(asked, std::vector<StatisticType>{StatisticType::Or_Hard});
     EXPECT_EQ(Values(*page, 3)[0], "1") << "the pop-up asks first";
+    // Without the confirmation pop-up a tap erases nothing, now or after a restart.
     CtrStaContent::OpenResetPop = nullptr;
     page->Panel(3)->OnResetClick();
-    EXPECT_EQ(Values(*page, 3)[0], "0");
+    EXPECT_EQ(Values(*page, 3)[0], "1");
+    EXPECT_EQ(MgrStatistics::Instance().GetStatistic(StatisticType::Or_Hard).winCount, 1);
 }
 
 TEST_F(StatisticsTab, ThemeOnlyAfterInitialisation) {

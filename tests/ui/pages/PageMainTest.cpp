@@ -9,6 +9,7 @@
 #include "platform/AndroidPluginUtil.h"
 #include "play/model/SudokuGame.h"
 #include "play/services/GameLinks.h"
+#include "play/services/GameManager.h"
 #include "play/services/MgrSaveGame.h"
 #include "runtime/anim/Animation.h"
 #include "runtime/ui/graphics/Image.h"
@@ -369,34 +370,51 @@ TEST_F(PageMainTest, TapsOnScreensThatAreNotThereYetSaySoInThePlayersLanguage) {
     }
 }
 
-TEST_F(PageMainTest, ContinueLogsItsEventOnlyOnceTheSavedGameIsOpen) {
+// Continue counts (the record's lobbyContinue and the "H_CO" event) once the play page has shown
+// the game, whenever that is; without a play page the player is told so and nothing counts.
+TEST_F(PageMainTest, ContinueCountsOnlyOnceThePlayPageHasShownTheGame) {
     PuzzleGamePool::InitPools();
     saveOrdinary(1);
     AppEvents::OnEnterHomePage.raise();
-    std::vector<std::string> atShow;
+    auto storedContinues = [&] {
+        auto record = GameCompleteInfo::FromJsonText(store->getString(MgrSaveGame::SAVE_ANALYSE_KEY));
+        return record ? record->lobbyContinue : -1;
+    };
+
+    // Without a play page: restored, not counted, and the player is told it cannot be shown yet.
+    ASSERT_TRUE(tapAndSettle("PageHome/Bottom/ContinueBtn"));
+    EXPECT_TRUE(events.empty());
+    ASSERT_TRUE(GameManager::Instance().CurGame);
+    EXPECT_EQ(GameManager::Instance().CurGame->CompleteInfo.lobbyContinue, 0);
+    EXPECT_EQ(storedContinues(), 0);
+    ASSERT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 1u);
+    EXPECT_EQ(platform::AndroidPluginUtil::calls.toasts[0].first, "This feature is not available yet.");
+    platform::AndroidPluginUtil::calls.toasts.clear();
+
+    // A play page that shows the game a little later: the count waits for it.
+    std::function<void()> showDone;
     int shown = 0;
     GameLinks::ShowInPlayPage = [&](SudokuGame& game, std::function<void()> onShown) {
-        atShow = names();
         EXPECT_EQ(game.Id(), 13101042);
         ++shown;
-        if (onShown) onShown();
+        showDone = std::move(onShown);
     };
     ASSERT_TRUE(tapAndSettle("PageHome/Bottom/ContinueBtn"));
     EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(atShow.empty());
+    EXPECT_TRUE(events.empty()) << "not before the game is on screen";
+    ASSERT_TRUE(showDone);
+    showDone();
+    settle(0.1);
     ASSERT_EQ(names(), std::vector<std::string>{"H_CO"});
     EXPECT_EQ(events[0].params, (std::vector<EventParam>{{"id", std::int64_t{13101042}},
                                                          {"source", std::int64_t{3}},
                                                          {"type", std::int64_t{1}},
                                                          {"diff", std::int64_t{3}},
                                                          {"diffGroup", std::int64_t{10}}}));
+    EXPECT_EQ(GameManager::Instance().CurGame->CompleteInfo.lobbyContinue, 1);
+    EXPECT_EQ(storedContinues(), 1);
     EXPECT_TRUE(platform::AndroidPluginUtil::calls.toasts.empty());
-    // Without a play page the game is restored and the player is told it cannot be shown yet.
     GameLinks::ShowInPlayPage = nullptr;
-    ASSERT_TRUE(tapAndSettle("PageHome/Bottom/ContinueBtn"));
-    EXPECT_EQ(names(), (std::vector<std::string>{"H_CO", "H_CO"}));
-    ASSERT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 1u);
-    EXPECT_EQ(platform::AndroidPluginUtil::calls.toasts[0].first, "This feature is not available yet.");
     PuzzleGamePool::Clear();
 }
 

@@ -13,7 +13,7 @@ struct UIThemeTest : testpages::PagesFixture {
     // Opened from a button in the header, as the home and play pages do.
     UITheme& show(bool withSizes) {
         const runtime::Vec3 from = root->find("CanvasPage")->rectTransform().transformPoint({0, 760, 0});
-        UITheme* panel = ui().ShowTransient<UITheme>(ThemeButtonInfo{from, withSizes});
+        UITheme* panel = ui().ShowTransient<UITheme>(UIThemeParam{from, withSizes});
         EXPECT_NE(panel, nullptr);
         settle(0.5);
         return *panel;
