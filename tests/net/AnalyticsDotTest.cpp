@@ -171,6 +171,12 @@ TEST_F(AnalyticsDotTest, ADeletionRequestKeepsPersonalDataOutWhetherPendingConfi
         bool waitForAnswer;  // false: looked at while the request is still on its way
         bool confirmed;
     } cases[] = {{"pending", 200, false, false}, {"confirmed", 200, true, true}, {"failed", 500, true, false}};
+    // Only analytics bodies count: the deletion request itself may still reach the server late.
+    auto funcCount = [&] {
+        std::size_t n = 0;
+        for (const auto& r : server.requests()) n += r.path == "/func";
+        return n;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         store->setInt(PrivacyConsent::Key_Privacy, 1);
@@ -203,20 +209,20 @@ TEST_F(AnalyticsDotTest, ADeletionRequestKeepsPersonalDataOutWhetherPendingConfi
         expectPrivate(bodyOf(after), "event body");
 
         // This run's resend and the next start's both drop the kept bodies unsent.
-        const std::size_t before = server.requestCount();
+        const std::size_t before = funcCount();
         MgrAnalyticsDot::Instance().ResendFailedDots();
         stepFor(0.2);
-        EXPECT_EQ(server.requestCount(), before);
+        EXPECT_EQ(funcCount(), before);
         EXPECT_EQ(storedCount(), 0);
         // A body kept before the request (this run keeps no more: it reached its limit).
         store->setInt(MgrAnalyticsDot::failedDotCountPrefsKey, 1);
         store->setString(std::string(MgrAnalyticsDot::failedDotPrefsKeyPrefix) + "1", server.requests().front().body);
         restart();
         allowTracking(true);
-        const std::size_t atStart = server.requestCount();
+        const std::size_t atStart = funcCount();
         MgrAnalyticsDot::Instance().ResendFailedDots();
         stepFor(0.2);
-        EXPECT_EQ(server.requestCount(), atStart);
+        EXPECT_EQ(funcCount(), atStart);
         EXPECT_EQ(storedCount(), 0);
         expectPrivate(DeviceInfo::GetDeviceInfo(), "description at the next start");
 
