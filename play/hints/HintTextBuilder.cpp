@@ -32,6 +32,33 @@ bool EndsWith(const std::string& s, const char* tail) {
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
+// The composed phrases, spelled out so that each is a key of its own in the tables.
+std::string ThisUnit(const std::string& unit) {
+    if (unit == "column") return HintTextBuilder::HighlightText("this column");
+    if (unit == "block") return HintTextBuilder::HighlightText("this block");
+    return HintTextBuilder::HighlightText("this row");
+}
+std::string TheseCells(bool three) {
+    return three ? HintTextBuilder::HighlightText("these three cells") : HintTextBuilder::HighlightText("these two cells");
+}
+std::string TheOnlyCells(bool three) {
+    return three ? HintTextBuilder::HighlightText("the only three cells") : HintTextBuilder::HighlightText("the only two cells");
+}
+std::string TheseTwoLines(int lineType) {
+    return lineType == 1 ? HintTextBuilder::HighlightText("these two columns") : HintTextBuilder::HighlightText("these two rows");
+}
+std::string TwoLines(int lineType) {
+    return lineType == 1 ? HintTextBuilder::Sentence("two columns") : HintTextBuilder::Sentence("two rows");
+}
+// The unit word on its own, translated.
+std::string UnitSentence(int unitType) {
+    switch (unitType) {
+        case 1: return HintTextBuilder::Sentence("column");
+        case 2: return HintTextBuilder::Sentence("block");
+        default: return HintTextBuilder::Sentence("row");
+    }
+}
+
 }  // namespace
 
 void HintTextBuilder::RefreshHighlightColour() {
@@ -58,7 +85,12 @@ std::string HintTextBuilder::UnitWord(int unitType, bool translate) {
             word = "row";
             break;
     }
-    return translate ? LanguageManager::Instance().Translate(word) : word;
+    if (!translate) return word;
+    switch (unitType) {
+        case 1: return LanguageManager::Instance().Translate("column");
+        case 2: return LanguageManager::Instance().Translate("block");
+        default: return LanguageManager::Instance().Translate("row");
+    }
 }
 
 std::string HintTextBuilder::Sentence(const std::string& format, const std::vector<std::string>& args) {
@@ -111,38 +143,36 @@ std::string HintTextBuilder::BuildExplanation(const HintOperation& step) {
     RefreshHighlightColour();
     auto H = [](int d) { return Highlight(Num(d)); };
     auto Q = [](int d) { return QuoteHighlight(Num(d)); };
-    auto HT = [](const std::string& t) { return HighlightText(t); };
-    auto S = [](const std::string& t) { return Sentence(t); };
     // Digit group of a subset and the word for its size.
     auto group = [](const std::vector<int>& set) {
         return set.size() >= 3 ? D3(set[0], set[1], set[2]) : D2(set.at(0), set.at(1));
     };
-    auto sizeWord = [](const std::vector<int>& set) { return std::string(set.size() == 2 ? "two" : "three"); };
+    auto three = [](const std::vector<int>& set) { return set.size() != 2; };
 
     switch (step.methodID) {
         case 1: {
             const auto& s = static_cast<const FullHouseStep&>(step);
             const std::string U = UnitWord(s.rcsType);
-            return Join({Sentence("Examine {0}.", {HT("this " + U)}),
-                         Sentence("Only {0} has not yet been placed in {1}.", {H(s.fillNum), HT("this " + U)}),
-                         Sentence("As each number must appear once in any {0},", {S(U)}),
-                         Sentence("{0} must be placed in {1}.", {H(s.fillNum), S("the only one left cell")})});
+            return Join({Sentence("Examine {0}.", {ThisUnit(U)}),
+                         Sentence("Only {0} has not yet been placed in {1}.", {H(s.fillNum), ThisUnit(U)}),
+                         Sentence("As each number must appear once in any {0},", {UnitSentence(s.rcsType)}),
+                         Sentence("{0} must be placed in {1}.", {H(s.fillNum), Sentence("the only one left cell")})});
         }
         case 3:
         case 5:
         case 7: {
             const auto& s = static_cast<const FillHintStep&>(step);
-            return Join({Sentence("Examine {0}.", {HT("this cell")}),
+            return Join({Sentence("Examine {0}.", {HighlightText("this cell")}),
                          Sentence("Only {0} has not yet been placed in {1}.",
-                                  {H(s.fillNum), HT("its related row, column, and block")}),
+                                  {H(s.fillNum), HighlightText("its related row, column, and block")}),
                          Sentence("As each number can only appear once in any row, column, or block,"),
-                         Sentence("{0} must be placed in {1}.", {H(s.fillNum), HT("this cell")})});
+                         Sentence("{0} must be placed in {1}.", {H(s.fillNum), HighlightText("this cell")})});
         }
         case 9: {
             const auto& s = static_cast<const FillHintStep&>(step);
-            return Join({Sentence("Examine {0}.", {HT("this cell")}),
+            return Join({Sentence("Examine {0}.", {HighlightText("this cell")}),
                          Sentence("{0} is the only candidate number that can be placed in {1}.",
-                                  {Q(s.fillNum), HT("this cell")})});
+                                  {Q(s.fillNum), HighlightText("this cell")})});
         }
         case 2:
         case 4:
@@ -151,18 +181,18 @@ std::string HintTextBuilder::BuildExplanation(const HintOperation& step) {
             const auto& s = static_cast<const FillHintStep&>(step);
             const std::string U =
                 step.methodID == 2 ? std::string("block") : UnitWord(static_cast<const LineHatchStep&>(step).fill_rcType);
-            return Join({Sentence("Examine {0} and then look at {1}.", {Highlight("'" + Num(s.fillNum) + "'"), HT("this " + U)}),
+            return Join({Sentence("Examine {0} and then look at {1}.", {Highlight("'" + Num(s.fillNum) + "'"), ThisUnit(U)}),
                          Sentence("As each number must appear once and only once in any row, column, or block,"),
-                         Sentence("Only one cell left in {0} to place {1}.", {HT("this " + U), H(s.fillNum)}),
-                         Sentence("{0} must be placed in {1}.", {H(s.fillNum), S("that cell")})});
+                         Sentence("Only one cell left in {0} to place {1}.", {ThisUnit(U), H(s.fillNum)}),
+                         Sentence("{0} must be placed in {1}.", {H(s.fillNum), Sentence("that cell")})});
         }
         case 10:
         case 11: {
             const auto& s = static_cast<const HiddenSingleStep&>(step);
             const std::string U = UnitWord(s.rcsType);
-            return Join({Sentence("Examine {0} and then look at {1}.", {Q(s.fillNum), HT("this " + U)}),
-                         Sentence("Only one cell left in {0} to place {1}.", {HT("this " + U), H(s.fillNum)}),
-                         Sentence("{0} must be placed in {1}.", {H(s.fillNum), S("that cell")})});
+            return Join({Sentence("Examine {0} and then look at {1}.", {Q(s.fillNum), ThisUnit(U)}),
+                         Sentence("Only one cell left in {0} to place {1}.", {ThisUnit(U), H(s.fillNum)}),
+                         Sentence("{0} must be placed in {1}.", {H(s.fillNum), Sentence("that cell")})});
         }
         case 12:
         case 13: {
@@ -178,41 +208,41 @@ std::string HintTextBuilder::BuildExplanation(const HintOperation& step) {
                 d = s.removeNote;
                 E = UnitWord(s.rcType);
             }
-            return Join({Sentence("Examine {0} and then look at {1}.", {Q(d), HT("this " + E)}),
+            return Join({Sentence("Examine {0} and then look at {1}.", {Q(d), ThisUnit(E)}),
                          Sentence("All these cells with {0} in {1} are in the same {2}.",
-                                  {Q(d), HT("this " + E), UnitWord(shared, true)}),
+                                  {Q(d), ThisUnit(E), UnitWord(shared, true)}),
                          Sentence("As these cells must contain {0},", {H(d)}),
-                         Sentence("{0} can be removed from {1}.", {Q(d), S("any other related cells")})});
+                         Sentence("{0} can be removed from {1}.", {Q(d), Sentence("any other related cells")})});
         }
         case 14:
         case 15: {
             const auto& s = static_cast<const NakedSubsetStep&>(step);
-            const std::string U = UnitWord(s.rcsType), N = sizeWord(s.noteSet), G = group(s.noteSet);
+            const std::string U = UnitWord(s.rcsType), G = group(s.noteSet);
+            const bool n3 = three(s.noteSet);
             return Join({Sentence("Examine {0} and then look at {1}.",
-                                  {HT("this " + U),
-                                   Sentence("{0} that can only be placed with {1}", {HT("these " + N + " cells"), HT(G)})}),
-                         Sentence("As {0} must be placed in {1},", {HT(G), HT("these " + N + " cells")}),
-                         Sentence("{0} can be removed from {1}.",
-                                  {HT(G), Sentence("any other cells in {0}", {HT("this " + U)})})});
+                                  {ThisUnit(U), Sentence("{0} that can only be placed with {1}", {TheseCells(n3), HighlightText(G)})}),
+                         Sentence("As {0} must be placed in {1},", {HighlightText(G), TheseCells(n3)}),
+                         Sentence("{0} can be removed from {1}.", {HighlightText(G), Sentence("any other cells in {0}", {ThisUnit(U)})})});
         }
         case 16:
         case 22: {
             const auto& s = static_cast<const HiddenSubsetStep&>(step);
-            const std::string U = UnitWord(s.rcsType), N = sizeWord(s.noteSet), G = group(s.noteSet);
+            const std::string U = UnitWord(s.rcsType), G = group(s.noteSet);
+            const bool n3 = three(s.noteSet);
             return Join({Sentence("Examine {0} and then look at {1}.",
-                                  {HT("this " + U),
-                                   Sentence("{0} that can be placed with {1}", {HT("the only " + N + " cells"), HT(G)})}),
-                         Sentence("As {0} must be placed in {1},", {HT(G), Sentence("some cells in {0}", {HT("this " + U)})}),
-                         Sentence("{0} can be removed from {1}.", {S("the any other notes"), HT("these " + N + " cells")})});
+                                  {ThisUnit(U), Sentence("{0} that can be placed with {1}", {TheOnlyCells(n3), HighlightText(G)})}),
+                         Sentence("As {0} must be placed in {1},", {HighlightText(G), Sentence("some cells in {0}", {ThisUnit(U)})}),
+                         Sentence("{0} can be removed from {1}.", {Sentence("the any other notes"), TheseCells(n3)})});
         }
         case 17: {
             const auto& s = static_cast<const XWingStep&>(step);
-            const std::string U = UnitWord(s.refRCType), O = s.refRCType != 1 ? "column" : "row";
+            // The crossing lines are of the other type.
+            const int other = s.refRCType != 1 ? 1 : 0;
             const int d = s.toremoveNote;
-            return Join({Sentence("Examine {0} and then look at {1}.", {Q(d), HT("these two " + U + "s")}),
-                         Sentence("Only {0} on {1} can place {2}.", {HT("these four cells"), S("two " + O + "s"), H(d)}),
-                         Sentence("As both {0} should be in different {1},", {H(d), S(O)}),
-                         Sentence("{0} can be removed from {1}.", {Q(d), S("any other related cells")})});
+            return Join({Sentence("Examine {0} and then look at {1}.", {Q(d), TheseTwoLines(s.refRCType)}),
+                         Sentence("Only {0} on {1} can place {2}.", {HighlightText("these four cells"), TwoLines(other), H(d)}),
+                         Sentence("As both {0} should be in different {1},", {H(d), UnitSentence(other)}),
+                         Sentence("{0} can be removed from {1}.", {Q(d), Sentence("any other related cells")})});
         }
         case 18: {
             const auto& s = static_cast<const XYWingStep&>(step);
@@ -221,37 +251,37 @@ std::string HintTextBuilder::BuildExplanation(const HintOperation& step) {
             for (int d : s.threeNote)
                 if (d != c) ab.push_back(d);
             ab.resize(2, 0);
-            return Join({Sentence("Examine {0}.", {HT("these three cells")}),
+            return Join({Sentence("Examine {0}.", {HighlightText("these three cells")}),
                          Sentence("Whether {0} is placed with {1}, there is always a {2} in the other two cells.",
                                   {HighlightText("the cell noted {0}", {D2(ab[0], ab[1])}),
                                    HighlightText("'{0}'/'{1}'", {Num(ab[0]), Num(ab[1])}), Q(c)}),
-                         Sentence("{0} can be removed from {1}.", {Q(c), S("any other related cells")})});
+                         Sentence("{0} can be removed from {1}.", {Q(c), Sentence("any other related cells")})});
         }
         case 19: {
             const auto& s = static_cast<const BivalueGraveStep&>(step);
             const int a = s.otherTwoNote.at(0), b = s.otherTwoNote.at(1);
-            return Join({Sentence("Examine {0}.", {HT("the entire grid")}),
+            return Join({Sentence("Examine {0}.", {HighlightText("the entire grid")}),
                          Sentence("All cells except one have only two notes."),
                          Sentence("Place {0} in that cell will cause the puzzle to be unsolvable.", {Highlight(Slash(a, b))}),
-                         Sentence("{0} can be removed from {1}.", {Highlight(D2(a, b)), HT("that cell")})});
+                         Sentence("{0} can be removed from {1}.", {Highlight(D2(a, b)), HighlightText("that cell")})});
         }
         case 20: {
             const auto& s = static_cast<const UniqueRectangleStep&>(step);
             const int a = s.removeNoteSet.at(0), b = s.removeNoteSet.at(1);
-            return Join({Sentence("Examine {0} in {1}.", {HT("these four cells"), HT("two blocks")}),
+            return Join({Sentence("Examine {0} in {1}.", {HighlightText("these four cells"), HighlightText("two blocks")}),
                          Sentence("If this puzzle can be solved when this cell is placed with {0},", {H(a)}),
                          Sentence("then it can also be solved when this cell is placed with {0}.", {H(b)}),
                          Sentence("As each puzzle has a unique solution,"),
-                         Sentence("{0} can be removed from {1}.", {Highlight(D2(a, b)), S("this cell")})});
+                         Sentence("{0} can be removed from {1}.", {Highlight(D2(a, b)), Sentence("this cell")})});
         }
         case 21: {
             const auto& s = static_cast<const AvoidableRectangleStep&>(step);
             const int d = s.removeNote, e = s.anotherNumber;
-            return Join({Sentence("Examine {0} in {1}.", {HT("these four cells"), HT("two blocks")}),
+            return Join({Sentence("Examine {0} in {1}.", {HighlightText("these four cells"), HighlightText("two blocks")}),
                          Sentence("If this puzzle can be solved when this cell is placed with {0},", {H(d)}),
                          Sentence("it would be unreasonable if {0} in {1} cannot be exchanged.",
-                                  {Highlight(D2(d, e)), HT("these four cells")}),
-                         Sentence("{0} can be removed from {1}.", {Q(d), HT("this cell")})});
+                                  {Highlight(D2(d, e)), HighlightText("these four cells")}),
+                         Sentence("{0} can be removed from {1}.", {Q(d), HighlightText("this cell")})});
         }
         default: runtime::logError("hint text: no explanation for methodID {}", step.methodID); return {};
     }
