@@ -40,6 +40,7 @@ public:
         MgrMemento::Instance().UseNormalKey();
         MgrSetting::Instance().MistakeLimit(true);
         MgrSetting::Instance().Hint(true);
+        MgrSetting::Instance().AutoClearWrongNote(true);
     }
     ~HintWorld() {
         flow.reset();
