@@ -20,7 +20,7 @@ namespace {
 using hinttest::HintWorld;
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kGames = 24;
+constexpr int kGames = 50;
 #else
 constexpr int kGames = 200;
 #endif
