@@ -5,6 +5,7 @@
 #include "play/services/MgrSetting.h"
 #include "runtime/log/Log.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/language/TextTable.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -21,15 +22,69 @@ std::string D2(int a, int b) { return Fill("'{0}''{1}'", {Num(a), Num(b)}); }
 std::string D3(int a, int b, int c) { return Fill("'{0}''{1}''{2}'", {Num(a), Num(b), Num(c)}); }
 std::string Slash(int a, int b) { return Fill("'{0}'/'{1}'", {Num(a), Num(b)}); }
 
-std::string Join(const std::vector<std::string>& sentences) {
-    std::string out;
-    for (const auto& s : sentences) out += s;
-    return out;
-}
-
 bool EndsWith(const std::string& s, const char* tail) {
     const std::string t(tail);
     return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+}
+
+// The first code point of a UTF-8 text and its length in bytes (0 when there is none).
+char32_t FirstCodePoint(const std::string& s, std::size_t at, std::size_t& length) {
+    length = 0;
+    if (at >= s.size()) return 0;
+    const auto b0 = static_cast<unsigned char>(s[at]);
+    if (b0 < 0x80) {
+        length = 1;
+        return b0;
+    }
+    if ((b0 & 0xE0) == 0xC0 && at + 1 < s.size()) {
+        length = 2;
+        return static_cast<char32_t>(((b0 & 0x1F) << 6) | (static_cast<unsigned char>(s[at + 1]) & 0x3F));
+    }
+    return 0;
+}
+
+// The small letter of a capital of the Latin and Cyrillic letters the tables use, or 0.
+char32_t SmallOf(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c >= 0x100 && c <= 0x17F && c % 2 == 0 && c != 0x130) return c + 1;
+    if (c >= 0x218 && c <= 0x21B && c % 2 == 0) return c + 1;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    return 0;
+}
+
+std::string Utf8(char32_t c) {
+    std::string out;
+    if (c < 0x80) out += static_cast<char>(c);
+    else {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// A translated sentence cannot know whether it follows a full stop or a comma; after a comma
+// its first word takes a small letter (a word, not a name such as a technique's).
+void LowerFirstWord(std::string& sentence) {
+    std::size_t n1 = 0, n2 = 0;
+    const char32_t first = FirstCodePoint(sentence, 0, n1);
+    const char32_t second = FirstCodePoint(sentence, n1, n2);
+    const char32_t small = SmallOf(first);
+    if (!small || n2 == 0 || SmallOf(second) != 0) return;
+    const bool letter = (second >= U'a' && second <= U'z') || second == U'(' || second >= 0xDF;
+    if (letter) sentence.replace(0, n1, Utf8(small));
+}
+
+std::string Join(std::vector<std::string> sentences) {
+    // English has no table and shows its templates exactly as written.
+    const bool translated = TextTable::Count() > 0;
+    std::string out;
+    for (std::size_t i = 0; i < sentences.size(); ++i) {
+        if (translated && i > 0 && EndsWith(sentences[i - 1], ", ")) LowerFirstWord(sentences[i]);
+        out += sentences[i];
+    }
+    return out;
 }
 
 // The composed phrases, spelled out so that each is a key of its own in the tables.

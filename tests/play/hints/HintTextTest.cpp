@@ -184,3 +184,33 @@ TEST_F(HintText, UnknownIdsAndUnitsAreLoggedAndFallBack) {
 
 }  // namespace
 }  // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+TEST_F(HintText, ASentenceAfterACommaGoesOnInSmallLetters) {
+    PointingStep pointing(12);
+    pointing.removeNote = 2;
+    struct Case {
+        const char* code;
+        const char* tail;  // the last sentence, after "... contain 2,"
+    };
+    for (const Case& c : {Case{"fr", "on peut retirer"}, Case{"ru", "['2'] можно"}, Case{"hu", "így ['2']"}, Case{"de", "streiche ['2']"},
+                          Case{"es", "elimina ['2']"}}) {
+        UseLanguage(c.code);
+        const std::string text = HintTextBuilder::BuildExplanation(pointing);
+        EXPECT_NE(text.find(Day(c.tail)), std::string::npos) << c.code << ": " << text;
+    }
+    UseLanguage("ru");
+    HiddenSubsetStep hidden(16);
+    hidden.noteSet = {8, 3};
+    EXPECT_NE(HintTextBuilder::BuildExplanation(hidden).find("</color>, все прочие"), std::string::npos);
+    // After a full stop the sentence keeps its capital.
+    BivalueGraveStep bug(19);
+    bug.otherTwoNote = {6, 9};
+    UseLanguage("fr");
+    EXPECT_NE(HintTextBuilder::BuildExplanation(bug).find("insoluble. On peut retirer"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace sudoku
