@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HintWorld.h"
+#include "play/services/GameMoves.h"
 
 namespace sudoku {
 namespace {
@@ -129,6 +130,17 @@ TEST(HintFlow, NotesRepairMarksTheFaultyCellsAndClosingClearsAndRepairs) {
     }
     EXPECT_EQ(NotesOf(board, rightCell), rightNotes);
     EXPECT_TRUE(world.flow->CheckNotesForHint()) << "the notes are complete and right afterwards";
+
+    // Undo takes back the repaired notes in one step, then the erased digit.
+    ASSERT_TRUE(GameMoves::Undo());
+    world.board->Reload();
+    for (int k : empty) {
+        if (k == wrongDigitCell) continue;
+        EXPECT_EQ(NotesOf(board, k), before[k]) << "cell " << k;
+    }
+    EXPECT_EQ(board.Digit(wrongDigitCell), 0);
+    ASSERT_TRUE(GameMoves::Undo());
+    EXPECT_EQ(board.Digit(wrongDigitCell), wrong);
 }
 
 TEST(HintFlow, NotesDecideWhichTechniquesAreSearched) {

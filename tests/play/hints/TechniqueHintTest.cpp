@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "HintWorld.h"
+#include "play/services/GameMoves.h"
+#include "storage/SaveData.h"
 
 namespace sudoku {
 namespace {
@@ -409,6 +411,27 @@ TEST(TechniqueHints, EachTechniqueIsExplainedMarkedAndAppliedExactly) {
             EXPECT_EQ(world.game->GetFlag(c.fillCell), QusFlag::Right);
         }
         EXPECT_EQ(world.game->Mistakes(), 0);
+
+        // The saved game holds the hint's change at once.
+        world.engine->step();
+        const auto saved = SaveData::FromJsonText(world.store->getString("SAVEDATA_KEY", ""));
+        ASSERT_TRUE(saved);
+        for (int k = 0; k < 81; ++k) {
+            if (board.IsGiven(k)) continue;
+            const UnitBlockRecord* entry = saved->GetEntry(k);
+            std::string notes;
+            for (int n : NotesOf(board, k)) notes += static_cast<char>('0' + n);
+            EXPECT_EQ(entry ? entry->n : 0, board.Digit(k)) << "saved cell " << k;
+            EXPECT_EQ(entry ? entry->no : std::string(), notes) << "saved cell " << k;
+        }
+
+        // One undo takes the whole step back.
+        ASSERT_TRUE(GameMoves::Undo());
+        world.board->Reload();
+        for (int k = 0; k < 81; ++k) {
+            EXPECT_EQ(board.Digit(k), digitsBefore[static_cast<std::size_t>(k)]) << "undone cell " << k;
+            EXPECT_EQ(NotesOf(board, k), notesBefore[static_cast<std::size_t>(k)]) << "undone cell " << k;
+        }
     }
 }
 
