@@ -86,6 +86,9 @@ TEST(HintPlayThrough, EveryBankGameIsWonByHintsAloneWithoutAMistake) {
                 continue;
             }
             ASSERT_TRUE(d.kind == HintKind::Technique || d.kind == HintKind::SmartNotes) << "file " << file;
+            // The board has 2 frames and 6 masks for one hint.
+            EXPECT_LE(d.frames.size(), 2u) << "file " << file << " id " << d.methodID;
+            EXPECT_LE(d.masks.size(), 6u) << "file " << file << " id " << d.methodID;
             if (d.kind == HintKind::SmartNotes) ++smartNotes;
             else ++seen[d.methodID];
             // What the display says must be true of the answer.
