@@ -124,9 +124,8 @@ TEST_F(DataRequest, SettingsAboutLeadsToTheDetailsPageAndTheRequest) {
     run->d->stepSeconds(0.8);
     ASSERT_TRUE(run->d->isActive(Details));
     const std::string description = run->d->text(std::string(Details) + "/Description");
-    EXPECT_EQ(description, BehavApplyLanguage::Translate("You have the additional rights to request your data processing, "
-                                                         "such as delete your personal data or update your personal data.") +
-                               BehavApplyLanguage::Translate("You can see more in our Privacy Policy."));
+    EXPECT_EQ(description, "You have the additional rights to request your data processing, such as delete your personal "
+                           "data or update your personal data. You can see more in our Privacy Policy.");
     for (const auto& [theme, name] : themes) {
         UIManager::Instance().ChangeThemeAll(theme);
         run->d->step(2);
@@ -156,6 +155,20 @@ TEST_F(DataRequest, SettingsAboutLeadsToTheDetailsPageAndTheRequest) {
 }
 
 // A refused or failed request stays pending, is not recorded, and goes again at the next start.
+TEST(DataRequestText, SentencesAreSpacedWhereTheScriptSpacesThem) {
+    const struct {
+        const char *first, *second, *joined;
+    } cases[] = {
+        {"First.", "Second.", "First. Second."},
+        {"Erste!", "Zweite.", "Erste! Zweite."},
+        {"First. ", "Second.", "First. Second."},
+        {"第一。", "第二。", "第一。第二。"},
+        {"ข้อแรก", "ข้อสอง", "ข้อแรกข้อสอง"},
+        {"", "Second.", "Second."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PagePrivavyDetails::JoinSentences(c.first, c.second), c.joined) << c.first;
+}
+
 TEST_F(DataRequest, UnconfirmedRequestIsKeptAndSentAgainAtTheNextStart) {
     for (int status : {500, 404}) {
         SCOPED_TRACE(status);

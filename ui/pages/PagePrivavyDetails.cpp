@@ -1,5 +1,9 @@
 #include "ui/pages/PagePrivavyDetails.h"
 
+#include <cctype>
+#include <cstring>
+
+
 #include "platform/AndroidPluginUtil.h"
 #include "platform/MgrUMP.h"
 #include "runtime/core/GameObject.h"
@@ -67,11 +71,16 @@ void PagePrivavyDetails::OnShow(const UIParam& param) {
     auto setText = [](runtime::GameObject* o, const std::string& text) {
         if (auto* t = o ? o->getComponentInChildren<runtime::Text>() : nullptr) t->setText(text);
     };
-    setText(description.get(),
-            BehavApplyLanguage::Translate(RightsText) +
-                BehavApplyLanguage::Translate("You can see more in our Privacy Policy."));
+    setText(description.get(), JoinSentences(BehavApplyLanguage::Translate(RightsText),
+                                              BehavApplyLanguage::Translate("You can see more in our Privacy Policy.")));
     setText(warningTxt.get(), "* " + BehavApplyLanguage::Translate("We will tell you the processing result via email."));
     if (runtime::GameObject* w = warningTxt.get()) w->setActive(false);
+}
+
+std::string PagePrivavyDetails::JoinSentences(const std::string& first, const std::string& second) {
+    const bool spaced = !first.empty() && std::strchr(".!?:;,", first.back()) != nullptr && !second.empty() &&
+                        !std::isspace(static_cast<unsigned char>(second.front()));
+    return spaced ? first + " " + second : first + second;
 }
 
 void PagePrivavyDetails::OnSend() {

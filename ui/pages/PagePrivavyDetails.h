@@ -23,6 +23,9 @@ public:
     void OnSend();
     // Seam for tests and desktops without a network check.
     static bool NetworkReachable();
+    // The rights text and the policy pointer read as one paragraph: scripts that put a space
+    // after a full stop get one, the others (CJK, Thai) are joined as they stand.
+    static std::string JoinSentences(const std::string& first, const std::string& second);
 
 private:
     void PlayThankYou();
