@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "runtime/io/DataPaths.h"
+#include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 
 namespace sudoku::platform {
@@ -15,6 +16,7 @@ void SdkLog::Append(const std::string& sdk, const std::string& call, runtime::js
     line["call"] = call;
     if (details.is_object())
         for (auto it = details.begin(); it != details.end(); ++it) line[it.key()] = it.value();
+    runtime::files::rotateIfLarger(File(), runtime::files::kLogFileLimit);
     std::ofstream out(File(), std::ios::app);
     if (!out) {
         runtime::logError("sdk log: cannot append to {}", File().string());

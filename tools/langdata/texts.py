@@ -440,6 +440,9 @@ row("6x6", *["6x6"] * 15)
 row("16x16", *["16x16"] * 15)
 
 
+# start-up: a data folder that cannot be written
+row("Your progress cannot be saved on this device.", "无法在此设备上保存您的进度。", "このデバイスでは進行状況を保存できません。", "이 기기에서는 진행 상황을 저장할 수 없습니다.", "Votre progression ne peut pas être enregistrée sur cet appareil.", "Dein Fortschritt kann auf diesem Gerät nicht gespeichert werden.", "Tu progreso no se puede guardar en este dispositivo.", "Seu progresso não pode ser salvo neste dispositivo.", "I tuoi progressi non possono essere salvati su questo dispositivo.", "Прогресс нельзя сохранить на этом устройстве.", "لا يمكن حفظ تقدمك على هذا الجهاز.", "ไม่สามารถบันทึกความคืบหน้าของคุณบนอุปกรณ์นี้ได้", "Không thể lưu tiến trình của bạn trên thiết bị này.", "Progres Anda tidak dapat disimpan di perangkat ini.", "A haladásod nem menthető ezen az eszközön.", "Progresul tău nu poate fi salvat pe acest dispozitiv.")
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",
                         "Languages")
