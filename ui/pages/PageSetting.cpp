@@ -57,7 +57,29 @@ void PageSetting::LoadUI() {
     aboutBtn = rowControl<CtrSetRightArrow>(c, "About");
     cancelSubscriptionBtn = rowControl<CtrSetRightArrow>(c, "CancelSubscription");
     quitBtn = rowControl<CtrSetRightArrow>(c, "Quit");
+    rowTops_.clear();
+    if (c) {
+        for (std::size_t i = 0; i < c->childCount(); ++i) rowTops_.push_back(c->child(i)->rectTransform().anchoredPosition().y);
+        contentHeight_ = c->rectTransform().sizeDelta().y;
+    }
     WireControls();
+}
+
+void PageSetting::StackRows() {
+    GameObject* c = content_.get();
+    if (!c || rowTops_.size() != c->childCount()) return;
+    float shift = 0.0f;
+    for (std::size_t i = 0; i < c->childCount(); ++i) {
+        auto& rt = c->child(i)->rectTransform();
+        if (!c->child(i)->activeSelf()) {
+            // The room down to the next row's top, or to the list's end for the last one.
+            const float next = i + 1 < rowTops_.size() ? rowTops_[i + 1] : -contentHeight_;
+            shift += rowTops_[i] - next;
+            continue;
+        }
+        rt.setAnchoredPosition({rt.anchoredPosition().x, rowTops_[i] + shift});
+    }
+    c->rectTransform().setSizeDelta({c->rectTransform().sizeDelta().x, contentHeight_ - shift});
 }
 
 void PageSetting::WireControls() {
@@ -107,6 +129,7 @@ void PageSetting::WireControls() {
 void PageSetting::OnVipStateChanged(bool subscribed) {
     if (VIPBtn) VIPBtn->gameObject()->setActive(!subscribed);
     if (cancelSubscriptionBtn) cancelSubscriptionBtn->gameObject()->setActive(subscribed);
+    StackRows();
 }
 
 void PageSetting::ShowNotice(const std::string& what) {
