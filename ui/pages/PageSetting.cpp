@@ -155,6 +155,11 @@ void PageSetting::ApplyTheme(ThemeId theme) {
         TintGraphic(top, PanelColours::Current().pageBG[static_cast<int>(theme)]);
     for (auto& item : ctrThemeList_)
         if (item) item->SetTheme(static_cast<int>(theme));
+    // Section headings sit on the page background: a grey that keeps 4.5:1 against it in
+    // the light themes, a light grey on the dark one.
+    if (GameObject* c = content_.get())
+        for (const char* section : {"Section_Sound", "Section_Play", "Section_More"})
+            TintGraphic(c->find(section), theme == ThemeId::Night ? "#9AA5B8" : "#56627A");
 }
 
 }  // namespace sudoku
