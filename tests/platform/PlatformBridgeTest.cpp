@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/AndroidPluginUtil.h"
+#include "platform/sdk/SdkLog.h"
 #include "runtime/io/Files.h"
 #include "runtime/time/Clock.h"
 #include "shell/PlayerUtils.h"
@@ -112,6 +113,22 @@ TEST_F(Bridge, AGarbledInstallMarkerIsWrittenAgainNotReadAsADateIn1970) {
             EXPECT_EQ(AndroidPluginUtil::GetAppInstalledTime(), installed);
         }
     }
+}
+
+TEST_F(Bridge, TheSdkEventLogMovesAsideAtTheSizeLimit) {
+    const auto file = platform::SdkLog::File();
+    auto older = file;
+    older += ".1";
+    const std::string full(runtime::files::kLogFileLimit, 'x');
+    ASSERT_TRUE(runtime::files::writeText(file, full).ok());
+    platform::SdkLog::Append("analytics", "logEvent", runtime::json::JsonValue{{"name", "G_CS"}});
+    EXPECT_EQ(runtime::files::readText(older).valueOr(""), full);
+    const auto lines = platform::SdkLog::Read();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["name"], "G_CS");
+    // Below the limit it just grows.
+    platform::SdkLog::Append("analytics", "logEvent", runtime::json::JsonValue{{"name", "G_CS"}});
+    EXPECT_EQ(platform::SdkLog::Read().size(), 2u);
 }
 
 TEST_F(Bridge, IphoneModelsAreReadFromTheDigitBeforeTheComma) {
