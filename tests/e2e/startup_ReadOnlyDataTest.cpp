@@ -87,6 +87,7 @@ TEST(StartupReadOnlyData, TheSavedStateShowsAndTheToastSaysOnceThatProgressCanno
     const auto before = contents(folder);
     {
         AsAnotherUser nobody;
+        if (geteuid() == 0) GTEST_SKIP() << "root cannot take another user's rights here";
         testsupport::ErrorLog log;
         run.store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(folder));
         run.store->attachTo(run.h.engine());

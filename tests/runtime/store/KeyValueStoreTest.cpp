@@ -364,6 +364,7 @@ TEST(KeyValueStore, AFolderThatCannotBeWrittenStillShowsTheSavedValuesAndLosesNo
         ErrorLog log;
         {
             AsAnotherUser nobody;
+            if (geteuid() == 0) GTEST_SKIP() << "root cannot take another user's rights here";
             KeyValueStore store(file);
             EXPECT_FALSE(store.isPersistent());
             EXPECT_TRUE(store.isReadOnly());
