@@ -40,4 +40,23 @@ string(FIND "${log}" "[error]" errorAt)
 if(NOT errorAt EQUAL -1)
   message(FATAL_ERROR "the installed game logged errors:\n${log}")
 endif()
+# A broken settings file is reported in the log file too, with where the JSON breaks.
+file(WRITE "${WORK_DIR}/broken.json" "{\n  \"hosts\": {\n    \"sync\": 1,,\n}}\n")
+execute_process(COMMAND "${prefix}/bin/sudoku" --headless --frames 2 --data-dir "${WORK_DIR}/data2"
+                        --settings "${WORK_DIR}/broken.json"
+                WORKING_DIRECTORY "${WORK_DIR}" RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+file(READ "${WORK_DIR}/data2/log.txt" log2)
+string(FIND "${log2}" "are not valid JSON (line 3, column" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the broken settings file is not in log.txt with its line:\n${log2}")
+endif()
+
+# --help lists every flag, one line each.
+execute_process(COMMAND "${prefix}/bin/sudoku" --help RESULT_VARIABLE rc OUTPUT_VARIABLE help)
+foreach(flag --headless --frames --data-dir --settings --screenshot --fixed-step --help)
+  string(FIND "${help}" "\n  ${flag}" at)
+  if(NOT rc EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "--help does not list ${flag}:\n${help}")
+  endif()
+endforeach()
 file(REMOVE_RECURSE "${prefix}")

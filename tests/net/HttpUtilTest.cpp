@@ -1,4 +1,3 @@
-#include "runtime/log/Log.h"
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,6 +6,7 @@
 #include "net/HttpUtil.h"
 #include "net/ServerHosts.h"
 #include "runtime/crypto/Gzip.h"
+#include "runtime/log/Log.h"
 #include "tests/net/NetFixture.h"
 
 namespace sudoku {
