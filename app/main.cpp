@@ -3,6 +3,8 @@
 #include "runtime/app/CommandLine.h"
 #include "runtime/app/Host.h"
 #include "runtime/app/Settings.h"
+#include "runtime/io/DataPaths.h"
+#include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 #include "runtime/render/SdlPresenter.h"
 #include "shell/Main.h"
@@ -10,6 +12,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 void onSignal(int) { runtime::Host::requestStop(); }
@@ -27,6 +30,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // The log file first, so a broken settings file is reported there too.
+    const std::filesystem::path dataDir = options.dataDir.empty() ? runtime::DataPaths::defaultPersistentFolder()
+                                                                  : std::filesystem::path(options.dataDir);
+    if (runtime::files::createFolders(dataDir).ok()) runtime::log::setFile((dataDir / "log.txt").string());
     runtime::Settings settings =
         options.settingsFile.empty() ? runtime::Settings() : runtime::Settings::fromFile(options.settingsFile);
     // A window, or offscreen when headless or when no display can be opened.
@@ -42,7 +49,6 @@ int main(int argc, char** argv) {
     const bool defaultShot = fellBack && options.screenshotFile.empty();
     runtime::Host host(options, std::move(settings));
     host.setPresenter(presenter.get());
-    runtime::log::setFile((host.dataDir() / "log.txt").string());
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     // The game's first object: it starts everything else.

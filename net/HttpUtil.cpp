@@ -32,7 +32,7 @@ runtime::WebRequestPtr HttpUtil::Send(runtime::WebRequestOptions options) {
     if (!HasServer(options.url)) {
         // No host set: fail like a network error, without sending, and say so once.
         if (loggedOffline_.insert(options.url).second)
-            runtime::logError("HttpUtil: no server for {}; requests to it fail until one is set", options.url);
+            runtime::logInfo("HttpUtil: no server for {}; requests to it fail until one is set", options.url);
         return nullptr;
     }
     options.timeouts = runtime::WebTimeouts{std::chrono::milliseconds(ServerHosts::ConnectTimeoutMs()),

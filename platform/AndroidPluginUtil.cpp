@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "platform/DesktopToast.h"
 #include "runtime/core/Engine.h"
 #include "runtime/io/DataPaths.h"
+#include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 #include "runtime/time/Clock.h"
 
@@ -81,23 +83,35 @@ bool AndroidPluginUtil::GetGooglePlayInstalled() {
     return fake.googlePlay.value_or(true);
 }
 
+std::optional<std::int64_t> AndroidPluginUtil::ParseInstalledMs(std::string_view text, std::int64_t nowMs) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    std::int64_t ms = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), ms);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    // Milliseconds since 1970: anything before this program existed, or later than a day from
+    // now, is not a time we wrote.
+    constexpr std::int64_t kYear2020Ms = 1577836800000;
+    constexpr std::int64_t kDayMs = 24LL * 3600 * 1000;
+    if (ms < kYear2020Ms || ms > nowMs + kDayMs) return std::nullopt;
+    return ms;
+}
+
 std::int64_t AndroidPluginUtil::GetAppInstalledTime() {
     if (!fake.present) return -1;
     if (fake.installedMs) return *fake.installedMs;
     const std::filesystem::path folder = runtime::DataPaths::current().persistentFolder();
     if (folder.empty()) return -1;
     const std::filesystem::path marker = folder / "installed_at.txt";
-    {
-        std::ifstream in(marker);
-        long long ms = 0;
-        if (in >> ms && ms > 0) return ms;
-    }
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          runtime::Clock::now().time_since_epoch())
                          .count();
-    std::ofstream out(marker, std::ios::trunc);
-    if (!(out << now)) {
-        runtime::logError("Cannot write the install marker \"{}\"", marker.string());
+    if (runtime::files::exists(marker)) {
+        if (const auto ms = ParseInstalledMs(runtime::files::readText(marker).valueOr(""), now)) return *ms;
+        runtime::logError("The install marker \"{}\" is garbled; it is written again with the time of now",
+                          marker.string());
+    }
+    if (auto written = runtime::files::writeText(marker, std::to_string(now)); !written) {
+        runtime::logError("Cannot write the install marker \"{}\": {}", marker.string(), written.error());
         return -1;
     }
     return now;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sudoku::platform {
@@ -48,6 +49,9 @@ public:
     static bool GetGooglePlayInstalled();
     // Milliseconds since 1970 (UTC) when the game first ran here, or -1.
     static std::int64_t GetAppInstalledTime();
+    // The install marker's text as milliseconds since 1970, or nothing when it is not a time
+    // this program could have written (garbled, cut short, before 2020, far in the future).
+    static std::optional<std::int64_t> ParseInstalledMs(std::string_view text, std::int64_t nowMs);
     static void Toast(const std::string& message, int length);
     static void setVibrator();
     static void FinishByAndroid();

@@ -33,8 +33,14 @@ nlohmann::json LocalNotifications::Load() {
 }
 
 void LocalNotifications::Save(const nlohmann::json& state) {
-    if (!runtime::files::writeText(File(), state.dump(2)))
-        runtime::logError("Cannot write the notifications file \"{}\"", File().string());
+    // A folder that cannot be written refuses every save: said once until a save works again.
+    static bool failing = false;
+    if (auto written = runtime::files::writeText(File(), state.dump(2)); !written) {
+        if (!failing) runtime::logError("Cannot write the notifications file \"{}\": {}", File().string(), written.error());
+        failing = true;
+    } else {
+        failing = false;
+    }
 }
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& c) {

@@ -28,6 +28,7 @@
 #include "shell/LandedServices.h"
 #include "shell/LocalNotifier.h"
 #include "shell/LoginTracker.h"
+#include "shell/PlayerUtils.h"
 #include "shell/PrivacyConsent.h"
 #include "shell/SdkBootstrap.h"
 #include "shell/ServicesBootstrap.h"
@@ -37,6 +38,7 @@
 #include "ui/framework/PuzzleGamePool.h"
 #include "ui/framework/SingletonBase.h"
 #include "ui/framework/UIManager.h"
+#include "ui/language/BehavApplyLanguage.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/pages/PageLoading.h"
 #include "ui/pages/PageMain.h"
@@ -174,6 +176,9 @@ runtime::Routine Main::StartRoutineB(Main*) {
     AppEvents::GameStart.raise();
     const MgrGuide& guide = MgrGuide::Instance();
     OpenFirstPage(ChooseFirstPage(guide.GUIDE_SELECTED(), guide.GUIDE_PASS_STEP1()));
+    // The store has logged why; the player hears it once, before playing for nothing.
+    if (const runtime::KeyValueStore* store = runtime::KeyValueStore::current(); store && !store->isPersistent())
+        PlayerUtils::DoToast(BehavApplyLanguage::Translate("Your progress cannot be saved on this device."), 1);
     AppEvents::OnColdBoot.raise();
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "runtime/io/DataPaths.h"
+#include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 
 namespace sudoku::platform {
@@ -15,11 +16,16 @@ void SdkLog::Append(const std::string& sdk, const std::string& call, runtime::js
     line["call"] = call;
     if (details.is_object())
         for (auto it = details.begin(); it != details.end(); ++it) line[it.key()] = it.value();
+    runtime::files::rotateIfLarger(File(), runtime::files::kLogFileLimit);
     std::ofstream out(File(), std::ios::app);
+    // A folder that cannot be written refuses every line: said once until a line goes in again.
+    static bool failing = false;
     if (!out) {
-        runtime::logError("sdk log: cannot append to {}", File().string());
+        if (!failing) runtime::logError("sdk log: cannot append to {}", File().string());
+        failing = true;
         return;
     }
+    failing = false;
     out << runtime::json::dumpValue(line) << '\n';
 }
 

@@ -29,9 +29,27 @@ bool parseNumber(const std::string& text, double& out) {
 
 }  // namespace
 
+const std::vector<CommandLineFlag>& commandLineFlags() {
+    static const std::vector<CommandLineFlag> flags{
+        {"--headless", "", "no window: draw offscreen, fixed frame steps, no waiting between frames"},
+        {"--frames", "N", "stop after N frames (N >= 1) and exit with status 0"},
+        {"--data-dir", "DIR", "the folder for saves and logs (default $XDG_DATA_HOME/sudoku or ~/.local/share/sudoku)"},
+        {"--settings", "FILE", "settings JSON: server hosts, keys and other values; without hosts the game runs offline"},
+        {"--screenshot", "FILE", "write a PNG of the last frame before exiting"},
+        {"--fixed-step", "SECONDS", "every frame lasts exactly this long (above 0, at most 10)"},
+        {"--help", "", "print this list and exit (also -h)"},
+    };
+    return flags;
+}
+
 std::string commandLineUsage() {
-    return "usage: sudoku [--headless] [--frames N] [--data-dir DIR] [--settings FILE]\n"
-           "              [--screenshot FILE] [--fixed-step SECONDS] [--help]\n";
+    std::string text = "usage: sudoku [options]\n";
+    for (const CommandLineFlag& f : commandLineFlags()) {
+        const std::string left = f.value.empty() ? f.name : f.name + " " + f.value;
+        text += fmt::format("  {:<22}{}\n", left, f.help);
+    }
+    text += "Both \"--flag value\" and \"--flag=value\" are accepted.\n";
+    return text;
 }
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv) {

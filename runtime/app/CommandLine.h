@@ -30,6 +30,14 @@ struct CommandLineResult {
     bool ok() const { return error.empty(); }
 };
 
+// Every flag the parser takes, with its value's name (empty for none) and one line of help.
+struct CommandLineFlag {
+    std::string name;
+    std::string value;
+    std::string help;
+};
+const std::vector<CommandLineFlag>& commandLineFlags();
+
 CommandLineResult parseCommandLine(const std::vector<std::string>& args);
 CommandLineResult parseCommandLine(int argc, const char* const* argv);  // argv[0] is skipped
 std::string commandLineUsage();

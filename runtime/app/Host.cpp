@@ -22,7 +22,7 @@ std::atomic<bool> g_stop{false};
 
 void Host::requestStop() { g_stop = true; }
 
-std::filesystem::path Host::resourceDir() { return SUDOKU_RESOURCE_DIR; }
+std::filesystem::path Host::resourceDir() { return DataPaths::defaultDataFolder(); }
 
 Host::Host(CommandLine options, Settings settings, Vec2 rootSize)
     : options_(std::move(options)),
@@ -30,6 +30,7 @@ Host::Host(CommandLine options, Settings settings, Vec2 rootSize)
       engine_(std::make_unique<Engine>(rootSize)) {
     Settings::active() = std::move(settings);
     DataPaths::current() = DataPaths(resourceDir(), dataDir_);
+    logInfo("Shipped data from \"{}\"", resourceDir().string());
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) logError("Cannot make the data folder \"{}\": {}", dataDir_.string(), ec.message());

@@ -33,7 +33,8 @@ public:
     // The persistent folder: --data-dir, else DataPaths' default. The host makes it and
     // installs both folders as DataPaths::current().
     const std::filesystem::path& dataDir() const { return dataDir_; }
-    // The read-only data folder shipped with the build.
+    // The read-only data folder shipped with the game, found from the running program
+    // (DataPaths::defaultDataFolder).
     static std::filesystem::path resourceDir();
 
     // Not owned; nullptr runs without one.

@@ -2,6 +2,7 @@
 
 #include "runtime/log/Log.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -22,9 +23,22 @@ Settings Settings::fromFile(const std::string& path) {
 
 Settings Settings::fromText(std::string_view text, const std::string& source) {
     Settings s;
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (parsed.is_discarded()) {
-        logError("Settings \"{}\" are not valid JSON; using defaults", source);
+    Json parsed;
+    try {
+        parsed = Json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::parse_error& e) {
+        // JSON reports the byte it stopped at; people read line and column.
+        const std::size_t stop = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text.size());
+        std::size_t line = 1, column = 1;
+        for (std::size_t i = 0; i < stop; ++i) {
+            if (text[i] == '\n') {
+                ++line;
+                column = 1;
+            } else {
+                ++column;
+            }
+        }
+        logError("Settings \"{}\" are not valid JSON (line {}, column {}); using defaults", source, line, column);
         return s;
     }
     if (!parsed.is_object()) {
@@ -68,7 +82,9 @@ T Settings::read(std::string_view name, T fallback, Check isType, const char* ty
     const Json* v = find(name);
     if (!v) return fallback;
     if (!isType(*v)) {
-        logError("Setting \"{}\" is not {}; using its default", name, typeName);
+        // Read every frame by some callers: one line per name is enough.
+        if (reported_.insert(std::string(name)).second)
+            logError("Setting \"{}\" is not {}; using its default", name, typeName);
         return fallback;
     }
     return v->get<T>();

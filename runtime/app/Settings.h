@@ -6,11 +6,12 @@
 //     "targetFrameRate": 60 }
 //
 // A value missing from the file reads as the default registered for its name (setDefault),
-// else as the caller's fallback. A value of the wrong type reads the same way, with a logged
-// error. A file that cannot be read or parsed is a logged error and every value reads as its
-// default. Values are never logged (keys are secrets).
+// else as the caller's fallback. A value of the wrong type reads the same way, with one logged
+// error per name. A file that cannot be read or parsed is a logged error (with the line and
+// column where the JSON breaks) and every value reads as its default. Values are never logged (keys are secrets).
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,7 @@ private:
 
     nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
     nlohmann::ordered_json defaults_ = nlohmann::ordered_json::object();
+    mutable std::set<std::string> reported_;  // names whose wrong type was logged
 };
 
 }  // namespace runtime

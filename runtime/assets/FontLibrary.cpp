@@ -1,4 +1,5 @@
 #include "runtime/assets/FontLibrary.h"
+#include "runtime/io/DataPaths.h"
 
 #include <algorithm>
 #include <array>
@@ -188,7 +189,7 @@ FontLibrary& FontLibrary::instance() {
     return library;
 }
 
-FontLibrary::FontLibrary() : resourceDir_(SUDOKU_RESOURCE_DIR) {}
+FontLibrary::FontLibrary() : resourceDir_(DataPaths::defaultDataFolder().string()) {}
 
 void FontLibrary::setResourceDir(std::string dir) {
     resourceDir_ = std::move(dir);

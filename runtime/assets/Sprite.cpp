@@ -1,4 +1,5 @@
 #include "runtime/assets/Sprite.h"
+#include "runtime/io/DataPaths.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -250,7 +251,7 @@ SpriteLibrary& SpriteLibrary::instance() {
     return library;
 }
 
-SpriteLibrary::SpriteLibrary() : resourceDir_(SUDOKU_RESOURCE_DIR) {}
+SpriteLibrary::SpriteLibrary() : resourceDir_(DataPaths::defaultDataFolder().string()) {}
 
 void SpriteLibrary::setResourceDir(std::string dir) {
     resourceDir_ = std::move(dir);

@@ -1,4 +1,5 @@
 #include "runtime/audio/AudioDevice.h"
+#include "runtime/io/DataPaths.h"
 
 #include <SDL.h>
 
@@ -118,7 +119,7 @@ AudioLibrary& AudioLibrary::instance() {
     return library;
 }
 
-AudioLibrary::AudioLibrary() : resourceDir_(SUDOKU_RESOURCE_DIR) {}
+AudioLibrary::AudioLibrary() : resourceDir_(DataPaths::defaultDataFolder().string()) {}
 
 void AudioLibrary::setResourceDir(std::string dir) {
     resourceDir_ = std::move(dir);

@@ -20,7 +20,12 @@ public:
     // $XDG_DATA_HOME/sudoku when XDG_DATA_HOME is an absolute path, else ~/.local/share/sudoku,
     // else (no usable HOME) ./sudoku-data.
     static std::filesystem::path defaultPersistentFolder();
+    // The shipped data folder found from the running program: see resourceFolderFor; else
+    // "resources" in the working folder.
     static std::filesystem::path defaultDataFolder();
+    // The shipped data folder for a program at `executable`: "resources" beside it, one folder
+    // up, or "share/sudoku/resources" under its install prefix; empty when none holds data.
+    static std::filesystem::path resourceFolderFor(const std::filesystem::path& executable);
 
     // The process-wide folders the host sets up at start (command line, tests).
     static DataPaths& current();

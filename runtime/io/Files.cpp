@@ -224,3 +224,17 @@ std::optional<Path> safeJoin(const Path& base, std::string_view name) {
 }
 
 }  // namespace runtime::files
+
+namespace runtime::files {
+
+bool rotateIfLarger(const Path& path, std::uintmax_t limit) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size < limit) return false;
+    Path older = path;
+    older += ".1";
+    std::filesystem::rename(path, older, ec);
+    return !ec;
+}
+
+}  // namespace runtime::files

@@ -35,6 +35,12 @@ Result<> remove(const Path& path);
 // Renames; across file systems copies, then removes the source. Replaces an existing file.
 Result<> move(const Path& from, const Path& to);
 
+// Log files are kept in bounds: once `path` holds at least `limit` bytes it is renamed to
+// "<path>.1" (replacing an older one) so the next line starts a new file. True when it rotated.
+bool rotateIfLarger(const Path& path, std::uintmax_t limit);
+// The size log files rotate at.
+inline constexpr std::uintmax_t kLogFileLimit = 1024 * 1024;
+
 // base / name, for a name that comes from data (a bundle entry, a download, a setting). Refused,
 // with a logged error: empty names, absolute names, any ".." part, backslashes, NUL bytes, names
 // that come down to the base itself ("." or "./"), and names that leave the base through a

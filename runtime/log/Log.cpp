@@ -1,5 +1,7 @@
 #include "runtime/log/Log.h"
 
+#include "runtime/io/Files.h"
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -12,6 +14,9 @@ namespace {
 struct Sink {
     std::mutex mutex;
     std::FILE* file = nullptr;
+    std::string path;
+    std::uintmax_t written = 0;  // bytes in the file, to rotate it at the limit
+    std::uintmax_t limit = files::kLogFileLimit;
     bool quiet = false;
     int nextObserver = 1;
     std::map<int, Observer> observers;
@@ -36,12 +41,36 @@ std::string stamp() {
 
 }  // namespace
 
+namespace {
+// Under the sink's lock.
+void openFile(Sink& s) {
+    if (s.file) std::fclose(s.file);
+    s.file = nullptr;
+    s.written = 0;
+    if (s.path.empty()) return;
+    files::rotateIfLarger(s.path, s.limit);
+    s.file = std::fopen(s.path.c_str(), "a");
+    if (!s.file) {
+        std::fprintf(stderr, "log: cannot open log file %s\n", s.path.c_str());
+        return;
+    }
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(s.path, ec);
+    s.written = ec ? 0 : size;
+}
+}  // namespace
+
 void setFile(const std::string& path) {
     Sink& s = sink();
     std::lock_guard lock(s.mutex);
-    if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
-    if (!path.empty() && !s.file) std::fprintf(stderr, "log: cannot open log file %s\n", path.c_str());
+    s.path = path;
+    openFile(s);
+}
+
+void setFileLimit(std::uintmax_t bytes) {
+    Sink& s = sink();
+    std::lock_guard lock(s.mutex);
+    s.limit = bytes;
 }
 
 void setQuiet(bool quiet) {
@@ -75,6 +104,8 @@ void write(LogLevel level, std::string_view message) {
         if (s.file) {
             std::fputs(line.c_str(), s.file);
             std::fflush(s.file);
+            s.written += line.size();
+            if (s.written >= s.limit) openFile(s);
         }
         observers = s.observers;
     }

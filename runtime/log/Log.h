@@ -3,6 +3,7 @@
 // once a file is set, to a file in the persistent folder.
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,11 @@ enum class LogLevel { Info, Error };
 
 namespace log {
 
-// Sends every later line also to this file (appended). An empty path stops file output.
+// Sends every later line also to this file (appended). An empty path stops file output. A file
+// that reaches the size limit (files::kLogFileLimit unless set) is moved to "<path>.1" and a
+// new one started, so the log never grows without bound.
 void setFile(const std::string& path);
+void setFileLimit(std::uintmax_t bytes);
 // Quiet mode keeps info lines off stderr (tests); errors always go to stderr.
 void setQuiet(bool quiet);
 // Observers see every line after it is written (tests read errors through this).

@@ -98,6 +98,19 @@ void clipPolygon(std::vector<ClipVertex>& poly, std::vector<ClipVertex>& scratch
 
 }  // namespace
 
+WindowSize fitWindowToDisplay(int width, int height, int usableWidth, int usableHeight) {
+    // A title bar and frame take about this much of the usable height.
+    constexpr int kDecoration = 48;
+    WindowSize size{std::max(1, width), std::max(1, height)};
+    if (usableWidth <= 0 || usableHeight <= 0) return size;
+    const double scale = std::min({1.0, static_cast<double>(usableHeight - kDecoration) / size.height,
+                                   static_cast<double>(usableWidth) / size.width});
+    if (scale >= 1.0) return size;
+    size.width = std::max(1, static_cast<int>(size.width * scale));
+    size.height = std::max(1, static_cast<int>(size.height * scale));
+    return size;
+}
+
 std::unique_ptr<Renderer> Renderer::createOffscreen(int width, int height) {
     std::unique_ptr<Renderer> r(new Renderer());
     r->target_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
@@ -132,6 +145,15 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
         return nullptr;
     }
     std::unique_ptr<Renderer> r(new Renderer());
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const WindowSize fitted = fitWindowToDisplay(width, height, usable.w, usable.h);
+        if (fitted.width != width || fitted.height != height)
+            logInfo("window {}x{} instead of {}x{}: the display's usable area is {}x{}", fitted.width, fitted.height,
+                    width, height, usable.w, usable.h);
+        width = fitted.width;
+        height = fitted.height;
+    }
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!r->window_) {
@@ -194,6 +216,11 @@ void Renderer::resizeOffscreen(int width, int height) {
     renderer_ = renderer;
     id_ = renderer_registry::add();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::setViewport(const std::optional<SDL_Rect>& rect) {
+    if (rect) SDL_RenderSetViewport(renderer_, &*rect);
+    else SDL_RenderSetViewport(renderer_, nullptr);
 }
 
 void Renderer::clear(const Color& color) {

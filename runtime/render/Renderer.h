@@ -15,6 +15,16 @@
 
 namespace runtime {
 
+// The size to open a window of width x height on a display whose usable area (without panels
+// and docks) is usableWidth x usableHeight: as asked when it fits, else shrunk to fit, keeping
+// its shape, with room left for the window's title bar.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+WindowSize fitWindowToDisplay(int width, int height, int usableWidth, int usableHeight);
+
 class Renderer {
 public:
     // Software renderer on a surface of the given size; needs no display.
@@ -40,6 +50,9 @@ public:
     void resizeOffscreen(int width, int height);
 
     void clear(const Color& color);
+    // Draws into this part of the output from now on (coordinates start at its corner) until
+    // reset with nullopt; clear() still fills the whole output.
+    void setViewport(const std::optional<SDL_Rect>& rect);
     // Limits drawing to the rectangle until reset with nullopt.
     void setClip(const std::optional<SDL_Rect>& rect);
     // The largest texture side the renderer takes (0: no limit). Bigger pictures are drawn from

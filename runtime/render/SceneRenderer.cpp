@@ -1,5 +1,7 @@
 #include "runtime/render/SceneRenderer.h"
 
+#include "runtime/screen/Screen.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -37,11 +39,17 @@ void ringOffsets(float w, Vec2 shift, std::vector<Vec2>& out) {
 
 void SceneRenderer::render(Scene& scene, const Color& clearColor) {
     const long long before = Graphic::totalRebuilds();
-    renderer_->clear(clearColor);
-    height_ = static_cast<float>(renderer_->height());
+    // A picture of the Screen's whole window with a narrower screen in it: pillarbox, the
+    // interface in the middle and the backdrop beside it.
+    const bool boxed = renderer_->width() == Screen::windowWidth() && renderer_->height() == Screen::windowHeight() &&
+                       Screen::width() < renderer_->width();
+    renderer_->clear(boxed ? Screen::backdrop() : clearColor);
+    if (boxed) renderer_->setViewport(SDL_Rect{Screen::offsetX(), 0, Screen::width(), Screen::height()});
+    height_ = static_cast<float>(boxed ? Screen::height() : renderer_->height());
     DrawList::build(scene, items_);
     for (const DrawItem& item : items_) drawItem(item);
     flush();
+    if (boxed) renderer_->setViewport(std::nullopt);
     lastRebuilds_ = Graphic::totalRebuilds() - before;
 }
 

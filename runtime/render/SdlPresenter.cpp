@@ -42,10 +42,10 @@ SdlPresenter::~SdlPresenter() {
 void SdlPresenter::syncScreen() {
     if (!renderer_) return;
     if (renderer_->hasWindow()) {
-        Screen::setSize(renderer_->width(), renderer_->height());
-    } else if (renderer_->width() != Screen::width() || renderer_->height() != Screen::height()) {
-        // Offscreen follows the Screen, so tests and tools can choose any size.
-        renderer_->resizeOffscreen(Screen::width(), Screen::height());
+        Screen::setWindowSize(renderer_->width(), renderer_->height());
+    } else if (renderer_->width() != Screen::windowWidth() || renderer_->height() != Screen::windowHeight()) {
+        // Offscreen follows the Screen's window, so tests and tools can choose any size.
+        renderer_->resizeOffscreen(Screen::windowWidth(), Screen::windowHeight());
     }
 }
 
@@ -71,8 +71,10 @@ PresenterSignals SdlPresenter::pollEvents(InputQueue& input) {
         if (textInput_) SDL_StartTextInput();
         else SDL_StopTextInput();
     }
+    // Positions in the interface's screen: a pillarboxed screen starts offsetX into the window.
     const float h = static_cast<float>(renderer_->height());
     const float w = static_cast<float>(renderer_->width());
+    const float ox = static_cast<float>(Screen::offsetX());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -94,30 +96,30 @@ PresenterSignals SdlPresenter::pollEvents(InputQueue& input) {
             // one pointer, not two.
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    input.push(InputEvent::pointerDown(e.button.x, h - e.button.y));
+                    input.push(InputEvent::pointerDown(e.button.x - ox, h - e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                    input.push(InputEvent::pointerUp(e.button.x, h - e.button.y));
+                    input.push(InputEvent::pointerUp(e.button.x - ox, h - e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) input.push(InputEvent::pointerMove(e.motion.x, h - e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID) input.push(InputEvent::pointerMove(e.motion.x - ox, h - e.motion.y));
                 break;
             case SDL_MOUSEWHEEL: {
                 int mx = 0, my = 0;
                 SDL_GetMouseState(&mx, &my);
-                input.push(InputEvent::wheel(mx, h - my, e.wheel.preciseX, e.wheel.preciseY));
+                input.push(InputEvent::wheel(mx - ox, h - my, e.wheel.preciseX, e.wheel.preciseY));
                 break;
             }
             case SDL_FINGERDOWN:
-                input.push(InputEvent::pointerDown(e.tfinger.x * w, h - e.tfinger.y * h, fingerSlot(e.tfinger.fingerId)));
+                input.push(InputEvent::pointerDown(e.tfinger.x * w - ox, h - e.tfinger.y * h, fingerSlot(e.tfinger.fingerId)));
                 break;
             case SDL_FINGERMOTION:
-                input.push(InputEvent::pointerMove(e.tfinger.x * w, h - e.tfinger.y * h, fingerSlot(e.tfinger.fingerId)));
+                input.push(InputEvent::pointerMove(e.tfinger.x * w - ox, h - e.tfinger.y * h, fingerSlot(e.tfinger.fingerId)));
                 break;
             case SDL_FINGERUP: {
                 int slot = fingerSlot(e.tfinger.fingerId);
-                input.push(InputEvent::pointerUp(e.tfinger.x * w, h - e.tfinger.y * h, slot));
+                input.push(InputEvent::pointerUp(e.tfinger.x * w - ox, h - e.tfinger.y * h, slot));
                 fingers_.erase(e.tfinger.fingerId);
                 break;
             }

@@ -1,6 +1,8 @@
 #include "runtime/store/KeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <ctime>
@@ -45,6 +47,26 @@ std::string stamp() {
     return buffer;
 }
 
+// Whether this process may write the path (effective ids, as the open itself would see them).
+bool writable(const std::filesystem::path& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// A file: URI for sqlite3_open_v2, so query parameters can ask for read-only access.
+std::string fileUri(const std::filesystem::path& path, std::string_view query) {
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            uri += fmt::format("%{:02X}", c);
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    uri += '?';
+    uri += query;
+    return uri;
+}
+
 }  // namespace
 
 struct KeyValueStore::Impl {
@@ -61,6 +83,7 @@ struct KeyValueStore::Impl {
     std::unordered_set<std::string, StringHash, std::equal_to<>> dirty;
     bool clearAll = false;
     bool persistent = false;
+    bool readOnly = false;  // values read from a file that cannot be written
     std::optional<std::filesystem::path> aside;
     std::string lastCommitError;
     Engine* engine = nullptr;
@@ -124,7 +147,10 @@ struct KeyValueStore::Impl {
         auto appId = queryText("PRAGMA application_id", rc);
         auto version = appId ? queryText("PRAGMA user_version", rc) : std::nullopt;
         auto tables = version ? queryText("SELECT count(*) FROM sqlite_schema", rc) : std::nullopt;
-        if (!tables) return fail(fmt::format("cannot read: {}", message(rc)));
+        if (!tables) {
+            if ((rc & 0xff) == SQLITE_NOTADB) return fail("damaged: not a database file");
+            return fail(fmt::format("cannot read: {}", message(rc)));
+        }
         const bool fresh = *appId == "0" && *version == "0" && *tables == "0";
         if (!fresh) {
             if (*appId != std::to_string(kApplicationId))
@@ -238,6 +264,40 @@ struct KeyValueStore::Impl {
         return true;
     }
 
+    // Reads the values of a file that cannot be written, then keeps working in memory: the
+    // player sees the saved state, and nothing of the file is touched. A log whose index file
+    // cannot be made is read as it stands on disk (immutable).
+    bool openReadOnly(std::string& reason) {
+        close();
+        int rc = SQLITE_OK;
+        for (const char* query : {"mode=ro", "immutable=1"}) {
+            close();
+            rc = sqlite3_open_v2(fileUri(file, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            if (rc != SQLITE_OK) continue;
+            auto appId = queryText("PRAGMA application_id", rc);
+            if (!appId) continue;
+            if (*appId != std::to_string(kApplicationId)) {
+                reason = fmt::format("not a key/value store (application id {})", *appId);
+                close();
+                return false;
+            }
+            if (load(rc, reason)) {
+                auto held = std::move(values);
+                std::string ignored;
+                if (tryOpen(":memory:", ignored) != OpenResult::Ok) {
+                    reason = "cannot start in memory: " + ignored;
+                    values = std::move(held);
+                    return false;
+                }
+                values = std::move(held);
+                return true;
+            }
+        }
+        reason = fmt::format("cannot read: {}", message(rc));
+        close();
+        return false;
+    }
+
     void openInMemory(const std::string& why) {
         logError("key/value store {}: {}; values are kept in memory only and are lost at exit", file.string(), why);
         std::string reason;
@@ -250,6 +310,31 @@ struct KeyValueStore::Impl {
             if (auto made = files::createFolders(file.parent_path()); !made) logError("key/value store: {}", made.error());
         }
         std::string reason;
+        const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+        if (!writable(folder) || (files::exists(file) && !writable(file))) {
+            persistent = false;
+            readOnly = true;
+            if (!files::exists(file)) {
+                logError("key/value store {}: the folder cannot be written; progress made now cannot be saved", file.string());
+            } else if (openReadOnly(reason)) {
+                logError("key/value store {}: the folder cannot be written; the saved values are shown, but progress made "
+                         "now cannot be saved",
+                         file.string());
+                return;
+            } else {
+                logError("key/value store {}: the folder cannot be written and the file cannot be read ({}); it is left "
+                         "as it is",
+                         file.string(), reason);
+            }
+            values.clear();
+            if (tryOpen(":memory:", reason) != OpenResult::Ok) logError("key/value store: cannot start in memory: {}", reason);
+            return;
+        }
+        if (files::exists(file) && emptyWithoutLog()) {
+            // A file with nothing in it once held a store that has been lost (cut short on the
+            // disk); keep it for inspection rather than silently start again over it.
+            if (!putAside("the file is empty")) return openInMemory("no usable file");
+        }
         OpenResult result = tryOpen(file, reason);
         if (result == OpenResult::Fault && files::exists(file)) {
             if (!putAside(reason)) return openInMemory("no usable file");
@@ -258,6 +343,16 @@ struct KeyValueStore::Impl {
         if (result == OpenResult::Busy) return openInMemory("file in use by another program (" + reason + ")");
         if (result != OpenResult::Ok) return openInMemory(reason);
         persistent = true;
+    }
+
+    // An empty main file is normal while the log holds everything not yet copied into it.
+    bool emptyWithoutLog() const {
+        std::error_code ec;
+        if (std::filesystem::file_size(file, ec) != 0 || ec) return false;
+        std::filesystem::path log = file;
+        log += "-wal";
+        const auto logSize = std::filesystem::file_size(log, ec);
+        return ec || logSize == 0;
     }
 
     bool step(sqlite3_stmt* stmt, int& rc) {
@@ -441,6 +536,8 @@ bool KeyValueStore::hasPendingChanges() const { return impl_->clearAll || !impl_
 const std::filesystem::path& KeyValueStore::file() const { return impl_->file; }
 
 bool KeyValueStore::isPersistent() const { return impl_->persistent; }
+
+bool KeyValueStore::isReadOnly() const { return impl_->readOnly; }
 
 const std::optional<std::filesystem::path>& KeyValueStore::setAside() const { return impl_->aside; }
 

@@ -10,7 +10,9 @@
 //
 // A store file that cannot be opened, is damaged, or is not a store of ours is renamed with a
 // time-stamped suffix (kept for inspection, never deleted), the fault is logged, and a fresh
-// file is used. When no file can be used at all the store keeps working in memory and says so.
+// file is used; so is an empty file (a store cut short). When no file can be used at all the
+// store keeps working in memory and says so. A file in a folder that cannot be written is read
+// without touching it: the saved values show, and changes stay in memory.
 // Nothing here throws. Main thread only.
 #include <filesystem>
 #include <memory>
@@ -63,6 +65,9 @@ public:
     const std::filesystem::path& file() const;
     // False when the store runs in memory because no file could be used.
     bool isPersistent() const;
+    // True when the file or its folder cannot be written: the values read from the file are
+    // shown but changes are not saved (isPersistent is false as well).
+    bool isReadOnly() const;
     // Where the last unusable file was put aside, if one was.
     const std::optional<std::filesystem::path>& setAside() const;
 

@@ -64,9 +64,8 @@ TEST(StartupFirstRun, AgreementThenQueueThenMainPageAndTheSecondRunSkipsIt) {
         EXPECT_EQ(run.store->getInt(PrivacyConsent::Key_Privacy), 1);
         EXPECT_EQ(ShellAnalytics::Count("G_CS"), 1);
         EXPECT_EQ(run.h.engine().time().targetFrameRate(), Main::TARGET_FRAME);
-        // Offline (no hosts set) requests fail and say so; nothing else may go wrong.
-        for (const std::string& e : run.h.errors())
-            EXPECT_NE(e.find("no server for"), std::string::npos) << e;
+        // Offline (no hosts set) is the normal mode: a quiet start logs no errors at all.
+        for (const std::string& e : run.h.errors()) ADD_FAILURE() << e;
         run.store->save();
         for (const auto& entry : std::filesystem::directory_iterator(run.h.persistentDir()))
             std::filesystem::copy(entry.path(), saved.path() / entry.path().filename());

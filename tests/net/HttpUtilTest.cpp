@@ -6,6 +6,7 @@
 #include "net/HttpUtil.h"
 #include "net/ServerHosts.h"
 #include "runtime/crypto/Gzip.h"
+#include "runtime/log/Log.h"
 #include "tests/net/NetFixture.h"
 
 namespace sudoku {
@@ -174,6 +175,10 @@ struct OfflineHttp : NetFixture {
 };
 
 TEST_F(OfflineHttp, WithoutAHostRequestsFailAtTheNextFrameAndAreLoggedOnce) {
+    std::vector<std::string> infos;
+    const int observer = runtime::log::addObserver([&](runtime::LogLevel level, std::string_view line) {
+        if (level == runtime::LogLevel::Info) infos.emplace_back(line);
+    });
     std::vector<Outcome> outs(3);
     for (Outcome& out : outs) {
         HttpRequestParam p = ParamFor(ServerHosts::Url(ServerHosts::AnalyticsHost, ServerHosts::FuncPath), "{}", out);
@@ -185,9 +190,12 @@ TEST_F(OfflineHttp, WithoutAHostRequestsFailAtTheNextFrameAndAreLoggedOnce) {
         ASSERT_TRUE(out.failure);
         EXPECT_EQ(out.failure->reponseCode, 0);
     }
+    runtime::log::removeObserver(observer);
+    // Offline is the normal mode: one info line for the address, no error.
     int lines = 0;
-    for (const std::string& e : h->errors()) lines += e.find("/func") != std::string::npos;
+    for (const std::string& e : infos) lines += e.find("no server for") != std::string::npos && e.find("/func") != std::string::npos;
     EXPECT_EQ(lines, 1);
+    for (const std::string& e : h->errors()) ADD_FAILURE() << e;
     EXPECT_EQ(server.requestCount(), 0u);
 }
 

@@ -4,8 +4,15 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <fstream>
+
 #include "platform/AndroidPluginUtil.h"
+#include "platform/sdk/SdkLog.h"
+#include "runtime/io/Files.h"
+#include "runtime/time/Clock.h"
 #include "shell/PlayerUtils.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/Harness.h"
 
 namespace sudoku {
@@ -72,6 +79,56 @@ TEST_F(Bridge, TheDesktopKeepsTheFirstRunAsInstallTimeAndFinishesByEndingTheLoop
     EXPECT_EQ(PlayerUtils::GetAppFirstInstallUTCTime(true), first);
     PlayerUtils::ExitByAndroid();
     EXPECT_TRUE(h.engine().quitRequested());
+}
+
+TEST_F(Bridge, AGarbledInstallMarkerIsWrittenAgainNotReadAsADateIn1970) {
+    const auto marker = h.persistentDir() / "installed_at.txt";
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                 runtime::Clock::now().time_since_epoch()).count();
+    const std::string good = std::to_string(now - 3600000);
+    struct Case {
+        std::string text;
+        bool kept;
+    };
+    const Case cases[] = {
+        {good, true},          {good + "\n", true},           {"12abc", false},    {"", false},
+        {"-5", false},         {"0", false},                  {"1234", false},     {good + "x", false},
+        {"\x01\x02garbage", false}, {std::to_string(now + 5LL * 24 * 3600000), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        { std::ofstream(marker, std::ios::trunc) << c.text; }
+        testsupport::ErrorLog log;
+        const std::int64_t installed = AndroidPluginUtil::GetAppInstalledTime();
+        if (c.kept) {
+            EXPECT_EQ(std::to_string(installed), good);
+            EXPECT_TRUE(log.lines().empty());
+        } else {
+            EXPECT_GE(installed, now);
+            EXPECT_LT(installed, now + 60000);
+            EXPECT_EQ(runtime::files::readText(marker).valueOr(""), std::to_string(installed));
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_NE(log.lines()[0].find("garbled"), std::string::npos) << log.lines()[0];
+            // Written again, it is kept from now on.
+            EXPECT_EQ(AndroidPluginUtil::GetAppInstalledTime(), installed);
+        }
+    }
+}
+
+TEST_F(Bridge, TheSdkEventLogMovesAsideAtTheSizeLimit) {
+    const auto file = platform::SdkLog::File();
+    auto older = file;
+    older += ".1";
+    const std::string full(runtime::files::kLogFileLimit, 'x');
+    ASSERT_TRUE(runtime::files::writeText(file, full).ok());
+    platform::SdkLog::Append("analytics", "logEvent", runtime::json::JsonValue{{"name", "G_CS"}});
+    EXPECT_EQ(runtime::files::readText(older).valueOr(""), full);
+    const auto lines = platform::SdkLog::Read();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["name"], "G_CS");
+    // Below the limit it just grows.
+    platform::SdkLog::Append("analytics", "logEvent", runtime::json::JsonValue{{"name", "G_CS"}});
+    EXPECT_EQ(platform::SdkLog::Read().size(), 2u);
 }
 
 TEST_F(Bridge, IphoneModelsAreReadFromTheDigitBeforeTheComma) {

@@ -198,7 +198,8 @@ bool Driver::waitUntil(const std::function<bool()>& condition, double maxSeconds
 
 namespace {
 std::unique_ptr<runtime::Renderer> drawScene(runtime::Scene& scene, runtime::Color clear) {
-    auto renderer = runtime::Renderer::createOffscreen(runtime::Screen::width(), runtime::Screen::height());
+    // The whole window: a screen narrower than it is drawn pillarboxed.
+    auto renderer = runtime::Renderer::createOffscreen(runtime::Screen::windowWidth(), runtime::Screen::windowHeight());
     if (!renderer) return nullptr;
     runtime::SceneRenderer(*renderer).render(scene, clear);
     renderer->present();
@@ -221,6 +222,7 @@ std::optional<runtime::Color> Driver::pixel(int x, int y, runtime::Color clear) 
     SDL_Surface* s = renderer->readPixels();
     if (!s) return std::nullopt;
     std::optional<runtime::Color> out;
+    x += runtime::Screen::offsetX();  // the picture is the whole window
     const int row = s->h - 1 - y;  // surfaces count rows from the top
     if (x >= 0 && x < s->w && row >= 0 && row < s->h) {
         const auto* p = static_cast<const std::uint8_t*>(s->pixels) + row * s->pitch + x * 4;

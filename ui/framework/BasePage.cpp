@@ -1,5 +1,7 @@
 #include "ui/framework/BasePage.h"
 
+#include "runtime/screen/Screen.h"
+
 #include "ui/framework/UIManager.h"
 
 #include "play/common/WaitUtil.h"
@@ -262,7 +264,10 @@ void BasePage::ApplyHeaderTheme(ThemeId theme) {
 
 void BasePage::ApplyPageTheme(ThemeId theme) {
     ApplyHeaderTheme(theme);
-    if (runtime::Image* bg = bg_Img.get()) TintGraphic(bg->gameObject(), PanelColours::Current().pageBG[static_cast<int>(theme)]);
+    const std::string& background = PanelColours::Current().pageBG[static_cast<int>(theme)];
+    if (runtime::Image* bg = bg_Img.get()) TintGraphic(bg->gameObject(), background);
+    // The bands beside the interface in a wide window show the same background.
+    if (auto colour = runtime::parseHtmlColor(background)) runtime::Screen::setBackdrop(*colour);
 }
 
 }  // namespace sudoku

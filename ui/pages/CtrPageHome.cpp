@@ -285,8 +285,15 @@ void CtrPageHome::OnRewardClick() {
 
 void CtrPageHome::OnThemeClick() {
     AnalyticsLogger::LogEvent("C_T");
+    // The panel opens under the page's title and subtitle, leaving them in sight.
     GameObject* button = themeBtn();
-    const runtime::Vec3 from = button ? button->rectTransform().transformPoint({0, 0, 0}) : runtime::Vec3{};
+    GameObject* below = button && button->parent() ? button->parent()->find("Subtitle") : nullptr;
+    if (!below) below = button;
+    runtime::Vec3 from{};
+    if (below) {
+        const runtime::Rect r = below->rectTransform().rect();
+        from = below->rectTransform().transformPoint({r.x + r.width * 0.5f, r.y, 0});
+    }
     UIManager::Instance().ShowTransient<UITheme>(UIThemeParam{from, false});
 }
 

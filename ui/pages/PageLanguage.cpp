@@ -91,14 +91,17 @@ void PageLanguage::LoadUI() {
         return;
     }
     const int current = LanguageManager::Instance().CurrentLanguage();
+    // Every row is cloned from the bare template before any row gets its controller, which
+    // has nothing to copy.
+    std::vector<GameObject*> rows{templ};
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        GameObject* row = templ->clone(content);
+        row->setName("languageItem" + std::to_string(i));
+        AddThemeItems(row->getComponentsInChildren<BehavThemeItemBase>(true));
+        rows.push_back(row);
+    }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        GameObject* row = templ;
-        if (i > 0) {
-            row = templ->clone(content);
-            row->setName("languageItem" + std::to_string(i));
-            AddThemeItems(row->getComponentsInChildren<BehavThemeItemBase>(true));
-        }
-        auto* item = row->addComponent<CtrLanguageItem>();
+        auto* item = rows[i]->addComponent<CtrLanguageItem>();
         item->Init(this, list[i], list[i] == current);
         ctrLanguageItemList.emplace_back(item);
     }

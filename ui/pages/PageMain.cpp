@@ -1,5 +1,7 @@
 #include "ui/pages/PageMain.h"
 
+#include "runtime/screen/Screen.h"
+
 #include "daily/CtrPageDaily.h"
 #include "engine/puzzle/PuzzleTypes.h"
 #include "play/debug/DebugLog.h"
@@ -7,6 +9,7 @@
 #include "play/model/SudokuGame.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
+#include "runtime/screen/Screen.h"
 #include "runtime/tween/GraphicTweens.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
@@ -122,6 +125,8 @@ void PageMain::ApplyTheme(ThemeId theme) {
     OffColor_ = ThemeColors::Get(t.tabNormal, theme);
     if (runtime::Image* pure = pureBG_.get()) pure->setColor(ThemeColors::Get(t.bg_pure, theme));
     if (runtime::Image* grid = bg_Img.get()) grid->setColor(ThemeColors::Get(t.bg_grid, theme));
+    // The bands beside the interface in a wide window show the same background.
+    runtime::Screen::setBackdrop(ThemeColors::Get(t.bg_pure, theme));
     // The bar under the tabs is a card of the theme, with a hairline above it.
     if (GameObject* tree = panel()) {
         if (GameObject* bar = tree->find("HomeTabs/bar"))

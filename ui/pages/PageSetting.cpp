@@ -58,7 +58,29 @@ void PageSetting::LoadUI() {
     aboutBtn = rowControl<CtrSetRightArrow>(c, "About");
     cancelSubscriptionBtn = rowControl<CtrSetRightArrow>(c, "CancelSubscription");
     quitBtn = rowControl<CtrSetRightArrow>(c, "Quit");
+    rowTops_.clear();
+    if (c) {
+        for (std::size_t i = 0; i < c->childCount(); ++i) rowTops_.push_back(c->child(i)->rectTransform().anchoredPosition().y);
+        contentHeight_ = c->rectTransform().sizeDelta().y;
+    }
     WireControls();
+}
+
+void PageSetting::StackRows() {
+    GameObject* c = content_.get();
+    if (!c || rowTops_.size() != c->childCount()) return;
+    float shift = 0.0f;
+    for (std::size_t i = 0; i < c->childCount(); ++i) {
+        auto& rt = c->child(i)->rectTransform();
+        if (!c->child(i)->activeSelf()) {
+            // The room down to the next row's top, or to the list's end for the last one.
+            const float next = i + 1 < rowTops_.size() ? rowTops_[i + 1] : -contentHeight_;
+            shift += rowTops_[i] - next;
+            continue;
+        }
+        rt.setAnchoredPosition({rt.anchoredPosition().x, rowTops_[i] + shift});
+    }
+    c->rectTransform().setSizeDelta({c->rectTransform().sizeDelta().x, contentHeight_ - shift});
 }
 
 void PageSetting::WireControls() {
@@ -108,6 +130,7 @@ void PageSetting::WireControls() {
 void PageSetting::OnVipStateChanged(bool subscribed) {
     if (VIPBtn) VIPBtn->gameObject()->setActive(!subscribed);
     if (cancelSubscriptionBtn) cancelSubscriptionBtn->gameObject()->setActive(subscribed);
+    StackRows();
 }
 
 void PageSetting::ShowNotice(const std::string& what) {
@@ -133,6 +156,11 @@ void PageSetting::ApplyTheme(ThemeId theme) {
         TintGraphic(top, PanelColours::Current().pageBG[static_cast<int>(theme)]);
     for (auto& item : ctrThemeList_)
         if (item) item->SetTheme(static_cast<int>(theme));
+    // Section headings sit on the page background: a grey that keeps 4.5:1 against it in
+    // the light themes, a light grey on the dark one.
+    if (GameObject* c = content_.get())
+        for (const char* section : {"Section_Sound", "Section_Play", "Section_More"})
+            TintGraphic(c->find(section), theme == ThemeId::Night ? "#9AA5B8" : "#56627A");
 }
 
 }  // namespace sudoku

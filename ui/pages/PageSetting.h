@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace sudoku {
 
@@ -49,8 +50,13 @@ public:
 private:
     void WireControls();
     void ShowNotice(const std::string& what);
+    // Closes the gaps of hidden rows: each shown row moves up by the room the hidden rows
+    // above it took in the template, and the list gets as much shorter.
+    void StackRows();
 
     runtime::Handle<runtime::GameObject> content_;
+    std::vector<float> rowTops_;  // each row's place in the template, in order
+    float contentHeight_ = 0.0f;
     ThemeItemList ctrThemeList_;
 };
 

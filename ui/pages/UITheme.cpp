@@ -138,28 +138,26 @@ void UITheme::ApplyTheme(ThemeId theme) {
     if (GameObject* p = panel()) {
         if (auto* image = p->getComponent<runtime::Image>()) image->setColor(bg);
         if (runtime::Image* inner = FindBgImage()) inner->setColor(bg);
-        if (GameObject* title = p->find("bg/Title"))
-            if (auto* text = title->getComponent<runtime::Text>())
-                text->setColor(ThemeColors::Get(ThemeColors::Table().settingItemTitle, theme));
+        for (const char* label : {"bg/Title", "fontChangeBG/Caption"})
+            if (GameObject* title = p->find(label))
+                if (auto* text = title->getComponent<runtime::Text>())
+                    text->setColor(ThemeColors::Get(ThemeColors::Table().settingItemTitle, theme));
     }
     for (auto* b : {samllBtn_.get(), mediumBtn_.get(), largeBtn_.get()})
         if (b) b->SetTheme(theme);
 }
 
-// A button near a side of the screen would push the wide panel over the edge: the panel keeps
-// the button's height but stays within the screen, with a small margin.
+// The panel spans nearly the whole width: it is centred on the screen (a button near a side
+// would push it off-centre or over the edge) and opens at the height it was asked for, kept
+// below the top of the screen by a small margin.
 Vec3 UITheme::KeepOnScreen(Vec3 at, GameObject& tree) {
     runtime::RectTransform& rect = tree.rectTransform();
     runtime::RectTransform* layer = rect.parent();
     if (!layer) return at;
     const runtime::Rect area = layer->rect();
-    const float left = layer->transformPoint({area.x + kScreenMargin, 0, 0}).x;
-    const float right = layer->transformPoint({area.x + area.width - kScreenMargin, 0, 0}).x;
-    const float scale = layer->lossyScale().x;
-    const float halfWidth = rect.rect().width * 0.5f * scale;
-    if (right - left < 2 * halfWidth) return {(left + right) * 0.5f, at.y, at.z};
-    at.x = std::clamp(at.x, left + halfWidth, right - halfWidth);
-    return at;
+    const Vec3 centre = layer->transformPoint({area.x + area.width * 0.5f, 0, 0});
+    const float top = layer->transformPoint({0, area.y + area.height - kScreenMargin, 0}).y;
+    return {centre.x, std::min(at.y, top), at.z};
 }
 
 void UITheme::PlayTransition(bool show, UIAction complete) {

@@ -8,7 +8,7 @@
 namespace sudoku {
 
 struct UIThemeParam {
-    runtime::Vec3 btnPos;           // world position of the button that opened the panel
+    runtime::Vec3 btnPos;           // world position the panel's top edge opens at
     bool showFontChangeUI = false;  // the play page shows the digit-size row
 };
 
@@ -29,10 +29,10 @@ private:
 class UITheme : public BaseThrowawayUI {
 public:
     static constexpr float kShowTime = 0.15f;
-    static constexpr float kRowHeight = 346.0f;
+    static constexpr float kRowHeight = 402.0f;
     static constexpr float kNoRowHeight = 222.0f;
     static constexpr float kScreenMargin = 20.0f;
-    // Where the panel opens for a button at `at`: at its height, but within the screen.
+    // Where the panel opens when asked for `at`: centred on the screen, at that height (within it).
     static runtime::Vec3 KeepOnScreen(runtime::Vec3 at, runtime::GameObject& tree);
 
     std::string GetTemplatePath() override { return "UI/UITheme"; }

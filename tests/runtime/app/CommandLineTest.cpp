@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 using runtime::parseCommandLine;
 
 namespace {
@@ -22,6 +26,28 @@ TEST(CommandLine, GoodLinesGiveTheirOptions) {
     EXPECT_FALSE(empty.options.headless);
     EXPECT_FALSE(empty.options.frames);
     EXPECT_FALSE(empty.options.fixedStep);
+}
+
+TEST(CommandLine, HelpListsEveryFlagTheParserTakesOnALineOfItsOwn) {
+    const std::string usage = runtime::commandLineUsage();
+    // A value each flag accepts.
+    const std::map<std::string, std::string> samples{{"N", "3"},         {"DIR", "/tmp/d"},
+                                                     {"FILE", "x.json"}, {"SECONDS", "0.5"}};
+    ASSERT_GE(runtime::commandLineFlags().size(), 7u);
+    for (const auto& flag : runtime::commandLineFlags()) {
+        SCOPED_TRACE(flag.name);
+        std::vector<std::string> args{flag.name};
+        if (!flag.value.empty()) args.push_back(samples.at(flag.value));
+        EXPECT_TRUE(parseCommandLine(args).ok()) << parseCommandLine(args).error;
+        const std::string line = "\n  " + (flag.value.empty() ? flag.name : flag.name + " " + flag.value) + " ";
+        const auto at = usage.find(line);
+        ASSERT_NE(at, std::string::npos) << usage;
+        const auto end = usage.find('\n', at + 1);
+        EXPECT_NE(usage.substr(at, end - at).find(flag.help), std::string::npos);
+        EXPECT_FALSE(flag.help.empty());
+    }
+    for (const char* expected : {"--headless", "--frames", "--data-dir", "--settings", "--screenshot", "--fixed-step", "--help"})
+        EXPECT_NE(usage.find(std::string("\n  ") + expected), std::string::npos) << expected;
 }
 
 TEST(CommandLine, BadLinesNameTheirFault) {

@@ -51,6 +51,35 @@ TEST_F(SettingsTest, WrongTypeReadsTheDefaultAndSaysSoWithoutTheValue) {
     ASSERT_EQ(errors.lines().size(), 2u);
     EXPECT_NE(errors.lines()[0].find("targetFrameRate"), std::string::npos);
     EXPECT_EQ(errors.lines()[1].find("12345"), std::string::npos);  // values are not logged
+    // Read again (some callers read every frame): no new line for a name already reported.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(s.integer("targetFrameRate", 60), 60);
+        EXPECT_EQ(s.text("keys.secret", "none"), "none");
+    }
+    EXPECT_EQ(errors.lines().size(), 2u);
+}
+
+TEST_F(SettingsTest, InvalidJsonIsReportedWithTheLineAndColumnWhereItBreaks) {
+    struct Case {
+        const char* text;
+        const char* where;
+    };
+    const Case cases[] = {
+        // The position is where the parser stops: the end of the token it cannot take.
+        {"{\"a\": 1,,}", "line 1, column 9"},
+        {"{\n  \"hosts\": {\n    \"sync\": \"x\"\n    \"gameConfig\": 1\n}}", "line 4, column 16"},
+        {"{\"a\": tru}", "line 1, column 10"},
+        {"{\n\"a\": 1\n", "line 3, column 1"},  // cut short: where the text ends
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        Settings s = Settings::fromText(c.text, "my.json");
+        EXPECT_EQ(s.integer("a", 7), 7) << c.text;
+        ASSERT_EQ(errors.lines().size(), 1u) << c.text;
+        EXPECT_NE(errors.lines()[0].find("my.json"), std::string::npos) << errors.lines()[0];
+        EXPECT_NE(errors.lines()[0].find(c.where), std::string::npos) << c.text << " -> " << errors.lines()[0];
+        EXPECT_EQ(errors.lines()[0].find("\"x\""), std::string::npos);  // no text of the file: it may hold keys
+    }
 }
 
 TEST_F(SettingsTest, UnreadableFilesGiveDefaultsAndAnError) {

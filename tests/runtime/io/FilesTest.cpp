@@ -159,10 +159,36 @@ TEST(DataPaths, PersistentFolderFollowsTheEnvironment) {
     if (oldXdg) ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
     if (oldHome) ::setenv("HOME", savedHome.c_str(), 1); else ::unsetenv("HOME");
 
+    // Found from the running program (the build tree links the shipped folder beside it).
     runtime::DataPaths paths;
-    EXPECT_EQ(paths.dataFolder(), std::filesystem::path(SUDOKU_RESOURCE_DIR));
+    EXPECT_TRUE(std::filesystem::equivalent(paths.dataFolder(), SUDOKU_RESOURCE_DIR)) << paths.dataFolder();
     paths.setPersistentFolder("/tmp/elsewhere");
     EXPECT_EQ(paths.persistentFolder(), "/tmp/elsewhere");
+}
+
+TEST(DataPaths, ShippedDataIsFoundBesideTheProgramOrUnderItsInstallPrefix) {
+    testsupport::TempDir dir;
+    namespace fs = std::filesystem;
+    const fs::path root = dir.path();
+    struct Case {
+        const char* program;  // where the program runs from
+        const char* data;     // the folder holding Configs/ ("" for none)
+        const char* found;    // what is found ("" for nothing)
+    };
+    const Case cases[] = {
+        {"build/sudoku", "build/resources", "build/resources"},
+        {"build/tests/test_x", "build/resources", "build/resources"},
+        {"prefix/bin/sudoku", "prefix/share/sudoku/resources", "prefix/share/sudoku/resources"},
+        {"opt/game/sudoku", "opt/game/resources", "opt/game/resources"},
+        {"lonely/bin/sudoku", "", ""},
+        {"partial/bin/sudoku", "partial/bin/resources-not-here", ""},
+    };
+    for (const Case& c : cases) {
+        if (*c.data) fs::create_directories(root / c.data / "Configs");
+        fs::create_directories((root / c.program).parent_path());
+        const fs::path found = runtime::DataPaths::resourceFolderFor(root / c.program);
+        EXPECT_EQ(found, *c.found ? (root / c.found).lexically_normal() : fs::path()) << c.program;
+    }
 }
 
 }  // namespace

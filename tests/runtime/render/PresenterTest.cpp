@@ -113,10 +113,10 @@ TEST(SdlPresenter, WindowEventsBecomeInputWithTheOriginAtTheLowerLeft) {
     runtime::log::setQuiet(true);
     Screen::reset();
     Hint driver(SDL_HINT_VIDEODRIVER, "offscreen");
-    auto presenter = runtime::SdlPresenter::create(false, 200, 300, "Test", true);
+    auto presenter = runtime::SdlPresenter::create(false, 180, 320, "Test", true);  // portrait: no pillarbox
     if (!presenter->windowed()) GTEST_SKIP() << "the offscreen video driver is not available";
-    EXPECT_EQ(Screen::width(), 200);
-    EXPECT_EQ(Screen::height(), 300);
+    EXPECT_EQ(Screen::width(), 180);
+    EXPECT_EQ(Screen::height(), 320);
     runtime::InputQueue queue;
     presenter->pollEvents(queue);
     queue.clear();
@@ -152,13 +152,13 @@ TEST(SdlPresenter, WindowEventsBecomeInputWithTheOriginAtTheLowerLeft) {
     EXPECT_EQ(events[0].type, runtime::InputEventType::PointerDown);
     EXPECT_EQ(events[0].pointerId, runtime::kMousePointerId);
     EXPECT_FLOAT_EQ(events[0].x, 10);
-    EXPECT_FLOAT_EQ(events[0].y, 280);
+    EXPECT_FLOAT_EQ(events[0].y, 300);
     EXPECT_EQ(events[1].type, runtime::InputEventType::KeyDown);
     EXPECT_EQ(events[1].key, runtime::kKeyEscape);
     EXPECT_EQ(events[2].type, runtime::InputEventType::PointerDown);
     EXPECT_EQ(events[2].pointerId, 1);
-    EXPECT_FLOAT_EQ(events[2].x, 100);
-    EXPECT_FLOAT_EQ(events[2].y, 225);
+    EXPECT_FLOAT_EQ(events[2].x, 90);
+    EXPECT_FLOAT_EQ(events[2].y, 240);
     presenter.reset();
     Screen::reset();
 }

@@ -281,20 +281,120 @@ TEST(KeyValueStore, AnUnusableFileIsKeptAsideAndAFreshStoreWorks) {
     }
 }
 
-TEST(KeyValueStore, AnEmptyFileBecomesAStoreWithoutComplaint) {
+TEST(KeyValueStore, AnEmptyFileIsKeptAsideWithALogLineAndAFreshStoreStarts) {
     TempDir dir;
     const auto file = dir / "sub" / "prefs.db";
     ASSERT_TRUE(files::createFolders(file.parent_path()).ok());
     ASSERT_TRUE(files::writeText(file, "").ok());
     ErrorLog log;
-    KeyValueStore store(file);
-    EXPECT_TRUE(store.isPersistent());
-    EXPECT_FALSE(store.setAside().has_value());
+    {
+        KeyValueStore store(file);
+        EXPECT_TRUE(store.isPersistent());
+        ASSERT_TRUE(store.setAside().has_value());
+        EXPECT_TRUE(files::exists(*store.setAside()));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("empty"), std::string::npos) << log.lines()[0];
+        EXPECT_NE(log.lines()[0].find(store.setAside()->filename().string()), std::string::npos) << log.lines()[0];
+        store.setInt("FIRST_GAME_KEY", 1);
+    }
+    // The fresh store is a store of ours: reopened, it is kept and read without a word.
+    log.clear();
+    {
+        KeyValueStore again(file);
+        EXPECT_EQ(again.getInt("FIRST_GAME_KEY"), 1);
+        EXPECT_FALSE(again.setAside().has_value());
+    }
     EXPECT_TRUE(log.lines().empty());
 
     // Its folder is made when missing.
     KeyValueStore deeper(dir / "a" / "b" / "prefs.db");
     EXPECT_TRUE(deeper.isPersistent());
+    EXPECT_FALSE(deeper.setAside().has_value());
+}
+
+// Makes writes to folders this test made read-only fail even for root, whose file access
+// ignores permission bits: the effective user becomes "nobody" until the end of the scope.
+struct AsAnotherUser {
+    bool changed = false;
+    AsAnotherUser() {
+        if (geteuid() == 0) changed = seteuid(65534) == 0;
+    }
+    ~AsAnotherUser() {
+        if (changed) {
+            EXPECT_EQ(seteuid(0), 0);
+        }
+    }
+};
+
+TEST(KeyValueStore, AFolderThatCannotBeWrittenStillShowsTheSavedValuesAndLosesNothing) {
+    for (const bool afterAKill : {false, true}) {
+        SCOPED_TRACE(afterAKill ? "file and its log as a killed run left them" : "file after a clean exit");
+        TempDir dir;
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::all, std::filesystem::perm_options::add);
+        const auto folder = dir / "data";
+        ASSERT_TRUE(files::createFolders(folder).ok());
+        const auto file = KeyValueStore::fileIn(folder);
+        if (afterAKill) {
+            // The values sit in the write-ahead log, not yet copied into the main file.
+            const pid_t child = fork();
+            if (child == 0) {
+                KeyValueStore store(file);
+                store.setInt("LEVEL", 7);
+                store.setString("GAME", "saved board");
+                store.commitFrame();
+                _exit(0);  // no destructor: no checkpoint
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+        } else {
+            KeyValueStore store(file);
+            store.setInt("LEVEL", 7);
+            store.setString("GAME", "saved board");
+        }
+        std::vector<std::pair<std::filesystem::path, runtime::Bytes>> before;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            before.emplace_back(entry.path(), files::readBytes(entry.path()).valueOr({}));
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                                 std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+        for (const auto& [path, bytes] : before)
+            std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                   std::filesystem::perms::others_read);
+
+        ErrorLog log;
+        {
+            AsAnotherUser nobody;
+            if (geteuid() == 0) GTEST_SKIP() << "root cannot take another user's rights here";
+            KeyValueStore store(file);
+            EXPECT_FALSE(store.isPersistent());
+            EXPECT_TRUE(store.isReadOnly());
+            EXPECT_FALSE(store.setAside().has_value());
+            EXPECT_EQ(store.getInt("LEVEL"), 7);
+            EXPECT_EQ(store.getString("GAME"), "saved board");
+            // Play goes on in memory; nothing complains frame after frame.
+            store.setInt("LEVEL", 8);
+            EXPECT_TRUE(store.commitFrame());
+            EXPECT_TRUE(store.commitFrame());
+            EXPECT_EQ(store.getInt("LEVEL"), 8);
+        }
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("cannot be saved"), std::string::npos) << log.lines()[0];
+
+        // The files are as they were: nothing put aside, nothing rewritten.
+        std::size_t entries = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            ++entries;
+            (void)entry;
+        }
+        EXPECT_EQ(entries, before.size());
+        for (const auto& [path, bytes] : before) EXPECT_EQ(files::readBytes(path).valueOr({}), bytes) << path;
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+        for (const auto& [path, bytes] : before)
+            std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        KeyValueStore writable(file);
+        EXPECT_TRUE(writable.isPersistent());
+        EXPECT_EQ(writable.getInt("LEVEL"), 7);
+    }
 }
 
 TEST(KeyValueStore, AFailedCommitIsReportedAndRetried) {

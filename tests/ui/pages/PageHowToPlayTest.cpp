@@ -1,5 +1,6 @@
 #include "play/start/PageHowToPlay.h"
 
+#include "runtime/screen/Screen.h"
 #include "tests/ui/pages/PagesFixture.h"
 #include "ui/lists/CarouselFigure.h"
 #include "ui/pages/PageSetting.h"
@@ -43,6 +44,35 @@ TEST_F(PageHowToPlayTest, StepsThroughThreePicturesAndTheLastButtonCloses) {
             ASSERT_TRUE(driver->tap(at(*page, "rightArrow")));
             settle(0.5);
             shoot("howtoplay_last");
+        }
+        if (round == 0) {
+            // On the picture about notes every cell shows something: a digit, or the notes of an
+            // open cell (the picture about entering a digit keeps its one open cell to tap); and
+            // each board sits close over its step label, with no blank band between them.
+            for (int picture = 0; picture < 3; ++picture) {
+                SCOPED_TRACE(picture);
+                const std::string pic = at(*page, "Center/Scroll View/Viewport/Content/Picture" + std::to_string(picture));
+                runtime::GameObject* board = driver->find(pic + "/Board");
+                ASSERT_NE(board, nullptr);
+                int notes = 0;
+                for (std::size_t i = 0; i < board->childCount(); ++i) {
+                    runtime::GameObject* cell = board->child(i);
+                    const bool digit = !driver->text(cell->path() + "/Digit").empty();
+                    int cellNotes = 0;
+                    for (std::size_t k = 0; k < cell->childCount(); ++k)
+                        cellNotes += cell->child(k)->name().rfind("Note", 0) == 0 && !driver->text(cell->child(k)->path()).empty();
+                    if (picture == 2) {
+                        EXPECT_TRUE(digit || cellNotes > 0) << cell->path();
+                    }
+                    notes += cellNotes;
+                }
+                if (picture == 2) {
+                    EXPECT_GT(notes, 0);  // the picture about notes shows some
+                }
+                const float boardBottom = board->rectTransform().transformPoint({0, -230, 0}).y;
+                const float stepTop = driver->find(pic + "/Step")->rectTransform().transformPoint({0, 35, 0}).y;
+                EXPECT_LT(boardBottom - stepTop, 0.12f * runtime::Screen::height()) << "blank band";
+            }
         }
         ASSERT_TRUE(driver->tap(at(*page, "rightArrow/Text")));  // done
         settle();

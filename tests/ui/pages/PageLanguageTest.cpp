@@ -54,6 +54,8 @@ TEST_F(PageLanguageTest, ListsEveryLanguageWithOneTickAndSwitchesOnATap) {
         EXPECT_EQ(driver->text(page.Items()[i]->gameObject()->path() + "/Text"), LanguageManager::NativeName(list[i]));
     }
     EXPECT_EQ(ticks(page), 1);
+    // Opening the page goes without a complaint (every row comes from the bare template).
+    for (const std::string& e : h.errors()) ADD_FAILURE() << e;
     ASSERT_NE(page.CurCtrLanguageItem(), nullptr);
     EXPECT_EQ(page.CurCtrLanguageItem()->Language(), 10);  // English
     shoot("language_Day");

@@ -29,6 +29,7 @@
 #include "ui/pages/PageSetting.h"
 #include "ui/pages/PopQuit.h"
 #include "ui/pages/UITheme.h"
+#include "runtime/screen/Screen.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -348,6 +349,18 @@ TEST_F(PageMainTest, TapsLogTheirEventsBeforeActing) {
     EXPECT_EQ(names(), std::vector<std::string>{"C_T"});
     ASSERT_NE(ui().GetThrowaway(), nullptr);
     EXPECT_EQ(ui().GetThrowaway(), ui().FindPanel<UITheme>());
+    {
+        // Centred on the screen, and below the title and subtitle, which stay in sight.
+        const std::string bg = ui().FindPanel<UITheme>()->panel()->path() + "/bg";
+        const auto centre = driver->screenCentre(bg);
+        ASSERT_TRUE(centre);
+        EXPECT_NEAR(centre->x, runtime::Screen::width() * 0.5f, 2.0f);
+        const float panelTop = centre->y + ui().FindPanel<UITheme>()->FindBgImage()->rectTransform().rect().height *
+                                               ui().FindPanel<UITheme>()->panel()->rectTransform().lossyScale().y * 0.5f;
+        const auto subtitle = driver->screenCentre(main().panel()->path() + "/PageHome/Top/Subtitle");
+        ASSERT_TRUE(subtitle);
+        EXPECT_LT(panelTop, subtitle->y - 10.0f);
+    }
     ui().HideTransient<UITheme>();
     settle();
 

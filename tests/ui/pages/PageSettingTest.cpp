@@ -115,6 +115,35 @@ TEST_F(PageSettingTest, ReopeningScrollsToTopAndRowsTakeTheTheme) {
     }
 }
 
+TEST_F(PageSettingTest, AHiddenRowLeavesNoGapInTheList) {
+    PageSetting& page = open();
+    auto top = [&](const char* row) { return page.content()->find(row)->rectTransform().anchoredPosition().y; };
+    auto height = [&](const char* row) { return page.content()->find(row)->rectTransform().rect().height; };
+    const float listHeight = page.content()->rectTransform().sizeDelta().y;
+    const float rowGap = top("Sound") - height("Sound") - top("Shock");  // between two plain rows
+    ASSERT_GT(rowGap, 0.0f);
+    struct Case {
+        bool subscribed;
+        const char* shown;
+        const char* hidden;
+    };
+    for (const Case c : {Case{false, "VIP", "CancelSubscription"}, Case{true, "CancelSubscription", "VIP"},
+                         Case{false, "VIP", "CancelSubscription"}}) {
+        SCOPED_TRACE(c.shown);
+        page.OnVipStateChanged(c.subscribed);
+        h.step(2);
+        EXPECT_FALSE(page.content()->find(c.hidden)->activeSelf());
+        // The row below the shown one follows it at the list's usual spacing.
+        EXPECT_FLOAT_EQ(top(c.shown) - height(c.shown) - top("HowToPlay"), rowGap);
+        EXPECT_LT(page.content()->rectTransform().sizeDelta().y, listHeight + 1.0f);
+    }
+    // The last row still ends where the list ends.
+    EXPECT_NEAR(-(top("Quit") - height("Quit")), page.content()->rectTransform().sizeDelta().y, 60.0f);
+    page.content()->rectTransform().setAnchoredPosition({0, 2400});
+    h.step(2);
+    shoot("settings_more_rows");
+}
+
 TEST_F(PageSettingTest, RowsWithoutTheirScreenSayNotAvailable) {
     PageSetting& page = open();
     std::vector<std::string> notices;

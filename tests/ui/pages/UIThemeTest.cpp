@@ -30,9 +30,15 @@ TEST_F(UIThemeTest, HomeOpensWithoutTheSizeRowAndThePlayPageWithIt) {
     ui().HideTransient<UITheme>();
     settle(0.5);
     show(true);
-    EXPECT_FLOAT_EQ(panel.FindBgImage()->rectTransform().rect().height, 346);
+    EXPECT_FLOAT_EQ(panel.FindBgImage()->rectTransform().rect().height, UITheme::kRowHeight);
     EXPECT_TRUE(driver->isActive(path(panel, "fontChangeBG")));
     EXPECT_TRUE(panel.curCellFontCtr() && panel.curCellFontCtr()->Size() == CellFontSize::Medium);
+    // The size row says what it is for, above its buttons and inside the card.
+    EXPECT_EQ(driver->text(path(panel, "fontChangeBG/Caption")), "Font Size");
+    const auto caption = driver->screenCentre(path(panel, "fontChangeBG/Caption"));
+    const auto medium = driver->screenCentre(path(panel, "fontChangeBG/Medium"));
+    ASSERT_TRUE(caption && medium);
+    EXPECT_GT(caption->y, medium->y + 20.0f);
 }
 
 TEST_F(UIThemeTest, ThemeAndDigitSizeApplyToEveryOpenPanel) {
