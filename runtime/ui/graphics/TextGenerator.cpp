@@ -3,7 +3,7 @@
 // Sections:
 //   1. Markup        characters with their style, colour and size
 //   2. Measuring     faces, shaped words and advances
-//   3. Lines         greedy breaking at spaces and between ideographs
+//   3. Lines         greedy filling at the places the line breaking rules allow
 //   4. Placing       right-to-left runs, alignment, quads
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "runtime/assets/GlyphAtlas.h"
 #include "runtime/assets/Script.h"
+#include "runtime/ui/graphics/LineBreaks.h"
 
 namespace runtime {
 
@@ -175,48 +176,39 @@ struct Line {
     float trailing = 0;  // width of the trailing blanks
 };
 
-bool thaiMark(char32_t c) { return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E); }
-
-// May a line end after character i (and before i + 1)?
-bool breakAfter(const std::vector<LaidChar>& chars, int i) {
-    char32_t c = chars[i].sc.ch;
-    if (isSpace(c)) return true;
-    if (i + 1 >= static_cast<int>(chars.size())) return true;
-    char32_t n = chars[i + 1].sc.ch;
-    if (isSpace(n)) return false;  // the blank goes with this line
-    if (breaksAnywhere(c) || breaksAnywhere(n)) return true;
-    // Thai is written without spaces between words: break between letters, never before a mark.
-    if (chars[i].script == Script::Thai && chars[i + 1].script == Script::Thai) return !thaiMark(n);
-    return false;
-}
-
-std::vector<Line> breakLines(std::vector<LaidChar>& chars, bool wrap, float maxWidth) {
+std::vector<Line> breakLines(std::vector<LaidChar>& chars, bool wrap, float maxWidth, const std::vector<LineBreak>& breaks) {
     std::vector<Line> lines;
     const int n = static_cast<int>(chars.size());
+    auto breakAt = [&](int k) { return k < static_cast<int>(breaks.size()) ? breaks[k] : LineBreak::Allowed; };
     int start = 0;
     float width = 0;
-    int lastBreak = -1;
+    int lastBreak = -1, lastFallback = -1;
     for (int i = 0; i < n; ++i) {
         if (chars[i].sc.ch == '\n') {
             lines.push_back({start, i, {}, 0, 0});
             start = i + 1;
             width = 0;
-            lastBreak = -1;
+            lastBreak = lastFallback = -1;
             continue;
         }
         width += chars[i].advance;
         if (wrap && width > maxWidth + 0.5f && i > start && !isSpace(chars[i].sc.ch)) {
-            int end = lastBreak >= start ? lastBreak + 1 : i;
+            // The last place the rules allow on this line; inside a phrase only when the
+            // line has no other; mid-word only when the word alone is wider than the line.
+            int end = lastBreak >= start ? lastBreak + 1 : lastFallback >= start ? lastFallback + 1 : i;
             if (end <= start) end = i;
             lines.push_back({start, end, {}, 0, 0});
             start = end;
             width = 0;
             for (int k = start; k <= i; ++k) width += chars[k].advance;
-            lastBreak = -1;
-            for (int k = start; k < i; ++k)
-                if (breakAfter(chars, k)) lastBreak = k;
+            lastBreak = lastFallback = -1;
+            for (int k = start; k < i; ++k) {
+                if (breakAt(k) == LineBreak::Allowed) lastBreak = k;
+                else if (breakAt(k) == LineBreak::Fallback) lastFallback = k;
+            }
         }
-        if (breakAfter(chars, i)) lastBreak = i;
+        if (breakAt(i) == LineBreak::Allowed) lastBreak = i;
+        else if (breakAt(i) == LineBreak::Fallback) lastFallback = i;
     }
     lines.push_back({start, n, {}, 0, 0});
     for (Line& line : lines) {
@@ -242,7 +234,8 @@ struct Layout {
     bool rtl = false;
 };
 
-Layout layOut(const std::vector<StyledChar>& styled, const TextSettings& s, int fontSize, bool wrap) {
+Layout layOut(const std::vector<StyledChar>& styled, const TextSettings& s, int fontSize, bool wrap,
+              const std::vector<LineBreak>& breaks) {
     Layout L;
     Font& font = FontLibrary::instance().font(s.font);
     const float scale = s.scale > 0 ? s.scale : 1.0f;
@@ -265,7 +258,7 @@ Layout layOut(const std::vector<StyledChar>& styled, const TextSettings& s, int 
         L.chars.push_back(c);
     }
     measureUnits(L.chars, buildUnits(L.chars, 0, static_cast<int>(L.chars.size())));
-    L.lines = breakLines(L.chars, wrap, s.rect.width * scale);
+    L.lines = breakLines(L.chars, wrap, s.rect.width * scale, breaks);
     L.metrics = font.metrics(basePx);
     L.lineHeight = L.metrics.lineSkip * s.lineSpacing;
     L.blockHeight = (L.lines.size() - 1) * L.lineHeight + L.metrics.ascent + L.metrics.descent;
@@ -315,6 +308,15 @@ std::vector<int> visualOrder(const std::vector<LaidChar>& chars, const std::vect
     return order;
 }
 
+// Where the lines of the text may end (only wrapped text asks).
+std::vector<LineBreak> breaksOf(const std::vector<StyledChar>& styled, bool wrap) {
+    if (!wrap) return {};
+    std::u32string text;
+    text.reserve(styled.size());
+    for (const StyledChar& c : styled) text.push_back(c.ch);
+    return lineBreaks(text, FontLibrary::instance().language());
+}
+
 struct QuadOut {
     float x0, y0, x1, y1;  // pixels, y down, from the block's top-left
     float u0, v0, u1, v1;  // v0 at y0
@@ -337,6 +339,7 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
     const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
     const float rectW = s.rect.width * scale, rectH = s.rect.height * scale;
 
+    const std::vector<LineBreak> breaks = breaksOf(styled, wrap);
     int size = s.fontSize;
     Layout L;
     if (s.bestFit) {
@@ -346,7 +349,7 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
         int best = lo;
         while (lo <= hi) {
             int mid = (lo + hi) / 2;
-            Layout trial = layOut(styled, s, mid, wrap);
+            Layout trial = layOut(styled, s, mid, wrap, breaks);
             bool fits = trial.blockHeight <= rectH + 0.5f && trial.maxWidth <= rectW + 0.5f;
             if (fits) {
                 best = mid;
@@ -357,7 +360,7 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
         }
         size = best;
     }
-    L = layOut(styled, s, size, wrap);
+    L = layOut(styled, s, size, wrap, breaks);
     sizeUsed_ = size;
 
     // Lines kept: with truncation, those that end inside the rectangle.
@@ -371,22 +374,31 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
         }
     }
     lines_ = keep;
+    lineTexts_.clear();
+    for (int li = 0; li < keep; ++li) {
+        std::u32string line;
+        for (int k = L.lines[li].begin; k < L.lines[li].end; ++k) line.push_back(L.chars[k].sc.ch);
+        lineTexts_.push_back(encodeUtf8(line));
+    }
     const float keptHeight = keep > 0 ? (keep - 1) * L.lineHeight + L.metrics.ascent + L.metrics.descent : 0.0f;
     const int a = static_cast<int>(s.alignment);
     const int column = a % 3, row = a / 3;
+    // Every line starts and sits on whole pixels from the rectangle's top-left corner, so that
+    // once that corner is put on a pixel (see Graphic::pixelGrid) each glyph's texels meet the
+    // screen's pixels one to one.
     float top = 0;  // pixels from the rectangle's top to the block's top
     if (row == 1) top = std::round((rectH - keptHeight) * 0.5f);
-    else if (row == 2) top = rectH - keptHeight;
+    else if (row == 2) top = std::round(rectH - keptHeight);
 
     const float atlasSize = static_cast<float>(GlyphAtlas::kSize);
     std::vector<QuadOut> quads(L.chars.size(), QuadOut{0, 0, 0, 0, 0, 0, 0, 0});
     std::vector<bool> placed(L.chars.size(), false);
     for (int li = 0; li < keep; ++li) {
         Line& line = L.lines[li];
-        const float baseline = top + li * L.lineHeight + L.metrics.ascent;
+        const float baseline = std::round(top + li * L.lineHeight + L.metrics.ascent);
         float offset = 0;
         if (column == 1) offset = std::round((rectW - line.width) * 0.5f);
-        else if (column == 2) offset = rectW - line.width;
+        else if (column == 2) offset = std::round(rectW - line.width);
         if (L.rtl) offset -= line.trailing;  // trailing blanks of a right-to-left line sit at its left
         float pen = offset;
         for (int ui : visualOrder(L.chars, line.units, L.rtl)) {
@@ -460,13 +472,14 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
 
 float TextGenerator::preferredWidth(const std::string& text, const TextSettings& s) {
     const auto styled = parseMarkup(decodeUtf8(text), s.richText);
-    Layout L = layOut(styled, s, s.fontSize, false);
+    Layout L = layOut(styled, s, s.fontSize, false, {});
     return L.maxWidth / (s.scale > 0 ? s.scale : 1.0f);
 }
 
 float TextGenerator::preferredHeight(const std::string& text, const TextSettings& s) {
     const auto styled = parseMarkup(decodeUtf8(text), s.richText);
-    Layout L = layOut(styled, s, s.fontSize, s.horizontalOverflow == HorizontalWrapMode::Wrap);
+    const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
+    Layout L = layOut(styled, s, s.fontSize, wrap, breaksOf(styled, wrap));
     return L.blockHeight / (s.scale > 0 ? s.scale : 1.0f);
 }
 

@@ -52,6 +52,8 @@ public:
     // After populate: the size used (best fit may pick less than fontSize) and how many lines.
     int fontSizeUsed() const { return sizeUsed_; }
     int lineCount() const { return lines_; }
+    // The characters of each line shown, markup removed, trailing blanks kept (tests, logs).
+    const std::vector<std::string>& lineTexts() const { return lineTexts_; }
 
     // Width of the text on one line per paragraph, and height when wrapped at the settings'
     // rectangle width, both at fontSize and in local units.
@@ -61,6 +63,7 @@ public:
 private:
     int sizeUsed_ = 0;
     int lines_ = 0;
+    std::vector<std::string> lineTexts_;
 };
 
 // Markup removed, for tests and logs.
