@@ -8,8 +8,9 @@ find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(fmt REQUIRED)
-# Line breaking (UAX #14, dictionaries for Thai and its neighbours, Japanese phrases).
-find_package(ICU REQUIRED COMPONENTS uc data)
+# Line breaking (UAX #14, dictionaries for Thai and its neighbours, Japanese phrases) and the
+# number symbols of each language.
+find_package(ICU REQUIRED COMPONENTS uc i18n data)
 
 # SDL2_ttf / image / mixer ship pkg-config files on Debian; wrap them in the usual target names.
 foreach(lib ttf image mixer)

@@ -302,9 +302,14 @@ TEST_F(StatisticsTabOnMainPage, ValuesStayThroughALanguageSwitch) {
     const std::vector<std::string> none = {"0", "0.00 %", "00:00", "00:00", "0.00 %", "0.00 %"};
     EXPECT_EQ(StatisticsTab::Values(*page, 3), hard);
     ASSERT_TRUE(SwitchLanguage(15, "de"));
+    // The same values, written with the German decimal comma.
+    EXPECT_EQ(StatisticsTab::Values(*page, 3),
+              (std::vector<std::string>{"1", "100,00 %", "01:05", "01:05", "100,00 %", "100,00 %"}));
+    EXPECT_EQ(StatisticsTab::Values(*page, 0), (std::vector<std::string>{"0", "0,00 %", "00:00", "00:00", "0,00 %", "0,00 %"}));
+    EXPECT_NE(driver->text(at("Top/Title")), "Statistics") << "the labels are translated";
+    ASSERT_TRUE(SwitchLanguage(10, "en"));
     EXPECT_EQ(StatisticsTab::Values(*page, 3), hard);
     EXPECT_EQ(StatisticsTab::Values(*page, 0), none);
-    EXPECT_NE(driver->text(at("Top/Title")), "Statistics") << "the labels are translated";
 }
 
 }  // namespace
