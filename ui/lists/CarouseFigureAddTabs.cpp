@@ -1,5 +1,6 @@
 #include "ui/lists/CarouseFigureAddTabs.h"
 
+#include "runtime/core/Scene.h"
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
@@ -59,7 +60,65 @@ void CarouseFigureAddTabs::Init(CarouselFigure* cf) {
     const ThemeId theme = UIEnvironment::CurrentTheme();
     for (int i = 0; i < static_cast<int>(toggles.size()); ++i) ColorLabel(i, i == cf->CurPosIndex(), theme);
     rate_ = tableCount_ > 0 ? static_cast<float>(tableCount_ - 1) / static_cast<float>(tableCount_) : 1.0f;
+    BuildFades();
+    ApplyTheme(theme);
+    UpdateFades();
 }
+
+namespace {
+constexpr int kFadeSteps = 8;
+constexpr float kFadeWidth = 96.0f;  // layout units
+constexpr const char* kFadeLeft = "FadeLeft";
+constexpr const char* kFadeRight = "FadeRight";
+}  // namespace
+
+// Each fade is a few thin bands of the strip's background, clearer away from the edge.
+void CarouseFigureAddTabs::BuildFades() {
+    if (!tabScroll) return;
+    GameObject* vp = tabScroll->viewport() ? tabScroll->viewport() : tabScroll->gameObject();
+    auto build = [&](const char* name, bool left) {
+        if (GameObject* old = vp->findChild(name)) return runtime::Handle<GameObject>(old);
+        GameObject* fade = gameObject()->scene().createObject(name, vp);
+        auto& rt = fade->rectTransform();
+        rt.setAnchorMin({left ? 0.0f : 1.0f, 0.0f});
+        rt.setAnchorMax({left ? 0.0f : 1.0f, 1.0f});
+        rt.setPivot({left ? 0.0f : 1.0f, 0.5f});
+        rt.setAnchoredPosition({0.0f, 0.0f});
+        rt.setSizeDelta({kFadeWidth, 0.0f});
+        const float band = kFadeWidth / kFadeSteps;
+        for (int i = 0; i < kFadeSteps; ++i) {
+            GameObject* b = gameObject()->scene().createObject("Band" + std::to_string(i), fade);
+            auto& br = b->rectTransform();
+            // Band 0 touches the edge and is the most opaque.
+            const float x = left ? band * (static_cast<float>(i) + 0.5f) : kFadeWidth - band * (static_cast<float>(i) + 0.5f);
+            br.setAnchorMin({0.0f, 0.0f});
+            br.setAnchorMax({0.0f, 1.0f});
+            br.setAnchoredPosition({x, 0.0f});
+            br.setSizeDelta({band, 0.0f});
+            auto* image = b->addComponent<runtime::Image>();
+            image->setRaycastTarget(false);
+        }
+        return runtime::Handle<GameObject>(fade);
+    };
+    fadeLeft_ = build(kFadeLeft, true);
+    fadeRight_ = build(kFadeRight, false);
+}
+
+bool CarouseFigureAddTabs::FadesLeft() const { return fadeLeft_ && fadeLeft_->activeSelf(); }
+bool CarouseFigureAddTabs::FadesRight() const { return fadeRight_ && fadeRight_->activeSelf(); }
+
+void CarouseFigureAddTabs::UpdateFades() {
+    if (!tabContent || !tabScroll) return;
+    const GameObject* vp = tabScroll->viewport() ? tabScroll->viewport() : tabScroll->gameObject();
+    const runtime::Rect view = vp->rectTransform().worldBounds();
+    const runtime::Rect row = tabContent->rectTransform().worldBounds();
+    const float slack = 1.0f;  // pixels
+    if (fadeLeft_ && fadeLeft_->activeSelf() != (row.x < view.x - slack)) fadeLeft_->setActive(row.x < view.x - slack);
+    const bool right = row.x + row.width > view.x + view.width + slack;
+    if (fadeRight_ && fadeRight_->activeSelf() != right) fadeRight_->setActive(right);
+}
+
+void CarouseFigureAddTabs::lateUpdate() { UpdateFades(); }
 
 void CarouseFigureAddTabs::ColorLabel(int tab, bool selected, ThemeId theme) {
     if (!cf_) return;
@@ -124,6 +183,13 @@ void CarouseFigureAddTabs::ApplyTheme(ThemeId theme) {
     if (tabIndicator)
         for (runtime::Image* image : tabIndicator->getComponentsInChildren<runtime::Image>(true))
             image->setColor(ThemeColors::Get(t.sta_tabSelected, theme));
+    const runtime::Color bar = ThemeColors::Get(t.sta_topBG, theme);
+    for (const auto& fade : {fadeLeft_, fadeRight_}) {
+        if (!fade) continue;
+        for (std::size_t i = 0; i < fade->childCount(); ++i)
+            if (auto* image = fade->child(i)->getComponent<runtime::Image>())
+                image->setColor(bar.withAlpha(1.0f - static_cast<float>(i) / static_cast<float>(kFadeSteps)));
+    }
 }
 
 void CarouseFigureAddTabs::unsubscribe() {
@@ -143,6 +209,8 @@ void CarouseFigureAddTabs::remapReferences(const runtime::CloneMap& map) {
     tabContent = map.remap(tabContent);
     toogleTabGroup = map.remap(toogleTabGroup);
     tabIndicator = map.remap(tabIndicator);
+    fadeLeft_ = map.remap(fadeLeft_);
+    fadeRight_ = map.remap(fadeRight_);
     cf_ = nullptr;
     valueId_ = changedId_ = beginId_ = moveId_ = -1;
 }

@@ -264,6 +264,38 @@ TEST_F(StatisticsTabOnMainPage, TappingATabTurnsToItsPanel) {
     }
 }
 
+TEST_F(StatisticsTabOnMainPage, TheStripFadesAtAnEdgeWithTabsBeyondIt) {
+    ASSERT_TRUE(page && page->Carousel());
+    CarouseFigureAddTabs* strip = page->Tabs();
+    ASSERT_NE(strip, nullptr);
+    struct Step {
+        int tab;
+        bool left, right;
+    };
+    // The first tabs: more to the right only; the last: more to the left only.
+    for (Step s : {Step{0, false, true}, Step{5, true, false}, Step{3, true, true}, Step{0, false, true}}) {
+        SCOPED_TRACE(s.tab);
+        for (int t = 0; t <= 5 && cf().CurPosIndex() != s.tab; ++t) {
+            // Step towards the tab through tabs in view.
+            const int next = cf().CurPosIndex() + (s.tab > cf().CurPosIndex() ? 1 : -1);
+            ASSERT_TRUE(driver->tap(at(TabPath(next))));
+            settle(0.6);
+        }
+        ASSERT_EQ(cf().CurPosIndex(), s.tab);
+        EXPECT_EQ(strip->FadesLeft(), s.left);
+        EXPECT_EQ(strip->FadesRight(), s.right);
+    }
+    // The fades take the strip's own background in each theme and let taps through.
+    const ThemeColors& t = ThemeColors::Table();
+    ui().ChangeThemeAll(ThemeId::Night);
+    h.step(2);
+    const auto* band = driver->find(at("TabBar/Viewport/FadeRight/Band0"));
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->getComponent<runtime::Image>()->color(), ThemeColors::Get(t.sta_topBG, ThemeId::Night));
+    EXPECT_FALSE(band->getComponent<runtime::Image>()->raycastTarget());
+    ui().ChangeThemeAll(ThemeId::Day);
+}
+
 TEST_F(StatisticsTabOnMainPage, PicturesOfLaterPanelsInEveryThemeAndInALongLanguage) {
     ASSERT_TRUE(page && page->Carousel());
     struct Case {
