@@ -98,6 +98,25 @@ TEST_F(LabelFit, SettingsRowsKeepTheirSizeAndStayClearOfTheirSwitch) {
     }
 }
 
+TEST_F(LabelFit, TheHomeTitleStandsClearOfItsSubtitleInEveryLanguage) {
+    const Language all[] = {{10, "en"}, {40, "zh-CN"}, {22, "ja"}, {23, "ko"}, {14, "fr"}, {15, "de"},
+                            {34, "es"}, {28, "pt"},    {21, "it"}, {30, "ru"}, {1, "ar"},  {36, "th"},
+                            {39, "vi"}, {20, "id"},    {18, "hu"}, {29, "ro"}};
+    for (const Language& l : all) {
+        SCOPED_TRACE(l.code);
+        if (LanguageManager::Instance().CurrentCode() != l.code) {
+            ASSERT_TRUE(SwitchLanguage(l.number, l.code));
+        }
+        auto* title = driver->find("UIRoot/CanvasPage/PageMain/PageHome/Top/Title")->getComponent<runtime::Text>();
+        auto* subtitle = driver->find("UIRoot/CanvasPage/PageMain/PageHome/Top/Subtitle")->getComponent<runtime::Text>();
+        const runtime::Rect t = inkBounds(title), s = inkBounds(subtitle);
+        ASSERT_GT(t.height, 0) << title->text();
+        ASSERT_GT(s.height, 0) << subtitle->text();
+        // Glyph pictures include their descenders (the "у" of "Судоку"); 10 pixels at 540 x 960.
+        EXPECT_GE(t.y, s.y + s.height + 10.0f) << title->text() << " sits on " << subtitle->text();
+    }
+}
+
 TEST_F(LabelFit, PicturesOfTheHomePagesInLongAndTallLanguages) {
     for (const Language& l : kLanguages) {
         SCOPED_TRACE(l.code);
