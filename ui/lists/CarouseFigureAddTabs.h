@@ -1,8 +1,8 @@
 #pragma once
 // A row of labelled tabs over a carousel: the tabs are the carousel's page toggles, an
 // indicator bar slides under the current page's tab (and follows the finger while the
-// carousel is dragged), and the row scrolls itself when it holds too many tabs to show. An edge
-// of the strip with tabs beyond it fades out, so a cut-off name reads as "more this way".
+// carousel is dragged), and the row scrolls itself when it holds too many tabs to show. A tab
+// that an edge of the strip cuts is drawn faint, so a cut-off name reads as "more this way".
 #include "ui/lists/CarouselFigure.h"
 #include "ui/theme/ThemeId.h"
 
@@ -30,9 +30,11 @@ public:
 
     void remapReferences(const runtime::CloneMap& map) override;
 
-    // Whether the strip shows its fade at the left or right edge (tabs lie beyond it).
+    // Whether a faint, cut tab shows at the left or right edge (tabs lie beyond it), and the
+    // share of its opacity a tab's label keeps (1 when it shows whole).
     bool FadesLeft() const;
     bool FadesRight() const;
+    float EdgeFactor(int tab) const;
 
 protected:
     void onDestroy() override;
@@ -43,7 +45,6 @@ private:
     void OnValueChanged(runtime::Vec2 normalized);
     void OnMoveToIndex(int page, float duration);
     void unsubscribe();
-    void BuildFades();
     void UpdateFades();
 
     runtime::Handle<CarouselFigure> cf_;
@@ -54,7 +55,9 @@ private:
     float rate_ = 1.0f;
     float baseRate_ = 0.0f;
     int valueId_ = -1, changedId_ = -1, beginId_ = -1, moveId_ = -1;
-    runtime::Handle<runtime::GameObject> fadeLeft_, fadeRight_;
+    ThemeId theme_{};
+    bool themed_ = false;
+
 };
 
 }  // namespace sudoku

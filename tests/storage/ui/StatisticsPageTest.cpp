@@ -219,8 +219,9 @@ struct StatisticsTabOnMainPage : testpages::PagesFixture {
         for (int i = 0; i < 6; ++i) {
             runtime::GameObject* tab = driver->find(at(TabPath(i)));
             EXPECT_EQ(tab->getComponent<runtime::Toggle>()->isOn(), i == shown) << i;
-            EXPECT_EQ(tab->find("Background/Text")->getComponent<runtime::Text>()->color(),
-                      ThemeColors::Get(i == shown ? t.sta_tabSelected : t.sta_tabNormal, ThemeId::Day))
+            // A tab cut by the strip's edge is drawn faint in the same colour.
+            EXPECT_EQ(tab->find("Background/Text")->getComponent<runtime::Text>()->color().withAlpha(1),
+                      ThemeColors::Get(i == shown ? t.sta_tabSelected : t.sta_tabNormal, ThemeId::Day).withAlpha(1))
                 << i;
         }
         const auto* indicator = driver->find(at("TabBar/Viewport/Row/Indicator"));
@@ -285,14 +286,23 @@ TEST_F(StatisticsTabOnMainPage, TheStripFadesAtAnEdgeWithTabsBeyondIt) {
         EXPECT_EQ(strip->FadesLeft(), s.left);
         EXPECT_EQ(strip->FadesRight(), s.right);
     }
-    // The fades take the strip's own background in each theme and let taps through.
+    // The cut tab at the right edge keeps its theme colour, faint; whole tabs are opaque.
     const ThemeColors& t = ThemeColors::Table();
     ui().ChangeThemeAll(ThemeId::Night);
     h.step(2);
-    const auto* band = driver->find(at("TabBar/Viewport/FadeRight/Band0"));
-    ASSERT_NE(band, nullptr);
-    EXPECT_EQ(band->getComponent<runtime::Image>()->color(), ThemeColors::Get(t.sta_topBG, ThemeId::Night));
-    EXPECT_FALSE(band->getComponent<runtime::Image>()->raycastTarget());
+    bool sawCut = false;
+    for (int i = 0; i < 6; ++i) {
+        const runtime::Color c = driver->find(at(TabPath(i) + "/Background/Text"))->getComponent<runtime::Text>()->color();
+        const runtime::Color theme = ThemeColors::Get(i == 0 ? t.sta_tabSelected : t.sta_tabNormal, ThemeId::Night);
+        EXPECT_EQ(c.withAlpha(1), theme.withAlpha(1)) << i;
+        if (strip->EdgeFactor(i) < 1.0f) {
+            sawCut = true;
+            EXPECT_LT(c.a, theme.a * 0.7f) << i;
+        } else {
+            EXPECT_FLOAT_EQ(c.a, theme.a) << i;
+        }
+    }
+    EXPECT_TRUE(sawCut);
     ui().ChangeThemeAll(ThemeId::Day);
 }
 
