@@ -176,7 +176,9 @@ struct Line {
     float trailing = 0;  // width of the trailing blanks
 };
 
-std::vector<Line> breakLines(std::vector<LaidChar>& chars, bool wrap, float maxWidth, const std::vector<LineBreak>& breaks) {
+std::vector<Line> breakLines(std::vector<LaidChar>& chars, bool wrap, float maxWidth, const std::vector<LineBreak>& breaks,
+                             bool& brokeWord) {
+    brokeWord = false;
     std::vector<Line> lines;
     const int n = static_cast<int>(chars.size());
     auto breakAt = [&](int k) { return k < static_cast<int>(breaks.size()) ? breaks[k] : LineBreak::Allowed; };
@@ -197,6 +199,7 @@ std::vector<Line> breakLines(std::vector<LaidChar>& chars, bool wrap, float maxW
             // line has no other; mid-word only when the word alone is wider than the line.
             int end = lastBreak >= start ? lastBreak + 1 : lastFallback >= start ? lastFallback + 1 : i;
             if (end <= start) end = i;
+            if (lastBreak < start) brokeWord = true;
             lines.push_back({start, end, {}, 0, 0});
             start = end;
             width = 0;
@@ -232,6 +235,7 @@ struct Layout {
     float blockHeight = 0;
     float maxWidth = 0;
     bool rtl = false;
+    bool brokeWord = false;  // a line had to end inside a word or phrase
 };
 
 Layout layOut(const std::vector<StyledChar>& styled, const TextSettings& s, int fontSize, bool wrap,
@@ -258,7 +262,7 @@ Layout layOut(const std::vector<StyledChar>& styled, const TextSettings& s, int 
         L.chars.push_back(c);
     }
     measureUnits(L.chars, buildUnits(L.chars, 0, static_cast<int>(L.chars.size())));
-    L.lines = breakLines(L.chars, wrap, s.rect.width * scale, breaks);
+    L.lines = breakLines(L.chars, wrap, s.rect.width * scale, breaks, L.brokeWord);
     L.metrics = font.metrics(basePx);
     L.lineHeight = L.metrics.lineSkip * s.lineSpacing;
     L.blockHeight = (L.lines.size() - 1) * L.lineHeight + L.metrics.ascent + L.metrics.descent;
@@ -343,22 +347,29 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
     int size = s.fontSize;
     Layout L;
     if (s.bestFit) {
-        // The largest size whose layout fits the rectangle; the smallest when none does.
-        int lo = std::min(s.minSize, s.maxSize), hi = std::max(s.minSize, s.maxSize);
-        lo = std::max(lo, 1);
-        int best = lo;
-        while (lo <= hi) {
-            int mid = (lo + hi) / 2;
-            Layout trial = layOut(styled, s, mid, wrap, breaks);
-            bool fits = trial.blockHeight <= rectH + 0.5f && trial.maxWidth <= rectW + 0.5f;
-            if (fits) {
-                best = mid;
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
+        // The largest size whose layout fits the rectangle without ending a line inside a word
+        // (a lone last syllable reads worse than a slightly smaller text); failing that, the
+        // largest that fits at all; the smallest when none does.
+        const int low = std::max(1, std::min(s.minSize, s.maxSize)), high = std::max(s.minSize, s.maxSize);
+        auto search = [&](bool wholeWords) {
+            int lo = low, hi = high, best = 0;
+            while (lo <= hi) {
+                int mid = (lo + hi) / 2;
+                Layout trial = layOut(styled, s, mid, wrap, breaks);
+                bool fits = trial.blockHeight <= rectH + 0.5f && trial.maxWidth <= rectW + 0.5f &&
+                            !(wholeWords && trial.brokeWord);
+                if (fits) {
+                    best = mid;
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
             }
-        }
-        size = best;
+            return best;
+        };
+        size = wrap ? search(true) : 0;
+        if (size == 0) size = search(false);
+        if (size == 0) size = low;
     }
     L = layOut(styled, s, size, wrap, breaks);
     sizeUsed_ = size;

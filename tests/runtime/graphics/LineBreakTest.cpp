@@ -136,6 +136,48 @@ TEST_F(LineBreakTest, AJapanesePhraseTooLongForTheLineBreaksInsideItAndAWordTooL
     EXPECT_EQ(lines.front(), "Unbreak");
 }
 
+TEST_F(LineBreakTest, BestFitShrinksAWordBeforeItCutsIt) {
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* fitsAt40;  // the box is as wide as this at 40 px: the whole word is not
+        std::size_t lines;
+    };
+    const std::vector<Case> cases = {
+        {"ja", "デイリーチャレンジ", "デイリーチャレン", 1},            // not "デイリーチャレン" / "ジ"
+        {"de", "Herausforderung", "Herausforderu", 1},
+        {"de", "Tägliche Herausforderung", "Herausforderu", 2},  // words on their own lines, smaller
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        runtime::FontLibrary::instance().setLanguage(c.language);
+        TextSettings s = settings(0);
+        s.fontSize = 40;
+        s.bestFit = true;
+        s.minSize = 14;
+        s.maxSize = 40;
+        s.rect.width = TextGenerator::preferredWidth(c.fitsAt40, s) + 2;
+        s.rect.height = 2.6f * 40;  // room for two lines at the full size
+        TextGenerator g;
+        runtime::MeshBuilder b;
+        g.populate(c.text, s, b);
+        EXPECT_LT(g.fontSizeUsed(), 40);
+        EXPECT_GE(g.fontSizeUsed(), 30) << "shrunk far more than the word needs";
+        EXPECT_EQ(g.lineTexts().size(), c.lines) << joined(g.lineTexts());
+    }
+    // A word too long even at the smallest size is still cut, at the smallest size.
+    runtime::FontLibrary::instance().setLanguage("en");
+    TextSettings s = settings(60);
+    s.bestFit = true;
+    s.minSize = 14;
+    s.maxSize = 40;
+    s.rect.height = 400;
+    TextGenerator g;
+    runtime::MeshBuilder b;
+    g.populate("Donaudampfschifffahrtsgesellschaft", s, b);
+    EXPECT_GT(g.lineTexts().size(), 1u);
+}
+
 TEST_F(LineBreakTest, OpportunitiesPerCharacter) {
     using runtime::LineBreak;
     // "a b\nc": after the blank, at the line feed and at the end.
