@@ -96,6 +96,11 @@ void clipPolygon(std::vector<ClipVertex>& poly, std::vector<ClipVertex>& scratch
     poly.swap(scratch);
 }
 
+bool flat(const SDL_Vertex* v, const int* t) {
+    const SDL_FPoint &a = v[t[0]].position, &b = v[t[1]].position, &c = v[t[2]].position;
+    return std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) < 1e-6f;
+}
+
 // Two triangles that together cover an upright rectangle (they share its diagonal), whose
 // texture rectangle is upright too (u grows with x, v with y), in one colour: what a glyph or
 // a simple image is. Fills the screen rectangle, the texture rectangle in whole texels and the
@@ -425,7 +430,8 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices
         SDL_Rect src;
         SDL_Color c;
         if (!uprightQuad(vertices, indices + t, texW, texH, dst, src, c)) {
-            safeIndices_.insert(safeIndices_.end(), indices + t, indices + t + 3);
+            // Triangles without area (the quads of blanks) draw nothing.
+            if (!flat(vertices, indices + t)) safeIndices_.insert(safeIndices_.end(), indices + t, indices + t + 3);
             t -= 3;  // the next triangle may start a quad
             continue;
         }
@@ -434,7 +440,8 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices
         SDL_SetTextureAlphaMod(texture, c.a);
         if (SDL_RenderCopyF(renderer_, texture, &src, &dst) != 0) logError("picture copy failed: {}", SDL_GetError());
     }
-    safeIndices_.insert(safeIndices_.end(), indices + t, indices + indexCount);
+    for (; t + 3 <= indexCount; t += 3)
+        if (!flat(vertices, indices + t)) safeIndices_.insert(safeIndices_.end(), indices + t, indices + t + 3);
     flushTriangles();
     SDL_SetTextureColorMod(texture, baseR, baseG, baseB);
     SDL_SetTextureAlphaMod(texture, baseA);
