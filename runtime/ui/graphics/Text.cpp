@@ -65,6 +65,11 @@ float Text::pixelScale() const {
     if (std::fabs(m.b) > 1e-4f || std::fabs(m.c) > 1e-4f || m.a <= 0.0f || m.d <= 0.0f) return canvasScale();
     const float s = std::max(m.a, m.d);
     if (!std::isfinite(s) || s < 1e-3f) return canvasScale();
+    // Glyphs of a text blown up far past any interface size are stretched instead: a few such
+    // pictures would fill the atlas.
+    constexpr float kLargestGlyph = 512.0f;
+    const int largest = std::max({settings_.fontSize, settings_.bestFit ? settings_.maxSize : 0, 1});
+    if (largest * s > kLargestGlyph) return std::max(canvasScale(), kLargestGlyph / static_cast<float>(largest));
     return s;
 }
 

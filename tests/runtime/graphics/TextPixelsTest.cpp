@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/assets/FontLibrary.h"
+#include "runtime/assets/GlyphAtlas.h"
 #include "runtime/assets/Script.h"
 #include "runtime/ui/graphics/Text.h"
 #include "tests/runtime/graphics/SceneFixture.h"
@@ -180,6 +181,45 @@ TEST_F(TextPixelsTest, AResizedScreenRedrawsTheGlyphsAtTheNewSize) {
     const Ink direct = reference(27);
     EXPECT_GT(larger.w, small.w);
     EXPECT_EQ(differing(larger, direct), 0);
+}
+
+TEST_F(TextPixelsTest, AGrowingParentStretchesTheMeshAndTheGlyphsAreRemadeOnceItRests) {
+    runtime::GameObject* holder = child("Holder");
+    holder->rectTransform().setLocalScale({0.8f, 0.8f, 1});
+    Text* t = label(holder, {0, 0}, 40);
+    drawn();
+    const int before = t->rebuildCount();
+    // A pop-up growing in: a new scale every frame.
+    for (int i = 1; i <= 10; ++i) {
+        const float k = 0.8f + 0.02f * static_cast<float>(i);
+        holder->rectTransform().setLocalScale({k, k, 1});
+        engine->step(0.016);
+        render(Color::white());
+    }
+    EXPECT_EQ(t->rebuildCount(), before) << "glyphs were remade while the scale moved";
+    // At rest: remade once at the size it now takes, and then left alone.
+    const Ink rested = drawn();
+    EXPECT_EQ(t->rebuildCount(), before + 1);
+    drawn();
+    EXPECT_EQ(t->rebuildCount(), before + 1);
+    clearLabels();
+    EXPECT_EQ(differing(rested, reference(20)), 0);
+}
+
+TEST_F(TextPixelsTest, AHugelyScaledTextKeepsItsGlyphsWithinTheAtlasLimit) {
+    runtime::GameObject* holder = child("Holder");
+    holder->rectTransform().setLocalScale({60, 60, 1});  // 40 units would be 1200 pixels
+    Text* t = label(holder, {0, 0}, 40);
+    t->setText("W");
+    drawn();
+    // The glyph's picture in the atlas: its texture rectangle's height in texels.
+    float v0 = 1e9f, v1 = -1e9f;
+    for (const auto& v : t->mesh().vertices) v0 = std::min(v0, v.uv0.y), v1 = std::max(v1, v.uv0.y);
+    const float texels = (v1 - v0) * static_cast<float>(runtime::GlyphAtlas::kSize);
+    EXPECT_GT(texels, 100.0f);
+    EXPECT_LE(texels, 512.0f);
+    const Ink shown = ink();
+    EXPECT_GT(shown.h, 400) << "the stretched glyph still covers its place on screen";
 }
 
 }  // namespace
