@@ -176,11 +176,47 @@ struct Line {
     float trailing = 0;  // width of the trailing blanks
 };
 
-std::vector<Line> breakLines(std::vector<LaidChar>& chars, bool wrap, float maxWidth, const std::vector<LineBreak>& breaks,
-                             bool& brokeWord) {
+// The places lines may end, asked of the line breaking rules only for a text that needs them
+// (most labels fit on their line, and best fit lays a text out many times).
+class LazyBreaks {
+public:
+    explicit LazyBreaks(const std::vector<StyledChar>& styled) : styled_(&styled) {}
+    const std::vector<LineBreak>& get() {
+        if (!done_) {
+            std::u32string text;
+            text.reserve(styled_->size());
+            for (const StyledChar& c : *styled_) text.push_back(c.ch);
+            breaks_ = lineBreaks(text, FontLibrary::instance().language());
+            done_ = true;
+        }
+        return breaks_;
+    }
+
+private:
+    const std::vector<StyledChar>* styled_;
+    std::vector<LineBreak> breaks_;
+    bool done_ = false;
+};
+
+bool paragraphOverflows(const std::vector<LaidChar>& chars, float maxWidth) {
+    float width = 0;
+    for (const LaidChar& c : chars) {
+        if (c.sc.ch == '\n') {
+            width = 0;
+            continue;
+        }
+        if (!isSpace(c.sc.ch) && (width += c.advance) > maxWidth + 0.5f) return true;
+        if (isSpace(c.sc.ch)) width += c.advance;
+    }
+    return false;
+}
+
+std::vector<Line> breakLines(std::vector<LaidChar>& chars, bool wrap, float maxWidth, LazyBreaks& lazy, bool& brokeWord) {
     brokeWord = false;
     std::vector<Line> lines;
     const int n = static_cast<int>(chars.size());
+    static const std::vector<LineBreak> none;
+    const std::vector<LineBreak>& breaks = wrap && paragraphOverflows(chars, maxWidth) ? lazy.get() : none;
     auto breakAt = [&](int k) { return k < static_cast<int>(breaks.size()) ? breaks[k] : LineBreak::Allowed; };
     int start = 0;
     float width = 0;
@@ -238,8 +274,7 @@ struct Layout {
     bool brokeWord = false;  // a line had to end inside a word or phrase
 };
 
-Layout layOut(const std::vector<StyledChar>& styled, const TextSettings& s, int fontSize, bool wrap,
-              const std::vector<LineBreak>& breaks) {
+Layout layOut(const std::vector<StyledChar>& styled, const TextSettings& s, int fontSize, bool wrap, LazyBreaks& breaks) {
     Layout L;
     Font& font = FontLibrary::instance().font(s.font);
     const float scale = s.scale > 0 ? s.scale : 1.0f;
@@ -312,15 +347,6 @@ std::vector<int> visualOrder(const std::vector<LaidChar>& chars, const std::vect
     return order;
 }
 
-// Where the lines of the text may end (only wrapped text asks).
-std::vector<LineBreak> breaksOf(const std::vector<StyledChar>& styled, bool wrap) {
-    if (!wrap) return {};
-    std::u32string text;
-    text.reserve(styled.size());
-    for (const StyledChar& c : styled) text.push_back(c.ch);
-    return lineBreaks(text, FontLibrary::instance().language());
-}
-
 struct QuadOut {
     float x0, y0, x1, y1;  // pixels, y down, from the block's top-left
     float u0, v0, u1, v1;  // v0 at y0
@@ -343,7 +369,7 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
     const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
     const float rectW = s.rect.width * scale, rectH = s.rect.height * scale;
 
-    const std::vector<LineBreak> breaks = breaksOf(styled, wrap);
+    LazyBreaks breaks(styled);
     int size = s.fontSize;
     Layout L;
     if (s.bestFit) {
@@ -483,14 +509,16 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
 
 float TextGenerator::preferredWidth(const std::string& text, const TextSettings& s) {
     const auto styled = parseMarkup(decodeUtf8(text), s.richText);
-    Layout L = layOut(styled, s, s.fontSize, false, {});
+    LazyBreaks breaks(styled);
+    Layout L = layOut(styled, s, s.fontSize, false, breaks);
     return L.maxWidth / (s.scale > 0 ? s.scale : 1.0f);
 }
 
 float TextGenerator::preferredHeight(const std::string& text, const TextSettings& s) {
     const auto styled = parseMarkup(decodeUtf8(text), s.richText);
     const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
-    Layout L = layOut(styled, s, s.fontSize, wrap, breaksOf(styled, wrap));
+    LazyBreaks breaks(styled);
+    Layout L = layOut(styled, s, s.fontSize, wrap, breaks);
     return L.blockHeight / (s.scale > 0 ? s.scale : 1.0f);
 }
 
