@@ -8,6 +8,9 @@
 // their closing tags. A tag that does not parse, or a closing tag with nothing open, shows
 // as text.
 //
+// Lines end where the line breaking rules of the interface's language allow (LineBreaks.h);
+// best fit shrinks a text before it ends a line inside a word. Lines start on whole pixels.
+//
 // Scripts: each character takes the named font when it has the glyph, else the font of its
 // script. Arabic and Hebrew run right to left; words of scripts that need shaping (Arabic,
 // Hebrew, Thai, Devanagari) are shaped whole and cut into per-character quads.
