@@ -8,6 +8,9 @@ find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(fmt REQUIRED)
+# Line breaking (UAX #14, dictionaries for Thai and its neighbours, Japanese phrases) and the
+# number symbols of each language.
+find_package(ICU REQUIRED COMPONENTS uc i18n data)
 
 # Asset bundles are ZIP archives.
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)

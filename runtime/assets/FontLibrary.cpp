@@ -197,6 +197,7 @@ void FontLibrary::setResourceDir(std::string dir) {
 }
 
 void FontLibrary::setLanguage(std::string_view code) {
+    language_ = std::string(code);
     int index = 0;  // Japanese
     if (code == "zh-CN" || code == "zh" || code == "zh-Hans") index = 2;
     else if (code == "zh-TW" || code == "zh-HK" || code == "zh-Hant") index = 3;

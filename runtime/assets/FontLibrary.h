@@ -93,6 +93,8 @@ public:
     // Chinese, Japanese and Korean share code points but not glyph shapes: the language code
     // ("ja", "zh-CN", "zh-TW", "ko") picks the face of the CJK collection.
     void setLanguage(std::string_view code);
+    // The language last set ("en" before any); line breaking follows it too.
+    const std::string& language() const { return language_; }
     // resources/ by default; the named fonts are looked for in <dir>/Fonts.
     void setResourceDir(std::string dir);
     // Drops every font (tests; the glyph atlas must be cleared with it).
@@ -103,6 +105,7 @@ private:
     FontFace* openFace(const std::string& path, int index);
 
     std::string resourceDir_;
+    std::string language_ = "en";
     int cjkIndex_ = 0;
     int nextId_ = 1;
     std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;

@@ -96,6 +96,65 @@ void clipPolygon(std::vector<ClipVertex>& poly, std::vector<ClipVertex>& scratch
     poly.swap(scratch);
 }
 
+bool flat(const SDL_Vertex* v, const int* t) {
+    const SDL_FPoint &a = v[t[0]].position, &b = v[t[1]].position, &c = v[t[2]].position;
+    return std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) < 1e-6f;
+}
+
+// Two triangles that together cover an upright rectangle (they share its diagonal), whose
+// texture rectangle is upright too (u grows with x, v with y), in one colour: what a glyph or
+// a simple image is. Fills the screen rectangle, the texture rectangle in whole texels and the
+// colour.
+bool uprightQuad(const SDL_Vertex* v, const int* t, int texW, int texH, SDL_FRect& dst, SDL_Rect& src, SDL_Color& color) {
+    const SDL_Vertex* q[6];
+    for (int k = 0; k < 6; ++k) q[k] = &v[t[k]];
+    const auto sameColor = [](const SDL_Color& a, const SDL_Color& b) {
+        return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    };
+    float x0 = q[0]->position.x, x1 = x0, y0 = q[0]->position.y, y1 = y0;
+    for (const SDL_Vertex* p : q) {
+        if (!sameColor(p->color, q[0]->color)) return false;
+        x0 = std::min(x0, p->position.x), x1 = std::max(x1, p->position.x);
+        y0 = std::min(y0, p->position.y), y1 = std::max(y1, p->position.y);
+    }
+    if (!(x1 - x0 > 0.01f && y1 - y0 > 0.01f)) return false;
+    constexpr float kEps = 1e-3f;
+    float us[2] = {-1, -1}, vs[2] = {-1, -1};
+    int cornersOf[2] = {0, 0};
+    for (int k = 0; k < 6; ++k) {
+        const SDL_Vertex* p = q[k];
+        const bool left = std::fabs(p->position.x - x0) < kEps, right = std::fabs(p->position.x - x1) < kEps;
+        const bool top = std::fabs(p->position.y - y0) < kEps, bottom = std::fabs(p->position.y - y1) < kEps;
+        if (left == right || top == bottom) return false;
+        const int corner = 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+        if (cornersOf[k / 3] & corner) return false;  // a triangle with two equal corners
+        cornersOf[k / 3] |= corner;
+        // Each texture coordinate must follow one screen axis only.
+        float& u = us[left ? 0 : 1];
+        float& w = vs[top ? 0 : 1];
+        if (u >= 0 && std::fabs(u - p->tex_coord.x) > 1e-6f) return false;
+        if (w >= 0 && std::fabs(w - p->tex_coord.y) > 1e-6f) return false;
+        u = p->tex_coord.x;
+        w = p->tex_coord.y;
+    }
+    // Both triangles together take all four corners and share exactly two (a diagonal).
+    if ((cornersOf[0] | cornersOf[1]) != 0xF) return false;
+    const int shared = cornersOf[0] & cornersOf[1];
+    if (shared != 0x9 && shared != 0x6) return false;
+    const float u0 = us[0], u1 = us[1], v0 = vs[0], v1 = vs[1];
+    if (!(u1 > u0) || !(v1 > v0)) return false;
+    // Whole texels only: a copy reads whole texels.
+    const double sx0 = double(u0) * texW, sx1 = double(u1) * texW, sy0 = double(v0) * texH, sy1 = double(v1) * texH;
+    const auto whole = [](double a) { return std::fabs(a - std::round(a)) < 0.01; };
+    if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1)) return false;
+    src = {static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+           static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    color = q[0]->color;
+    return true;
+}
+
 }  // namespace
 
 WindowSize fitWindowToDisplay(int width, int height, int usableWidth, int usableHeight) {
@@ -359,12 +418,60 @@ void Renderer::drawGeometry(Texture* texture, const SDL_Vertex* vertices, int ve
         sendVertexCount = static_cast<int>(safeVertices_.size());
         sendIndexCount = static_cast<int>(safeIndices_.size());
     }
+    if (software_ && gpu && !broken && !fixUv && !cut) {
+        // SDL's software triangles pick texels from rounded fixed-point sums and drop or double
+        // rows and columns of a picture even when it is drawn pixel for pixel (thin strokes of
+        // small text vanish). Upright quads go through its rectangle copy instead, which reads
+        // the texels exactly; other triangles still go as triangles, in their order.
+        copyUprightQuads(gpu, vertices, vertexCount, indices, indexCount);
+        ++drawCalls_;
+        triangles_ += indexCount / 3;
+        return;
+    }
     if (SDL_RenderGeometry(renderer_, gpu, sendVertices, sendVertexCount, sendIndices, sendIndexCount) != 0) {
         logError("draw of {} triangles failed: {}", sendIndexCount / 3, SDL_GetError());
         return;
     }
     ++drawCalls_;
     triangles_ += indexCount / 3;
+}
+
+void Renderer::copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                                int indexCount) {
+    int texW = 0, texH = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    Uint8 baseR = 255, baseG = 255, baseB = 255, baseA = 255;
+    SDL_GetTextureColorMod(texture, &baseR, &baseG, &baseB);
+    SDL_GetTextureAlphaMod(texture, &baseA);
+    safeIndices_.clear();
+    auto flushTriangles = [&] {
+        if (safeIndices_.empty()) return;
+        if (SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, safeIndices_.data(),
+                               static_cast<int>(safeIndices_.size())) != 0)
+            logError("draw of {} triangles failed: {}", safeIndices_.size() / 3, SDL_GetError());
+        safeIndices_.clear();
+    };
+    int t = 0;
+    for (; t + 6 <= indexCount; t += 6) {
+        SDL_FRect dst;
+        SDL_Rect src;
+        SDL_Color c;
+        if (!uprightQuad(vertices, indices + t, texW, texH, dst, src, c)) {
+            // Triangles without area (the quads of blanks) draw nothing.
+            if (!flat(vertices, indices + t)) safeIndices_.insert(safeIndices_.end(), indices + t, indices + t + 3);
+            t -= 3;  // the next triangle may start a quad
+            continue;
+        }
+        flushTriangles();
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        if (SDL_RenderCopyF(renderer_, texture, &src, &dst) != 0) logError("picture copy failed: {}", SDL_GetError());
+    }
+    for (; t + 3 <= indexCount; t += 3)
+        if (!flat(vertices, indices + t)) safeIndices_.insert(safeIndices_.end(), indices + t, indices + t + 3);
+    flushTriangles();
+    SDL_SetTextureColorMod(texture, baseR, baseG, baseB);
+    SDL_SetTextureAlphaMod(texture, baseA);
 }
 
 void Renderer::present() {

@@ -78,6 +78,8 @@ public:
 
 private:
     Renderer() = default;
+    void copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                          int indexCount);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

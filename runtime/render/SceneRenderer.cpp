@@ -88,6 +88,17 @@ void SceneRenderer::drawItem(const DrawItem& item) {
         batchClip_ = clip;
     }
     const Affine toWorld = g->rectTransform().localToWorld();
+    // A mesh laid on whole pixels (text) is drawn with its origin on a pixel when it is drawn at
+    // the scale it was made for: nearest sampling then copies each glyph picture exactly instead
+    // of dropping or doubling a row or column of it.
+    snap_ = {0, 0};
+    Vec2 origin;
+    float gridScale = 0;
+    if (g->pixelGrid(origin, gridScale) && std::fabs(toWorld.b) < 1e-4f && std::fabs(toWorld.c) < 1e-4f &&
+        std::fabs(toWorld.a - gridScale) <= 1e-3f * gridScale && std::fabs(toWorld.d - gridScale) <= 1e-3f * gridScale) {
+        const Vec2 w = toWorld.apply(origin);
+        snap_ = {std::round(w.x) - w.x, std::round(w.y) - w.y};
+    }
     const Material* material = g->material();
     const std::string* shader = material ? &material->shaderName() : nullptr;
     if (shader && (*shader == kOutline || *shader == kShadow || *shader == kOutlineAndShadow)) {
@@ -122,7 +133,7 @@ void SceneRenderer::emit(const Mesh& mesh, const Affine& toWorld, float alpha, c
     const auto& v = mesh.vertices;
     const int n = static_cast<int>(v.size());
     auto push = [&](Vec2 local, const UIVertex& src) {
-        Vec2 w = toWorld.apply(local + offset);
+        Vec2 w = toWorld.apply(local + offset) + snap_;
         SDL_Vertex out;
         out.position = {w.x, height_ - w.y};
         Color c = tint ? tint->withAlpha(tint->a * src.color.a) : src.color;

@@ -45,6 +45,7 @@ private:
     Texture* batchTexture_ = nullptr;
     std::optional<SDL_Rect> batchClip_;
     float height_ = 0;
+    Vec2 snap_;  // screen shift of the graphic being drawn (see drawItem)
     long long lastRebuilds_ = 0;
 };
 

@@ -14,6 +14,7 @@
 #include "runtime/ui/widgets/Button.h"
 #include "ui/language/BehavApplyLanguage.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/language/NumberFormat.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -39,7 +40,8 @@ std::string CtrStaContent::ChangeFloatToPercentage(float fraction) {
         runtime::logError("number {} > 1 ", fraction);
         fraction = 1;
     }
-    return fmt::format("{:.2f} %", static_cast<double>(fraction) * 100.0);
+    // Two decimals in the language's own way, a space and the percent sign ("0,00 %" in Portuguese).
+    return FormatFixed(static_cast<double>(fraction) * 100.0, 2, LanguageManager::Instance().CurrentCode()) + " %";
 }
 
 std::array<std::string, CtrStaContent::kRows> CtrStaContent::RowTexts(const Statistics& record) {
@@ -68,8 +70,15 @@ void CtrStaContent::Init(StatisticType type, const Statistics& record) {
         resetBtn = button->getComponent<runtime::Button>();
         if (resetBtn) clickListener_ = resetBtn->onClick.addListener([this] { OnResetClick(); });
     }
+    if (!languageListening_) {
+        // The percentages are written in the language's way: a new language writes them anew.
+        LanguageManager::Instance().OnLanguageChanged.add(runtime::MulticastEvent<int>::Callback::bind(this, &CtrStaContent::OnLanguageChanged));
+        languageListening_ = true;
+    }
     UpdateUI(record);
 }
+
+void CtrStaContent::OnLanguageChanged(int) { UpdateUI(MgrStatistics::Instance().GetStatistic(StaType)); }
 
 void CtrStaContent::UpdateUI(const Statistics& record) {
     const auto texts = RowTexts(record);
@@ -109,6 +118,8 @@ void CtrStaContent::OnResetClick() {
 }
 
 void CtrStaContent::onDestroy() {
+    if (languageListening_ && LanguageManager::Exists())
+        LanguageManager::Instance().OnLanguageChanged.remove(runtime::MulticastEvent<int>::Callback::bind(this, &CtrStaContent::OnLanguageChanged));
     if (resetBtn && clickListener_ >= 0) resetBtn->onClick.removeListener(clickListener_);
 }
 

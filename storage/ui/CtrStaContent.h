@@ -32,7 +32,8 @@ public:
 
     // The six row texts of a record: wins, win rate, best and average time, 7- and 30-day rates.
     static std::array<std::string, kRows> RowTexts(const Statistics& record);
-    // "50.00 %"; a fraction above 1 is logged and shown as 1.
+    // "50.00 %" ("50,00 %" where the language writes a decimal comma); a fraction above 1 is
+    // logged and shown as 1.
     static std::string ChangeFloatToPercentage(float fraction);
 
     void Init(StatisticType type, const Statistics& record);
@@ -48,7 +49,9 @@ public:
     void onDestroy() override;
 
 private:
+    void OnLanguageChanged(int language);
     std::array<CtrStaItem*, kRows> ctrStaItemArr{};
+    bool languageListening_ = false;
     runtime::Button* resetBtn = nullptr;
     int clickListener_ = -1;
 };

@@ -1,5 +1,8 @@
 #include "ui/lists/CarouseFigureAddTabs.h"
 
+#include <algorithm>
+
+#include "runtime/core/Scene.h"
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
@@ -59,17 +62,70 @@ void CarouseFigureAddTabs::Init(CarouselFigure* cf) {
     const ThemeId theme = UIEnvironment::CurrentTheme();
     for (int i = 0; i < static_cast<int>(toggles.size()); ++i) ColorLabel(i, i == cf->CurPosIndex(), theme);
     rate_ = tableCount_ > 0 ? static_cast<float>(tableCount_ - 1) / static_cast<float>(tableCount_) : 1.0f;
+    UpdateFades();
 }
+
+// A tab the strip's edge cuts is drawn faint: the cut reads as "more this way" rather than as
+// a broken name. Its label keeps its theme colour at a part of its opacity.
+float CarouseFigureAddTabs::EdgeFactor(int tab) const {
+    if (!cf_ || !tabScroll) return 1.0f;
+    const auto toggles = cf_->ToggleArr();
+    if (tab < 0 || tab >= static_cast<int>(toggles.size())) return 1.0f;
+    const GameObject* vp = tabScroll->viewport() ? tabScroll->viewport() : tabScroll->gameObject();
+    const runtime::Rect view = vp->rectTransform().worldBounds();
+    const runtime::Rect cell = toggles[static_cast<std::size_t>(tab)]->gameObject()->rectTransform().worldBounds();
+    if (cell.width <= 0.0f) return 1.0f;
+    const float shown = std::min(cell.x + cell.width, view.x + view.width) - std::max(cell.x, view.x);
+    const float fraction = std::clamp(shown / cell.width, 0.0f, 1.0f);
+    return fraction >= 0.98f ? 1.0f : 0.25f + 0.35f * fraction;
+}
+
+bool CarouseFigureAddTabs::FadesLeft() const {
+    if (!cf_) return false;
+    for (int i = 0; i < static_cast<int>(cf_->ToggleArr().size()); ++i) {
+        const float f = EdgeFactor(i);
+        if (f < 1.0f) {
+            const auto* cell = cf_->ToggleArr()[static_cast<std::size_t>(i)]->gameObject();
+            const GameObject* vp = tabScroll->viewport() ? tabScroll->viewport() : tabScroll->gameObject();
+            if (cell->rectTransform().worldBounds().x < vp->rectTransform().worldBounds().x) return true;
+        }
+    }
+    return false;
+}
+
+bool CarouseFigureAddTabs::FadesRight() const {
+    if (!cf_) return false;
+    for (int i = 0; i < static_cast<int>(cf_->ToggleArr().size()); ++i) {
+        if (EdgeFactor(i) >= 1.0f) continue;
+        const runtime::Rect cell = cf_->ToggleArr()[static_cast<std::size_t>(i)]->gameObject()->rectTransform().worldBounds();
+        const GameObject* vp = tabScroll->viewport() ? tabScroll->viewport() : tabScroll->gameObject();
+        const runtime::Rect view = vp->rectTransform().worldBounds();
+        if (cell.x + cell.width > view.x + view.width) return true;
+    }
+    return false;
+}
+
+void CarouseFigureAddTabs::UpdateFades() {
+    if (!cf_ || !themed_) return;
+    const auto toggles = cf_->ToggleArr();
+    for (int i = 0; i < static_cast<int>(toggles.size()); ++i)
+        ColorLabel(i, toggles[static_cast<std::size_t>(i)]->isOn(), theme_);
+}
+
+void CarouseFigureAddTabs::lateUpdate() { UpdateFades(); }
 
 void CarouseFigureAddTabs::ColorLabel(int tab, bool selected, ThemeId theme) {
     if (!cf_) return;
+    theme_ = theme;
+    themed_ = true;
     const auto toggles = cf_->ToggleArr();
     if (tab < 0 || tab >= static_cast<int>(toggles.size())) return;
     GameObject* label = toggles[static_cast<std::size_t>(tab)]->gameObject()->find("Background/Text");
     auto* text = label ? label->getComponent<runtime::Text>() : nullptr;
     if (!text) return;
     const auto& t = ThemeColors::Table();
-    text->setColor(ThemeColors::Get(selected ? t.sta_tabSelected : t.sta_tabNormal, theme));
+    const runtime::Color c = ThemeColors::Get(selected ? t.sta_tabSelected : t.sta_tabNormal, theme);
+    text->setColor(c.withAlpha(c.a * EdgeFactor(tab)));
 }
 
 void CarouseFigureAddTabs::OnValueChanged(Vec2 normalized) {
@@ -114,6 +170,8 @@ void CarouseFigureAddTabs::OnMoveToIndex(int page, float duration) {
 
 void CarouseFigureAddTabs::ApplyTheme(ThemeId theme) {
     const auto& t = ThemeColors::Table();
+    theme_ = theme;
+    themed_ = true;
     if (tabContent) {
         for (runtime::Toggle* toggle : tabContent->getComponentsInChildren<runtime::Toggle>(true)) {
             GameObject* label = toggle->gameObject()->find("Background/Text");
@@ -121,9 +179,11 @@ void CarouseFigureAddTabs::ApplyTheme(ThemeId theme) {
                 text->setColor(ThemeColors::Get(toggle->isOn() ? t.sta_tabSelected : t.sta_tabNormal, theme));
         }
     }
+    // Cut tabs stay faint in the new colours.
     if (tabIndicator)
         for (runtime::Image* image : tabIndicator->getComponentsInChildren<runtime::Image>(true))
             image->setColor(ThemeColors::Get(t.sta_tabSelected, theme));
+    UpdateFades();
 }
 
 void CarouseFigureAddTabs::unsubscribe() {

@@ -1,7 +1,8 @@
 #pragma once
 // A row of labelled tabs over a carousel: the tabs are the carousel's page toggles, an
 // indicator bar slides under the current page's tab (and follows the finger while the
-// carousel is dragged), and the row scrolls itself when it holds too many tabs to show.
+// carousel is dragged), and the row scrolls itself when it holds too many tabs to show. A tab
+// that an edge of the strip cuts is drawn faint, so a cut-off name reads as "more this way".
 #include "ui/lists/CarouselFigure.h"
 #include "ui/theme/ThemeId.h"
 
@@ -29,14 +30,22 @@ public:
 
     void remapReferences(const runtime::CloneMap& map) override;
 
+    // Whether a faint, cut tab shows at the left or right edge (tabs lie beyond it), and the
+    // share of its opacity a tab's label keeps (1 when it shows whole).
+    bool FadesLeft() const;
+    bool FadesRight() const;
+    float EdgeFactor(int tab) const;
+
 protected:
     void onDestroy() override;
+    void lateUpdate() override;
 
 private:
     void ColorLabel(int tab, bool selected, ThemeId theme);
     void OnValueChanged(runtime::Vec2 normalized);
     void OnMoveToIndex(int page, float duration);
     void unsubscribe();
+    void UpdateFades();
 
     runtime::Handle<CarouselFigure> cf_;
     float showTableContentWidth_ = 0.0f;
@@ -46,6 +55,9 @@ private:
     float rate_ = 1.0f;
     float baseRate_ = 0.0f;
     int valueId_ = -1, changedId_ = -1, beginId_ = -1, moveId_ = -1;
+    ThemeId theme_{};
+    bool themed_ = false;
+
 };
 
 }  // namespace sudoku

@@ -51,6 +51,15 @@ public:
     // Process-wide count of mesh rebuilds.
     static long long totalRebuilds();
 
+    // A graphic whose mesh lies on whole screen pixels counted from one local point when drawn
+    // at a given scale (text, whose glyph pictures must meet the pixels one to one) names that
+    // point and scale; the renderer then moves the mesh so the point falls on a pixel.
+    virtual bool pixelGrid(Vec2& origin, float& scale) const {
+        (void)origin;
+        (void)scale;
+        return false;
+    }
+
     // Whether a point in world space (screen pixels, origin lower-left) falls inside the
     // rectangle. Graphics that draw nothing still answer (a touch area).
     virtual bool containsWorldPoint(Vec2 world) const;

@@ -1,6 +1,7 @@
 #include "runtime/ui/graphics/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/assets/GlyphAtlas.h"
 #include "runtime/core/GameObject.h"
@@ -57,8 +58,22 @@ void Text::setResizeTextMaxSize(int size) {
 }
 
 float Text::pixelScale() const {
-    // Glyphs are drawn at the canvas's pixel size; transform scales (pop-ups growing in)
-    // stretch the mesh instead of asking the atlas for a new size every frame.
+    // Glyphs are drawn at the size they take on screen: world space is screen pixels, so the
+    // transform's scale (the canvas scale times any scale of the objects above) is pixels per
+    // unit. A rotated or mirrored text takes the canvas scale.
+    const Affine m = rectTransform().localToWorld();
+    if (std::fabs(m.b) > 1e-4f || std::fabs(m.c) > 1e-4f || m.a <= 0.0f || m.d <= 0.0f) return canvasScale();
+    const float s = std::max(m.a, m.d);
+    if (!std::isfinite(s) || s < 1e-3f) return canvasScale();
+    // Glyphs of a text blown up far past any interface size are stretched instead: a few such
+    // pictures would fill the atlas.
+    constexpr float kLargestGlyph = 512.0f;
+    const int largest = std::max({settings_.fontSize, settings_.bestFit ? settings_.maxSize : 0, 1});
+    if (largest * s > kLargestGlyph) return std::max(canvasScale(), kLargestGlyph / static_cast<float>(largest));
+    return s;
+}
+
+float Text::canvasScale() const {
     if (Canvas* c = canvas()) return c->scaleFactor();
     return 1.0f;
 }
@@ -74,17 +89,41 @@ TextSettings Text::currentSettings() const {
 Texture* Text::mainTexture() const { return GlyphAtlas::instance().texture().get(); }
 
 bool Text::needsRebuild() const {
-    return pixelScale() != builtScale_ || GlyphAtlas::instance().generation() != builtGeneration_;
+    if (GlyphAtlas::instance().generation() != builtGeneration_) return true;
+    const float s = pixelScale();
+    if (std::fabs(s - builtScale_) <= 1e-4f * builtScale_) {
+        seenScale_ = s;
+        return false;
+    }
+    // A new canvas scale (the window was resized) holds: draw at it at once.
+    if (canvasScale() != builtCanvasScale_) return true;
+    const bool still = s == seenScale_;
+    seenScale_ = s;
+    return still;
+}
+
+bool Text::pixelGrid(Vec2& origin, float& scale) const {
+    if (builtScale_ <= 0) return false;
+    origin = builtOrigin_;
+    scale = builtScale_;
+    return true;
 }
 
 void Text::populateMesh(MeshBuilder& builder) {
     TextSettings s = currentSettings();
+    // Changed while its scale is still moving: keep the glyph size it has until the scale rests.
+    if (builtScale_ > 0 && seenScale_ > 0 && canvasScale() == builtCanvasScale_ &&
+        std::fabs(s.scale - seenScale_) > 1e-4f * seenScale_)
+        s.scale = builtScale_;
     TextGenerator generator;
     // A second try when the atlas was emptied half way (its old places are gone).
     if (!generator.populate(text_, s, builder)) generator.populate(text_, s, builder);
     sizeUsed_ = generator.fontSizeUsed();
     lines_ = generator.lineCount();
     builtScale_ = s.scale;
+    builtCanvasScale_ = canvasScale();
+    seenScale_ = s.scale;
+    builtOrigin_ = {s.rect.x, s.rect.y + s.rect.height};
     builtGeneration_ = GlyphAtlas::instance().generation();
 }
 

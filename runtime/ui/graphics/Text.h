@@ -47,6 +47,7 @@ public:
     int lineCount() const { return lines_; }
 
     Texture* mainTexture() const override;
+    bool pixelGrid(Vec2& origin, float& scale) const override;
 
 protected:
     void populateMesh(MeshBuilder& builder) override;
@@ -55,12 +56,18 @@ protected:
 private:
     TextSettings currentSettings() const;
     float pixelScale() const;
+    float canvasScale() const;
 
     std::string text_;
     TextSettings settings_;
     int sizeUsed_ = 0;
     int lines_ = 0;
     float builtScale_ = 0;
+    float builtCanvasScale_ = 0;
+    Vec2 builtOrigin_;
+    // The scale seen at the last check: a scale still moving (a pop-up growing in) stretches
+    // the mesh it has, and glyphs are drawn anew once the scale holds still.
+    mutable float seenScale_ = 0;
     unsigned builtGeneration_ = 0;
 };
 

@@ -3,7 +3,7 @@
 // Sections:
 //   1. Markup        characters with their style, colour and size
 //   2. Measuring     faces, shaped words and advances
-//   3. Lines         greedy breaking at spaces and between ideographs
+//   3. Lines         greedy filling at the places the line breaking rules allow
 //   4. Placing       right-to-left runs, alignment, quads
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 
 #include "runtime/assets/GlyphAtlas.h"
 #include "runtime/assets/Script.h"
+#include "runtime/ui/graphics/LineBreaks.h"
 
 namespace runtime {
 
@@ -175,48 +176,78 @@ struct Line {
     float trailing = 0;  // width of the trailing blanks
 };
 
-bool thaiMark(char32_t c) { return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E); }
+// The places lines may end, asked of the line breaking rules only for a text that needs them
+// (most labels fit on their line, and best fit lays a text out many times).
+class LazyBreaks {
+public:
+    explicit LazyBreaks(const std::vector<StyledChar>& styled) : styled_(&styled) {}
+    const std::vector<LineBreak>& get() {
+        if (!done_) {
+            std::u32string text;
+            text.reserve(styled_->size());
+            for (const StyledChar& c : *styled_) text.push_back(c.ch);
+            breaks_ = lineBreaks(text, FontLibrary::instance().language());
+            done_ = true;
+        }
+        return breaks_;
+    }
 
-// May a line end after character i (and before i + 1)?
-bool breakAfter(const std::vector<LaidChar>& chars, int i) {
-    char32_t c = chars[i].sc.ch;
-    if (isSpace(c)) return true;
-    if (i + 1 >= static_cast<int>(chars.size())) return true;
-    char32_t n = chars[i + 1].sc.ch;
-    if (isSpace(n)) return false;  // the blank goes with this line
-    if (breaksAnywhere(c) || breaksAnywhere(n)) return true;
-    // Thai is written without spaces between words: break between letters, never before a mark.
-    if (chars[i].script == Script::Thai && chars[i + 1].script == Script::Thai) return !thaiMark(n);
+private:
+    const std::vector<StyledChar>* styled_;
+    std::vector<LineBreak> breaks_;
+    bool done_ = false;
+};
+
+bool paragraphOverflows(const std::vector<LaidChar>& chars, float maxWidth) {
+    float width = 0;
+    for (const LaidChar& c : chars) {
+        if (c.sc.ch == '\n') {
+            width = 0;
+            continue;
+        }
+        if (!isSpace(c.sc.ch) && (width += c.advance) > maxWidth + 0.5f) return true;
+        if (isSpace(c.sc.ch)) width += c.advance;
+    }
     return false;
 }
 
-std::vector<Line> breakLines(std::vector<LaidChar>& chars, bool wrap, float maxWidth) {
+std::vector<Line> breakLines(std::vector<LaidChar>& chars, bool wrap, float maxWidth, LazyBreaks& lazy, bool& brokeWord) {
+    brokeWord = false;
     std::vector<Line> lines;
     const int n = static_cast<int>(chars.size());
+    static const std::vector<LineBreak> none;
+    const std::vector<LineBreak>& breaks = wrap && paragraphOverflows(chars, maxWidth) ? lazy.get() : none;
+    auto breakAt = [&](int k) { return k < static_cast<int>(breaks.size()) ? breaks[k] : LineBreak::Allowed; };
     int start = 0;
     float width = 0;
-    int lastBreak = -1;
+    int lastBreak = -1, lastFallback = -1;
     for (int i = 0; i < n; ++i) {
         if (chars[i].sc.ch == '\n') {
             lines.push_back({start, i, {}, 0, 0});
             start = i + 1;
             width = 0;
-            lastBreak = -1;
+            lastBreak = lastFallback = -1;
             continue;
         }
         width += chars[i].advance;
         if (wrap && width > maxWidth + 0.5f && i > start && !isSpace(chars[i].sc.ch)) {
-            int end = lastBreak >= start ? lastBreak + 1 : i;
+            // The last place the rules allow on this line; inside a phrase only when the
+            // line has no other; mid-word only when the word alone is wider than the line.
+            int end = lastBreak >= start ? lastBreak + 1 : lastFallback >= start ? lastFallback + 1 : i;
             if (end <= start) end = i;
+            if (lastBreak < start) brokeWord = true;
             lines.push_back({start, end, {}, 0, 0});
             start = end;
             width = 0;
             for (int k = start; k <= i; ++k) width += chars[k].advance;
-            lastBreak = -1;
-            for (int k = start; k < i; ++k)
-                if (breakAfter(chars, k)) lastBreak = k;
+            lastBreak = lastFallback = -1;
+            for (int k = start; k < i; ++k) {
+                if (breakAt(k) == LineBreak::Allowed) lastBreak = k;
+                else if (breakAt(k) == LineBreak::Fallback) lastFallback = k;
+            }
         }
-        if (breakAfter(chars, i)) lastBreak = i;
+        if (breakAt(i) == LineBreak::Allowed) lastBreak = i;
+        else if (breakAt(i) == LineBreak::Fallback) lastFallback = i;
     }
     lines.push_back({start, n, {}, 0, 0});
     for (Line& line : lines) {
@@ -240,9 +271,10 @@ struct Layout {
     float blockHeight = 0;
     float maxWidth = 0;
     bool rtl = false;
+    bool brokeWord = false;  // a line had to end inside a word or phrase
 };
 
-Layout layOut(const std::vector<StyledChar>& styled, const TextSettings& s, int fontSize, bool wrap) {
+Layout layOut(const std::vector<StyledChar>& styled, const TextSettings& s, int fontSize, bool wrap, LazyBreaks& breaks) {
     Layout L;
     Font& font = FontLibrary::instance().font(s.font);
     const float scale = s.scale > 0 ? s.scale : 1.0f;
@@ -265,7 +297,7 @@ Layout layOut(const std::vector<StyledChar>& styled, const TextSettings& s, int 
         L.chars.push_back(c);
     }
     measureUnits(L.chars, buildUnits(L.chars, 0, static_cast<int>(L.chars.size())));
-    L.lines = breakLines(L.chars, wrap, s.rect.width * scale);
+    L.lines = breakLines(L.chars, wrap, s.rect.width * scale, breaks, L.brokeWord);
     L.metrics = font.metrics(basePx);
     L.lineHeight = L.metrics.lineSkip * s.lineSpacing;
     L.blockHeight = (L.lines.size() - 1) * L.lineHeight + L.metrics.ascent + L.metrics.descent;
@@ -337,27 +369,35 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
     const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
     const float rectW = s.rect.width * scale, rectH = s.rect.height * scale;
 
+    LazyBreaks breaks(styled);
     int size = s.fontSize;
     Layout L;
     if (s.bestFit) {
-        // The largest size whose layout fits the rectangle; the smallest when none does.
-        int lo = std::min(s.minSize, s.maxSize), hi = std::max(s.minSize, s.maxSize);
-        lo = std::max(lo, 1);
-        int best = lo;
-        while (lo <= hi) {
-            int mid = (lo + hi) / 2;
-            Layout trial = layOut(styled, s, mid, wrap);
-            bool fits = trial.blockHeight <= rectH + 0.5f && trial.maxWidth <= rectW + 0.5f;
-            if (fits) {
-                best = mid;
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
+        // The largest size whose layout fits the rectangle without ending a line inside a word
+        // (a lone last syllable reads worse than a slightly smaller text); failing that, the
+        // largest that fits at all; the smallest when none does.
+        const int low = std::max(1, std::min(s.minSize, s.maxSize)), high = std::max(s.minSize, s.maxSize);
+        auto search = [&](bool wholeWords) {
+            int lo = low, hi = high, best = 0;
+            while (lo <= hi) {
+                int mid = (lo + hi) / 2;
+                Layout trial = layOut(styled, s, mid, wrap, breaks);
+                bool fits = trial.blockHeight <= rectH + 0.5f && trial.maxWidth <= rectW + 0.5f &&
+                            !(wholeWords && trial.brokeWord);
+                if (fits) {
+                    best = mid;
+                    lo = mid + 1;
+                } else {
+                    hi = mid - 1;
+                }
             }
-        }
-        size = best;
+            return best;
+        };
+        size = wrap ? search(true) : 0;
+        if (size == 0) size = search(false);
+        if (size == 0) size = low;
     }
-    L = layOut(styled, s, size, wrap);
+    L = layOut(styled, s, size, wrap, breaks);
     sizeUsed_ = size;
 
     // Lines kept: with truncation, those that end inside the rectangle.
@@ -371,22 +411,31 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
         }
     }
     lines_ = keep;
+    lineTexts_.clear();
+    for (int li = 0; li < keep; ++li) {
+        std::u32string line;
+        for (int k = L.lines[li].begin; k < L.lines[li].end; ++k) line.push_back(L.chars[k].sc.ch);
+        lineTexts_.push_back(encodeUtf8(line));
+    }
     const float keptHeight = keep > 0 ? (keep - 1) * L.lineHeight + L.metrics.ascent + L.metrics.descent : 0.0f;
     const int a = static_cast<int>(s.alignment);
     const int column = a % 3, row = a / 3;
+    // Every line starts and sits on whole pixels from the rectangle's top-left corner, so that
+    // once that corner is put on a pixel (see Graphic::pixelGrid) each glyph's texels meet the
+    // screen's pixels one to one.
     float top = 0;  // pixels from the rectangle's top to the block's top
     if (row == 1) top = std::round((rectH - keptHeight) * 0.5f);
-    else if (row == 2) top = rectH - keptHeight;
+    else if (row == 2) top = std::round(rectH - keptHeight);
 
     const float atlasSize = static_cast<float>(GlyphAtlas::kSize);
     std::vector<QuadOut> quads(L.chars.size(), QuadOut{0, 0, 0, 0, 0, 0, 0, 0});
     std::vector<bool> placed(L.chars.size(), false);
     for (int li = 0; li < keep; ++li) {
         Line& line = L.lines[li];
-        const float baseline = top + li * L.lineHeight + L.metrics.ascent;
+        const float baseline = std::round(top + li * L.lineHeight + L.metrics.ascent);
         float offset = 0;
         if (column == 1) offset = std::round((rectW - line.width) * 0.5f);
-        else if (column == 2) offset = rectW - line.width;
+        else if (column == 2) offset = std::round(rectW - line.width);
         if (L.rtl) offset -= line.trailing;  // trailing blanks of a right-to-left line sit at its left
         float pen = offset;
         for (int ui : visualOrder(L.chars, line.units, L.rtl)) {
@@ -460,13 +509,16 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
 
 float TextGenerator::preferredWidth(const std::string& text, const TextSettings& s) {
     const auto styled = parseMarkup(decodeUtf8(text), s.richText);
-    Layout L = layOut(styled, s, s.fontSize, false);
+    LazyBreaks breaks(styled);
+    Layout L = layOut(styled, s, s.fontSize, false, breaks);
     return L.maxWidth / (s.scale > 0 ? s.scale : 1.0f);
 }
 
 float TextGenerator::preferredHeight(const std::string& text, const TextSettings& s) {
     const auto styled = parseMarkup(decodeUtf8(text), s.richText);
-    Layout L = layOut(styled, s, s.fontSize, s.horizontalOverflow == HorizontalWrapMode::Wrap);
+    const bool wrap = s.horizontalOverflow == HorizontalWrapMode::Wrap;
+    LazyBreaks breaks(styled);
+    Layout L = layOut(styled, s, s.fontSize, wrap, breaks);
     return L.blockHeight / (s.scale > 0 ? s.scale : 1.0f);
 }
 

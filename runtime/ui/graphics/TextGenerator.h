@@ -8,6 +8,9 @@
 // their closing tags. A tag that does not parse, or a closing tag with nothing open, shows
 // as text.
 //
+// Lines end where the line breaking rules of the interface's language allow (LineBreaks.h);
+// best fit shrinks a text before it ends a line inside a word. Lines start on whole pixels.
+//
 // Scripts: each character takes the named font when it has the glyph, else the font of its
 // script. Arabic and Hebrew run right to left; words of scripts that need shaping (Arabic,
 // Hebrew, Thai, Devanagari) are shaped whole and cut into per-character quads.
@@ -52,6 +55,8 @@ public:
     // After populate: the size used (best fit may pick less than fontSize) and how many lines.
     int fontSizeUsed() const { return sizeUsed_; }
     int lineCount() const { return lines_; }
+    // The characters of each line shown, markup removed, trailing blanks kept (tests, logs).
+    const std::vector<std::string>& lineTexts() const { return lineTexts_; }
 
     // Width of the text on one line per paragraph, and height when wrapped at the settings'
     // rectangle width, both at fontSize and in local units.
@@ -61,6 +66,7 @@ public:
 private:
     int sizeUsed_ = 0;
     int lines_ = 0;
+    std::vector<std::string> lineTexts_;
 };
 
 // Markup removed, for tests and logs.

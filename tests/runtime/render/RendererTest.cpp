@@ -80,6 +80,91 @@ TEST(Renderer, OffscreenDrawsPlainAndTexturedTrianglesWithClipping) {
     EXPECT_EQ(r->triangles(), 6);
 }
 
+// Pictures drawn texel for texel (glyphs from the atlas) must show every texel once, from a
+// large texture too and at any place; a quad's colour tints it; other triangles of the same
+// draw (turned, empty) still draw, in their order.
+TEST(Renderer, UprightQuadsShowEachTexelExactlyOnceAmongOtherTriangles) {
+    auto r = runtime::Renderer::createOffscreen(540, 960);
+    constexpr int kSide = 2048;
+    auto tex = runtime::Texture::create(kSide, kSide, "texel ids");
+    SDL_Surface* t = tex->surface();
+    // Each texel names itself: red and green its column, blue its row.
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            reinterpret_cast<Uint32*>(static_cast<char*>(t->pixels) + y * t->pitch)[x] =
+                SDL_MapRGBA(t->format, static_cast<Uint8>(x & 0xFF), static_cast<Uint8>(x >> 8), static_cast<Uint8>(y & 0xFF), 255);
+    tex->markDirty();
+    struct Case {
+        int tx, ty, w, h;  // texture rectangle
+        float x, y;        // where it goes
+    };
+    const std::vector<Case> cases = {{1897, 186, 25, 9}, {3, 1500, 17, 30}, {1000, 999, 1, 12}, {250, 17, 30, 1}, {1990, 2010, 28, 20}};
+    const float S = kSide;
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    const SDL_Color white{255, 255, 255, 255};
+    for (const Case& c : cases) {
+        const int base = static_cast<int>(v.size());
+        const float u0 = c.tx / S, v0 = c.ty / S, u1 = (c.tx + c.w) / S, v1 = (c.ty + c.h) / S;
+        v.push_back({{c.x, c.y + c.h}, white, {u0, v1}});
+        v.push_back({{c.x, c.y}, white, {u0, v0}});
+        v.push_back({{c.x + c.w, c.y}, white, {u1, v0}});
+        v.push_back({{c.x + c.w, c.y + c.h}, white, {u1, v1}});
+        for (int k : {0, 1, 2, 2, 3, 0}) idx.push_back(base + k);
+        // A blank's empty quad after each picture.
+        const int blank = static_cast<int>(v.size());
+        for (int k = 0; k < 4; ++k) v.push_back({{c.x, c.y}, white, {u0, v0}});
+        for (int k : {0, 1, 2, 2, 3, 0}) idx.push_back(blank + k);
+    }
+    // A turned triangle in one plain texel's colour, drawn last, over the first picture's corner.
+    const int turned = static_cast<int>(v.size());
+    const float tu = 5.5f / S, tv = 7.5f / S;
+    v.push_back({{0, 0}, white, {tu, tv}});
+    v.push_back({{40, 10}, white, {tu, tv}});
+    v.push_back({{10, 40}, white, {tu, tv}});
+    for (int k : {0, 1, 2}) idx.push_back(turned + k);
+    std::vector<SDL_Vertex> placed = v;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        for (int k = 0; k < 8; ++k) {
+            placed[i * 8 + k].position.x += 40.0f + 95.0f * static_cast<float>(i);
+            placed[i * 8 + k].position.y += 100.0f;
+        }
+    r->clear(Color::black());
+    r->drawGeometry(tex.get(), placed.data(), static_cast<int>(placed.size()), idx.data(), static_cast<int>(idx.size()));
+    SDL_Surface* s = r->readPixels();
+    ASSERT_TRUE(s);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        int wrong = 0;
+        const int px = static_cast<int>(c.x + 40.0f + 95.0f * static_cast<float>(i)), py = static_cast<int>(c.y + 100.0f);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const int tx = c.tx + x, ty = c.ty + y;
+                if (!(pixel(s, px + x, py + y) == Rgba{tx & 0xFF, tx >> 8, ty & 0xFF, 255})) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "texels lost or doubled";
+    }
+    EXPECT_EQ(pixel(s, 12, 12), (Rgba{5, 0, 7, 255})) << "the turned triangle";
+    SDL_FreeSurface(s);
+
+    // A tinted quad multiplies the texel by its colour.
+    auto one = runtime::Texture::create(4, 4, "grey");
+    SDL_FillRect(one->surface(), nullptr, SDL_MapRGBA(one->surface()->format, 200, 200, 200, 255));
+    one->markDirty();
+    r->clear(Color::black());
+    SDL_Vertex q[4] = {{{0, 4}, {255, 128, 0, 255}, {0, 1}}, {{0, 0}, {255, 128, 0, 255}, {0, 0}},
+                       {{4, 0}, {255, 128, 0, 255}, {1, 0}}, {{4, 4}, {255, 128, 0, 255}, {1, 1}}};
+    int qi[6] = {0, 1, 2, 2, 3, 0};
+    r->drawGeometry(one.get(), q, 4, qi, 6);
+    s = r->readPixels();
+    const Rgba tinted = pixel(s, 2, 2);
+    EXPECT_NEAR(tinted.r, 200, 1);
+    EXPECT_NEAR(tinted.g, 100, 2);
+    EXPECT_EQ(tinted.b, 0);
+    SDL_FreeSurface(s);
+}
+
 TEST(Renderer, ChangedTexturePixelsReachTheNextDraw) {
     auto r = runtime::Renderer::createOffscreen(8, 8);
     auto tex = runtime::Texture::create(1, 1, "one");

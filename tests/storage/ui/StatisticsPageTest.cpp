@@ -221,8 +221,9 @@ struct StatisticsTabOnMainPage : testpages::PagesFixture {
         for (int i = 0; i < 6; ++i) {
             runtime::GameObject* tab = driver->find(at(TabPath(i)));
             EXPECT_EQ(tab->getComponent<runtime::Toggle>()->isOn(), i == shown) << i;
-            EXPECT_EQ(tab->find("Background/Text")->getComponent<runtime::Text>()->color(),
-                      ThemeColors::Get(i == shown ? t.sta_tabSelected : t.sta_tabNormal, ThemeId::Day))
+            // A tab cut by the strip's edge is drawn faint in the same colour.
+            EXPECT_EQ(tab->find("Background/Text")->getComponent<runtime::Text>()->color().withAlpha(1),
+                      ThemeColors::Get(i == shown ? t.sta_tabSelected : t.sta_tabNormal, ThemeId::Day).withAlpha(1))
                 << i;
         }
         const auto* indicator = driver->find(at("TabBar/Viewport/Row/Indicator"));
@@ -266,6 +267,47 @@ TEST_F(StatisticsTabOnMainPage, TappingATabTurnsToItsPanel) {
     }
 }
 
+TEST_F(StatisticsTabOnMainPage, TheStripFadesAtAnEdgeWithTabsBeyondIt) {
+    ASSERT_TRUE(page && page->Carousel());
+    CarouseFigureAddTabs* strip = page->Tabs();
+    ASSERT_NE(strip, nullptr);
+    struct Step {
+        int tab;
+        bool left, right;
+    };
+    // The first tabs: more to the right only; the last: more to the left only.
+    for (Step s : {Step{0, false, true}, Step{5, true, false}, Step{3, true, true}, Step{0, false, true}}) {
+        SCOPED_TRACE(s.tab);
+        for (int t = 0; t <= 5 && cf().CurPosIndex() != s.tab; ++t) {
+            // Step towards the tab through tabs in view.
+            const int next = cf().CurPosIndex() + (s.tab > cf().CurPosIndex() ? 1 : -1);
+            ASSERT_TRUE(driver->tap(at(TabPath(next))));
+            settle(0.6);
+        }
+        ASSERT_EQ(cf().CurPosIndex(), s.tab);
+        EXPECT_EQ(strip->FadesLeft(), s.left);
+        EXPECT_EQ(strip->FadesRight(), s.right);
+    }
+    // The cut tab at the right edge keeps its theme colour, faint; whole tabs are opaque.
+    const ThemeColors& t = ThemeColors::Table();
+    ui().ChangeThemeAll(ThemeId::Night);
+    h.step(2);
+    bool sawCut = false;
+    for (int i = 0; i < 6; ++i) {
+        const runtime::Color c = driver->find(at(TabPath(i) + "/Background/Text"))->getComponent<runtime::Text>()->color();
+        const runtime::Color theme = ThemeColors::Get(i == 0 ? t.sta_tabSelected : t.sta_tabNormal, ThemeId::Night);
+        EXPECT_EQ(c.withAlpha(1), theme.withAlpha(1)) << i;
+        if (strip->EdgeFactor(i) < 1.0f) {
+            sawCut = true;
+            EXPECT_LT(c.a, theme.a * 0.7f) << i;
+        } else {
+            EXPECT_FLOAT_EQ(c.a, theme.a) << i;
+        }
+    }
+    EXPECT_TRUE(sawCut);
+    ui().ChangeThemeAll(ThemeId::Day);
+}
+
 TEST_F(StatisticsTabOnMainPage, PicturesOfLaterPanelsInEveryThemeAndInALongLanguage) {
     ASSERT_TRUE(page && page->Carousel());
     struct Case {
@@ -304,9 +346,14 @@ TEST_F(StatisticsTabOnMainPage, ValuesStayThroughALanguageSwitch) {
     const std::vector<std::string> none = {"0", "0.00 %", "00:00", "00:00", "0.00 %", "0.00 %"};
     EXPECT_EQ(StatisticsTab::Values(*page, 3), hard);
     ASSERT_TRUE(SwitchLanguage(15, "de"));
+    // The same values, written with the German decimal comma.
+    EXPECT_EQ(StatisticsTab::Values(*page, 3),
+              (std::vector<std::string>{"1", "100,00 %", "01:05", "01:05", "100,00 %", "100,00 %"}));
+    EXPECT_EQ(StatisticsTab::Values(*page, 0), (std::vector<std::string>{"0", "0,00 %", "00:00", "00:00", "0,00 %", "0,00 %"}));
+    EXPECT_NE(driver->text(at("Top/Title")), "Statistics") << "the labels are translated";
+    ASSERT_TRUE(SwitchLanguage(10, "en"));
     EXPECT_EQ(StatisticsTab::Values(*page, 3), hard);
     EXPECT_EQ(StatisticsTab::Values(*page, 0), none);
-    EXPECT_NE(driver->text(at("Top/Title")), "Statistics") << "the labels are translated";
 }
 
 }  // namespace
