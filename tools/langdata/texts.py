@@ -439,6 +439,58 @@ row("Win Rate (30 Days)", "胜率（30天）", "勝率（30日間）", "승률 (
 row("6x6", *["6x6"] * 15)
 row("16x16", *["16x16"] * 15)
 
+# around a game: difficulty choice, pause, reset, game over, result page
+row("Difficulty", "难度", "難易度", "난이도", "Difficulté", "Schwierigkeit", "Dificultad", "Dificuldade", "Difficoltà",
+    "Сложность", "الصعوبة", "ความยาก", "Độ khó", "Tingkat kesulitan", "Nehézség", "Dificultate")
+row("Mistakes", "错误", "ミス", "실수", "Erreurs", "Fehler", "Errores", "Erros", "Errori", "Ошибки", "الأخطاء",
+    "ข้อผิดพลาด", "Lỗi", "Kesalahan", "Hibák", "Greșeli")
+row("Time", "时间", "時間", "시간", "Temps", "Zeit", "Tiempo", "Tempo", "Tempo", "Время", "الوقت", "เวลา", "Thời gian",
+    "Waktu", "Idő", "Timp")
+row("Reset these statistics? This cannot be undone.", "要重置这些统计数据吗？此操作无法撤销。",
+    "この統計をリセットしますか？元に戻せません。", "이 통계를 초기화할까요? 되돌릴 수 없습니다.",
+    "Réinitialiser ces statistiques ? Cette action est irréversible.",
+    "Diese Statistik zurücksetzen? Das kann nicht rückgängig gemacht werden.",
+    "¿Restablecer estas estadísticas? No se puede deshacer.", "Redefinir estas estatísticas? Isso não pode ser desfeito.",
+    "Azzerare queste statistiche? L'operazione non può essere annullata.",
+    "Сбросить эту статистику? Это действие нельзя отменить.", "هل تريد إعادة ضبط هذه الإحصائيات؟ لا يمكن التراجع عن ذلك.",
+    "รีเซ็ตสถิตินี้ไหม? ไม่สามารถย้อนกลับได้", "Đặt lại thống kê này? Không thể hoàn tác.",
+    "Atur ulang statistik ini? Tindakan ini tidak dapat dibatalkan.", "Visszaállítod ezt a statisztikát? Nem vonható vissza.",
+    "Resetezi aceste statistici? Acțiunea nu poate fi anulată.")
+row("Game Over", "游戏结束", "ゲームオーバー", "게임 오버", "Partie terminée", "Spiel vorbei", "Fin del juego",
+    "Fim de jogo", "Partita finita", "Игра окончена", "انتهت اللعبة", "จบเกม", "Kết thúc", "Permainan berakhir",
+    "Vége a játéknak", "Joc terminat")
+row("Second Chance", "第二次机会", "セカンドチャンス", "두 번째 기회", "Seconde chance", "Zweite Chance", "Segunda oportunidad",
+    "Segunda chance", "Seconda possibilità", "Второй шанс", "فرصة ثانية", "โอกาสครั้งที่สอง", "Cơ hội thứ hai",
+    "Kesempatan kedua", "Második esély", "A doua șansă")
+row("You can get {0} with coins or by watching a video!", "你可以用金币或观看视频获得{0}！",
+    "コインか動画の視聴で{0}を獲得できます！", "코인이나 동영상 시청으로 {0}를 받을 수 있어요!",
+    "Obtenez une {0} avec des pièces ou en regardant une vidéo !",
+    "Hol dir eine {0} mit Münzen oder durch ein Video!", "¡Consigue una {0} con monedas o viendo un vídeo!",
+    "Ganhe uma {0} com moedas ou assistindo a um vídeo!", "Ottieni una {0} con le monete o guardando un video!",
+    "Получите {0} за монеты или за просмотр видео!", "يمكنك الحصول على {0} بالعملات أو بمشاهدة فيديو!",
+    "รับ{0}ได้ด้วยเหรียญหรือดูวิดีโอ!", "Nhận {0} bằng xu hoặc xem video!",
+    "Dapatkan {0} dengan koin atau menonton video!", "Szerezz {0} érmékkel vagy egy videó megnézésével!",
+    "Obține o {0} cu monede sau urmărind un videoclip!")
+row("Continue with one more life, free for you.", "免费为你多加一条命，继续游戏。", "ライフを1つ追加して無料で続けられます。",
+    "목숨 하나를 더 받아 무료로 계속하세요.", "Continuez avec une vie de plus, offerte.",
+    "Spiele mit einem Leben mehr weiter, kostenlos für dich.", "Sigue con una vida más, gratis para ti.",
+    "Continue com mais uma vida, de graça para você.", "Continua con una vita in più, gratis per te.",
+    "Продолжайте с ещё одной жизнью — бесплатно для вас.", "تابع بحياة إضافية مجانًا لك.",
+    "เล่นต่อด้วยชีวิตเพิ่มอีกหนึ่ง ฟรีสำหรับคุณ", "Tiếp tục với thêm một mạng, miễn phí cho bạn.",
+    "Lanjutkan dengan satu nyawa lagi, gratis untukmu.", "Folytasd még egy élettel, ingyen.",
+    "Continuă cu încă o viață, gratuit pentru tine.")
+row("Complete", "已完成", "完了", "완료", "Terminé", "Abgeschlossen", "Completado", "Concluído", "Completato",
+    "Выполнено", "مكتمل", "สำเร็จ", "Hoàn thành", "Selesai", "Kész", "Finalizat")
+row("You solved your first puzzle. Welcome to Sudoku!", "你完成了第一道谜题。欢迎来到数独！",
+    "初めてのパズルをクリアしました。数独へようこそ！", "첫 퍼즐을 풀었어요. 스도쿠에 오신 것을 환영합니다!",
+    "Vous avez résolu votre première grille. Bienvenue au Sudoku !",
+    "Du hast dein erstes Rätsel gelöst. Willkommen bei Sudoku!",
+    "Has resuelto tu primer puzle. ¡Bienvenido a Sudoku!", "Você resolveu seu primeiro quebra-cabeça. Bem-vindo ao Sudoku!",
+    "Hai risolto il tuo primo puzzle. Benvenuto nel Sudoku!", "Вы решили свою первую головоломку. Добро пожаловать в судоку!",
+    "لقد حللت أول لغز لك. مرحبًا بك في سودوكو!", "คุณไขปริศนาแรกสำเร็จแล้ว ยินดีต้อนรับสู่ซูโดกุ!",
+    "Bạn đã giải câu đố đầu tiên. Chào mừng đến với Sudoku!", "Kamu menyelesaikan teka-teki pertamamu. Selamat datang di Sudoku!",
+    "Megoldottad az első rejtvényed. Üdv a Sudokuban!", "Ai rezolvat primul tău puzzle. Bine ai venit la Sudoku!")
+
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",
