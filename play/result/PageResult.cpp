@@ -207,14 +207,9 @@ void PageResult::OnShow(const UIParam& param) {
     if (GameObject* p = panel()) p->rectTransform().setAnchoredPosition({0, 0});
 }
 
-// The page animates itself: no slide.
-void PageResult::PlayTransition(bool show, UIAction complete) {
-    if (show) {
-        SetUIActive(true);
-        if (complete) complete();
-        return;
-    }
-    BasePage::PlayTransition(show, std::move(complete));
+// The page animates itself: the show ends at once, without a slide.
+void PageResult::PlayShowAnimation(UIAction complete) {
+    if (complete) complete();
 }
 
 void PageResult::OnShowEnd() {

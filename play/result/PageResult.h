@@ -41,7 +41,7 @@ public:
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void OnShowEnd() override;
-    void PlayTransition(bool show, UIAction complete) override;
+    void PlayShowAnimation(UIAction complete) override;
     void OnBackKey(runtime::GameObject* clicked) override { OnHomeBtnClick(clicked); }
     void OnHomeBtnClick(runtime::GameObject* clicked) override;
     void ApplyTheme(ThemeId theme) override;
