@@ -6,6 +6,7 @@
 #include "play/model/SudokuGame.h"
 #include "play/popups/CorePlayLinks.h"
 #include "play/popups/NewGameChoice.h"
+#include "play/popups/PopTheme.h"
 #include "play/services/GameAnalytics.h"
 #include "play/services/GameManager.h"
 #include "runtime/core/GameObject.h"
@@ -50,6 +51,11 @@ void PopGameOverBase::WireCommon() {
 void PopGameOverBase::OnShow(const UIParam& param) {
     BasePop::OnShow(param);
     if (const auto* page = std::any_cast<BasePage*>(&param)) corePlay_ = runtime::Handle<BasePage>(*page);
+}
+
+void PopGameOverBase::ApplyTheme(ThemeId theme) {
+    BasePop::ApplyTheme(theme);
+    ThemeAroundGamePop(*this, theme, {"Bottom/NewGame", "Bottom/Restart"}, {"Center/NotVIP/Text", "Center/VIP/Text"});
 }
 
 void PopGameOverBase::Revive() {

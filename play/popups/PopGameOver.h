@@ -12,6 +12,7 @@ class BasePage;
 class PopGameOverBase : public BasePop {
 public:
     void OnShow(const UIParam& param) override;
+    void ApplyTheme(ThemeId theme) override;
     bool AnswersEscapeKey() const override { return true; }
     // Back leaves nothing undecided: it stays.
     void OnEscapeKeyUp() override {}

@@ -3,6 +3,7 @@
 #include "play/model/SudokuGame.h"
 #include "play/popups/CorePlayLinks.h"
 #include "play/popups/NewGameChoice.h"
+#include "play/popups/PopTheme.h"
 #include "play/result/PageResult.h"
 #include "play/services/GameAnalytics.h"
 #include "play/services/GameManager.h"
@@ -137,9 +138,9 @@ void PopPause::OnNewGame() {
 
 void PopPause::ApplyTheme(ThemeId theme) {
     BasePop::ApplyTheme(theme);
+    ThemeAroundGamePop(*this, theme, {});
     const auto& t = ThemeColors::Table();
     GameObject* p = panel();
-    colour(p, "Top/Title", t.pop_title, theme);
     colour(p, "Bottom/Resume/Text", t.popPause_continue_txt, theme);
     colour(p, "Bottom/ReStart/Text", t.popPause_restart_txt, theme);
     colour(p, "Bottom/NewGame/Text", t.popPause_restart_txt, theme);
@@ -160,6 +161,11 @@ void PopReset::LoadUI() {
     BasePop::LoadUI();
     wire(this, "Bottom/Cancel", &PopReset::OnCancel);
     wire(this, "Bottom/Confirm", &PopReset::OnConfirm);
+}
+
+void PopReset::ApplyTheme(ThemeId theme) {
+    BasePop::ApplyTheme(theme);
+    ThemeAroundGamePop(*this, theme, {}, {"Center/Text"});
 }
 
 void PopReset::OnShow(const UIParam& param) {

@@ -45,6 +45,7 @@ class PopReset : public BasePop {
 public:
     std::string GetTemplatePath() override { return "UI/PopReset"; }
     void LoadUI() override;
+    void ApplyTheme(ThemeId theme) override;
     void OnShow(const UIParam& param) override;
     bool AnswersEscapeKey() const override { return true; }
     void OnEscapeKeyUp() override { OnCancel(); }

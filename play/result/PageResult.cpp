@@ -145,7 +145,9 @@ void PageResult::OnShow(const UIParam& param) {
         setActive(bestTime_, true);
         localized(bestTimeTitle_, "Best Time");
         const float best = MgrStatistics::Instance().GetBestTime(type, difficulty);
-        localized(bestTimeText_, SudokuTime::FormatSeconds(static_cast<long long>(best)));
+        // No best time yet (the record was just reset): as the statistics page shows it.
+        const long long seconds = best >= 999999.0f ? 0 : static_cast<long long>(best);
+        localized(bestTimeText_, SudokuTime::FormatSeconds(seconds));
     } else if (source == PuzzleSource::Daily) {
         // The daily page owns the month's progress.
         setActive(bestTime_, false);
@@ -202,6 +204,9 @@ void PageResult::OnShow(const UIParam& param) {
     setActive(rewardCoin_, rewards.ResultLevelCoin > 0);
     localized(rewardCoinText_, "+{0}", {std::to_string(rewards.ResultLevelCoin)});
     setActive(rewardSun_, rewards.ResultLevelSun > 0);
+    // Alone, the coin reward sits in the middle.
+    if (GameObject* coin = rewardCoin_.get())
+        coin->rectTransform().setAnchoredPosition({rewards.ResultLevelSun > 0 ? -110.0f : 0.0f, 0});
     localized(rewardSunText_, "+1");
     if (GameObject* c = confetti_.get()) c->setActive(true);
     if (GameObject* p = panel()) p->rectTransform().setAnchoredPosition({0, 0});
@@ -209,6 +214,12 @@ void PageResult::OnShow(const UIParam& param) {
 
 // The page animates itself: the show ends at once, without a slide.
 void PageResult::PlayShowAnimation(UIAction complete) {
+    // In place again after the slide that took it away.
+    if (GameObject* p = panel()) {
+        runtime::tweens::kill(p);
+        p->rectTransform().setLocalPosition({0, 0, 0});
+        p->rectTransform().setAnchoredPosition({0, 0});
+    }
     if (complete) complete();
 }
 
@@ -328,6 +339,9 @@ void PageResult::ApplyTheme(ThemeId theme) {
     if (GameObject* p = panel())
         if (auto* bg = p->getComponent<runtime::Image>()) bg->setColor(ThemeColors::Get(t.pop_bg, theme));
     if (auto* c = shopCoin_.get()) c->SetTheme(theme);
+    for (const char* title : {"CenterT/Title", "CenterB/WelcomeText"})
+        if (GameObject* o = panel() ? panel()->find(title) : nullptr)
+            if (auto* v = o->getComponent<runtime::Text>()) v->setColor(ThemeColors::Get(t.pop_title, theme));
     for (const auto& text : {timeText_, diffText_, bestTimeText_})
         if (runtime::Text* v = text.get()) v->setColor(ThemeColors::Get(t.popPause_item_content, theme));
     for (const auto& text : {bestTimeTitle_})

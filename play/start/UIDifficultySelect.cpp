@@ -54,6 +54,8 @@ void UIDifficultySelect::ApplyTheme(ThemeId theme) {
     BaseThrowawayUI::ApplyTheme(theme);
     const auto& t = ThemeColors::Table();
     if (runtime::Image* bg = FindBgImage()) bg->setColor(ThemeColors::Get(t.pop_bg, theme));
+    if (GameObject* title = panel() ? panel()->find("bg/Title") : nullptr)
+        if (auto* text = title->getComponent<runtime::Text>()) text->setColor(ThemeColors::Get(t.pop_title, theme));
     for (const Choice& choice : kChoices)
         if (GameObject* label = panel() ? panel()->find(std::string("bg/") + choice.button + "/Icon/Text") : nullptr)
             if (auto* text = label->getComponent<runtime::Text>()) text->setColor(ThemeColors::Get(t.uiDiff_txt, theme));

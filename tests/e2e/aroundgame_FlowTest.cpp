@@ -429,5 +429,85 @@ TEST_F(AroundGameFlow, AWonGameShowsTheResultWithTimeDifficultyBestTimeAndItsCoi
     EXPECT_EQ(MgrStatistics::Instance().GetStatistic(StatisticType::Or_Expert).bestTime, 270.0f);
 }
 
+TEST_F(AroundGameFlow, PicturesOfEveryScreenInEachThemeAndTheResultInThreeLanguages) {
+    ASSERT_TRUE(newGameFromHome("Medium"));
+    game()->SetMistakes(2);
+    game()->CurSaveData.restLives = 1;
+    game()->Time().Set(0, 12, 41);
+    std::shared_ptr<SudokuGame> won = GameManager::Instance().CurGame;
+    // The statistics already hold a faster win of this kind, as the best time.
+    GameCompleteInfo earlier = won->CompleteInfo;
+    earlier.success = true;
+    earlier.time = 545;
+    MgrStatistics::Instance().AddRecord(earlier, GameResult::Win);
+    struct Theme {
+        ThemeId id;
+        const char* name;
+    };
+    for (Theme t : {Theme{ThemeId::Day, "Day"}, Theme{ThemeId::Night, "Night"}, Theme{ThemeId::Eye, "Eye"}}) {
+        SCOPED_TRACE(t.name);
+        ui().ChangeThemeAll(t.id);
+        settle(0.3);
+        ASSERT_TRUE(d().tap(std::string(Home) + "/Bottom/NewGameBtn"));
+        ASSERT_TRUE(d().waitUntil([&] { return idle(); }, 2.0, "choice"));
+        shoot(std::string("UIDifficultySelect_") + t.name);
+        ui().HideCurrentThrowaway();
+        settle();
+        BasePage* page = ui().GetTopPage();
+        AroundGame::OpenPause(*page);
+        settle();
+        shoot(std::string("PopPause_") + t.name);
+        ui().ClosePop<PopPause>();
+        settle();
+        AroundGame::OpenGameOver(*page, false);
+        settle();
+        shoot(std::string("PopGameOver_") + t.name);
+        ui().ClosePop<PopGameOver>();
+        settle();
+        AroundGame::OpenGameOver(*page, true);
+        settle();
+        shoot(std::string("PopGameOverVIP_") + t.name);
+        ui().ClosePop<PopGameOverVIP>();
+        settle();
+        ui().OpenPop<PopReset>(UIParam(StatisticType::Or_Hard));
+        settle();
+        shoot(std::string("PopReset_") + t.name);
+        ui().ClosePop<PopReset>();
+        settle();
+        AroundGame::OpenResult(won);
+        settle(2.5);
+        // Every opening shows the page in place, also after the slide that took it away.
+        EXPECT_EQ(d().objectUnder(std::string(Result) + "Bottom/newGame/newGameBtn"),
+                  d().find(std::string(Result) + "Bottom/newGame/newGameBtn"));
+        shoot(std::string("PageResult_") + t.name);
+        d().pressBack();
+        settle();
+        ASSERT_NE(ui().GetTopPage(), ui().FindPanel<PageResult>());
+        expectGameEvent("WI_H", *won);
+    }
+    ui().ChangeThemeAll(ThemeId::Day);
+    struct Language {
+        int number;
+        const char* code;
+    };
+    for (Language l : {Language{22, "ja"}, Language{30, "ru"}, Language{1, "ar"}}) {
+        SCOPED_TRACE(l.code);
+        LanguageManager::Instance().SwitchLanguage(l.number, nullptr);
+        ASSERT_TRUE(d().waitUntil([&] { return LanguageManager::Instance().CurrentCode() == l.code; }, 3.0, l.code));
+        AroundGame::OpenResult(won);
+        settle(2.5);
+        EXPECT_NE(d().text(std::string(Result) + "CenterB/InfoGrid/Difficulty/value"), "Medium");
+        EXPECT_EQ(d().text(std::string(Result) + "CenterB/InfoGrid/BestTime/value"), "09:05");
+        EXPECT_NE(d().text(std::string(Result) + "Bottom/newGame/newGameBtn/Text"), "New Game");
+        shoot(std::string("PageResult_") + l.code);
+        AroundGame::OpenGameOver(*ui().GetTopPage(), false);
+        settle();
+        shoot(std::string("PopGameOver_") + l.code);
+        ui().ClosePop<PopGameOver>();
+        d().pressBack();
+        settle();
+    }
+}
+
 }  // namespace
 }  // namespace sudoku::shelltest

@@ -96,7 +96,7 @@ def pause():
             label("", 46, "#222222FF", True, value_name, rect((0, 0), (1, 0), (0, 45), (0, 70)))])
     grid = {"type": "GridLayoutGroup", "cellSize": [220, 150], "spacing": [72, 0], "padding": [20, 20, 25, 25],
             "childAlignment": "MiddleCenter", "constraint": "FixedRowCount", "constraintCount": 1}
-    info = node("InfoBG", rect(pos=(0, 0), size=(800, 200)), [image("#E2E5EA99", ROUND, False, True), grid],
+    info = node("InfoBG", rect(pos=(0, 0), size=(844, 200)), [image("#E2E5EA99", ROUND, False, True), grid],
                 [item("DiffItem", "Difficulty", "DifficultyTxt"), item("MistakeItem", "Mistakes", "MistakesTxt"),
                  item("TimeItem", "Time", "TimeTxt")])
     write("PopPause", pop((900, 1000), [
@@ -119,21 +119,21 @@ def reset():
 
 
 def game_over(vip):
-    top = node("Top", rect(pos=(0, 430), size=(800, 100)), [], [label("Game Over", 60, bold=True, name="Title")])
-    picture = node("Picture", rect(pos=(0, 270), size=(200, 200)), [image("#FFFFFFFF", "Sprites/Result/heartbreak")])
-    bottom = node("Bottom", rect(pos=(0, -370), size=(800, 150)), [], [
+    top = node("Top", rect(pos=(0, 400), size=(800, 100)), [], [label("Game Over", 60, bold=True, name="Title")])
+    picture = node("Picture", rect(pos=(0, 260), size=(160, 160)), [image("#FFFFFFFF", "Sprites/Result/heartbreak")])
+    bottom = node("Bottom", rect(pos=(0, -380), size=(800, 150)), [], [
         button("NewGame", (-195, 0), (370, 130), "New Game", "#FFFFFFFF", "#2B7EEEFF"),
         button("Restart", (195, 0), (370, 130), "Restart", "#FFFFFFFF", "#2B7EEEFF")])
     if vip:
-        center = node("Center", rect(pos=(0, -20), size=(800, 340)), [], [
+        center = node("Center", rect(pos=(0, -40), size=(800, 340)), [], [
             node("VIP", rect(*FILL), [], [
                 label("Continue with one more life, free for you.", 42, "#6B778CFF",
                       r=rect((0, 1), (1, 1), (0, -60), (0, 120))),
                 button("SecondChanceFree", (0, -80), (760, 140), "Second Chance", "#F5A623FF",
                        icon="Sprites/Pages/crown")])])
-        write("PopGameOverVIP", pop((900, 1080), [top, picture, center, bottom]))
+        write("PopGameOverVIP", pop((900, 1000), [top, picture, center, bottom]))
         return
-    center = node("Center", rect(pos=(0, -20), size=(800, 420)), [], [
+    center = node("Center", rect(pos=(0, -40), size=(800, 420)), [], [
         node("NotVIP", rect(*FILL), [], [
             label("", 40, "#6B778CFF", r=rect((0, 1), (1, 1), (0, -55), (0, 110))),
             node("InspireBtnGameOver", rect(pos=(0, -10), size=(760, 140)), [], [
@@ -143,14 +143,14 @@ def game_over(vip):
                      node("icon", rect(pos=(-310, 0), size=(64, 64)), [image("#FFFFFFFF", "Sprites/Home/coin")]),
                      label("200", 46, "#FFFFFFFF", True, "Price", rect(pos=(-210, 0), size=(130, 80))),
                      label("Second Chance", 46, "#FFFFFFFF", True, r=rect(*FILL, (80, 0), (-220, 0)))])])])
-    write("PopGameOver", pop((900, 1080), [top, picture, center, bottom]))
+    write("PopGameOver", pop((900, 1000), [top, picture, center, bottom]))
 
 
 def result():
     def info(name, title):
         return node(name, rect(size=(900, 110)), [], [
-            label(title, 42, "#767676FF", name="content", r=rect((0, 0), (0.5, 1), (40, 0), (-40, 0))),
-            node("value", rect((0.5, 0), (1, 1), (-40, 0), (-40, 0)),
+            node("content", rect((0, 0), (0.6, 1), (40, 0), (-40, 0)), [text(title, 42, "#767676FF", "MiddleLeft")]),
+            node("value", rect((0.6, 0), (1, 1), (-40, 0), (-40, 0)),
                  [text("", 46, "#222222FF", "MiddleRight", True)])])
     grid = {"type": "GridLayoutGroup", "cellSize": [900, 110], "spacing": [0, 10],
             "childAlignment": "UpperCenter", "constraint": "FixedColumnCount", "constraintCount": 1}
@@ -171,7 +171,7 @@ def result():
         y = 820 - (i * 97) % 420
         pieces.append(node("p%d" % i, rect(pos=(x, y), size=(22, 34)), [image(colours[i % 5], "Sprites/Result/piece")]))
     confetti = node("confetti", rect(*FILL), [], pieces)
-    reward = node("Reward", rect(pos=(0, -390), size=(600, 110)), [], [
+    reward = node("Reward", rect(pos=(0, -180), size=(600, 110)), [], [
         node("Coin", rect(pos=(-110, 0), size=(240, 100)), [], [
             node("Image", rect(pos=(-60, 0), size=(80, 80)), [image("#FFFFFFFF", "Sprites/Home/coin")]),
             node("Text", rect(pos=(40, 0), size=(120, 80)), [text("+10", 48, "#F5A623FF", "MiddleLeft", True)]),
