@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analytics/AnalyticsLogger.h"
+#include "platform/sdk/SdkLog.h"
 #include "play/model/SudokuGame.h"
 #include "play/popups/CorePlayLinks.h"
 #include "play/popups/PopGameOver.h"
@@ -506,6 +507,125 @@ TEST_F(AroundGameFlow, PicturesOfEveryScreenInEachThemeAndTheResultInThreeLangua
         ui().ClosePop<PopGameOver>();
         d().pressBack();
         settle();
+    }
+}
+
+// Every event these screens send, with its parameters, as the analytics SDK received it.
+TEST_F(AroundGameFlow, EveryEventOfTheseScreensReachesTheAnalyticsSdkWithItsParameters) {
+    PropItem& coins = MgrProp::Instance().GetItem(PropType::Coin);
+    AroundGameServices::PlayRewardVideo = [](const std::string&, std::function<void()> onReward,
+                                             std::function<void()> onClose) {
+        onReward();
+        onClose();
+    };
+    std::map<std::string, std::map<std::string, std::string>> expected;
+    auto gameParams = [](const SudokuGame& g) {
+        const bool grouped = g.BoardType() == SudokuType::Nine && g.SourceID() == PuzzleSource::Ordinary;
+        return std::map<std::string, std::string>{
+            {"id", std::to_string(g.Id())},
+            {"source", std::to_string(static_cast<int>(g.SourceID()))},
+            {"type", std::to_string(static_cast<int>(g.BoardType()))},
+            {"diff", std::to_string(static_cast<int>(g.DiffID()))},
+            {"diffGroup", std::to_string(grouped ? (g.Id() / 10000) % 100 : 0)}};
+    };
+    const char* buttons[] = {"Medium", "Expert", "1616", "Easy"};
+    const char* starts[] = {"0_ME", "O_EX", "0_16", "O_EA"};
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(newGameFromHome(buttons[i]));
+        expected[starts[i]] = gameParams(*game());
+    }
+    expected["H_NG"] = {};
+    BasePage* page = ui().GetTopPage();
+    auto pause = [&](const char* button) {
+        AroundGame::OpenPause(*page);
+        settle();
+        ASSERT_TRUE(d().tap(std::string(Pause) + button));
+        settle();
+    };
+    pause("Bottom/Resume");
+    expected["P_C"] = gameParams(*game());
+    pause("Bottom/ReStart");
+    expected["P_R"] = gameParams(*game());
+    expected["WR_NG"] = gameParams(*game());
+    pause("Bottom/NewGame");
+    ASSERT_TRUE(d().tap(std::string(Choice) + "Hard"));
+    ASSERT_TRUE(d().waitUntil([&] { return game()->DiffID() == Difficulty::Hard && idle(); }, 3.0, "hard game"));
+    expected["O_HA"] = gameParams(*game());
+
+    loseOnMistakes(*game());
+    coins.Add(PopGameOver::SecondChanceCost());
+    const int balance = coins.itemCount();
+    AroundGame::OpenGameOver(*page, false);
+    settle();
+    ASSERT_TRUE(d().tap(std::string(Over) + "Center/NotVIP/PurchaseSecondChance"));
+    settle();
+    expected["CL_GO_CO"] = {{"Current coin", std::to_string(balance)}};
+    loseOnMistakes(*game());
+    AroundGame::OpenGameOver(*page, false);
+    settle();
+    expected["CL_GO_RV"] = {{"Current coin", std::to_string(coins.itemCount())}};
+    expected["WR_S"] = gameParams(*game());
+    ASSERT_TRUE(d().tap(std::string(Over) + "Center/NotVIP/InspireBtnGameOver/SecondChance"));
+    settle();
+    loseOnMistakes(*game());
+    AroundGame::OpenGameOver(*page, false);
+    settle();
+    expected["WR_R"] = gameParams(*game());
+    ASSERT_TRUE(d().tap(std::string(Over) + "Bottom/Restart"));
+    settle();
+    loseOnMistakes(*game());
+    AroundGame::OpenGameOver(*page, false);
+    settle();
+    expected["P_NG"] = gameParams(*game());
+    ASSERT_TRUE(d().tap(std::string(Over) + "Bottom/NewGame"));
+    ASSERT_TRUE(d().waitUntil([&] { return idle(); }, 2.0, "choice"));
+    ASSERT_TRUE(d().tap(std::string(Choice) + "66"));
+    ASSERT_TRUE(d().waitUntil([&] { return game()->BoardType() == SudokuType::Six && idle(); }, 3.0, "6x6 game"));
+    expected["O_6"] = gameParams(*game());
+
+    std::shared_ptr<SudokuGame> won = GameManager::Instance().CurGame;
+    GameManager::Instance().FinishWonGame();
+    AroundGame::OpenResult(won);
+    settle(2.5);
+    expected["WI_H"] = gameParams(*won);
+    d().pressBack();
+    settle();
+    AroundGame::OpenResult(won);
+    settle(2.5);
+    const int offered = ui().FindPanel<PageResult>()->RewardNextGame();
+    expected["CL_WI_PC"] = {{"Add coins' number", std::to_string(offered)}};
+    expected["WI_NG"] = gameParams(*won);
+    ASSERT_TRUE(d().tap(std::string(Result) + "Bottom/newGame/newGameADBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetThrowaway() != nullptr && idle(); }, 3.0, "choice after video"));
+    ui().HideCurrentThrowaway();
+    settle();
+    ui().OpenPop<PopReset>(UIParam(StatisticType::Or_6));
+    settle();
+    ASSERT_TRUE(d().tap(std::string(Reset) + "Bottom/Cancel"));
+    settle();
+    expected["C_R_CA"] = {{"type", std::to_string(static_cast<int>(StatisticType::Or_6))}};
+    ui().OpenPop<PopReset>(UIParam(StatisticType::Or_16));
+    settle();
+    ASSERT_TRUE(d().tap(std::string(Reset) + "Bottom/Confirm"));
+    settle();
+    expected["C_R_CO"] = {{"type", std::to_string(static_cast<int>(StatisticType::Or_16))}};
+
+    // The last event of each name in the SDK's log, with its parameters.
+    std::map<std::string, std::map<std::string, std::string>> seen;
+    for (const auto& line : platform::SdkLog::Read()) {
+        if (line.value("sdk", std::string()) != "analytics" || line.value("call", std::string()) != "logEvent") continue;
+        std::map<std::string, std::string> params;
+        if (line.contains("parameters"))
+            for (const auto& p : line["parameters"]) {
+                const auto& v = p["value"];
+                params[p.value("name", std::string())] = v.is_string() ? v.get<std::string>() : v.dump();
+            }
+        seen[line.value("name", std::string())] = params;
+    }
+    for (const auto& [name, params] : expected) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(seen.count(name), 1u);
+        EXPECT_EQ(seen[name], params);
     }
 }
 
