@@ -101,7 +101,7 @@ void Main::awake() {
     lastDateTime_ = runtime::Clock::localNow();
     EnsureEngineServices();
     WireLandedServices();
-    AroundGame::Wire();
+    AroundGame::Wire(engine().scene().find("UIRoot"));
 
     PrivacyConsent& privacy = PrivacyConsent::Instance();
     privacy.Init();

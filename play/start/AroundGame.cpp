@@ -1,5 +1,7 @@
 #include "play/start/AroundGame.h"
 
+#include "runtime/core/GameObject.h"
+
 #include "play/popups/PopGameOver.h"
 #include "play/popups/PopPause.h"
 #include "play/result/PageResult.h"
@@ -8,10 +10,18 @@
 #include "ui/framework/UIManager.h"
 #include "ui/pages/CtrPageHome.h"
 #include "ui/pages/HomeLinks.h"
+#ifdef SUDOKU_DEBUG_TOOLS
+#include "play/debug/tools/DebugItem.h"
+#endif
 
 namespace sudoku {
 
-void AroundGame::Wire() {
+void AroundGame::Wire(runtime::GameObject* uiRoot) {
+#ifdef SUDOKU_DEBUG_TOOLS
+    if (uiRoot && !uiRoot->find("CanvasCutscenes/BetaMode")) MgrBetaMode::Attach(uiRoot);
+#else
+    (void)uiRoot;
+#endif
     if (!HomeLinks::ShowDifficultySelect)
         HomeLinks::ShowDifficultySelect = [](CtrPageHome& home) {
             UIManager::Instance().ShowTransient<UIDifficultySelect>(UIParam(&home));

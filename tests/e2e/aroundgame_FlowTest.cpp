@@ -10,6 +10,9 @@
 
 #include "analytics/AnalyticsLogger.h"
 #include "platform/sdk/SdkLog.h"
+#ifdef SUDOKU_DEBUG_TOOLS
+#include "play/debug/tools/DebugItem.h"
+#endif
 #include "play/model/SudokuGame.h"
 #include "play/popups/CorePlayLinks.h"
 #include "play/popups/PopGameOver.h"
@@ -628,6 +631,67 @@ TEST_F(AroundGameFlow, EveryEventOfTheseScreensReachesTheAnalyticsSdkWithItsPara
         EXPECT_EQ(seen[name], params);
     }
 }
+
+#ifndef SUDOKU_DEBUG_TOOLS
+TEST_F(AroundGameFlow, APlayersBuildHasNoCheatPanelOnScreen) {
+    EXPECT_EQ(d().find("UIRoot/CanvasCutscenes/BetaMode"), nullptr);
+    EXPECT_EQ(run.h.scene().find("BetaMode"), nullptr);
+}
+#else
+TEST_F(AroundGameFlow, TheCheatPanelListsItsItemsAndGamePlayItemsWaitForThePlayPage) {
+    const std::string beta = "UIRoot/CanvasCutscenes/BetaMode/";
+    ASSERT_NE(d().find(beta), nullptr);
+    EXPECT_FALSE(d().isActive(beta + "Items"));
+    ASSERT_TRUE(d().tap(beta + "BetaBtn"));
+    EXPECT_TRUE(d().isActive(beta + "Items"));
+    const char* names[] = {"ShowGameID", "Switch Game", "ShowGameConfig", "VAD",           "IAD",
+                           "Fast Pencil", "Auto Fill",  "YiChuiZi",       "Add Hint Count"};
+    for (const char* n : names) EXPECT_EQ(d().text(beta + "Items/" + n + "/Text"), n);
+
+    int fills = 0, hints = 0;
+    bool playPage = false;
+    DebugPlayLinks::IsPlayPageOnTop = [&] { return playPage; };
+    DebugPlayLinks::AutoFill = [&] { ++fills; };
+    DebugPlayLinks::AddHints = [&](int n) { hints += n; };
+    ASSERT_TRUE(newGameFromHome("Easy"));
+    ASSERT_TRUE(d().tap(beta + "BetaBtn"));
+    ASSERT_TRUE(d().isActive(beta + "Items"));
+    // Not on the play page: Auto Fill does nothing and the list stays.
+    ASSERT_TRUE(d().tap(beta + "Items/Auto Fill"));
+    EXPECT_EQ(fills, 0);
+    playPage = true;
+    ASSERT_TRUE(d().tap(beta + "Items/Auto Fill"));
+    ASSERT_TRUE(d().tap(beta + "Items/Auto Fill"));
+    EXPECT_EQ(fills, 2);
+    ASSERT_TRUE(d().tap(beta + "Items/Add Hint Count"));
+    EXPECT_EQ(hints, 5);
+    // Fast Pencil with the pause pop-up open: nothing, the list stays; without: the list closes.
+    int pencils = 0;
+    DebugPlayLinks::CheatFastPencil = [&] { ++pencils; };
+    AroundGame::OpenPause(*ui().GetTopPage());
+    settle();
+    ASSERT_TRUE(d().tap(beta + "Items/Fast Pencil"));
+    EXPECT_EQ(pencils, 0);
+    EXPECT_TRUE(d().isActive(beta + "Items"));
+    ui().ClosePop<PopPause>();
+    settle();
+    ASSERT_TRUE(d().tap(beta + "Items/Fast Pencil"));
+    EXPECT_EQ(pencils, 1);
+    EXPECT_FALSE(d().isActive(beta + "Items"));
+
+    // The switch panel's text: a puzzle id of the bank, or a prefix key with puzzles.
+    const std::string id = std::to_string(game()->Id());
+    struct Case {
+        std::string text;
+        bool resolves;
+    };
+    const Case cases[] = {{id, true}, {"999999999", false}, {"12345", false}, {"abc", false}, {"", false},
+                          {"1234", false}, {id.substr(0, 5), true}};
+    for (const Case& c : cases) EXPECT_EQ(CtrSwitchGame::ResolveId(c.text).has_value(), c.resolves) << c.text;
+    EXPECT_EQ(*CtrSwitchGame::ResolveId(id), game()->Id());
+    DebugPlayLinks::Reset();
+}
+#endif
 
 }  // namespace
 }  // namespace sudoku::shelltest

@@ -201,7 +201,41 @@ def result():
                 button("newGameADBtn", (0, -90), (800, 130), "+120", "#F5A623FF", icon="Sprites/Result/video")])])]})
 
 
+def write_debug(name, tree):
+    os.makedirs(os.path.join(ROOT, "BetaMode"), exist_ok=True)
+    write(os.path.join("BetaMode", name), tree)
+
+
+def beta_mode():
+    """The cheat panel of debug builds: its texts are written by the code, never translated."""
+    item = node("ItemBtn", rect(size=(300, 90)), [image("#000000B0", ROUND, True, True), {"type": "Button"}],
+                [node("Text", rect(*FILL), [text("", 30, "#FFFFFFFF", bold=True, fit=False)])])
+    grid = {"type": "GridLayoutGroup", "cellSize": [300, 90], "spacing": [12, 12], "padding": [12, 12, 12, 12],
+            "constraint": "FixedColumnCount", "constraintCount": 3}
+    field = node("InputField", rect(pos=(-90, 0), size=(420, 100)),
+                 [image("#FFFFFFFF", ROUND, True, True),
+                  {"type": "InputField", "textComponent": "Text", "placeholder": "Placeholder", "characterLimit": 9}],
+                 [node("Placeholder", rect(*FILL, size=(-30, 0)), [text("", 36, "#999999FF", "MiddleLeft", fit=False)]),
+                  node("Text", rect(*FILL, size=(-30, 0)), [text("", 36, "#222222FF", "MiddleLeft", fit=False)])])
+    write_debug("BetaMode", {"rect": rect(*FILL), "components": [], "children": [
+        node("BetaBtn", rect((0, 1), (0, 1), (60, -260), (90, 90)), [image("#E25B5B80", "UI/Shell/circle", True),
+                                                                     {"type": "Button"}]),
+        node("Items", rect((0.5, 1), (0.5, 1), (0, -330), (960, 340), (0.5, 1)),
+             [image("#00000060", ROUND, True, True), grid], [item]),
+        node("ShowID", rect((0.5, 1), (0.5, 1), (0, -700), (600, 80)), [image("#000000B0", ROUND, False, True)],
+             [node("Text", rect(*FILL), [text("", 34, "#FFFFFFFF", fit=False)])], active=False),
+        node("SwitchGame", rect((0.5, 1), (0.5, 1), (0, -820), (700, 120)), [image("#000000B0", ROUND, False, True)],
+             [field, node("switchBtn", rect(pos=(230, 0), size=(200, 100)),
+                          [image("#2B7EEEFF", ROUND, True, True), {"type": "Button"}])], active=False)]})
+    write_debug("UIGameConfig", {"rect": rect(size=(980, 1200)), "components": [{"type": "CanvasGroup"}], "children": [
+        node("bg", rect(*FILL), [image("#FFFFFFFF", ROUND, True, True)]),
+        node("test", rect((0, 1), (1, 1), (0, -60), (-60, 60)), [text("", 34, "#222222FF", "MiddleLeft", fit=False)]),
+        node("Info", rect((0, 0.5), (1, 1), (0, -60), (-60, -120)), [text("", 24, "#222222FF", "UpperLeft", fit=False)]),
+        node("InfoServer", rect((0, 0), (1, 0.5), (0, 0), (-60, -60)), [text("", 24, "#222222FF", "UpperLeft", fit=False)])]})
+
+
 if __name__ == "__main__":
+    beta_mode()
     difficulty_select()
     pause()
     reset()
