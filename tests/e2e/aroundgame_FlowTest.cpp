@@ -640,7 +640,7 @@ TEST_F(AroundGameFlow, APlayersBuildHasNoCheatPanelOnScreen) {
 #else
 TEST_F(AroundGameFlow, TheCheatPanelListsItsItemsAndGamePlayItemsWaitForThePlayPage) {
     const std::string beta = "UIRoot/CanvasCutscenes/BetaMode/";
-    ASSERT_NE(d().find(beta), nullptr);
+    ASSERT_NE(d().find("UIRoot/CanvasCutscenes/BetaMode"), nullptr);
     EXPECT_FALSE(d().isActive(beta + "Items"));
     ASSERT_TRUE(d().tap(beta + "BetaBtn"));
     EXPECT_TRUE(d().isActive(beta + "Items"));
@@ -654,7 +654,6 @@ TEST_F(AroundGameFlow, TheCheatPanelListsItsItemsAndGamePlayItemsWaitForThePlayP
     DebugPlayLinks::AutoFill = [&] { ++fills; };
     DebugPlayLinks::AddHints = [&](int n) { hints += n; };
     ASSERT_TRUE(newGameFromHome("Easy"));
-    ASSERT_TRUE(d().tap(beta + "BetaBtn"));
     ASSERT_TRUE(d().isActive(beta + "Items"));
     // Not on the play page: Auto Fill does nothing and the list stays.
     ASSERT_TRUE(d().tap(beta + "Items/Auto Fill"));

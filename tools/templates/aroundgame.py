@@ -62,11 +62,11 @@ def button(name, pos, size, t, fill="#2B7EEEFF", color="#FFFFFFFF", icon=None, t
     return node(name, rect(pos=pos, size=size), [image(fill, ROUND, True, True), {"type": "Button"}], children)
 
 
-def write(name, tree):
+def write(name, tree, folder=""):
     tree = dict(tree)
     tree["format"] = 1
     tree["name"] = name
-    with open(os.path.join(ROOT, name + ".json"), "w", encoding="utf-8") as f:
+    with open(os.path.join(ROOT, folder, name + ".json"), "w", encoding="utf-8") as f:
         json.dump(tree, f, indent=1, ensure_ascii=False)
         f.write("\n")
 
@@ -203,7 +203,7 @@ def result():
 
 def write_debug(name, tree):
     os.makedirs(os.path.join(ROOT, "BetaMode"), exist_ok=True)
-    write(os.path.join("BetaMode", name), tree)
+    write(name, tree, "BetaMode")
 
 
 def beta_mode():

@@ -141,7 +141,7 @@ void CtrSwitchGame::OnSwitchClick() {
 MgrBetaMode* MgrBetaMode::Attach(GameObject* uiRoot) {
     if (!uiRoot) return nullptr;
     GameObject* layer = uiRoot->find("CanvasCutscenes");
-    GameObject* tree = runtime::Templates::main().instantiate(TemplatePath, layer ? layer : uiRoot);
+    GameObject* tree = runtime::Templates::main().instantiate(TemplatePath, uiRoot->scene(), layer ? layer : uiRoot);
     if (!tree) {
         runtime::logError("debug tools: no template {}", TemplatePath);
         return nullptr;

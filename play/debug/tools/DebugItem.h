@@ -3,6 +3,7 @@
 // nothing here exists in a player's build.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
