@@ -83,7 +83,8 @@ void PopPause::LoadUI() {
 }
 
 void PopPause::onDestroy() {
-    if (listening_)
+    // The settings may have gone first (end of the run); asking for them would make new ones.
+    if (listening_ && MgrSetting::Exists())
         MgrSetting::Instance().OnMistakeLimitChanged.remove(runtime::Delegate<void(bool)>::bind(this, &PopPause::ShowMistakesItem));
     listening_ = false;
     BasePop::onDestroy();
