@@ -1,4 +1,5 @@
 #pragma once
+// New Game from a pop-up over the play page.
 #include "play/model/SudokuGame.h"
 #include "play/popups/CorePlayLinks.h"
 #include "play/services/GameManager.h"

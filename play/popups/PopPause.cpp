@@ -167,6 +167,9 @@ void PopReset::LoadUI() {
 void PopReset::ApplyTheme(ThemeId theme) {
     BasePop::ApplyTheme(theme);
     ThemeAroundGamePop(*this, theme, {}, {"Center/Text"});
+    const auto& t = ThemeColors::Table();
+    colour(panel(), "Bottom/Cancel", t.popPause_kuang, theme);
+    colour(panel(), "Bottom/Cancel/Text", t.popPause_restart_txt, theme);
 }
 
 void PopReset::OnShow(const UIParam& param) {
