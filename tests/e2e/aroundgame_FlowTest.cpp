@@ -22,6 +22,9 @@
 #include "play/services/MgrSaveGame.h"
 #include "play/services/MgrSetting.h"
 #include "play/start/AroundGame.h"
+#include "play/start/CtrGuideUI.h"
+#include "play/start/MgrGuide.h"
+#include "play/start/MgrRecommend.h"
 #include "play/start/UIDifficultySelect.h"
 #include "runtime/ui/widgets/GridLayoutGroup.h"
 #include "storage/MgrStatistics.h"
@@ -691,6 +694,49 @@ TEST_F(AroundGameFlow, TheCheatPanelListsItsItemsAndGamePlayItemsWaitForThePlayP
     DebugPlayLinks::Reset();
 }
 #endif
+
+// The first-game question as the play page shows it over the tutorial puzzle.
+TEST_F(AroundGameFlow, TheFirstGameQuestionSetsTheGroupsAndIsAnsweredOnceForGood) {
+    struct Case {
+        const char* button;
+        int answer;
+        bool guided;
+    };
+    const Case cases[] = {{"never", 1, true}, {"have", 2, false}, {"often", 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        std::vector<std::string> calls;
+        GuideLinks::SetCenterVisible = [&](bool on) { calls.push_back(on ? "center on" : "center off"); };
+        GuideLinks::StartGuideGame = [&] { calls.push_back("guided steps"); };
+        GuideLinks::GoHome = [&] { calls.push_back("home"); };
+        CtrGuideUI question;
+        ASSERT_TRUE(question.Init(d().find("UIRoot/CanvasPopup")));
+        settle(0.2);
+        if (c.answer == 1)
+            for (auto [theme, name] : {std::pair{ThemeId::Night, "Night"}, {ThemeId::Eye, "Eye"}, {ThemeId::Day, "Day"}}) {
+                question.SetTheme(theme);
+                settle(0.1);
+                shoot(std::string("PopGuideInCorePlay_") + name);
+            }
+        ASSERT_TRUE(d().tap(std::string("UIRoot/CanvasPopup/PopGuideInCorePlay/popBG/Center/") + c.button));
+        settle(0.2);
+        const std::vector<std::string> expected =
+            c.guided ? std::vector<std::string>{"center on", "guided steps"} : std::vector<std::string>{"center on", "home"};
+        EXPECT_EQ(calls, expected);
+        EXPECT_TRUE(MgrGuide::Instance().GUIDE_SELECTED());
+        EXPECT_EQ(MgrGuide::Instance().GUIDE_PASS_STEP1(), !c.guided || c.answer != 1);
+        EXPECT_EQ(MgrRecommend::Instance().GuideSelect(), c.answer);
+        EXPECT_EQ(c.guided, d().find("UIRoot/CanvasPopup/PopGuideInCorePlay") == nullptr);
+        ASSERT_NE(last("B_Q"), nullptr);
+        EXPECT_EQ(last("B_Q")->params.at("type"), std::to_string(c.answer));
+        if (!c.guided) question.Dispose();
+        settle(0.1);
+        GuideLinks::Reset();
+    }
+    // "Often": no beginner puzzles.
+    EXPECT_FALSE(MgrRecommend::Instance().AllowsFreshman(Difficulty::Easy));
+    EXPECT_EQ(run.store->getInt(MgrGuide::GUIDE_SELECTED_KEY), 1);
+}
 
 }  // namespace
 }  // namespace sudoku::shelltest

@@ -491,6 +491,49 @@ row("You solved your first puzzle. Welcome to Sudoku!", "你完成了第一道�
     "Bạn đã giải câu đố đầu tiên. Chào mừng đến với Sudoku!", "Kamu menyelesaikan teka-teki pertamamu. Selamat datang di Sudoku!",
     "Megoldottad az első rejtvényed. Üdv a Sudokuban!", "Ai rezolvat primul tău puzzle. Bine ai venit la Sudoku!")
 
+# first-game question and tutorial
+row("Have you played Sudoku before?", "你以前玩过数独吗？", "数独をプレイしたことはありますか？", "스도쿠를 해 본 적이 있나요?",
+    "Avez-vous déjà joué au Sudoku ?", "Hast du schon einmal Sudoku gespielt?", "¿Has jugado al Sudoku antes?",
+    "Você já jogou Sudoku?", "Hai già giocato a Sudoku?", "Вы раньше играли в судоку?", "هل لعبت سودوكو من قبل؟",
+    "คุณเคยเล่นซูโดกุมาก่อนไหม?", "Bạn đã từng chơi Sudoku chưa?", "Pernahkah kamu bermain Sudoku?",
+    "Játszottál már Sudokut?", "Ai mai jucat Sudoku?")
+row("Never", "从没玩过", "一度もない", "처음이에요", "Jamais", "Noch nie", "Nunca", "Nunca", "Mai", "Никогда", "أبدًا",
+    "ไม่เคย", "Chưa bao giờ", "Belum pernah", "Még soha", "Niciodată")
+row("Sometimes", "玩过几次", "ときどき", "가끔 해요", "Parfois", "Manchmal", "A veces", "Às vezes", "A volte", "Иногда",
+    "أحيانًا", "บางครั้ง", "Thỉnh thoảng", "Kadang-kadang", "Néha", "Uneori")
+row("Often", "经常玩", "よくやる", "자주 해요", "Souvent", "Oft", "A menudo", "Com frequência", "Spesso", "Часто", "كثيرًا",
+    "บ่อย", "Thường xuyên", "Sering", "Gyakran", "Des")
+row("Click to select an empty cell first.", "先点击选择一个空格。", "まず空いているマスをタップして選びましょう。",
+    "먼저 빈칸을 눌러 선택하세요.", "Touchez d'abord une case vide pour la choisir.", "Tippe zuerst auf ein leeres Feld.",
+    "Primero toca una casilla vacía para elegirla.", "Primeiro toque em uma casa vazia para escolhê-la.",
+    "Per prima cosa tocca una casella vuota.", "Сначала нажмите на пустую клетку.", "اضغط أولًا لاختيار خانة فارغة.",
+    "แตะเพื่อเลือกช่องว่างก่อน", "Trước tiên, chạm để chọn một ô trống.", "Ketuk dulu untuk memilih sel kosong.",
+    "Először koppints egy üres mezőre.", "Mai întâi atinge o căsuță goală.")
+row("Well done! Try it yourself now!", "做得好！现在自己试试吧！", "よくできました！次は自分でやってみましょう！",
+    "잘했어요! 이제 직접 해 보세요!", "Bravo ! À vous de jouer !", "Gut gemacht! Jetzt bist du dran!",
+    "¡Bien hecho! ¡Ahora inténtalo tú!", "Muito bem! Agora tente sozinho!", "Ben fatto! Ora prova da solo!",
+    "Отлично! Теперь попробуйте сами!", "أحسنت! جرّب بنفسك الآن!", "เยี่ยมมาก! ลองเล่นเองเลย!",
+    "Làm tốt lắm! Giờ hãy tự thử nhé!", "Bagus! Sekarang coba sendiri!", "Szép munka! Most próbáld meg egyedül!",
+    "Bravo! Acum încearcă singur!")
+row("row", "行", "行", "가로줄", "une ligne", "einer Zeile", "una fila", "uma linha", "una riga", "строке", "الصف", "แถว", "hàng", "baris", "sorban",
+    "un rând")
+row("column", "列", "列", "세로줄", "une colonne", "einer Spalte", "una columna", "uma coluna", "una colonna", "столбце", "العمود", "คอลัมน์", "cột",
+    "kolom", "oszlopban", "o coloană")
+row("3*3 block", "3*3宫格", "3×3のブロック", "3*3 블록", "un bloc 3*3", "einem 3*3-Block", "un bloque de 3*3", "um bloco 3*3",
+    "un blocco 3*3", "блоке 3*3", "المربع 3*3", "บล็อก 3*3", "khối 3*3", "blok 3*3", "3*3-as blokkban", "un bloc de 3*3")
+row("All numbers in a {0} should be unique.", "同一{0}中的数字不能重复。", "同じ{0}の数字はすべて異なります。",
+    "같은 {0}의 숫자는 모두 달라야 해요.", "Tous les chiffres dans {0} doivent être différents.",
+    "Alle Zahlen in {0} müssen verschieden sein.", "Todos los números en {0} deben ser distintos.",
+    "Todos os números em {0} devem ser diferentes.", "Tutti i numeri in {0} devono essere diversi.",
+    "Все цифры в {0} должны быть разными.", "يجب أن تكون كل الأرقام في {0} مختلفة.",
+    "ตัวเลขทั้งหมดใน{0}ต้องไม่ซ้ำกัน", "Mọi số trong một {0} phải khác nhau.", "Semua angka dalam satu {0} harus berbeda.",
+    "Egy {0} minden számnak különbözőnek kell lennie.", "Toate cifrele de pe {0} trebuie să fie diferite.")
+row("So place {0} into the cell.", "所以在这格填入{0}。", "なので、このマスに{0}を入れましょう。", "그러니 이 칸에 {0}을 넣으세요.",
+    "Placez donc {0} dans la case.", "Setze also {0} in das Feld.", "Así que coloca {0} en la casilla.",
+    "Então coloque {0} na casa.", "Quindi metti {0} nella casella.", "Поэтому поставьте {0} в эту клетку.",
+    "لذا ضع {0} في الخانة.", "ดังนั้นใส่ {0} ลงในช่องนี้", "Vậy hãy điền {0} vào ô này.", "Jadi isi sel ini dengan {0}.",
+    "Írd tehát a {0}-t a mezőbe.", "Deci pune {0} în căsuță.")
+
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",

@@ -201,6 +201,16 @@ def result():
                 button("newGameADBtn", (0, -90), (800, 130), "+120", "#F5A623FF", icon="Sprites/Result/video")])])]})
 
 
+def guide_question():
+    card = node("Center", rect((0.5, 0), (0.5, 0), (0, 120), (1000, 700), (0.5, 0)), [image("#FFFFFFFF", ROUND, True, True)], [
+        label("Have you played Sudoku before?", 54, "#222222FF", True, "Title", rect((0, 1), (1, 1), (0, -90), (-60, 110))),
+        button("never", (0, 90), (860, 130), "Never"),
+        button("have", (0, -60), (860, 130), "Sometimes", "#E8EFFCFF", "#2B7EEEFF"),
+        button("often", (0, -210), (860, 130), "Often", "#E8EFFCFF", "#2B7EEEFF")])
+    write("PopGuideInCorePlay", {"rect": rect(*FILL), "components": [], "children": [
+        node("popBG", rect(*FILL), [image("#00000066", raycast=True)], [card])]})
+
+
 def write_debug(name, tree):
     os.makedirs(os.path.join(ROOT, "BetaMode"), exist_ok=True)
     write(name, tree, "BetaMode")
@@ -235,6 +245,7 @@ def beta_mode():
 
 
 if __name__ == "__main__":
+    guide_question()
     beta_mode()
     difficulty_select()
     pause()
