@@ -30,6 +30,7 @@
 #include "storage/MgrStatistics.h"
 #include "store/MgrProp.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/TempDir.h"
 #include "ui/language/BehavApplyLanguage.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/pages/HomeLinks.h"
@@ -736,6 +737,36 @@ TEST_F(AroundGameFlow, TheFirstGameQuestionSetsTheGroupsAndIsAnsweredOnceForGood
     // "Often": no beginner puzzles.
     EXPECT_FALSE(MgrRecommend::Instance().AllowsFreshman(Difficulty::Easy));
     EXPECT_EQ(run.store->getInt(MgrGuide::GUIDE_SELECTED_KEY), 1);
+}
+
+// The answer survives a restart of the process: the next run knows the question was answered.
+TEST(AroundGameRestart, TheFirstGameAnswerIsKeptForTheNextRun) {
+    testsupport::TempDir saved;
+    {
+        GameRun run;
+        run.store->setInt(PrivacyConsent::Key_Privacy, 1);
+        run.store->setInt(platform::MgrUMP::Key_Consent, 1);
+        run.start();
+        ASSERT_TRUE(run.d->waitUntil([] { return Main::Inited() && !MgrInput::block(); }, 10.0, "started"));
+        EXPECT_TRUE(MgrGuide::Instance().FIRST_ENTER());
+        EXPECT_FALSE(MgrGuide::Instance().GUIDE_SELECTED());
+        CtrGuideUI question;
+        ASSERT_TRUE(question.Init(run.d->find("UIRoot/CanvasPopup")));
+        run.h.stepSeconds(0.2);
+        ASSERT_TRUE(run.d->tap("UIRoot/CanvasPopup/PopGuideInCorePlay/popBG/Center/often"));
+        question.Dispose();
+        run.store->save();
+        for (const auto& entry : std::filesystem::directory_iterator(run.h.persistentDir()))
+            std::filesystem::copy(entry.path(), saved.path() / entry.path().filename());
+    }
+    GameRun again(saved.path());
+    again.start();
+    ASSERT_TRUE(again.d->waitUntil([] { return Main::Inited() && !MgrInput::block(); }, 10.0, "started again"));
+    EXPECT_FALSE(MgrGuide::Instance().FIRST_ENTER());
+    EXPECT_TRUE(MgrGuide::Instance().GUIDE_SELECTED());
+    EXPECT_TRUE(MgrGuide::Instance().GUIDE_PASS_STEP1());
+    EXPECT_TRUE(MgrGuide::Instance().GUIDE_PASS_STEP2());
+    EXPECT_EQ(MgrRecommend::Instance().GuideSelect(), 3);
 }
 
 }  // namespace
