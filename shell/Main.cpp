@@ -25,6 +25,7 @@
 #include "shell/FirstEventLog.h"
 #include "shell/FocusTracker.h"
 #include "shell/InitQueue.h"
+#include "play/start/AroundGame.h"
 #include "shell/LandedServices.h"
 #include "shell/LocalNotifier.h"
 #include "shell/LoginTracker.h"
@@ -102,6 +103,7 @@ void Main::awake() {
     lastDateTime_ = runtime::Clock::localNow();
     EnsureEngineServices();
     WireLandedServices();
+    AroundGame::Wire(engine().scene().find("UIRoot"));
 
     PrivacyConsent& privacy = PrivacyConsent::Instance();
     privacy.Init();

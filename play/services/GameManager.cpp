@@ -500,7 +500,10 @@ void GameManager::FinishLostGame() {
 
 bool GameManager::ReportReplacedOrdinaryGame() {
     const int state = MgrSaveGame::OrdinaryGameState();
-    if (state != static_cast<int>(SaveState::UnComplete_Normal)) return false;
+    const bool unfinished = state == static_cast<int>(SaveState::UnComplete_Normal);
+    // A game whose lives ran out and that was left on the game-over pop-up.
+    const bool failed = state == static_cast<int>(SaveState::UnComplete_Fail);
+    if (!unfinished && !failed) return false;
     auto loaded = MgrSaveGame::Instance().LoadNormal();
     if (!loaded) return false;
     const runtime::DateTime now = runtime::Clock::localNow();
@@ -508,7 +511,7 @@ bool GameManager::ReportReplacedOrdinaryGame() {
     record.Finish(false, loaded->save.mistakes, loaded->save.time.ToSeconds(),
                   MyDateDtime{now.year, now.month, now.day, now.hour, now.minute, now.second},
                   AppBuildInfo::VersionText());
-    EndGame(loaded->save.restLives <= 0 ? GameResult::Lose_Mistake : GameResult::Lose_UnComplete, record);
+    EndGame(failed || loaded->save.restLives <= 0 ? GameResult::Lose_Mistake : GameResult::Lose_UnComplete, record);
     return true;
 }
 

@@ -515,6 +515,101 @@ row("To continue the solution, {0} need to be added or removed some notes.", "�
 
 # start-up: a data folder that cannot be written
 row("Your progress cannot be saved on this device.", "无法在此设备上保存您的进度。", "このデバイスでは進行状況を保存できません。", "이 기기에서는 진행 상황을 저장할 수 없습니다.", "Votre progression ne peut pas être enregistrée sur cet appareil.", "Dein Fortschritt kann auf diesem Gerät nicht gespeichert werden.", "Tu progreso no se puede guardar en este dispositivo.", "Seu progresso não pode ser salvo neste dispositivo.", "I tuoi progressi non possono essere salvati su questo dispositivo.", "Прогресс нельзя сохранить на этом устройстве.", "لا يمكن حفظ تقدمك على هذا الجهاز.", "ไม่สามารถบันทึกความคืบหน้าของคุณบนอุปกรณ์นี้ได้", "Không thể lưu tiến trình của bạn trên thiết bị này.", "Progres Anda tidak dapat disimpan di perangkat ini.", "A haladásod nem menthető ezen az eszközön.", "Progresul tău nu poate fi salvat pe acest dispozitiv.")
+# around a game: difficulty choice, pause, reset, game over, result page
+row("Difficulty", "难度", "難易度", "난이도", "Difficulté", "Schwierigkeit", "Dificultad", "Dificuldade", "Difficoltà",
+    "Сложность", "الصعوبة", "ความยาก", "Độ khó", "Tingkat kesulitan", "Nehézség", "Dificultate")
+row("Mistakes", "错误", "ミス", "실수", "Erreurs", "Fehler", "Errores", "Erros", "Errori", "Ошибки", "الأخطاء",
+    "ข้อผิดพลาด", "Lỗi", "Kesalahan", "Hibák", "Greșeli")
+row("Time", "时间", "時間", "시간", "Temps", "Zeit", "Tiempo", "Tempo", "Tempo", "Время", "الوقت", "เวลา", "Thời gian",
+    "Waktu", "Idő", "Timp")
+row("Reset these statistics? This cannot be undone.", "要重置这些统计数据吗？此操作无法撤销。",
+    "この統計をリセットしますか？元に戻せません。", "이 통계를 초기화할까요? 되돌릴 수 없습니다.",
+    "Réinitialiser ces statistiques ? Cette action est irréversible.",
+    "Diese Statistik zurücksetzen? Das kann nicht rückgängig gemacht werden.",
+    "¿Restablecer estas estadísticas? No se puede deshacer.", "Redefinir estas estatísticas? Isso não pode ser desfeito.",
+    "Azzerare queste statistiche? L'operazione non può essere annullata.",
+    "Сбросить эту статистику? Это действие нельзя отменить.", "هل تريد إعادة ضبط هذه الإحصائيات؟ لا يمكن التراجع عن ذلك.",
+    "รีเซ็ตสถิตินี้ไหม? ไม่สามารถย้อนกลับได้", "Đặt lại thống kê này? Không thể hoàn tác.",
+    "Atur ulang statistik ini? Tindakan ini tidak dapat dibatalkan.", "Visszaállítod ezt a statisztikát? Nem vonható vissza.",
+    "Resetezi aceste statistici? Acțiunea nu poate fi anulată.")
+row("Game Over", "游戏结束", "ゲームオーバー", "게임 오버", "Partie terminée", "Spiel vorbei", "Fin del juego",
+    "Fim de jogo", "Partita finita", "Игра окончена", "انتهت اللعبة", "จบเกม", "Kết thúc", "Permainan berakhir",
+    "Vége a játéknak", "Joc terminat")
+row("Second Chance", "第二次机会", "セカンドチャンス", "두 번째 기회", "Seconde chance", "Zweite Chance", "Segunda oportunidad",
+    "Segunda chance", "Seconda possibilità", "Второй шанс", "فرصة ثانية", "โอกาสครั้งที่สอง", "Cơ hội thứ hai",
+    "Kesempatan kedua", "Második esély", "A doua șansă")
+row("You can get {0} with coins or by watching a video!", "你可以用金币或观看视频获得{0}！",
+    "コインか動画の視聴で{0}を獲得できます！", "코인이나 동영상 시청으로 {0}를 받을 수 있어요!",
+    "Obtenez une {0} avec des pièces ou en regardant une vidéo !",
+    "Hol dir eine {0} mit Münzen oder durch ein Video!", "¡Consigue una {0} con monedas o viendo un vídeo!",
+    "Ganhe uma {0} com moedas ou assistindo a um vídeo!", "Ottieni una {0} con le monete o guardando un video!",
+    "Получите {0} за монеты или за просмотр видео!", "يمكنك الحصول على {0} بالعملات أو بمشاهدة فيديو!",
+    "รับ{0}ได้ด้วยเหรียญหรือดูวิดีโอ!", "Nhận {0} bằng xu hoặc xem video!",
+    "Dapatkan {0} dengan koin atau menonton video!", "Szerezz {0} érmékkel vagy egy videó megnézésével!",
+    "Obține o {0} cu monede sau urmărind un videoclip!")
+row("Continue with one more life, free for you.", "免费为你多加一条命，继续游戏。", "ライフを1つ追加して無料で続けられます。",
+    "목숨 하나를 더 받아 무료로 계속하세요.", "Continuez avec une vie de plus, offerte.",
+    "Spiele mit einem Leben mehr weiter, kostenlos für dich.", "Sigue con una vida más, gratis para ti.",
+    "Continue com mais uma vida, de graça para você.", "Continua con una vita in più, gratis per te.",
+    "Продолжайте с ещё одной жизнью — бесплатно для вас.", "تابع بحياة إضافية مجانًا لك.",
+    "เล่นต่อด้วยชีวิตเพิ่มอีกหนึ่ง ฟรีสำหรับคุณ", "Tiếp tục với thêm một mạng, miễn phí cho bạn.",
+    "Lanjutkan dengan satu nyawa lagi, gratis untukmu.", "Folytasd még egy élettel, ingyen.",
+    "Continuă cu încă o viață, gratuit pentru tine.")
+row("Complete", "已完成", "完了", "완료", "Terminé", "Abgeschlossen", "Completado", "Concluído", "Completato",
+    "Выполнено", "مكتمل", "สำเร็จ", "Hoàn thành", "Selesai", "Kész", "Finalizat")
+row("You solved your first puzzle. Welcome to Sudoku!", "你完成了第一道谜题。欢迎来到数独！",
+    "初めてのパズルをクリアしました。数独へようこそ！", "첫 퍼즐을 풀었어요. 스도쿠에 오신 것을 환영합니다!",
+    "Vous avez résolu votre première grille. Bienvenue au Sudoku !",
+    "Du hast dein erstes Rätsel gelöst. Willkommen bei Sudoku!",
+    "Has resuelto tu primer puzle. ¡Bienvenido a Sudoku!", "Você resolveu seu primeiro quebra-cabeça. Bem-vindo ao Sudoku!",
+    "Hai risolto il tuo primo puzzle. Benvenuto nel Sudoku!", "Вы решили свою первую головоломку. Добро пожаловать в судоку!",
+    "لقد حللت أول لغز لك. مرحبًا بك في سودوكو!", "คุณไขปริศนาแรกสำเร็จแล้ว ยินดีต้อนรับสู่ซูโดกุ!",
+    "Bạn đã giải câu đố đầu tiên. Chào mừng đến với Sudoku!", "Kamu menyelesaikan teka-teki pertamamu. Selamat datang di Sudoku!",
+    "Megoldottad az első rejtvényed. Üdv a Sudokuban!", "Ai rezolvat primul tău puzzle. Bine ai venit la Sudoku!")
+
+# first-game question and tutorial
+row("Have you played Sudoku before?", "你以前玩过数独吗？", "数独をプレイしたことはありますか？", "스도쿠를 해 본 적이 있나요?",
+    "Avez-vous déjà joué au Sudoku ?", "Hast du schon einmal Sudoku gespielt?", "¿Has jugado al Sudoku antes?",
+    "Você já jogou Sudoku?", "Hai già giocato a Sudoku?", "Вы раньше играли в судоку?", "هل لعبت سودوكو من قبل؟",
+    "คุณเคยเล่นซูโดกุมาก่อนไหม?", "Bạn đã từng chơi Sudoku chưa?", "Pernahkah kamu bermain Sudoku?",
+    "Játszottál már Sudokut?", "Ai mai jucat Sudoku?")
+row("Never", "从没玩过", "一度もない", "처음이에요", "Jamais", "Noch nie", "Nunca", "Nunca", "Mai", "Никогда", "أبدًا",
+    "ไม่เคย", "Chưa bao giờ", "Belum pernah", "Még soha", "Niciodată")
+row("Sometimes", "玩过几次", "ときどき", "가끔 해요", "Parfois", "Manchmal", "A veces", "Às vezes", "A volte", "Иногда",
+    "أحيانًا", "บางครั้ง", "Thỉnh thoảng", "Kadang-kadang", "Néha", "Uneori")
+row("Often", "经常玩", "よくやる", "자주 해요", "Souvent", "Oft", "A menudo", "Com frequência", "Spesso", "Часто", "كثيرًا",
+    "บ่อย", "Thường xuyên", "Sering", "Gyakran", "Des")
+row("Click to select an empty cell first.", "先点击选择一个空格。", "まず空いているマスをタップして選びましょう。",
+    "먼저 빈칸을 눌러 선택하세요.", "Touchez d'abord une case vide pour la choisir.", "Tippe zuerst auf ein leeres Feld.",
+    "Primero toca una casilla vacía para elegirla.", "Primeiro toque em uma casa vazia para escolhê-la.",
+    "Per prima cosa tocca una casella vuota.", "Сначала нажмите на пустую клетку.", "اضغط أولًا لاختيار خانة فارغة.",
+    "แตะเพื่อเลือกช่องว่างก่อน", "Trước tiên, chạm để chọn một ô trống.", "Ketuk dulu untuk memilih sel kosong.",
+    "Először koppints egy üres mezőre.", "Mai întâi atinge o căsuță goală.")
+row("Well done! Try it yourself now!", "做得好！现在自己试试吧！", "よくできました！次は自分でやってみましょう！",
+    "잘했어요! 이제 직접 해 보세요!", "Bravo ! À vous de jouer !", "Gut gemacht! Jetzt bist du dran!",
+    "¡Bien hecho! ¡Ahora inténtalo tú!", "Muito bem! Agora tente sozinho!", "Ben fatto! Ora prova da solo!",
+    "Отлично! Теперь попробуйте сами!", "أحسنت! جرّب بنفسك الآن!", "เยี่ยมมาก! ลองเล่นเองเลย!",
+    "Làm tốt lắm! Giờ hãy tự thử nhé!", "Bagus! Sekarang coba sendiri!", "Szép munka! Most próbáld meg egyedül!",
+    "Bravo! Acum încearcă singur!")
+row("row", "行", "行", "가로줄", "une ligne", "einer Zeile", "una fila", "uma linha", "una riga", "строке", "الصف", "แถว", "hàng", "baris", "sorban",
+    "un rând")
+row("column", "列", "列", "세로줄", "une colonne", "einer Spalte", "una columna", "uma coluna", "una colonna", "столбце", "العمود", "คอลัมน์", "cột",
+    "kolom", "oszlopban", "o coloană")
+row("3*3 block", "3*3宫格", "3×3のブロック", "3*3 블록", "un bloc 3*3", "einem 3*3-Block", "un bloque de 3*3", "um bloco 3*3",
+    "un blocco 3*3", "блоке 3*3", "المربع 3*3", "บล็อก 3*3", "khối 3*3", "blok 3*3", "3*3-as blokkban", "un bloc de 3*3")
+row("All numbers in a {0} should be unique.", "同一{0}中的数字不能重复。", "同じ{0}の数字はすべて異なります。",
+    "같은 {0}의 숫자는 모두 달라야 해요.", "Tous les chiffres dans {0} doivent être différents.",
+    "Alle Zahlen in {0} müssen verschieden sein.", "Todos los números en {0} deben ser distintos.",
+    "Todos os números em {0} devem ser diferentes.", "Tutti i numeri in {0} devono essere diversi.",
+    "Все цифры в {0} должны быть разными.", "يجب أن تكون كل الأرقام في {0} مختلفة.",
+    "ตัวเลขทั้งหมดใน{0}ต้องไม่ซ้ำกัน", "Mọi số trong một {0} phải khác nhau.", "Semua angka dalam satu {0} harus berbeda.",
+    "Egy {0} minden számnak különbözőnek kell lennie.", "Toate cifrele de pe {0} trebuie să fie diferite.")
+row("So place {0} into the cell.", "所以在这格填入{0}。", "なので、このマスに{0}を入れましょう。", "그러니 이 칸에 {0}을 넣으세요.",
+    "Placez donc {0} dans la case.", "Setze also {0} in das Feld.", "Así que coloca {0} en la casilla.",
+    "Então coloque {0} na casa.", "Quindi metti {0} nella casella.", "Поэтому поставьте {0} в эту клетку.",
+    "لذا ضع {0} في الخانة.", "ดังนั้นใส่ {0} ลงในช่องนี้", "Vậy hãy điền {0} vào ô này.", "Jadi isi sel ini dengan {0}.",
+    "Írd tehát a {0}-t a mezőbe.", "Deci pune {0} în căsuță.")
+
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",

@@ -1,5 +1,6 @@
 #include "runtime/ui/graphics/Graphic.h"
 
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -79,7 +80,11 @@ const Mesh& Graphic::mesh() {
 
 bool Graphic::containsWorldPoint(Vec2 world) const {
     const RectTransform& rt = rectTransform();
-    Vec2 local = rt.worldToLocal().apply(world);
+    const Affine toWorld = rt.localToWorld();
+    // Scaled to nothing (a panel hidden by scale) covers no point; the inverse of such a map
+    // would be taken as the identity and hit-test the rectangle unscaled.
+    if (std::fabs(toWorld.a * toWorld.d - toWorld.b * toWorld.c) < 1e-12f) return false;
+    Vec2 local = toWorld.inverse().apply(world);
     return rt.rect().contains(local);
 }
 

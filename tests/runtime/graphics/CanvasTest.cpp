@@ -271,6 +271,12 @@ TEST_F(RootCanvasTest, GraphicsAnswerWhetherAScreenPointIsInsideThem) {
     img->rectTransform().setLocalRotation({0, 0, 90});
     EXPECT_TRUE(img->containsWorldPoint({270, 525}));
     EXPECT_FALSE(img->containsWorldPoint({310, 480}));
+    // Scaled to nothing (how panels are hidden): no point at all, not even its old centre.
+    img->rectTransform().setLocalRotation({0, 0, 0});
+    for (runtime::Vec3 scale : {runtime::Vec3{0, 0, 0}, runtime::Vec3{0, 1, 1}, runtime::Vec3{1, 0, 1}}) {
+        img->rectTransform().setLocalScale(scale);
+        for (Vec2 p : {Vec2{270, 480}, Vec2{0, 0}, Vec2{50, 20}}) EXPECT_FALSE(img->containsWorldPoint(p)) << p.x << "," << p.y;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,351 @@
+#include "play/result/PageResult.h"
+
+#include <memory>
+
+#include "analytics/AnalyticsLogger.h"
+#include "daily/CtrPageDaily.h"
+#include "play/common/WaitUtil.h"
+#include "play/model/SudokuGame.h"
+#include "play/model/SudokuTime.h"
+#include "play/popups/CorePlayLinks.h"
+#include "play/result/ActionQueueManagers.h"
+#include "play/result/MgrResultReward.h"
+#include "play/services/GameAnalytics.h"
+#include "play/services/GameLinks.h"
+#include "play/start/UIDifficultySelect.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+#include "runtime/log/Log.h"
+#include "runtime/tween/Tweens.h"
+#include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/Text.h"
+#include "storage/MgrStatistics.h"
+#include "store/CtrShopCoinUI.h"
+#include "store/MgrProp.h"
+#include "ui/framework/MgrInput.h"
+#include "ui/framework/UIManager.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/pages/HomeLinks.h"
+#include "ui/theme/ThemeColors.h"
+
+namespace sudoku {
+
+using runtime::GameObject;
+
+namespace {
+
+runtime::Handle<GameObject> at(GameObject* root, const std::string& path) {
+    GameObject* o = root ? root->find(path) : nullptr;
+    if (!o) runtime::logError("PageResult has no {}", path);
+    return runtime::Handle<GameObject>(o);
+}
+
+runtime::Handle<runtime::Text> textAt(GameObject* root, const std::string& path) {
+    GameObject* o = root ? root->find(path) : nullptr;
+    return runtime::Handle<runtime::Text>(o ? o->getComponent<runtime::Text>() : nullptr);
+}
+
+void setActive(const runtime::Handle<GameObject>& o, bool on) {
+    if (GameObject* g = o.get(); g && g->activeSelf() != on) g->setActive(on);
+}
+
+void localized(const runtime::Handle<runtime::Text>& t, const std::string& key, const FormatArgs& args = {}) {
+    if (runtime::Text* text = t.get()) LanguageManager::Instance().ApplyText(text, key, true, true, args);
+}
+
+int neverResetWins() { return MgrStatisticsCantReset::Instance().GetTotal().winCount; }
+
+}  // namespace
+
+std::string PageResult::GetResultDiffText(SudokuType type, PuzzleSource, Difficulty difficulty) {
+    switch (type) {
+        case SudokuType::Sixteen: return "16×16";
+        case SudokuType::Six: return "6×6";
+        case SudokuType::Nine: break;
+        default: runtime::logError("no result name for board type {}", static_cast<int>(type)); return "Easy";
+    }
+    switch (difficulty) {
+        case Difficulty::Medium: return "Medium";
+        case Difficulty::Hard: return "Hard";
+        case Difficulty::Expert: return "Expert";
+        default: return "Easy";
+    }
+}
+
+std::string PageResult::GetResultDiffText(const SudokuGame& game) {
+    return GetResultDiffText(game.BoardType(), game.SourceID(), game.DiffID());
+}
+
+void PageResult::LoadUI() {
+    BasePage::LoadUI();
+    GameObject* p = panel();
+    rewardCoin_ = at(p, "CenterB/Reward/Coin");
+    rewardCoinText_ = textAt(p, "CenterB/Reward/Coin/Text");
+    rewardSun_ = at(p, "CenterB/Reward/Sun");
+    rewardSunText_ = textAt(p, "CenterB/Reward/Sun/Text");
+    infoGrid_ = at(p, "CenterB/InfoGrid");
+    emoji_ = at(p, "CenterB/emoji");
+    welcome_ = at(p, "CenterB/WelcomeText");
+    crown_ = at(p, "CenterT/stuff/crown");
+    medal_ = at(p, "CenterT/stuff/coin");
+    newGameBtn_ = at(p, "Bottom/newGame/newGameBtn");
+    newGameADBtn_ = at(p, "Bottom/newGame/newGameADBtn");
+    newGameBtnTxt_ = textAt(p, "Bottom/newGame/newGameBtn/Text");
+    confetti_ = at(p, "confetti");
+    shopCoinGo_ = at(p, "Top/PlayerCoinAdd");
+    gardenIcon_ = at(p, "Top/SettlementGardenIcon");
+    timeText_ = textAt(p, "CenterB/InfoGrid/Time/value");
+    diffText_ = textAt(p, "CenterB/InfoGrid/Difficulty/value");
+    bestTime_ = at(p, "CenterB/InfoGrid/BestTime");
+    bestTimeTitle_ = textAt(p, "CenterB/InfoGrid/BestTime/content");
+    bestTimeText_ = textAt(p, "CenterB/InfoGrid/BestTime/value");
+    if (GameObject* coin = shopCoinGo_.get()) {
+        auto* counter = coin->getComponent<CtrShopCoinUI>();
+        if (!counter) counter = coin->addComponent<CtrShopCoinUI>();
+        counter->Init();
+        shopCoin_ = runtime::Handle<CtrShopCoinUI>(counter);
+        originPos_ = coin->rectTransform().anchoredPosition();
+    }
+    runtime::Handle<PageResult> self(this);
+    if (GameObject* b = newGameBtn_.get())
+        MgrInputForClick::Get(b)->onClick = [self](GameObject*) {
+            if (PageResult* live = self.get()) live->OnNewGameClick();
+        };
+    if (GameObject* b = newGameADBtn_.get())
+        MgrInputForClick::Get(b)->onClick = [self](GameObject*) {
+            if (PageResult* live = self.get()) live->OnRewardedNextGameClick();
+        };
+}
+
+IShopCoin* PageResult::iShopCoin() { return shopCoin_.get(); }
+
+void PageResult::OnShow(const UIParam& param) {
+    BasePage::OnShow(param);
+    const auto* game = std::any_cast<std::shared_ptr<SudokuGame>>(&param);
+    if (!game || !*game) {
+        runtime::logError("PageResult opened without a game");
+        return;
+    }
+    CurGame = *game;
+    SudokuGame& g = *CurGame;
+    const PuzzleSource source = g.SourceID();
+    const SudokuType type = static_cast<SudokuType>(g.CompleteInfo.typeID);
+    const Difficulty difficulty = static_cast<Difficulty>(g.CompleteInfo.diffID);
+    const bool gardenUnlocked = neverResetWins() > 4;
+
+    const bool guide = source == PuzzleSource::Guide;
+    setActive(welcome_, guide);
+    setActive(emoji_, guide);
+    setActive(infoGrid_, !guide);
+    setActive(crown_, source != PuzzleSource::Daily);
+    setActive(medal_, source == PuzzleSource::Daily);
+    setActive(newGameADBtn_, !guide);
+    if (guide) AnalyticsLogger::LogEvent("B_W");
+    if (source == PuzzleSource::Freshman || source == PuzzleSource::Ordinary) {
+        setActive(bestTime_, true);
+        localized(bestTimeTitle_, "Best Time");
+        const float best = MgrStatistics::Instance().GetBestTime(type, difficulty);
+        // No best time yet (the record was just reset): as the statistics page shows it.
+        const long long seconds = best >= 999999.0f ? 0 : static_cast<long long>(best);
+        localized(bestTimeText_, SudokuTime::FormatSeconds(seconds));
+    } else if (source == PuzzleSource::Daily) {
+        // The daily page owns the month's progress.
+        setActive(bestTime_, false);
+        localized(bestTimeTitle_, "Complete");
+    } else if (source == PuzzleSource::Activity) {
+        setActive(bestTime_, false);
+    }
+    if (GameObject* coin = shopCoinGo_.get()) {
+        runtime::Vec2 pos = originPos_;
+        if (!gardenUnlocked) pos.x = 0;
+        coin->rectTransform().setAnchoredPosition(pos);
+    }
+    setActive(gardenIcon_, gardenUnlocked);
+
+    runtime::Handle<PageResult> self(this);
+    const bool ordinary = guide || source == PuzzleSource::Freshman || source == PuzzleSource::Ordinary;
+    localized(newGameBtnTxt_, ordinary ? "New Game" : "Continue");
+    if (ordinary) {
+        newGameAction_ = [self] {
+            PageResult* live = self.get();
+            if (!live) return;
+            GameAnalytics::LogGameEvent("WI_NG", live->CurGame.get());
+            UIManager::Instance().ShowTransient<UIDifficultySelect>(UIParam(static_cast<BasePage*>(live)));
+        };
+    } else if (source == PuzzleSource::Daily) {
+        newGameAction_ = [self] {
+            PageResult* live = self.get();
+            if (!live) return;
+            if (!CtrPageDaily::InvalidDate) {
+                GameAnalytics::LogGameEvent("WI_C", live->CurGame.get());
+                OnDailyBack.raise(live->CurGame);
+            }
+            live->BasePage::OnHomeBtnClick(nullptr);
+        };
+    } else {
+        newGameAction_ = [self] {
+            PageResult* live = self.get();
+            if (!live) return;
+            GameAnalytics::LogGameEvent("WI_C", live->CurGame.get());
+            UIManager::Instance().Back(UIParam(static_cast<BasePage*>(live)));
+        };
+    }
+
+    if (newGameADBtn_ && newGameADBtn_->activeSelf()) {
+        rewardNextGame_ = MgrResultReward::Instance().PickNextGameReward();
+        localized(textAt(newGameADBtn_.get(), "Text"), "+{0}", {std::to_string(rewardNextGame_)});
+    }
+    localized(diffText_, GetResultDiffText(type, source, difficulty));
+    localized(timeText_, g.Time().ToTimeString());
+
+    MgrResultReward& rewards = MgrResultReward::Instance();
+    rewards.ResultLevelCoin = rewards.CoinReward();
+    if (neverResetWins() > kSunshineWins) rewards.ResultLevelSun = 1;
+    setActive(rewardCoin_, rewards.ResultLevelCoin > 0);
+    localized(rewardCoinText_, "+{0}", {std::to_string(rewards.ResultLevelCoin)});
+    setActive(rewardSun_, rewards.ResultLevelSun > 0);
+    // Alone, the coin reward sits in the middle.
+    if (GameObject* coin = rewardCoin_.get())
+        coin->rectTransform().setAnchoredPosition({rewards.ResultLevelSun > 0 ? -110.0f : 0.0f, 0});
+    localized(rewardSunText_, "+1");
+    if (GameObject* c = confetti_.get()) c->setActive(true);
+    if (GameObject* p = panel()) p->rectTransform().setAnchoredPosition({0, 0});
+}
+
+// The page animates itself: the show ends at once, without a slide.
+void PageResult::PlayShowAnimation(UIAction complete) {
+    // In place again after the slide that took it away.
+    if (GameObject* p = panel()) {
+        runtime::tweens::kill(p);
+        p->rectTransform().setLocalPosition({0, 0, 0});
+        p->rectTransform().setAnchoredPosition({0, 0});
+    }
+    if (complete) complete();
+}
+
+void PageResult::OnShowEnd() {
+    BasePage::OnShowEnd();
+    ResultActionQueue& queue = ResultActionQueue::Instance();
+    if (queue.IsStarted()) {
+        runtime::logError("Result action queue didn't complete properly!");
+        queue.ResetQueue();
+    }
+    {
+        auto step = std::make_shared<OnceActionStep>();
+        auto next = std::make_shared<bool>(false);
+        step->Setup(
+            [next] {
+                if (AroundGameServices::ShowInterstitial) AroundGameServices::ShowInterstitial("IGW", [next] { *next = true; });
+                else *next = true;
+            },
+            [next] { return *next; }, nullptr);
+        queue.AddStep(ResultActionKey::ShowInterstitialAD, step, 0);
+    }
+    if (AroundGameServices::RateAccepts && AroundGameServices::RateAccepts() && AroundGameServices::OpenRate) {
+        auto step = std::make_shared<OnceActionStep>();
+        auto next = std::make_shared<bool>(false);
+        step->Setup(
+            [next] {
+                WaitUtil::Instance().WaitSeconds(0.5, false, [next] { AroundGameServices::OpenRate([next] { *next = true; }); });
+            },
+            [next] { return *next; }, nullptr);
+        queue.AddStep(ResultActionKey::Rate, step, 0);
+    }
+    {
+        auto step = std::make_shared<OnceActionStep>();
+        auto next = std::make_shared<bool>(false);
+        runtime::Handle<PageResult> self(this);
+        step->Setup(
+            [self, next] {
+                if (PageResult* live = self.get()) live->AddCoinStep([next] { *next = true; });
+                else *next = true;
+            },
+            [next] { return *next; }, nullptr);
+        queue.AddStep(ResultActionKey::AddCoin, step, 0);
+    }
+    WaitUtil::Instance().WaitSeconds(DELAY_RESULT_ACTIONQUEUE_TIME, false, [] { ResultActionQueue::Instance().StartQueue(); });
+}
+
+void PageResult::AddCoinStep(std::function<void()> done) {
+    const int coins = MgrResultReward::Instance().ResultLevelCoin;
+    if (coins <= 0) {
+        done();
+        return;
+    }
+    // In the total at once (so it is saved); the counter shows it when the coin lands.
+    MgrProp::Instance().AddWithCache(PropType::Coin, coins);
+    FlyCoin([coins, done] {
+        MgrProp& props = MgrProp::Instance();
+        props.UseCache(PropType::Coin, coins);
+        props.GetItem(PropType::Coin).ForceUpdate();
+        done();
+    });
+}
+
+void PageResult::FlyCoin(std::function<void()> landed) {
+    GameObject* from = rewardCoin_ ? rewardCoin_->find("Image") : nullptr;
+    GameObject* to = shopCoinGo_ ? shopCoinGo_->find("Icon") : nullptr;
+    if (!from || !to || !from->activeInHierarchy()) {
+        landed();
+        return;
+    }
+    GameObject* icon = from->clone(panel());
+    icon->rectTransform().setPosition(from->rectTransform().position());
+    MgrInput::BlockInput(true);
+    runtime::Handle<GameObject> flying(icon);
+    runtime::tweens::move(*icon, to->rectTransform().position(), 0.6f)->onComplete([flying, landed] {
+        if (GameObject* o = flying.get()) o->destroy();
+        MgrInput::BlockInput(false);
+        landed();
+    });
+}
+
+void PageResult::OnNewGameClick() {
+    if (newGameAction_) newGameAction_();
+}
+
+void PageResult::OnRewardedNextGameClick() {
+    AnalyticsLogger::LogEvent("CL_WI_PC", {{"Add coins' number", rewardNextGame_}});
+    if (!AroundGameServices::PlayRewardVideo) {
+        HomeLinks::ShowNotAvailable("Rewarded video");
+        return;
+    }
+    auto watched = std::make_shared<bool>(false);
+    runtime::Handle<PageResult> self(this);
+    AroundGameServices::PlayRewardVideo(
+        "VWE", [watched] { *watched = true; },
+        [watched, self] {
+            PageResult* live = self.get();
+            if (!*watched || !live) return;
+            MgrProp::Instance().AddWithCache(PropType::Coin, live->rewardNextGame_);
+            if (GameObject* b = live->newGameADBtn_.get()) b->setActive(false);
+            const int coins = live->rewardNextGame_;
+            live->FlyCoin([self, coins] {
+                MgrProp::Instance().UseCache(PropType::Coin, coins);
+                MgrProp::Instance().GetItem(PropType::Coin).ForceUpdate();
+                if (PageResult* again = self.get()) again->OnNewGameClick();
+            });
+        });
+}
+
+void PageResult::OnHomeBtnClick(GameObject* clicked) {
+    BasePage::OnHomeBtnClick(clicked);
+    GameAnalytics::LogGameEvent("WI_H", CurGame.get());
+}
+
+void PageResult::ApplyTheme(ThemeId theme) {
+    BasePage::ApplyTheme(theme);
+    const auto& t = ThemeColors::Table();
+    if (GameObject* p = panel())
+        if (auto* bg = p->getComponent<runtime::Image>()) bg->setColor(ThemeColors::Get(t.pop_bg, theme));
+    if (auto* c = shopCoin_.get()) c->SetTheme(theme);
+    for (const char* title : {"CenterT/Title", "CenterB/WelcomeText"})
+        if (GameObject* o = panel() ? panel()->find(title) : nullptr)
+            if (auto* v = o->getComponent<runtime::Text>()) v->setColor(ThemeColors::Get(t.pop_title, theme));
+    for (const auto& text : {timeText_, diffText_, bestTimeText_})
+        if (runtime::Text* v = text.get()) v->setColor(ThemeColors::Get(t.popPause_item_content, theme));
+    for (const auto& text : {bestTimeTitle_})
+        if (runtime::Text* v = text.get()) v->setColor(ThemeColors::Get(t.popPause_item_title, theme));
+}
+
+}  // namespace sudoku

@@ -1,0 +1,72 @@
+#pragma once
+// The page after a won game: the congratulation, the game's time and difficulty, the best time
+// (or the month's daily progress), the coins earned, and the way on: New Game for ordinary games,
+// Continue for daily and activity games, and a button that grants extra coins for a rewarded
+// video and then goes on the same way. Once shown it queues its follow-ups (an interstitial or
+// the rating question, the coin flight) in the result action queue.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/puzzle/PuzzleTypes.h"
+#include "runtime/core/Handle.h"
+#include "runtime/core/Vector.h"
+#include "runtime/event/MulticastEvent.h"
+#include "ui/animation/FlyObjects.h"
+#include "ui/framework/BasePage.h"
+#include "ui/pages/IGameResultPage.h"
+
+namespace runtime {
+class Text;
+}
+
+namespace sudoku {
+
+class CtrShopCoinUI;
+class SudokuGame;
+
+class PageResult : public BasePage, public IGameResultPage, public IHasShopCoin {
+public:
+    static constexpr float DELAY_RESULT_ACTIONQUEUE_TIME = 1.0f;
+    static constexpr int kSunshineWins = 5;
+
+    // Raised when the player continues from a daily game's result.
+    static inline runtime::MulticastEvent<std::shared_ptr<SudokuGame>> OnDailyBack;
+
+    // The board's name for a result: "16×16", "6×6", or the difficulty of a 9x9 board.
+    static std::string GetResultDiffText(SudokuType type, PuzzleSource source, Difficulty difficulty);
+    static std::string GetResultDiffText(const SudokuGame& game);
+
+    std::string GetTemplatePath() override { return "UI/PageResult"; }
+    void LoadUI() override;
+    void OnShow(const UIParam& param) override;
+    void OnShowEnd() override;
+    void PlayShowAnimation(UIAction complete) override;
+    void OnBackKey(runtime::GameObject* clicked) override { OnHomeBtnClick(clicked); }
+    void OnHomeBtnClick(runtime::GameObject* clicked) override;
+    void ApplyTheme(ThemeId theme) override;
+
+    std::shared_ptr<SudokuGame> FinishedGame() const override { return CurGame; }
+    IShopCoin* iShopCoin() override;
+    runtime::GameObject* ShopCoinGo() override { return shopCoinGo_.get(); }
+
+    void OnNewGameClick();
+    void OnRewardedNextGameClick();
+    int RewardNextGame() const { return rewardNextGame_; }
+    std::shared_ptr<SudokuGame> CurGame;
+
+private:
+    void AddCoinStep(std::function<void()> done);
+    void FlyCoin(std::function<void()> landed);
+
+    runtime::Handle<runtime::GameObject> rewardCoin_, rewardSun_, infoGrid_, emoji_, welcome_, crown_, medal_;
+    runtime::Handle<runtime::GameObject> newGameBtn_, newGameADBtn_, bestTime_, confetti_, shopCoinGo_, gardenIcon_;
+    runtime::Handle<runtime::Text> rewardCoinText_, rewardSunText_, timeText_, diffText_, bestTimeText_, bestTimeTitle_,
+        newGameBtnTxt_;
+    runtime::Handle<CtrShopCoinUI> shopCoin_;
+    runtime::Vec2 originPos_{};
+    std::function<void()> newGameAction_;
+    int rewardNextGame_ = 0;
+};
+
+}  // namespace sudoku
