@@ -25,7 +25,7 @@ namespace sudoku {
 class CtrShopCoinUI;
 class SudokuGame;
 
-class PageResult : public BasePage, public IGameResultPage, public IHasShopCoin {
+class PageResult : public BasePage, public IGameResultPage, public IShopCoinHost {
 public:
     static constexpr float DELAY_RESULT_ACTIONQUEUE_TIME = 1.0f;
     static constexpr int kSunshineWins = 5;

@@ -113,8 +113,8 @@ void CtrStaContent::OnResetClick() {
         OpenResetPop(StaType);
         return;
     }
-    runtime::logInfo("statistics reset: no confirmation pop-up yet; nothing reset");
-    platform::AndroidPluginUtil::Toast(BehavApplyLanguage::Translate("This feature is not available yet."), 0);
+    // Never erase statistics without the player's confirmation.
+    runtime::logError("statistics reset: no confirmation pop-up is wired; nothing reset");
 }
 
 void CtrStaContent::onDestroy() {

@@ -3,6 +3,7 @@
 // on the statistics tab (which erases nothing without its confirmation).
 #include <gtest/gtest.h>
 
+#include "play/popups/PopPause.h"
 #include "platform/sdk/SdkLog.h"
 #include "play/model/SudokuGame.h"
 #include "play/services/GameManager.h"
@@ -89,8 +90,9 @@ TEST_F(GameEvents, TheResetButtonReportsItsKindAndErasesNothingWithoutAConfirmat
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].at("parameters"), JsonValue::parse(R"([{"name":"type","value":"2"}])"));
     EXPECT_EQ(MgrStatistics::Instance().GetStatistic(StatisticType::Or_Easy).winCount, 1);
-    ASSERT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 1u);
-    EXPECT_EQ(platform::AndroidPluginUtil::calls.toasts[0].first, "This feature is not available yet.");
+    // The confirmation is asked first; nothing is erased until it is given.
+    EXPECT_EQ(UIManager::Instance().GetTopPop(), UIManager::Instance().FindPanel<PopReset>());
+    EXPECT_TRUE(platform::AndroidPluginUtil::calls.toasts.empty());
 }
 
 }  // namespace
