@@ -5,6 +5,8 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
+#include "play/services/MgrSetting.h"
+#include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/language/LanguageManager.h"
@@ -14,6 +16,30 @@ namespace sudoku {
 namespace {
 void SetTimeScale(double scale) {
     if (runtime::Engine* engine = runtime::Engine::current()) engine->time().setTimeScale(scale);
+}
+}  // namespace
+
+namespace {
+// The card in the player's theme: light by day, dark at night, soft green for the eye theme.
+void Tint(runtime::GameObject* scene) {
+    const ThemeId theme = MgrSetting::Exists() ? MgrSetting::Instance().Theme() : ThemeId::Day;
+    struct Colours {
+        unsigned box;
+        unsigned text;
+        unsigned track;
+    };
+    const Colours c = theme == ThemeId::Night ? Colours{0x2A3342, 0xE6EDF7, 0x3A4556}
+                      : theme == ThemeId::Eye ? Colours{0xE9F3E4, 0x2F3B2A, 0xCFE0C6}
+                                              : Colours{0xFFFFFF, 0x1E2A3B, 0xE3E9F2};
+    auto paint = [scene](const char* path, unsigned rgb) {
+        runtime::GameObject* o = scene->find(path);
+        if (auto* g = o ? o->getComponent<runtime::Graphic>() : nullptr)
+            g->setColor(runtime::Color::fromBytes(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                                                  static_cast<std::uint8_t>(rgb)));
+    };
+    paint("Box", c.box);
+    paint("Box/Text", c.text);
+    paint("Box/Track", c.track);
 }
 }  // namespace
 
@@ -60,6 +86,7 @@ void MgrAdCutscene::ShowAdCutscenes(const std::string& placement, std::function<
     if (runtime::GameObject* text = scene->find("Box/Text"))
         if (auto* label = text->getComponent<runtime::Text>())
             LanguageManager::Instance().ApplyText(label, "An ad is coming up", true, false);
+    Tint(scene);
     onEnterAniComplete = std::move(enterComplete);
     cutscenesAnimator = scene->getComponent<runtime::Animator>();
     SetTimeScale(0.0);

@@ -232,6 +232,12 @@ runtime::GameObject* Instantiate(const char* path, const char* name) {
     return tree;
 }
 
+// The SDK's own words: test ads read the same in every language, as the real ones do.
+void Label(runtime::GameObject* tree, const char* path, const std::string& text) {
+    if (runtime::GameObject* o = tree->find(path))
+        if (auto* t = o->getComponent<runtime::Text>()) t->setText(text);
+}
+
 bool OpenFullScreen(bool rewarded, const std::string& placement) {
     const char* path = rewarded ? "UI/Ads/RewardedAd" : "UI/Ads/InterstitialAd";
     runtime::GameObject* tree = Instantiate(path, rewarded ? "RewardedAd" : "InterstitialAd");
@@ -240,10 +246,12 @@ bool OpenFullScreen(bool rewarded, const std::string& placement) {
     panel->rewardedKind = rewarded;
     panel->placement = placement;
     panel->remaining = rewarded ? Cfg().rewardedSeconds : Cfg().interstitialSeconds;
-    if (runtime::GameObject* o = tree->find("Stage/Network"))
-        if (auto* t = o->getComponent<runtime::Text>()) t->setText("Network: " + Cfg().network);
-    if (runtime::GameObject* o = tree->find("Stage/Placement"))
-        if (auto* t = o->getComponent<runtime::Text>()) t->setText("Placement: " + placement);
+    Label(tree, "Stage/Title", rewarded ? "Rewarded test ad" : "Interstitial test ad");
+    Label(tree, "Label", "TEST AD");
+    Label(tree, "Close/Text", "X");
+    Label(tree, "Click/Text", "Learn more");
+    Label(tree, "Stage/Network", "Network: " + Cfg().network);
+    Label(tree, "Stage/Placement", "Placement: " + placement);
     panel->Wire();
     S().fullScreen = tree->handle();
     return true;
@@ -256,8 +264,9 @@ void ShowBannerStrip(bool visible) {
         strip = Instantiate("UI/Ads/BannerAd", "BannerAd");
         if (!strip) return;
         strip->rectTransform().setSizeDelta({0.0f, s.bannerHeight});
-        if (runtime::GameObject* o = strip->find("Text"))
-            if (auto* t = o->getComponent<runtime::Text>()) t->setText("Test banner - " + Cfg().network);
+        Label(strip, "Label", "TEST AD");
+        Label(strip, "Click/Text", "Open");
+        Label(strip, "Text", "Test banner - " + Cfg().network);
         if (runtime::GameObject* o = strip->find("Click"))
             if (auto* b = o->getComponent<runtime::Button>())
                 b->onClick.addListener([] { SdkLog::Append("mediation", "click", JsonValue{{"adUnit", "banner"}}); });
