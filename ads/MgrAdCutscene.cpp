@@ -5,7 +5,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
-#include "play/services/MgrSetting.h"
+#include "ui/framework/UIEnvironment.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "ui/framework/MgrInput.h"
@@ -22,7 +22,7 @@ void SetTimeScale(double scale) {
 namespace {
 // The card in the player's theme: light by day, dark at night, soft green for the eye theme.
 void Tint(runtime::GameObject* scene) {
-    const ThemeId theme = MgrSetting::Exists() ? MgrSetting::Instance().Theme() : ThemeId::Day;
+    const ThemeId theme = UIEnvironment::CurrentTheme();
     struct Colours {
         unsigned box;
         unsigned text;

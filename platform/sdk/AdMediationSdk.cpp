@@ -188,7 +188,7 @@ private:
     }
     void Show() {
         const int seconds = static_cast<int>(std::ceil(remaining));
-        SetText("Count/Text", seconds > 0 ? std::to_string(seconds) + " s" : (rewardedKind ? "Reward earned" : "Done"));
+        SetText("Count/Text", seconds > 0 ? std::to_string(seconds) + " s" : (rewardedKind ? "Earned" : "Done"));
         if (rewardedKind) {
             SetText("Stage/Message", earned ? "Reward earned. You may close the ad."
                                             : "Watch to the end to earn the reward.");

@@ -76,7 +76,6 @@ TEST(Interstitial, TheCutsceneHoldsTheGameBeforeTheAdAndTimeRunsAgainWhenItShows
     EXPECT_EQ(TimeScale(ads), 0.0) << "the game stands still behind the cut-scene";
     EXPECT_FALSE(platform::AdMediationSdk::FullScreenAdShowing()) << "the ad follows the cut-scene";
     ads.d().step(10);
-    ads.shootThemes("interstitial_cutscene");
     ASSERT_TRUE(ads.d().waitUntil([] { return platform::AdMediationSdk::FullScreenAdShowing(); }, 3.0, "the ad"));
     ads.d().step(2);
     EXPECT_FALSE(ads.d().isActive(Cover));
@@ -86,6 +85,27 @@ TEST(Interstitial, TheCutsceneHoldsTheGameBeforeTheAdAndTimeRunsAgainWhenItShows
     CloseInterstitial(ads);
     ads.d().step(2);
     EXPECT_EQ(ads.d().find(Interstitial), nullptr);
+}
+
+// Pictures of the cut-scene in each theme, and of the ad's count-down.
+TEST(Interstitial, PicturesOfTheCutsceneInEachTheme) {
+    AdRun ads;
+    MgrAdRules::endedGames = [] { return 5; };
+    ads.start();
+    AdPlaces::OnPlayPageShown();
+    const std::pair<ThemeId, const char*> themes[] = {{ThemeId::Day, "Day"}, {ThemeId::Night, "Night"}, {ThemeId::Eye, "Eye"}};
+    for (const auto& [theme, name] : themes) {
+        SCOPED_TRACE(name);
+        UIManager::Instance().ChangeThemeAll(theme);
+        ASSERT_TRUE(InterstitialReady(ads));
+        StartupSteps::tryShowInterstitial("ICS");
+        ads.d().step(12);
+        ASSERT_TRUE(ads.d().isActive(std::string(Cover) + "/Default"));
+        ads.d().screenshot(AdRun::shots() / (std::string("interstitial_cutscene_") + name + ".png"));
+        ASSERT_TRUE(ads.d().waitUntil([] { return platform::AdMediationSdk::FullScreenAdShowing(); }, 3.0, "the ad"));
+        CloseInterstitial(ads);
+    }
+    UIManager::Instance().ChangeThemeAll(ThemeId::Day);
 }
 
 TEST(Interstitial, TheAfterWinPlaceKeepsItsSpacingWhileStartPlacesDoNot) {
