@@ -1,5 +1,6 @@
 // Ad revenue totals, network codes, consent reaching the mediation, conversion data.
 #include "platform/sdk/AnalyticsSdk.h"
+#include "tests/support/TempDir.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace sudoku::adstest {
@@ -92,6 +93,33 @@ TEST_F(Revenue, ZeroMissingAndNotReadyRevenue) {
         EXPECT_TRUE(ThresholdEvents().empty());
         EXPECT_FLOAT_EQ(total("Key_Total_Ads_Rvn_001"), c.total001);
     }
+}
+
+// The totals are the player's history: a restart goes on from them.
+TEST(AdRevenueAcrossRuns, TotalsGoOnAfterARestart) {
+    testsupport::TempDir saved;
+    platform::AdMediationConfig config = FastAds();
+    config.revenuePerImpression = 0.006;
+    {
+        AdRun first(config);
+        MgrAdRules::endedGames = [] { return 5; };
+        first.start();
+        ASSERT_TRUE(first.d().waitUntil([] { return AdPlaces::VideoReady(); }, 5.0, "video"));
+        ASSERT_TRUE(AdPlaces::ShowRewardedVideo("VDT", nullptr, nullptr));
+        first.d().step(5);
+        first.run->store->save();
+        std::filesystem::copy(first.run->h.persistentDir(), saved.path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    std::filesystem::remove(saved.path() / platform::SdkLog::FileName);
+    AdRun second(config, 1, saved.path());
+    MgrAdRules::endedGames = [] { return 5; };
+    second.start();
+    EXPECT_NEAR(second.run->store->getFloat("Key_Total_Ads_Rvn_001", 0.0f), 0.006f, 1e-6);
+    ASSERT_TRUE(second.d().waitUntil([] { return AdPlaces::VideoReady(); }, 5.0, "video"));
+    ASSERT_TRUE(AdPlaces::ShowRewardedVideo("VDT", nullptr, nullptr));
+    second.d().step(5);
+    EXPECT_EQ(ThresholdEvents(), std::vector<std::string>{"001"});
 }
 
 TEST(AdNetworkCodes, NamesToShortCodes) {

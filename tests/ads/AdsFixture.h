@@ -46,8 +46,9 @@ struct AdRun {
     std::unique_ptr<shelltest::GameRun> run;
     std::vector<Logged> events;
 
-    explicit AdRun(platform::AdMediationConfig config = FastAds(), int consent = 1) {
-        run = std::make_unique<shelltest::GameRun>();
+    explicit AdRun(platform::AdMediationConfig config = FastAds(), int consent = 1,
+                   const std::filesystem::path& previous = {}) {
+        run = std::make_unique<shelltest::GameRun>(previous);
         run->store->setInt(PrivacyConsent::Key_Privacy, 1);
         if (consent >= 0) run->store->setInt(platform::MgrUMP::Key_Consent, consent);
         platform::AdMediationSdk::Configure(config);
