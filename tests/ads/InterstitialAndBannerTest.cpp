@@ -243,3 +243,82 @@ TEST(Banner, AFailedLoadIsTriedAgainAfterItsWait) {
 
 }  // namespace
 }  // namespace sudoku::adstest
+
+namespace sudoku::adstest {
+namespace {
+
+// Wishes before the first load are kept and applied once: shown without a second display
+// call, or loaded hidden; a repeated hide is announced once.
+TEST(Banner, WishesBeforeTheLoadAreKeptAndAppliedOnce) {
+    AdRun ads;
+    ads.start();
+    MgrBanner& banner = MgrBanner::Instance();
+    int shown = 0, hidden = 0;
+    banner.OnBannerShow.add([&] { ++shown; });
+    banner.OnBannerHide.add([&] { ++hidden; });
+    banner.StartBanner();
+    EXPECT_EQ(banner.lifeState, BannerLifeState::PrepareToHide);
+    ASSERT_TRUE(ads.d().waitUntil([&] { return banner.loadState == BannerLoadState::Loaded; }, 3.0, "loaded"));
+    ads.d().step(2);
+    EXPECT_EQ(banner.lifeState, BannerLifeState::Hide);
+    EXPECT_FALSE(platform::AdMediationSdk::BannerVisible()) << "nobody asked to see it";
+    banner.HideBanner();
+    EXPECT_EQ(hidden, 1);
+    const auto displays = [] {
+        int n = 0;
+        for (const auto& line : platform::SdkLog::Read()) n += line.value("call", std::string()) == "displayBanner";
+        return n;
+    };
+    banner.ShowBanner(false);
+    EXPECT_TRUE(platform::AdMediationSdk::BannerVisible());
+    EXPECT_EQ(displays(), 1);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(Banner, TheSizeFollowsTheScreensBannerHeight) {
+    struct Case {
+        int dp;
+        platform::AdMediationSdk::BannerSize size;
+        int width, height;
+    };
+    const Case cases[] = {{50, platform::AdMediationSdk::BannerSize::Standard, 320, 50},
+                          {90, platform::AdMediationSdk::BannerSize::Large, 728, 90}};
+    for (const Case& c : cases) {
+        AdRun ads;
+        MgrBanner::bannerHeightDp = [&] { return c.dp; };
+        ads.start();
+        const MgrBanner& banner = MgrBanner::Instance();
+        EXPECT_EQ(banner.size, c.size) << c.dp;
+        EXPECT_EQ(banner.width, c.width);
+        EXPECT_EQ(banner.height, c.height);
+    }
+}
+
+// A bid that does not answer in time no longer holds the load back; its late answer loads nothing.
+TEST(Interstitial, ASlowBidIsLeftBehindAfterItsTimeOut) {
+    platform::AdMediationConfig config = FastAds();
+    config.bidSeconds = 10.0;
+    AdRun ads(config);
+    MgrAdRules::endedGames = [] { return 5; };
+    ads.start();
+    AdPlaces::OnPlayPageShown();
+    ASSERT_TRUE(InterstitialReady(ads));  // the first load, without a bid
+    AdPlaces::AfterWonGame(nullptr);
+    ASSERT_TRUE(ads.d().waitUntil([] { return platform::AdMediationSdk::FullScreenAdShowing(); }, 3.0, "the ad"));
+    const int bids = platform::HeaderBiddingSdk::Requests();  // the banner's so far
+    CloseInterstitial(ads);
+    ASSERT_TRUE(ads.d().waitUntil([&] { return platform::HeaderBiddingSdk::Requests() == bids + 1; }, 3.0, "a bid asked"));
+    const int loads = platform::AdMediationSdk::LoadRequests("interstitial");
+    ads.d().stepSeconds(7.5);
+    EXPECT_EQ(platform::AdMediationSdk::LoadRequests("interstitial"), loads) << "waiting for the bid";
+    ads.d().stepSeconds(2.0);
+    EXPECT_EQ(platform::AdMediationSdk::LoadRequests("interstitial"), loads + 1) << "loaded without it after 8 s";
+    ASSERT_TRUE(MgrInterstitial::apsStatus.has_value());
+    EXPECT_TRUE(MgrInterstitial::apsStatus->ignored);
+    ads.d().stepSeconds(1.5);  // the late answer
+    EXPECT_EQ(platform::AdMediationSdk::LoadRequests("interstitial"), loads + 1);
+    EXPECT_FALSE(MgrInterstitial::apsStatus->ignored);
+}
+
+}  // namespace
+}  // namespace sudoku::adstest
