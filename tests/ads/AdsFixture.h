@@ -60,6 +60,10 @@ struct AdRun {
         run->start();
         ASSERT_TRUE(d().waitUntil([] { return Main::Inited() && MgrRewardedVideo::Exists() && MgrRewardedVideo::Instance().inited; },
                                   10.0, "ad formats started"));
+        // The loading page hands over (and asks its cold-start place) before the test goes on.
+        ASSERT_TRUE(d().waitUntil([this] { return d().find("UIRoot/CanvasPage/PageLoading") == nullptr; }, 10.0,
+                                  "the loading page gone"));
+        d().step(2);
     }
     std::vector<Logged> named(const std::string& name) const {
         std::vector<Logged> out;
