@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "ads/AdPlaces.h"
+#include "ads/MgrAdSdk.h"
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/AttributionEvents.h"
 #include "analytics/MgrRegister.h"
@@ -85,6 +87,7 @@ void WireLandedServices() {
     fill(StartupSteps::loadAttributionTokens, [] { AttributionEvents::LoadAttributionEventNames(nullptr); });
     fill(StartupSteps::registerInstall, [] { MgrRegister::Instance().RegisterOnce(); });
     fill(StartupSteps::startAdSdks, [](bool consent) { StartAttributionSdks(consent); });
+    WireAdServices();
     fill(ShellAnalytics::logAttributionEvent,
          [](const std::string& name, bool alsoAnalytics, double revenue, const std::string& currency) {
              AttributionEvents::LogAttributionEvent(name, !alsoAnalytics, revenue, currency);
@@ -95,8 +98,6 @@ void WireLandedServices() {
     registration.analyticsSdkReady = [] { return SdkBootstrap::AnalyticsReady; };
     registration.installUtc = [] { return static_cast<long long>(PlayerUtils::GetAppFirstInstallUTCTime(false)); };
     fill(FocusTracker::hotInterstitialInterval, [] { return MgrGameConfig::Instance().HotInterstitialInterval(); });
-    // The interstitial places (cold start "ICS", hot start "IHS") stay empty until the ad
-    // service exists: no advert is shown and nothing pretends one was.
 
     // The SDK stand-ins of the platform layer.
     SdkHooks& sdk = SdkBootstrap::hooks;
@@ -135,19 +136,17 @@ namespace {
 bool attributionStarted = false;
 }
 
-void StartAttributionSdks(bool) {
+void StartAttributionSdks(bool consent) {
     if (attributionStarted) return;
     attributionStarted = true;
-    const runtime::Settings& settings = runtime::Settings::active();
-    platform::TokenAttributionSdk::Start(settings.text("attribution.appToken"));
-    platform::ConversionAttributionSdk::Start(settings.text("attribution.devKey"));
-    // The counters of opened adverts start with the ad SDKs; the ad formats raise their
-    // opened events once they exist.
-    RewardedAdCounter::Instance().Init(nullptr);
-    InterstitialAdCounter::Instance().Init(nullptr);
-    runtime::logInfo("start-up: no ad mediation in this build; ads are not shown");
+    // The attribution SDKs, header bidding and the ad mediation with the player's answer; the
+    // ad formats and the counters of opened adverts start once the mediation has.
+    MgrAdSdk::Instance().StartSdks(consent);
 }
 
-void ResetAttributionSdkStart() { attributionStarted = false; }
+void ResetAttributionSdkStart() {
+    attributionStarted = false;
+    ResetAdServices();
+}
 
 }  // namespace sudoku

@@ -6,8 +6,8 @@ namespace sudoku {
 
 void WireLandedServices();
 
-// Starts the two attribution SDKs with their keys (settings "attribution.appToken" and
-// "attribution.devKey"), once per run; the ad mediation joins here when it exists.
+// Starts the attribution SDKs (settings "attribution.appToken", "attribution.devKey") and the
+// ad mediation with the player's consent answer, once per run.
 void StartAttributionSdks(bool consent);
 void ResetAttributionSdkStart();
 

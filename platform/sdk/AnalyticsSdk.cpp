@@ -137,6 +137,48 @@ void TokenAttributionSdk::GdprForgetMe() { SdkLog::Append("attribution", "gdprFo
 
 void ConversionAttributionSdk::Start(const std::string& devKey) {
     SdkLog::Append("conversion", "start", JsonValue{{"configured", !devKey.empty()}});
+    if (!data_ && error_.empty()) return;
+    MainThreadQueue::EnsureAttached();
+    MainThreadQueue::Post([] {
+        if (data_) {
+            if (success_) success_(*data_);
+        } else if (failure_) {
+            failure_(error_);
+        }
+    });
+}
+
+void ConversionAttributionSdk::LogAdRevenue(const std::string& monetisationNetwork, const std::string& mediationNetwork,
+                                            double revenue, const std::string& currency,
+                                            const std::map<std::string, std::string>& additional) {
+    SdkLog::Append("conversion", "logAdRevenue",
+                   JsonValue{{"network", monetisationNetwork}, {"mediation", mediationNetwork}, {"revenue", revenue},
+                             {"currency", currency}, {"values", additional}});
+}
+
+void ConversionAttributionSdk::SetConversionListener(std::function<void(const std::string&)> success,
+                                                     std::function<void(const std::string&)> failure) {
+    success_ = std::move(success);
+    failure_ = std::move(failure);
+}
+
+void ConversionAttributionSdk::ConfigureConversion(std::optional<std::string> data, std::string error) {
+    data_ = std::move(data);
+    error_ = std::move(error);
+}
+
+void ConversionAttributionSdk::Reset() {
+    success_ = failure_ = nullptr;
+    data_.reset();
+    error_.clear();
+}
+
+void TokenAttributionSdk::TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
+                                         const std::string& network, const std::string& adUnit,
+                                         const std::string& placement) {
+    SdkLog::Append("attribution", "trackAdRevenue",
+                   JsonValue{{"source", source}, {"revenue", revenue}, {"currency", currency}, {"network", network},
+                             {"adUnit", adUnit}, {"placement", placement}});
 }
 
 void ConversionAttributionSdk::LogEvent(const std::string& name, const std::map<std::string, std::string>& values) {

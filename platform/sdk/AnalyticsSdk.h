@@ -69,6 +69,9 @@ public:
     static void Start(const std::string& appToken);  // the token is not logged
     static void TrackEvent(const std::string& token, double revenue = 0.0, const std::string& currency = "");
     static void GdprForgetMe();
+    // One ad impression's revenue: source (the mediation), amount, currency, network, unit, placement.
+    static void TrackAdRevenue(const std::string& source, double revenue, const std::string& currency,
+                               const std::string& network, const std::string& adUnit, const std::string& placement);
     // What the SDK knows of this install (configured by tests; empty on the desktop).
     static std::string DeferredDeepLink() { return deepLink_; }
     static void Configure(std::string deepLink) { deepLink_ = std::move(deepLink); }
@@ -82,6 +85,20 @@ class ConversionAttributionSdk {
 public:
     static void Start(const std::string& devKey);  // the key is not logged
     static void LogEvent(const std::string& name, const std::map<std::string, std::string>& values);
+    static void LogAdRevenue(const std::string& monetisationNetwork, const std::string& mediationNetwork, double revenue,
+                             const std::string& currency, const std::map<std::string, std::string>& additional);
+    // The conversion-data listener: after Start, the SDK answers once on the main thread with
+    // the configured conversion data (success) or error (failure).
+    static void SetConversionListener(std::function<void(const std::string&)> success,
+                                      std::function<void(const std::string&)> failure);
+    static void ConfigureConversion(std::optional<std::string> data, std::string error = {});
+    static void Reset();
+
+private:
+    static inline std::function<void(const std::string&)> success_;
+    static inline std::function<void(const std::string&)> failure_;
+    static inline std::optional<std::string> data_;
+    static inline std::string error_;
 };
 
 }  // namespace sudoku::platform

@@ -1,0 +1,93 @@
+#include "ads/AdPlaces.h"
+
+#include "ads/MgrAdCutscene.h"
+#include "ads/MgrAdRevenue.h"
+#include "ads/MgrAdRules.h"
+#include "ads/MgrAdSdk.h"
+#include "ads/MgrBanner.h"
+#include "ads/MgrInterstitial.h"
+#include "ads/MgrRewardedVideo.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "platform/sdk/AnalyticsSdk.h"
+#include "play/services/MgrGameConfig.h"
+#include "runtime/web/WebClient.h"
+#include "screen/ScreenAdapter.h"
+#include "shell/FocusTracker.h"
+#include "shell/SdkBootstrap.h"
+#include "shell/StartupSteps.h"
+#include "ui/animation/RewardToolOffer.h"
+
+namespace sudoku {
+
+namespace {
+MgrAdRules& Rules() {
+    MgrAdRules& rules = MgrAdRules::Instance();
+    if (!rules.inited && !rules.initing) rules.Init(nullptr);
+    return rules;
+}
+}  // namespace
+
+bool AdPlaces::VideoReady() { return MgrRewardedVideo::Exists() && MgrRewardedVideo::Instance().IsRewardedVideoReady(); }
+
+bool AdPlaces::ShowRewardedVideo(const std::string& placement, std::function<void()> onReward,
+                                 std::function<void()> onClose) {
+    if (!MgrRewardedVideo::Exists()) return false;
+    Rules();  // its input block joins the video's start
+    return MgrRewardedVideo::Instance().ShowRewardedVideo(placement, std::move(onReward), std::move(onClose));
+}
+
+void AdPlaces::OnPlayPageShown() {
+    MgrAdRules& rules = Rules();
+    rules.PrepareInterstitial();
+    rules.PrepareBanner();
+    rules.SetBannerShown(true);
+}
+
+void AdPlaces::OnPlayPageHidden() { Rules().SetBannerShown(false); }
+
+void AdPlaces::SetBannerShown(bool on) { Rules().SetBannerShown(on); }
+
+void AdPlaces::AfterWonGame(std::function<void()> goOn) { Rules().TryShowInterstitial(AfterWin, true, std::move(goOn)); }
+
+void WireAdServices() {
+    auto fill = [](auto& slot, auto value) {
+        if (!slot) slot = value;
+    };
+    fill(StartupSteps::startAdSdks, [](bool consent) { MgrAdSdk::Instance().StartSdks(consent); });
+    fill(StartupSteps::createRewardedAdManager, [] { MgrRewardedVideo::Instance(); });
+    fill(StartupSteps::tryShowInterstitial, [](const std::string& placement) {
+        Rules().TryShowInterstitial(placement, false, nullptr);
+    });
+    fill(StartupSteps::adPauseNotice, [](bool paused) { platform::AdMediationSdk::SetPause(paused); });
+    // The hot-start cut-scene stays up until the ad is over, whether one was shown or not.
+    fill(FocusTracker::tryShowInterstitial, [](const std::string& placement, std::function<void()> done) {
+        Rules().TryShowInterstitial(placement, false, [done] {
+            if (done) done();
+            if (MgrAdCutscene::Exists() && MgrAdCutscene::Instance().OnADComplete) MgrAdCutscene::Instance().OnADComplete();
+        });
+    });
+    fill(SdkBootstrap::hooks.adConsent, [](bool consent) { MgrAdSdk::SetConsent(consent); });
+    fill(SdkBootstrap::hooks.applyAdPrivacyMeta, [] { MgrAdSdk::SetAudienceFlags(); });
+    fill(RewardToolOffer::rewardedVideoReady, [] { return AdPlaces::VideoReady(); });
+    fill(ADInterstitialMgr::interval, [] { return MgrGameConfig::Instance().InterstitialInterval(); });
+    fill(MgrBanner::bannerHeightDp, [] { return ScreenAdapter::BannerHeightDp(); });
+    fill(MgrBanner::bannerHeightUnits, [] { return ScreenAdapter::AdBannerHeight; });
+    fill(MgrInterstitial::networkReachable, [] {
+        runtime::WebClient* web = runtime::WebClient::current();
+        return !web || web->reachability() != runtime::Reachability::None;
+    });
+}
+
+void ResetAdServices() {
+    MgrRewardedVideo::ResetStatics();
+    MgrInterstitial::ResetStatics();
+    ADInterstitialMgr::ResetStatics();
+    MgrBanner::ResetStatics();
+    MgrAdRules::ResetStatics();
+    MgrAdRevenue::analyticsReady = nullptr;
+    MgrAppFly::Reset();
+    platform::AdMediationSdk::Reset();
+    platform::ConversionAttributionSdk::Reset();
+}
+
+}  // namespace sudoku

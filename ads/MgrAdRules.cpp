@@ -1,0 +1,101 @@
+#include "ads/MgrAdRules.h"
+
+#include "ads/MgrAdSdk.h"
+#include "ads/MgrBanner.h"
+#include "ads/MgrInterstitial.h"
+#include "ads/MgrRewardedVideo.h"
+#include "play/common/WaitUtil.h"
+#include "storage/MgrStatistics.h"
+
+namespace sudoku {
+
+void MgrAdRules::ResetStatics() {
+    isVip = nullptr;
+    endedGames = nullptr;
+    showPromotionInterstitial = nullptr;
+}
+
+void MgrAdRules::Init(std::function<void()> callback) {
+    SingletonBase::Init(std::move(callback));
+    // A video starting swallows the taps of the next second, so a double tap cannot reach the
+    // page under it.
+    MgrRewardedVideo::Instance().AddPlayAdListener([] { WaitUtil::Instance().WaitRealSeconds(1.0, true, nullptr); });
+    inited = true;
+}
+
+int MgrAdRules::EndedGames() const {
+    if (endedGames) return endedGames();
+    if (!MgrStatisticsCantReset::Exists()) return -1;
+    return MgrStatisticsCantReset::Instance().GetTotal().endgameCount;
+}
+
+bool MgrAdRules::AdsAllowed() const {
+    const int ended = EndedGames();
+    return !Vip() && ended >= 0 && ended > GAME_COUNT - 1;
+}
+
+bool MgrAdRules::AdsRequestAllowed() const {
+    const int ended = EndedGames();
+    return !Vip() && ended >= 0 && ended > GAME_COUNT_REQUEST - 1;
+}
+
+void MgrAdRules::TryShowInterstitial(const std::string& placement, bool checkSpacing, std::function<void()> done) {
+    if (!AdsAllowed()) {
+        if (done) done();
+        return;
+    }
+    // The completion waits until the ad has closed (our ads play inside the game, so frames
+    // go on while one is on screen), then 60 more frames with input blocked.
+    auto afterAd = [done] {
+        if (done) WaitUtil::Instance().WaitFrames(CompletionFrames, true, done);
+    };
+    if (ADInterstitialMgr::Instance().TryShowInterstitial(placement, checkSpacing, afterAd)) return;
+    TryShowPromotionInterstitial(placement, checkSpacing, std::move(done));
+}
+
+void MgrAdRules::TryShowPromotionInterstitial(const std::string& placement, bool checkSpacing,
+                                              std::function<void()> done) {
+    if (placement != "IGW") {
+        if (done) done();
+        return;
+    }
+    if (checkSpacing && !ADInterstitialMgr::Instance().IsIntervalPassed()) {
+        AdLog::Log("ADTest Block Show IAD TryShowInterstitialByInAppPromotion");
+        if (done) done();
+        return;
+    }
+    // The cross-promotion guard: only while the count of closed promotions is odd.
+    if ((promotionIADCount & 1) == 0 || !showPromotionInterstitial) {
+        if (done) done();
+        return;
+    }
+    const bool bannerWasShowing = MgrBanner::Exists() && MgrBanner::Instance().IsBannerShowing();
+    if (bannerWasShowing) SetBannerShown(false);
+    auto close = [this, bannerWasShowing, done] {
+        ++promotionIADCount;
+        if (bannerWasShowing) SetBannerShown(true);
+        if (done) done();
+    };
+    if (!showPromotionInterstitial(placement, close)) close();
+}
+
+void MgrAdRules::SetBannerShown(bool on) {
+    if (Vip() || EndedGames() <= GAME_COUNT - 1) return;
+    if (!MgrBanner::Exists()) return;
+    if (on) MgrBanner::Instance().ShowBanner(false);
+    else MgrBanner::Instance().HideBanner();
+}
+
+void MgrAdRules::PrepareInterstitial() {
+    if (AdsRequestAllowed() && MgrInterstitial::Exists()) MgrInterstitial::Instance().RequestInterstitial(false);
+}
+
+void MgrAdRules::PrepareBanner() {
+    if (AdsRequestAllowed() && MgrBanner::Exists()) MgrBanner::Instance().StartBanner();
+}
+
+bool MgrAdRules::IsInterstitialReady() const {
+    return MgrInterstitial::Exists() && MgrInterstitial::Instance().IsInterstitialReady();
+}
+
+}  // namespace sudoku
