@@ -1,0 +1,26 @@
+#pragma once
+// The garden's member of the start-up queue: the bundle manager, then the garden model (with
+// its gift store and attribution counter), then done.
+#include <functional>
+
+#include "play/common/SingletonHolder.h"
+
+namespace sudoku {
+
+class GardenStartup : public SingletonHolder<GardenStartup> {
+public:
+    static constexpr const char* TypeName = "GardenStartup";
+    void Init(std::function<void()> callback) override;
+
+private:
+    friend class SingletonHolder<GardenStartup>;
+    GardenStartup() = default;
+};
+
+// What a won game gives the garden. The result page calls this once per won game with the
+// lifetime win count that includes that game; it returns the sunshine granted (0 or
+// `MgrGardenModel::RewardPerWin`). The fifth win opens the garden (its unlock animation is
+// still to play); every win from the sixth on earns sunshine.
+int GardenRewardForWin(int lifetimeWins, bool normalGame);
+
+}  // namespace sudoku
