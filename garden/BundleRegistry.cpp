@@ -1,6 +1,9 @@
 #include "garden/BundleRegistry.h"
 
 #include "garden/GardenConf.h"
+#include "net/ServerHosts.h"
+#include "runtime/app/Settings.h"
+#include "runtime/io/Files.h"
 #include "runtime/json/JsonValue.h"
 #include "runtime/log/Log.h"
 
@@ -20,6 +23,12 @@ void BundleRegistry::Reset() {
     ConfGardenBundles::OnInitComplete.clear();
 }
 
+std::string ConfGardenBundles::ServerUrl(const std::string& tableUrl) {
+    if (!tableUrl.empty()) return ServerHosts::IsWebAddress(tableUrl) ? tableUrl : std::string();
+    if (runtime::Settings::active().host(BundleHost).empty()) return {};
+    return ServerHosts::Url(BundleHost, BundlePath);
+}
+
 bool ConfGardenBundles::InitConf(const std::string& data, std::function<void()> onComplete) {
     if (data.empty()) return false;
     auto root = json::parseValue(data, "garden bundles");
@@ -35,7 +44,7 @@ bool ConfGardenBundles::InitConf(const std::string& data, std::function<void()> 
         return false;
     }
     BundleRegistry::cPuzzleVersion = json::get<int>(*root, "cVersion", 0);
-    const std::string url = json::get(*root, "url", "");
+    const std::string url = ServerUrl(json::get(*root, "url", ""));
     for (const auto& r : *list) {
         BundleInfo fresh;
         fresh.id = json::get<int>(r, "id", 0);
@@ -45,6 +54,11 @@ bool ConfGardenBundles::InitConf(const std::string& data, std::function<void()> 
         fresh.size = json::get<int>(r, "size", 0);
         fresh.serverUrl = url;
         fresh.BuildPaths();
+        // Without a bundle server a garden reads the copy shipped with the game, when it has one.
+        if (!fresh.isLocal && url.empty() && !fresh._localPath.empty() && runtime::files::exists(fresh._localPath)) {
+            fresh.isLocal = true;
+            fresh.BuildPaths();
+        }
         fresh.CheckLoaded();
         if (auto kept = BundleRegistry::Get(fresh.id)) kept->UpdateFrom(fresh);
         else BundleRegistry::dic[fresh.id] = std::make_shared<BundleInfo>(fresh);

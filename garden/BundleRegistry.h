@@ -32,6 +32,12 @@ public:
     std::string GetUrl() override { return "GardenBundles"; }
 
     static inline runtime::MulticastEvent<> OnInitComplete;
+
+    // The bundle server: the table's "url" when it names one, else the setting "hosts.bundles"
+    // followed by "/ABundles/"; empty when neither is there (the game is offline).
+    static constexpr const char* BundleHost = "bundles";
+    static constexpr const char* BundlePath = "/ABundles/";
+    static std::string ServerUrl(const std::string& tableUrl);
 };
 
 }  // namespace sudoku
