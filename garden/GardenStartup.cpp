@@ -1,6 +1,7 @@
 #include "garden/GardenStartup.h"
 
 #include "content/MgrABundleLoader.h"
+#include "garden/GardenConf.h"
 #include "garden/MgrGardenModel.h"
 
 namespace sudoku {
@@ -16,6 +17,13 @@ void GardenStartup::Init(std::function<void()> callback) {
         initComplete = nullptr;
         done();
     }
+}
+
+GardenStartup::~GardenStartup() { ResetGardenData(); }
+
+void ResetGardenData() {
+    MgrGardenModel::DestroyInstance();
+    ResetGardenConfs();
 }
 
 int GardenRewardForWin(int lifetimeWins, bool normalGame) {

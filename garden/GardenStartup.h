@@ -11,6 +11,7 @@ class GardenStartup : public SingletonHolder<GardenStartup> {
 public:
     static constexpr const char* TypeName = "GardenStartup";
     void Init(std::function<void()> callback) override;
+    ~GardenStartup() override;
 
 private:
     friend class SingletonHolder<GardenStartup>;
@@ -21,6 +22,10 @@ private:
 // lifetime win count that includes that game; it returns the sunshine granted (0 or
 // `MgrGardenModel::RewardPerWin`). The fifth win opens the garden (its unlock animation is
 // still to play); every win from the sixth on earns sunshine.
+// Forgets the garden's tables, bundle records and model, so that a new engine in the same
+// process (a test's next start) begins as a fresh process does.
+void ResetGardenData();
+
 int GardenRewardForWin(int lifetimeWins, bool normalGame);
 
 }  // namespace sudoku

@@ -223,8 +223,8 @@ def write_sources():
             order.append(thing)
             if n % 2 == 1 and its:
                 order.append(its.pop(0))
+        # Variants bought for video or coins are chosen at their place, never offered.
         order += its + [(2, gid * 100 + 81)]
-        order += [(0, p["id"]) for p in plants if p["shelf"] == gid and p["type"] != 0]
         for n, (t, i) in enumerate(order):
             sorts.append({"id": i, "idx": n, "shelf": gid, "type": t})
     return bundles, shelves, plants, items, cleans, sorts
