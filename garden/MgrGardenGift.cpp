@@ -43,6 +43,8 @@ bool MgrGardenGift::IsOpened(int gardenId, int box) {
 }
 
 void MgrGardenGift::MarkOpened(int gardenId, int box) {
+    // A box opened for a garden whose flags were never read still counts: the entry is made.
+    GetFlags(gardenId);
     for (auto& g : data.gardenGifts) {
         if (g.gardenID != gardenId) continue;
         if (box == 3) g.gift3 = true;
