@@ -439,6 +439,12 @@ row("Win Rate (30 Days)", "胜率（30天）", "勝率（30日間）", "승률 (
 row("6x6", *["6x6"] * 15)
 row("16x16", *["16x16"] * 15)
 
+# garden gift box
+row("Claim", "领取", "受け取る", "받기", "Récupérer", "Abholen", "Reclamar", "Resgatar", "Riscuoti", "Забрать", "استلام",
+    "รับ", "Nhận", "Klaim", "Átvétel", "Revendică")
+row("Gift box", "礼盒", "ギフトボックス", "선물 상자", "Coffret cadeau", "Geschenkbox", "Caja de regalo", "Caixa de presente",
+    "Scatola regalo", "Подарок", "صندوق الهدايا", "กล่องของขวัญ", "Hộp quà", "Kotak hadiah", "Ajándékdoboz", "Cutie cadou")
+
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",
