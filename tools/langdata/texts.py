@@ -444,6 +444,7 @@ row("Claim", "领取", "受け取る", "받기", "Récupérer", "Abholen", "Recl
     "รับ", "Nhận", "Klaim", "Átvétel", "Revendică")
 row("Gift box", "礼盒", "ギフトボックス", "선물 상자", "Coffret cadeau", "Geschenkbox", "Caja de regalo", "Caixa de presente",
     "Scatola regalo", "Подарок", "صندوق الهدايا", "กล่องของขวัญ", "Hộp quà", "Kotak hadiah", "Ajándékdoboz", "Cutie cadou")
+row("x3", *["x3"] * 15)
 
 
 def main():
