@@ -7,6 +7,7 @@
 
 #include "garden/BundleRegistry.h"
 #include "garden/MgrGardenModel.h"
+#include "net/MgrBundleTransfer.h"
 #include "runtime/json/JsonValue.h"
 #include "runtime/log/Log.h"
 
@@ -529,6 +530,8 @@ void RegisterGardenConfs() {
     ConfRegistry::Register("ConfClean", [] { return std::make_unique<ConfClean>(); });
     ConfRegistry::Register("ConfGardenSort", [] { return std::make_unique<ConfGardenSort>(); });
     ConfRegistry::Register("ConfGardenBundles", [] { return std::make_unique<ConfGardenBundles>(); });
+    // Transfer reports name the garden bundle catalogue's version.
+    MgrBundleTransfer::bagVersion = [] { return BundleRegistry::cBagVersion; };
 }
 
 void ResetGardenConfs() {

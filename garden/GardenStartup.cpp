@@ -10,6 +10,7 @@ void GardenStartup::Init(std::function<void()> callback) {
     SingletonBase::Init(std::move(callback));
     MgrABundleLoader::Instance().Init(nullptr);
     MgrGardenModel::Instance().Init();
+    analytics.Init();
     initing = false;
     inited = true;
     if (initComplete) {
@@ -19,7 +20,10 @@ void GardenStartup::Init(std::function<void()> callback) {
     }
 }
 
-GardenStartup::~GardenStartup() { ResetGardenData(); }
+GardenStartup::~GardenStartup() {
+    analytics.Dispose();
+    ResetGardenData();
+}
 
 void ResetGardenData() {
     MgrGardenModel::DestroyInstance();

@@ -3,6 +3,7 @@
 // its gift store and attribution counter), then done.
 #include <functional>
 
+#include "garden/GardenAnalytics.h"
 #include "play/common/SingletonHolder.h"
 
 namespace sudoku {
@@ -12,6 +13,10 @@ public:
     static constexpr const char* TypeName = "GardenStartup";
     void Init(std::function<void()> callback) override;
     ~GardenStartup() override;
+
+    // The garden's analytics listener for the whole run (one per run: the garden scene uses
+    // this one rather than making its own).
+    GardenAnalytics analytics;
 
 private:
     friend class SingletonHolder<GardenStartup>;

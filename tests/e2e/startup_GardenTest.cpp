@@ -7,6 +7,7 @@
 #include "garden/GardenConf.h"
 #include "garden/GardenStartup.h"
 #include "garden/MgrGardenModel.h"
+#include "shell/ShellAnalytics.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/TempDir.h"
 #include "ui/pages/PageLoading.h"
@@ -46,6 +47,8 @@ TEST(StartupGarden, TheStartedGameHoldsTheShippedGardensAndKeepsWonSunshine) {
         EXPECT_EQ(GardenRewardForWin(6, true), 1);
         EXPECT_EQ(GardenRewardForWin(7, true), 1);
         MgrGardenModel::Instance().UnlockClean(80);
+        EXPECT_EQ(ShellAnalytics::Count("G_C"), 1) << "one analytics listener in the running game";
+        EXPECT_EQ(ShellAnalytics::Count("G_GI_1"), 1);
         run.store->save();
         std::filesystem::copy(run.h.persistentDir(), saved.path(), std::filesystem::copy_options::recursive);
     }

@@ -7,7 +7,10 @@
 
 #include "content/BundleLoader.h"
 #include "content/MgrABundleLoader.h"
+#include "garden/BundleImage.h"
 #include "garden/GardenDownloader.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/graphics/Image.h"
 #include "runtime/json/JsonValue.h"
 #include "tests/garden/GardenFixture.h"
 
@@ -197,6 +200,38 @@ TEST_F(Offline, WithoutABundleServerEveryGardenReadsItsShippedCopy) {
     MgrABundleLoader::Instance().LoadObject(rose(), "rose", [&](auto p) { prefab = p; }, nullptr, [] { ADD_FAILURE(); }, true);
     ASSERT_TRUE(stepUntil([&] { return prefab != nullptr; }));
     EXPECT_EQ(bundleRequests(), 0u);
+}
+
+TEST_F(Offline, AnImageTakesThePictureOfItsLatestRequestOnly) {
+    loadShipped();
+    runtime::Image* image = h->scene().createObject("preview")->addComponent<runtime::Image>();
+    std::vector<std::string> loaded;
+    BundleImage::SetSprite(image, ConfPlant::GetPlant(1)->bundlePlant, "daisy_preview", [&] { loaded.push_back("daisy"); }, nullptr);
+    BundleImage::SetSprite(image, ConfPlant::GetPlant(2)->bundlePlant, "tulip_preview", [&] { loaded.push_back("tulip"); }, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return !loaded.empty() && BundleImage::dic.empty(); }));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"tulip"}));
+    ASSERT_NE(image->sprite(), nullptr);
+    // A picture the bundle does not have leaves the image as it was and the request ends.
+    const auto shown = image->sprite();
+    BundleImage::SetSprite(image, ConfPlant::GetPlant(2)->bundlePlant, "no_such_picture", [&] { loaded.push_back("none"); }, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return BundleImage::dic.empty(); }));
+    EXPECT_EQ(image->sprite(), shown);
+    EXPECT_EQ(loaded.size(), 1u);
+
+    struct Case {
+        float alpha;
+        bool applied;
+    } cases[] = {{0.5f, true}, {0.0f, true}, {1.0f, true}, {1.5f, false}, {-0.1f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        image->setColor({0.2f, 0.4f, 0.6f, 0.3f});
+        h->clearErrors();
+        BundleImage::SetImageAlpha(image, c.alpha);
+        EXPECT_FLOAT_EQ(image->color().a, c.applied ? c.alpha : 0.3f);
+        EXPECT_FLOAT_EQ(image->color().r, 0.2f);
+        EXPECT_EQ(h->hasError("null image or wrong alpha value"), !c.applied);
+    }
+    BundleImage::dic.clear();
 }
 
 }  // namespace
