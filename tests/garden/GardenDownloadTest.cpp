@@ -10,6 +10,8 @@
 #include "garden/BundleImage.h"
 #include "garden/GardenDownloader.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/template/Templates.h"
+#include "tests/support/Driver.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/json/JsonValue.h"
 #include "tests/garden/GardenFixture.h"
@@ -200,6 +202,40 @@ TEST_F(Offline, WithoutABundleServerEveryGardenReadsItsShippedCopy) {
     MgrABundleLoader::Instance().LoadObject(rose(), "rose", [&](auto p) { prefab = p; }, nullptr, [] { ADD_FAILURE(); }, true);
     ASSERT_TRUE(stepUntil([&] { return prefab != nullptr; }));
     EXPECT_EQ(bundleRequests(), 0u);
+}
+
+// Each garden's scenery, shelf and plants as they come out of their bundles.
+TEST_F(Offline, EachGardenIsBuiltFromItsBundles) {
+    loadShipped();
+    testsupport::Driver d(*h);
+    runtime::GameObject* root = runtime::Templates::main().instantiate("UI/UIRoot", h->scene());
+    ASSERT_NE(root, nullptr);
+    runtime::GameObject* canvas = root->find("CanvasPage");
+    const std::filesystem::path dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "garden";
+    std::filesystem::create_directories(dir);
+    for (const ShelfPtr& shelf : ConfShelf::GetAllShelfs()) {
+        SCOPED_TRACE(shelf->name);
+        std::vector<runtime::GameObject*> made;
+        auto place = [&](const std::shared_ptr<BundleInfo>& info, const std::string& name, runtime::Vec2 at) {
+            MgrABundleLoader::PrefabPtr prefab;
+            MgrABundleLoader::Instance().LoadObject(info, name, [&](auto p) { prefab = p; }, nullptr, [] { ADD_FAILURE(); }, true);
+            ASSERT_TRUE(stepUntil([&] { return prefab != nullptr; })) << name;
+            runtime::GameObject* g = MgrABundleLoader::Instantiate(prefab, canvas);
+            ASSERT_NE(g, nullptr) << name;
+            g->rectTransform().setAnchoredPosition(at);
+            made.push_back(g);
+        };
+        place(shelf->bundleBg, "bg", {0, 0});
+        place(shelf->bundleShelf, "shelf", {0, -380});
+        for (const auto& [idx, variants] : *ConfPlant::GetShelfIdxPlants(shelf->id)) {
+            const Vec2f at = shelf->plantPos[static_cast<std::size_t>(idx)];
+            place(variants.front()->bundlePlant, variants.front()->name, {at.x - 540, at.y - 1100 - 40});
+        }
+        h->step();
+        EXPECT_TRUE(d.screenshot(dir / ("garden_" + std::to_string(shelf->id) + ".png")));
+        for (auto* g : made) g->destroy();
+        h->step();
+    }
 }
 
 TEST_F(Offline, AnImageTakesThePictureOfItsLatestRequestOnly) {

@@ -166,7 +166,7 @@ def write_sources():
         children = []
         for n, (cname, _, colour) in enumerate(g["cleans"]):
             put(bg, f"pictures/{cname}.svg", clean_picture(colour))
-            children.append({"name": cname, "rect": {"sizeDelta": [240, 240], "anchoredPosition": [-260 + 520 * n, -420]},
+            children.append({"name": cname, "rect": {"sizeDelta": [240, 240], "anchoredPosition": [-260 + 520 * n, -700]},
                              "components": [{"type": "Image", "sprite": "bundle:" + cname, "raycastTarget": False}]})
         scene = image_object("bg", "bg", (W, H))
         scene["children"] = children
@@ -177,7 +177,7 @@ def write_sources():
         kids = []
         for n, (iname, _, colour) in enumerate(g["items"]):
             put(sh, f"pictures/{iname}.svg", item_picture(colour))
-            kids.append({"name": iname, "rect": {"sizeDelta": [200, 200], "anchoredPosition": [-340 + 340 * n, 260]},
+            kids.append({"name": iname, "rect": {"sizeDelta": [150, 150], "anchoredPosition": [-300 + 300 * n, -25]},
                          "components": [{"type": "Image", "sprite": "bundle:" + iname, "raycastTarget": False}]})
         shelf_obj = image_object("shelf", "shelf", (1040, 320))
         shelf_obj["children"] = kids
@@ -210,10 +210,10 @@ def write_sources():
         for n, (iname, price, _) in enumerate(g["items"]):
             items.append({"id": gid * 100 + 50 + n, "atlaId": shelf_id, "name": iname.replace("_", " ").title(),
                           "path": f"shelf/{iname}", "shelf": gid, "idx": n, "type": 0, "price": price, "IAPid": "",
-                          "world_x": -340 + 340 * n, "world_y": 260})
+                          "world_x": -300 + 300 * n, "world_y": -25})
         for n, (cname, price, _) in enumerate(g["cleans"]):
             cleans.append({"id": gid * 100 + 80 + n, "name": cname, "path": f"bg/{cname}", "shelf": gid, "idx": n,
-                           "type": 0, "price": price, "IAPid": "", "world_x": -260 + 520 * n, "world_y": -420,
+                           "type": 0, "price": price, "IAPid": "", "world_x": -260 + 520 * n, "world_y": -700,
                            "animationName": "clean_" + cname, "toolObject": "", "trashObject": cname, "afterCleanObject": ""})
         # Offer order: a clean spot first, then plants by place with items in between.
         order = [(2, gid * 100 + 80)]
