@@ -95,22 +95,22 @@ void CtrGiftSlider::Init(GameObject* gardenPanel, ShelfPtr showing) {
     if (!listening_) {
         listening_ = true;
         auto& centre = GardenMessageCentre::instanve();
-        centre.AddListener(MessageId::SwitchShelf, runtime::Delegate<void(int)>::owned(this, [this](int id) {
-                               OnSwitchShelf(ConfShelf::GetShelf(id));
-                           }));
+        onSwitchShelf_ = runtime::Delegate<void(int)>::owned(this, [this](int id) { OnSwitchShelf(ConfShelf::GetShelf(id)); });
+        centre.AddListener(MessageId::SwitchShelf, onSwitchShelf_);
         centre.AddListener(MessageId::OnSwitchShelfFinish,
                            runtime::Delegate<void()>::bind(this, &CtrGiftSlider::OnSwitchShelfFinish));
     }
-    AfterGetReward.push_back([this] { PlayCoinPanel(); });
+    if (!coinPanelAdded_) {
+        coinPanelAdded_ = true;
+        AfterGetReward.push_back([this] { PlayCoinPanel(); });
+    }
 }
 
 void CtrGiftSlider::Dispose() {
     if (listening_) {
         listening_ = false;
         auto& centre = GardenMessageCentre::instanve();
-        centre.RemoveListener(MessageId::SwitchShelf, runtime::Delegate<void(int)>::owned(this, [this](int id) {
-                                  OnSwitchShelf(ConfShelf::GetShelf(id));
-                              }));
+        centre.RemoveListener(MessageId::SwitchShelf, onSwitchShelf_);
         centre.RemoveListener(MessageId::OnSwitchShelfFinish,
                               runtime::Delegate<void()>::bind(this, &CtrGiftSlider::OnSwitchShelfFinish));
     }

@@ -11,6 +11,7 @@
 #include "runtime/core/Component.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Vector.h"
+#include "runtime/event/Delegate.h"
 
 namespace runtime {
 class GameObject;
@@ -92,6 +93,8 @@ private:
     runtime::Vec3 processNum;
     bool found_ = false;
     bool listening_ = false;
+    bool coinPanelAdded_ = false;
+    runtime::Delegate<void(int)> onSwitchShelf_;
     // The coin count-up: frames left, the step and the number shown.
     int countFrames_ = 0, countStep_ = 0, countShown_ = 0;
 };

@@ -249,5 +249,25 @@ TEST_F(GiftPanel, BoxesReachedTogetherOpenOneAfterAnother) {
     EXPECT_FALSE(d->isActive(path("GardenGiftPanel/UI/top/ProgreeContent/GardenSlider"))) << "a finished garden hides its bar";
 }
 
+TEST_F(GiftPanel, ASwitchShowsTheNextGardensProgressAndAClosedGardenHearsNoMore) {
+    unlockNext();
+    ASSERT_TRUE(d->waitUntil([&] { return slider->FinishAnim(); }, 6.0, "flight"));
+    const std::string counter = path("GardenGiftPanel/UI/top/ProgreeContent/GardenSlider/flowerNum/nowExpress");
+    EXPECT_EQ(d->text(counter), "1");
+    auto& centre = GardenMessageCentre::instanve();
+    centre.Broadcast(MessageId::SwitchShelf, 1);
+    EXPECT_TRUE(slider->isSwitching);
+    centre.Broadcast(MessageId::OnSwitchShelfFinish);
+    EXPECT_FALSE(slider->isSwitching);
+    EXPECT_EQ(slider->showingInfo->id, 1);
+    EXPECT_EQ(d->text(counter), "0");
+    // The garden closes: its panel goes, and later garden messages reach nothing of it.
+    panel->destroy();
+    h->step(2);
+    centre.Broadcast(MessageId::SwitchShelf, 0);
+    centre.Broadcast(MessageId::OnSwitchShelfFinish);
+    h->step();
+}
+
 }  // namespace
 }  // namespace sudoku::gardentest
