@@ -55,7 +55,6 @@ void GardenDownloader::DownloadNext(int shelfId, OnEach onEach, OnFailed onFaile
         [this, alive, shelfId, onFailed] {
             if (alive.expired() || !*alive.lock()) return;
             shelfId_shelfLoadingState_dic[shelfId] = false;
-            GardenMessageCentre::instanve().Broadcast(MessageId::OnShelfDownloadFailed, shelfId);
             if (onFailed) onFailed(shelfId);
         },
         true);
