@@ -13,6 +13,8 @@
 #include "analytics/AttributionEvents.h"
 #include "analytics/MgrRegister.h"
 #include "common/MgrSound.h"
+#include "garden/GardenConf.h"
+#include "garden/GardenStartup.h"
 #include "net/MgrAnalyticsDot.h"
 #include "net/MgrNetworkTime.h"
 #include "net/MgrRemoteConf.h"
@@ -60,6 +62,9 @@ void WireLandedServices() {
         return &languages;
     });
     member(StartupSteps::Slot::AppConfig, "AppConfigFetcher", [] { return &AppConfigFetcher::Instance(); });
+    member(StartupSteps::Slot::Garden, "GardenStartup", [] { return &GardenStartup::Instance(); });
+    // The garden tables parse into their own records rather than kept JSON text.
+    RegisterGardenConfs();
     fill(ShellAnalytics::logEvent, [](const std::string& name, const ShellAnalytics::Params& params) {
         std::vector<std::pair<std::string, std::any>> pairs;
         for (auto it = params.begin(); it != params.end(); ++it) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <thread>
 
+#include "garden/GardenConf.h"
 #include "net/ConfLoader.h"
 #include "net/HttpUtil.h"
 #include "net/MgrRemoteConf.h"
@@ -41,9 +42,11 @@ bool stepUntil(GameRun& run, const std::function<bool()>& condition, double real
     return condition();
 }
 
+// The plant table as the game holds it: its version and plant ids.
 std::string plantText() {
-    auto* conf = dynamic_cast<ConfJsonText*>(MgrRemoteConf::Instance().Loader("Plant")->conf());
-    return conf ? conf->Text() : "";
+    std::string out = std::to_string(ConfPlant::cVersion) + ":";
+    for (const auto& [id, plant] : ConfPlant::dic) out += std::to_string(id) + ",";
+    return out;
 }
 
 TEST(StartupRemoteContent, ANewerTableArrivesDuringTheFirstRunAndTheNextStartReadsItFromTheDevice) {
@@ -71,7 +74,7 @@ TEST(StartupRemoteContent, ANewerTableArrivesDuringTheFirstRunAndTheNextStartRea
         ASSERT_TRUE(stepUntil(
             run, [] { return MgrRemoteConf::Instance().ctrConfVersion().GetState("Plant") == ConfVersionState::save; }))
             << "the new table kept";
-        EXPECT_EQ(plantText(), plant);
+        EXPECT_EQ(plantText(), "4:11,");
         EXPECT_EQ(*runtime::files::readText(run.h.persistentDir() / "Gifnoc/Save/Garden/Plant.json"), plant);
         run.store->save();
         std::filesystem::copy(run.h.persistentDir(), saved.path(), std::filesystem::copy_options::recursive);
@@ -87,7 +90,7 @@ TEST(StartupRemoteContent, ANewerTableArrivesDuringTheFirstRunAndTheNextStartRea
         EXPECT_TRUE(MgrRemoteConf::Instance().ctrConfVersion().IsSaveNewer("Plant"));
         ASSERT_TRUE(stepUntil(run, [&] { return server.requestCount() > fetched && !MgrRemoteConf::Instance().updating; }))
             << "answer handled";
-        EXPECT_EQ(plantText(), plant);
+        EXPECT_EQ(plantText(), "4:11,");
         for (std::size_t i = fetched; i < server.requests().size(); ++i)
             EXPECT_NE(server.requests()[i].path, "/cfg/Plant_v_4.json") << "fetched again";
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A headless game with a real key/value store and the test driver, for start-up and the shell
 // services; every class-wide state of the shell is put back afterwards.
+#include "garden/GardenStartup.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,6 +38,7 @@ namespace sudoku::shelltest {
 
 inline void ResetShellState() {
     SingletonBase::DestroyAll();
+    ResetGardenData();
     AppEvents::ClearAll();
     PrivacyConsent::Reset();
     LoginTracker::Reset();

@@ -611,6 +611,12 @@ row("So place {0} into the cell.", "所以在这格填入{0}。", "なので、�
     "Então coloque {0} na casa.", "Quindi metti {0} nella casella.", "Поэтому поставьте {0} в эту клетку.",
     "لذا ضع {0} في الخانة.", "ดังนั้นใส่ {0} ลงในช่องนี้", "Vậy hãy điền {0} vào ô này.", "Jadi isi sel ini dengan {0}.",
     "Írd tehát a {0}-t a mezőbe.", "Deci pune {0} în căsuță.")
+# garden gift box
+row("Claim", "领取", "受け取る", "받기", "Récupérer", "Abholen", "Reclamar", "Resgatar", "Riscuoti", "Забрать", "استلام",
+    "รับ", "Nhận", "Klaim", "Átvétel", "Revendică")
+row("Gift box", "礼盒", "ギフトボックス", "선물 상자", "Coffret cadeau", "Geschenkbox", "Caja de regalo", "Caixa de presente",
+    "Scatola regalo", "Подарок", "صندوق الهدايا", "กล่องของขวัญ", "Hộp quà", "Kotak hadiah", "Ajándékdoboz", "Cutie cadou")
+row("x3", *["x3"] * 15)
 
 
 def main():

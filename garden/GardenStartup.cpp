@@ -1,0 +1,42 @@
+#include "garden/GardenStartup.h"
+
+#include "content/MgrABundleLoader.h"
+#include "garden/GardenConf.h"
+#include "garden/MgrGardenModel.h"
+
+namespace sudoku {
+
+void GardenStartup::Init(std::function<void()> callback) {
+    SingletonBase::Init(std::move(callback));
+    MgrABundleLoader::Instance().Init(nullptr);
+    MgrGardenModel::Instance().Init();
+    analytics.Init();
+    initing = false;
+    inited = true;
+    if (initComplete) {
+        auto done = std::move(initComplete);
+        initComplete = nullptr;
+        done();
+    }
+}
+
+GardenStartup::~GardenStartup() {
+    analytics.Dispose();
+    ResetGardenData();
+}
+
+void ResetGardenData() {
+    MgrGardenModel::DestroyInstance();
+    ResetGardenConfs();
+}
+
+int GardenRewardForWin(int lifetimeWins, bool normalGame) {
+    MgrGardenModel& model = MgrGardenModel::Instance();
+    model.canInQueue = normalGame;
+    if (lifetimeWins == 5) model.SetNewUnlock(true);
+    if (lifetimeWins < 6) return 0;
+    model.AddSunshine(MgrGardenModel::RewardPerWin);
+    return MgrGardenModel::RewardPerWin;
+}
+
+}  // namespace sudoku
