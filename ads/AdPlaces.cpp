@@ -1,5 +1,7 @@
 #include "ads/AdPlaces.h"
 
+#include "play/popups/CorePlayLinks.h"
+
 #include "ads/MgrAdCutscene.h"
 #include "ads/MgrAdRevenue.h"
 #include "ads/MgrAdRules.h"
@@ -69,6 +71,17 @@ void WireAdServices() {
     fill(SdkBootstrap::hooks.adConsent, [](bool consent) { MgrAdSdk::SetConsent(consent); });
     fill(SdkBootstrap::hooks.applyAdPrivacyMeta, [] { MgrAdSdk::SetAudienceFlags(); });
     fill(RewardToolOffer::rewardedVideoReady, [] { return AdPlaces::VideoReady(); });
+    // The pop-ups and the result page around a game.
+    fill(AroundGameServices::SetBannerShown, [](bool shown) { AdPlaces::SetBannerShown(shown); });
+    fill(AroundGameServices::PlayRewardVideo,
+         [](const std::string& placement, std::function<void()> onReward, std::function<void()> onClose) {
+             // No video ready: nothing plays and nothing is called back.
+             AdPlaces::ShowRewardedVideo(placement, std::move(onReward), std::move(onClose));
+         });
+    fill(AroundGameServices::ShowInterstitial, [](const std::string& placement, std::function<void()> done) {
+        if (placement == AdPlaces::AfterWin) AdPlaces::AfterWonGame(std::move(done));
+        else Rules().TryShowInterstitial(placement, false, std::move(done));
+    });
     fill(ADInterstitialMgr::interval, [] { return MgrGameConfig::Instance().InterstitialInterval(); });
     fill(MgrBanner::bannerHeightDp, [] { return ScreenAdapter::BannerHeightDp(); });
     fill(MgrBanner::bannerHeightUnits, [] { return ScreenAdapter::AdBannerHeight; });
@@ -84,6 +97,7 @@ void ResetAdServices() {
     ADInterstitialMgr::ResetStatics();
     MgrBanner::ResetStatics();
     MgrAdRules::ResetStatics();
+    AroundGameServices::Reset();
     MgrAdRevenue::analyticsReady = nullptr;
     MgrAppFly::Reset();
     platform::AdMediationSdk::Reset();

@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsLogger.h"
 #include "daily/CtrPageDaily.h"
+#include "garden/GardenStartup.h"
 #include "play/common/WaitUtil.h"
 #include "play/model/SudokuGame.h"
 #include "play/model/SudokuTime.h"
@@ -164,6 +165,7 @@ void PageResult::OnShow(const UIParam& param) {
 
     runtime::Handle<PageResult> self(this);
     const bool ordinary = guide || source == PuzzleSource::Freshman || source == PuzzleSource::Ordinary;
+    normalGame_ = source != PuzzleSource::Daily && source != PuzzleSource::Activity;
     localized(newGameBtnTxt_, ordinary ? "New Game" : "Continue");
     if (ordinary) {
         newGameAction_ = [self] {
@@ -267,6 +269,8 @@ void PageResult::OnShowEnd() {
 }
 
 void PageResult::AddCoinStep(std::function<void()> done) {
+    // The fifth lifetime win opens the garden; each win after it earns sunshine.
+    GardenRewardForWin(neverResetWins(), normalGame_);
     const int coins = MgrResultReward::Instance().ResultLevelCoin;
     if (coins <= 0) {
         done();

@@ -67,6 +67,7 @@ private:
     runtime::Vec2 originPos_{};
     std::function<void()> newGameAction_;
     int rewardNextGame_ = 0;
+    bool normalGame_ = true;  // a daily or activity win leaves the garden's unlock animation out of the home queue
 };
 
 }  // namespace sudoku
