@@ -131,7 +131,7 @@ TEST_F(MgrDailyFixture, BoxesOpenAtTenTwentyAndTheWholeMonthOnce) {
     EXPECT_TRUE(D().ClaimBox(2026, 4, 2));
     Restart();
     for (int box = 0; box < 3; ++box) EXPECT_FALSE(D().ClaimBox(2026, 4, box)) << box;
-    EXPECT_EQ(store->getString(MgrDaily::GetMonthKey(2026, 4)), "111111111111111111111111111111" "0|111");
+    EXPECT_EQ(store->getString(MgrDaily::GetMonthKey(2026, 4)), std::string(30, '3') + "0|111");
 }
 
 TEST_F(MgrDailyFixture, TheWholeMonthFollowsItsLength) {
