@@ -265,11 +265,13 @@ void GameManager::StartDailyGame(int year, int month, int day, PageShown) {
     });
 }
 
-bool GameManager::ContinueDailyGame(int year, int month, int day, GameReady, PageShown) {
+bool GameManager::ContinueDailyGame(int year, int month, int day, GameReady onGameReady, PageShown) {
     SelectDaily(year, month, day);
-    if (!ShowSavedGame(false, " no saveData !", nullptr)) return false;
+    SudokuGame* g = ShowSavedGame(false, " no saveData !", nullptr);
+    if (!g) return false;
     MgrMemento::Instance().Load();
     MgrSaveGame::Instance().SaveGame();
+    if (onGameReady) onGameReady(*g);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "analytics/AnalyticsLogger.h"
 #include "daily/CtrPageDaily.h"
+#include "daily/PageCupRoom.h"
 #include "daily/PopQueue.h"
 #include "platform/AndroidPluginUtil.h"
 #include "play/model/SudokuGame.h"
@@ -314,12 +315,12 @@ TEST_F(PageMainTest, TheContinueButtonIsRefreshedWhenTheHomeTabComesBack) {
 
 TEST_F(PageMainTest, TapsLogTheirEventsBeforeActing) {
     std::vector<std::string> seen;
-    HomeLinks::OpenCupRoom = [&](CtrPageHome& from) {
-        EXPECT_EQ(&from, &home());
-        seen = names();
-    };
     ASSERT_TRUE(tapAndSettle("PageHome/Top/reward"));
-    EXPECT_EQ(seen, std::vector<std::string>{"C_A_HO"});
+    EXPECT_EQ(names(), std::vector<std::string>{"C_A_HO"});
+    ASSERT_NE(ui().FindPanel<PageCupRoom>(), nullptr);
+    EXPECT_TRUE(ui().FindPanel<PageCupRoom>()->panel()->activeInHierarchy());
+    ui().Back(UIParam(static_cast<BasePage*>(ui().FindPanel<PageCupRoom>())));
+    settle();
 
     events.clear();
     HomeLinks::ShowDifficultySelect = [&](CtrPageHome&) { seen = names(); };
