@@ -107,9 +107,16 @@ void CtrPageDaily::Show(const UIParam& param) {
     if (NeedUpdateUI) UpdateUI();
 }
 
+void CtrPageDaily::OnCrossDay() {
+    NeedUpdateUI = true;
+    // Open at midnight: today moves at once.
+    if (runtime::GameObject* root = page(); root && root->activeInHierarchy()) UpdateUI();
+}
+
 void CtrPageDaily::UpdateUI() {
     if (!inited) return;
     MgrDaily& daily = MgrDaily::Instance();
+    if (!daily.Today().sameDate(Today())) daily.Refresh();
     today_ = daily.Today();
     if (CtrDailySchedule* s = schedule_.get()) s->RefreshToday();
     NeedUpdateUI = false;

@@ -75,7 +75,7 @@ protected:
     void onDestroy() override;
 
 private:
-    void OnCrossDay() { NeedUpdateUI = true; }
+    void OnCrossDay();
     void OnDailySaveStateChanged(int year, int month, int day, DailyGameState state);
     void UpdateArrows(int index);
     void RecordLost(int year, int month, int day);

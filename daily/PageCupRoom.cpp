@@ -134,8 +134,9 @@ void PageCupRoom::LoadUI() {
         return;
     }
     content_ = content->handle();
+    // The row stays a plain template; every year row is a copy of it.
     template_ = row->handle();
-    rows_.push_back(row->addComponent<CtrCupGroup>());
+    row->setActive(false);
     if (!subscribed_) {
         MgrDaily::Instance().OnCompleteAllChallenge.add(runtime::Delegate<void(int, int)>::bind(this, &PageCupRoom::OnMonthComplete));
         AppEvents::CrossDay.add(runtime::Delegate<void()>::bind(this, &PageCupRoom::OnCrossDay));
@@ -163,11 +164,12 @@ void PageCupRoom::RebuildCups() {
     while (static_cast<int>(rows_.size()) < count) {
         runtime::GameObject* copy = templ->clone(content);
         copy->setName("CupGroup" + std::to_string(rows_.size()));
-        CtrCupGroup* group = copy->getComponent<CtrCupGroup>();
-        rows_.push_back(group ? group : copy->addComponent<CtrCupGroup>());
+        copy->setActive(true);
+        rows_.push_back(copy->addComponent<CtrCupGroup>());
     }
     for (int j = 0; j < static_cast<int>(rows_.size()); ++j) {
         rows_[j]->gameObject()->setActive(j < count);
+        rows_[j]->gameObject()->setAsLastSibling();
         if (j < count) rows_[j]->Init(this, daily.FirstYear() + j);
     }
     const float height = PAD_TOP + PAD_BOTTOM + count * ROW_HEIGHT + (count - 1) * ROW_SPACING;

@@ -41,7 +41,9 @@ public:
     void LightCup(int month);
     void RefreshLanguage();
     int Year = 0;
-    CtrRoomCup* Cup(int month) const { return month >= 1 && month <= 12 ? cups_[month - 1] : nullptr; }
+    CtrRoomCup* Cup(int month) const {
+        return month >= 1 && month <= static_cast<int>(cups_.size()) ? cups_[month - 1] : nullptr;
+    }
 
 private:
     PageCupRoom* page_ = nullptr;
