@@ -169,8 +169,10 @@ void CtrDailySchedule::SetValueBy(CtrCalender& calender, bool updateProgress) {
     shownMonth_ = calender.Month;
     PlaceBoxes();
     SetJindu(calender.Jindu, calender.CalSaveData, true);
-    if (updateProgress) UpdateBoxes(calender.Jindu, calender.CalSaveData);
-    else
+    // Boxes passed without their pop-up (a month brought into view) are paid all the same.
+    if (updateProgress) {
+        if (UpdateBoxes(calender.Jindu, calender.CalSaveData)) AddReward();
+    } else
         for (int i = 0; i < 3; ++i) ShowBox(i, calender.CalSaveData.boxStateArr[i] == DailyBoxState::Obtained);
     CompleteShowCup(false);
     SetDateText(calender.Year, calender.Month);
@@ -197,6 +199,7 @@ bool CtrDailySchedule::UpdateBoxes(int progress, DailyMonthData& data) {
     complete = progress >= totalDays;
     runtime::logInfo("SetComplete {}", complete);
     bool claimed = false;
+    int previous = -1;
     for (int i = 0; i < 3; ++i) {
         const int threshold = MgrDaily::BoxThreshold(shownYear_, shownMonth_, i);
         if (progress < threshold) {
@@ -208,6 +211,13 @@ bool CtrDailySchedule::UpdateBoxes(int progress, DailyMonthData& data) {
             // Stored before anything is paid or shown.
             if (MgrDaily::Instance().ClaimBox(shownYear_, shownMonth_, i)) {
                 data.boxStateArr[i] = DailyBoxState::Obtained;
+                // Two boxes reached at once: the earlier one is paid here, the later one by
+                // the caller (and shown in the pop-up).
+                if (previous >= 0) {
+                    unlockBoxIndexReward = previous;
+                    AddReward();
+                }
+                previous = i;
                 unlockBoxIndexReward = i;
                 claimed = true;
             }

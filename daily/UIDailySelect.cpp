@@ -67,12 +67,27 @@ void UIDailySelect::OnClickBubbleMask(runtime::GameObject* clicked) {
     source_ = {};
 }
 
+void UIDailySelect::PlayTransition(bool show, UIAction complete) {
+    if (show) {
+        SetUIActive(true);
+        PlayShowAnimation(std::move(complete));
+        return;
+    }
+    runtime::Handle<UIDailySelect> self(this);
+    PlayHideAnimation([self, complete] {
+        if (UIDailySelect* live = self.get()) live->SetUIActive(false);
+        if (complete) complete();
+    });
+}
+
 void UIDailySelect::PlayShowAnimation(UIAction complete) {
     runtime::GameObject* p = panel();
     if (!p) {
         if (complete) complete();
         return;
     }
+    p->setActive(true);
+    if (runtime::GameObject* mask = GetMask()) mask->setActive(true);
     SetPlayingAni(true);
     MgrInput::BlockInput(true);
     runtime::RectTransform& rt = p->rectTransform();

@@ -16,6 +16,7 @@ public:
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void OnClickBubbleMask(runtime::GameObject* clicked) override;
+    void PlayTransition(bool show, UIAction complete) override;
     void PlayShowAnimation(UIAction complete) override;
     void PlayHideAnimation(UIAction complete) override;
     void ApplyTheme(ThemeId theme) override;
