@@ -94,7 +94,8 @@ runtime::Image* CtrDailyCup::GetCupImage() {
 
 void CtrDailyCup::SetLockLook() {
     SetVisible(true);
-    if (runtime::Image* image = GetCupImage()) image->setColor(lockColor_daily);
+    // A cup not yet won shows faintly on the header.
+    if (runtime::Image* image = GetCupImage()) image->setColor(lockColor_daily.withAlpha(0.4f));
     Activate(gameObject()->findChild("Particle System"), false);
 }
 
@@ -286,7 +287,7 @@ void CtrDailySchedule::SetTheme(ThemeId theme) {
         tint(slider->findChild("Background"), t.dai_jindu_grey);
     }
     tint(fill_.get(), t.dai_jindu_blue);
-    tint(date_.get(), t.dai_Month);
+    tint(date_.get(), t.dai_selectedDay_Font);
     for (auto& box : boxes_)
         if (runtime::GameObject* o = box.get()) tint(o->findChild("Num"), t.sta_item_leftTxt);
 }

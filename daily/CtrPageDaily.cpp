@@ -376,10 +376,12 @@ void CtrPageDaily::SetTheme(ThemeId theme) {
     const ThemeColors& t = ThemeColors::Table();
     runtime::GameObject* root = page();
     tint(root, "bg", t.dai_bg, theme);
-    tint(root, "Top/UIPanel/Title", t.dai_tilteAndBtn, theme);
-    tint(root, "Top/UIPanel/reward/Image", t.dai_tilteAndBtn, theme);
-    tint(root, "Top/UIPanel/leftArrow/Image", t.dai_Arrow, theme);
-    tint(root, "Top/UIPanel/rightArrow/Image", t.dai_Arrow, theme);
+    // The header is the theme's own blue; its words and buttons are drawn light on it.
+    tint(root, "Top/bg", t.DC_Play, theme);
+    tint(root, "Top/UIPanel/Title", t.dai_selectedDay_Font, theme);
+    tint(root, "Top/UIPanel/reward/Image", t.dai_selectedDay_Font, theme);
+    tint(root, "Top/UIPanel/leftArrow/Image", t.dai_selectedDay_Font, theme);
+    tint(root, "Top/UIPanel/rightArrow/Image", t.dai_selectedDay_Font, theme);
     tint(root, "Bottom/PlayBtn", t.DC_Play, theme);
     tint(root, "Bottom/PlayBtn/Text", t.ContinueTxt, theme);
     if (runtime::GameObject* week = root ? root->find("Bottom/CalenderScroll/Week") : nullptr)

@@ -58,7 +58,9 @@ void CtrRoomCup::SetLockLook() {
     SetVisible(true);
     const ThemeColors& t = ThemeColors::Table();
     const float alpha = t.cup_lockAlpha[static_cast<int>(UIEnvironment::CurrentTheme())];
-    if (runtime::Image* image = GetCupImage()) image->setColor(lockColor_cupRoom.withAlpha(alpha));
+    // The grey form: the theme's grey under the room's lock colour.
+    const runtime::Color grey = ThemeColors::Get(t.dai_jindu_grey, UIEnvironment::CurrentTheme());
+    if (runtime::Image* image = GetCupImage()) image->setColor((grey * lockColor_cupRoom).withAlpha(alpha * 0.55f));
     if (runtime::GameObject* num = gameObject()->findChild("Num")) num->setActive(false);
 }
 
