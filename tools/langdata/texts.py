@@ -569,10 +569,10 @@ row("{0} {1}", "{1}年{0}", "{1}年{0}", "{1}년 {0}", "{0} {1}", "{0} {1}", "{0
 # month and day without a line break ({0} the short month, {1} the day)
 row("{0}\u00a0{1}", "{0}{1}日", "{0}{1}日", "{0} {1}일", "{1}\u00a0{0}", "{1}.\u00a0{0}", "{1}\u00a0{0}", "{1}\u00a0{0}",
     "{1}\u00a0{0}", "{1}\u00a0{0}", "{1}\u00a0{0}", "{1}\u00a0{0}", "{1}\u00a0{0}", "{1}\u00a0{0}", "{0}\u00a0{1}.", "{1}\u00a0{0}")
-row("Play Now", "立即开始", "今すぐプレイ", "지금 플레이", "Jouer", "Jetzt spielen", "Jugar ahora", "Jogar agora", "Gioca ora",
-    "Играть", "العب الآن", "เล่นเลย", "Chơi ngay", "Main sekarang", "Játék most", "Joacă acum")
+row("Play Now", "开始", "プレイ", "플레이", "Jouer", "Spielen", "Jugar", "Jogar", "Gioca",
+    "Играть", "العب الآن", "เล่นเลย", "Chơi ngay", "Main", "Játék", "Joacă")
 row("Completed", "已完成", "クリア済み", "완료", "Terminé", "Geschafft", "Completado", "Concluído", "Completato",
-    "Пройдено", "مكتمل", "สำเร็จแล้ว", "Đã hoàn thành", "Selesai", "Teljesítve", "Finalizat")
+    "Пройдено", "مكتمل", "สำเร็จ", "Xong", "Selesai", "Kész", "Gata")
 row("Trophy Room", "奖杯室", "トロフィールーム", "트로피 룸", "Salle des trophées", "Pokalzimmer", "Sala de trofeos",
     "Sala de troféus", "Sala dei trofei", "Зал трофеев", "غرفة الكؤوس", "ห้องถ้วยรางวัล", "Phòng cúp", "Ruang Trofi",
     "Trófeaterem", "Camera trofeelor")
