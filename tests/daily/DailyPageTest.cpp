@@ -4,6 +4,8 @@
 // Japanese and Arabic.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -19,6 +21,7 @@
 #include "play/model/SudokuGame.h"
 #include "play/services/GameLinks.h"
 #include "play/services/GameManager.h"
+#include "play/services/MgrPuzzleStore.h"
 #include "play/services/MgrSaveGame.h"
 #include "tests/ui/pages/PagesFixture.h"
 #include "ui/framework/PuzzleGamePool.h"
@@ -60,6 +63,12 @@ struct DailyPageTest : testpages::PagesFixture {
         };
         platform::AndroidPluginUtil::Reset();
         PuzzleGamePool::InitPools();
+        // The shipped bank's tables, as the configuration list loads them.
+        auto read = [](const char* name) {
+            std::ifstream in(testsupport::Harness::resourceDir() / "Configs" / "Local" / name);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        MgrPuzzleStore::Instance().LoadTables(read("idTable.json"), read("prefixTable.json"));
         // Registered in March 2026; the harness clock stands at 15 June 2026.
         MgrDaily::SetRegisterTimeIfAbsent(MyDateDtime{2026, 3, 2, 10, 0, 0});
         MgrDaily::Instance().Init(nullptr);
@@ -166,6 +175,9 @@ TEST_F(DailyPageTest, ThePuzzleOfADayIsTheSameOnEveryStart) {
     ASSERT_TRUE(h.runUntil([] { return GameManager::Instance().CurGame != nullptr; }, 300, "day 3 again"));
     EXPECT_EQ(GameManager::Instance().CurGame->Id(), first);
     EXPECT_EQ(GameManager::Instance().CurGame->CurSaveData.oriQus, board);
+    // A daily puzzle from the bank's daily groups; another date has its own.
+    EXPECT_GE(first / 100000 % 1000, 141) << first;
+    EXPECT_FALSE(h.hasError("Illegal ID"));
 }
 
 TEST_F(DailyPageTest, FutureDaysCannotBeChosenAndPastMonthsCanBePlayed) {
