@@ -74,6 +74,10 @@ void MgrDaily::Init(std::function<void()> callback) {
     SingletonBase::Init(std::move(callback));
 }
 
+MgrDaily::~MgrDaily() {
+    if (subscribed_) AppEvents::CrossDay.remove(runtime::Delegate<void()>::bind(this, &MgrDaily::Refresh));
+}
+
 void MgrDaily::Refresh() {
     today_ = GameLinks::Today ? GameLinks::Today() : runtime::Clock::localNow();
     LoadRegisterTime();

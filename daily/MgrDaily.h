@@ -63,6 +63,7 @@ public:
     // (year, month): every day of the month is complete; its cup is won.
     runtime::MulticastEvent<int, int> OnCompleteAllChallenge;
 
+    ~MgrDaily() override;
     void Init(std::function<void()> callback) override;
     // Today, the register time, the month count and new months' cups, read again.
     void Refresh();

@@ -12,6 +12,7 @@
 #include "analytics/MgrRegister.h"
 #include "common/MgrSound.h"
 #include "daily/MgrDaily.h"
+#include "daily/MgrDailyProgress.h"
 #include "net/MgrAnalyticsDot.h"
 #include "net/MgrNetworkTime.h"
 #include "net/MgrRemoteConf.h"
@@ -51,6 +52,7 @@ void WireLandedServices() {
         const runtime::DateTime now = runtime::Clock::localNow();
         MgrDaily::SetRegisterTimeIfAbsent(MyDateDtime{now.year, now.month, now.day, now.hour, now.minute, now.second});
         MgrDaily::Instance().Init(nullptr);
+        MgrDailyProgress::Instance().Init(nullptr);
     });
     fill(GameLinks::RecordDailyState, [](int year, int month, int day, SaveState state) {
         MgrDaily::Instance().SetDayState(year, month, day, state);
