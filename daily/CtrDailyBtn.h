@@ -1,6 +1,6 @@
 #pragma once
-// The daily-challenge card of the home page: its title, today's date and a play button. The home
-// page handles the tap.
+// The daily-challenge card of the home page: its title, today's month and day, and "Play Now"
+// or "Completed" for today's puzzle. The home page handles the tap.
 #include "runtime/core/Component.h"
 #include "ui/theme/ThemeId.h"
 
@@ -18,6 +18,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void OnLanguage(int) { RefreshDate(); }
     bool followingDays_ = false;
 };
 

@@ -13,6 +13,8 @@
 #include "analytics/AttributionEvents.h"
 #include "analytics/MgrRegister.h"
 #include "common/MgrSound.h"
+#include "daily/MgrDaily.h"
+#include "daily/MgrDailyProgress.h"
 #include "garden/GardenConf.h"
 #include "garden/GardenStartup.h"
 #include "net/MgrAnalyticsDot.h"
@@ -48,6 +50,17 @@ void WireLandedServices() {
     fill(StartupSteps::syncNetworkClock, [] { MgrNetworkTime::Instance().SyncTime(); });
     fill(StartupSteps::requestAdvertisingId, [] { AdvertisingId::Instance().Request(); });
     fill(StartupSteps::retryFirstEvents, [] { FirstEventLog::RetryFirstEvents(); });
+    // The daily calendar: the first start's time is kept, and it reads its records before the
+    // main page is built; the game flow's daily states are stored there.
+    fill(StartupSteps::recordRegisterTime, [] {
+        const runtime::DateTime now = runtime::Clock::localNow();
+        MgrDaily::SetRegisterTimeIfAbsent(MyDateDtime{now.year, now.month, now.day, now.hour, now.minute, now.second});
+        MgrDaily::Instance().Init(nullptr);
+        MgrDailyProgress::Instance().Init(nullptr);
+    });
+    fill(GameLinks::RecordDailyState, [](int year, int month, int day, SaveState state) {
+        MgrDaily::Instance().SetDayState(year, month, day, state);
+    });
     fill(StartupSteps::initSound, [] { MgrSound::Instance().Init(nullptr); });
     auto member = [](StartupSteps::Slot slot, const char* name, std::function<SingletonBase*()> make) {
         for (const auto& m : StartupSteps::extraMembers)

@@ -242,7 +242,12 @@ bool GameManager::ContinueSavedGame(GameReady onGameReady, PageShown onPageShown
 
 void GameManager::LoadDailyGame(int year, int month, int day, std::function<void(SudokuGame&)> then) {
     SelectDaily(year, month, day);
+    // A date has one puzzle: the pick follows the date, not the moment of the start.
+    const std::mt19937_64 running = random;
+    random.seed(static_cast<std::uint64_t>(year) * 10000u + static_cast<std::uint64_t>(month) * 100u +
+                static_cast<std::uint64_t>(day));
     const Pick pick = PickDailyIndex();
+    random = running;
     const auto difficulty = static_cast<Difficulty>(DifficultyOfPrefix(pick.prefix));
     PuzzleStore().LoadPuzzle(pick.fileNumber, difficulty, PuzzleSource::Daily, [=, this](PuzzleGameSetup setup) {
         SelectDaily(year, month, day);
@@ -265,11 +270,13 @@ void GameManager::StartDailyGame(int year, int month, int day, PageShown) {
     });
 }
 
-bool GameManager::ContinueDailyGame(int year, int month, int day, GameReady, PageShown) {
+bool GameManager::ContinueDailyGame(int year, int month, int day, GameReady onGameReady, PageShown) {
     SelectDaily(year, month, day);
-    if (!ShowSavedGame(false, " no saveData !", nullptr)) return false;
+    SudokuGame* g = ShowSavedGame(false, " no saveData !", nullptr);
+    if (!g) return false;
     MgrMemento::Instance().Load();
     MgrSaveGame::Instance().SaveGame();
+    if (onGameReady) onGameReady(*g);
     return true;
 }
 

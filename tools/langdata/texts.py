@@ -617,6 +617,92 @@ row("Claim", "领取", "受け取る", "받기", "Récupérer", "Abholen", "Recl
 row("Gift box", "礼盒", "ギフトボックス", "선물 상자", "Coffret cadeau", "Geschenkbox", "Caja de regalo", "Caixa de presente",
     "Scatola regalo", "Подарок", "صندوق الهدايا", "กล่องของขวัญ", "Hộp quà", "Kotak hadiah", "Ajándékdoboz", "Cutie cadou")
 row("x3", *["x3"] * 15)
+# daily challenge
+_DAILY_MONTHS = [
+    # English full, abbreviated; then full and abbreviated in zh, ja, ko, fr, de, es, pt, it, ru, ar, th, vi, id, hu, ro
+    ("January", "Jan"), ("February", "Feb"), ("March", "Mar"), ("April", "Apr"), ("May", None), ("June", "Jun"),
+    ("July", "Jul"), ("August", "Aug"), ("September", "Sept"), ("October", "Oct"), ("November", "Nov"), ("December", "Dec"),
+]
+_DAILY_FULL = {
+    "zh-CN": ["%d月" % m for m in range(1, 13)],
+    "ja": ["%d月" % m for m in range(1, 13)],
+    "ko": ["%d월" % m for m in range(1, 13)],
+    "fr": "janvier février mars avril mai juin juillet août septembre octobre novembre décembre".split(),
+    "de": "Januar Februar März April Mai Juni Juli August September Oktober November Dezember".split(),
+    "es": "enero febrero marzo abril mayo junio julio agosto septiembre octubre noviembre diciembre".split(),
+    "pt": "janeiro fevereiro março abril maio junho julho agosto setembro outubro novembro dezembro".split(),
+    "it": "gennaio febbraio marzo aprile maggio giugno luglio agosto settembre ottobre novembre dicembre".split(),
+    "ru": "Январь Февраль Март Апрель Май Июнь Июль Август Сентябрь Октябрь Ноябрь Декабрь".split(),
+    "ar": "يناير فبراير مارس أبريل مايو يونيو يوليو أغسطس سبتمبر أكتوبر نوفمبر ديسمبر".split(),
+    "th": "มกราคม กุมภาพันธ์ มีนาคม เมษายน พฤษภาคม มิถุนายน กรกฎาคม สิงหาคม กันยายน ตุลาคม พฤศจิกายน ธันวาคม".split(),
+    "vi": ["Tháng %d" % m for m in range(1, 13)],
+    "id": "Januari Februari Maret April Mei Juni Juli Agustus September Oktober November Desember".split(),
+    "hu": "január február március április május június július augusztus szeptember október november december".split(),
+    "ro": "ianuarie februarie martie aprilie mai iunie iulie august septembrie octombrie noiembrie decembrie".split(),
+}
+_DAILY_ABBR = {
+    "zh-CN": _DAILY_FULL["zh-CN"], "ja": _DAILY_FULL["ja"], "ko": _DAILY_FULL["ko"],
+    "fr": "janv. févr. mars avr. mai juin juil. août sept. oct. nov. déc.".split(),
+    "de": "Jan. Feb. März Apr. Mai Juni Juli Aug. Sept. Okt. Nov. Dez.".split(),
+    "es": "ene feb mar abr may jun jul ago sept oct nov dic".split(),
+    "pt": "jan fev mar abr mai jun jul ago set out nov dez".split(),
+    "it": "gen feb mar apr mag giu lug ago set ott nov dic".split(),
+    "ru": "янв. февр. март апр. май июнь июль авг. сент. окт. нояб. дек.".split(),
+    "ar": _DAILY_FULL["ar"],
+    "th": "ม.ค. ก.พ. มี.ค. เม.ย. พ.ค. มิ.ย. ก.ค. ส.ค. ก.ย. ต.ค. พ.ย. ธ.ค.".split(),
+    "vi": ["Th%d" % m for m in range(1, 13)],
+    "id": "Jan Feb Mar Apr Mei Jun Jul Agu Sep Okt Nov Des".split(),
+    "hu": "jan. febr. márc. ápr. máj. jún. júl. aug. szept. okt. nov. dec.".split(),
+    "ro": "ian. feb. mar. apr. mai iun. iul. aug. sept. oct. nov. dec.".split(),
+}
+for _i, (_full, _abbr) in enumerate(_DAILY_MONTHS):
+    row(_full, *[_DAILY_FULL[c][_i] for c in CODES])
+    if _abbr:
+        row(_abbr, *[_DAILY_ABBR[c][_i] for c in CODES])
+_DAILY_WEEK = {
+    "zh-CN": "日 一 二 三 四 五 六", "ja": "日 月 火 水 木 金 土", "ko": "일 월 화 수 목 금 토",
+    "fr": "dim. lun. mar. mer. jeu. ven. sam.", "de": "So Mo Di Mi Do Fr Sa", "es": "dom lun mar mié jue vie sáb",
+    "pt": "dom seg ter qua qui sex sáb", "it": "dom lun mar mer gio ven sab", "ru": "Вс Пн Вт Ср Чт Пт Сб",
+    "ar": "أحد اثنين ثلاثاء أربعاء خميس جمعة سبت", "th": "อา จ อ พ พฤ ศ ส", "vi": "CN T2 T3 T4 T5 T6 T7",
+    "id": "Min Sen Sel Rab Kam Jum Sab", "hu": "V H K Sze Cs P Szo", "ro": "dum lun mar mie joi vin sâm",
+}
+for _i, _day in enumerate(["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]):
+    row(_day, *[_DAILY_WEEK[c].split()[_i] for c in CODES])
+# month and year ({0} the month's name, {1} the year)
+row("{0} {1}", "{1}年{0}", "{1}年{0}", "{1}년 {0}", "{0} {1}", "{0} {1}", "{0} de {1}", "{0} de {1}", "{0} {1}",
+    "{0} {1}", "{0} {1}", "{0} {1}", "{0} {1}", "{0} {1}", "{1}. {0}", "{0} {1}")
+# month and day without a line break ({0} the short month, {1} the day)
+row("{0}\u00a0{1}", "{0}{1}日", "{0}{1}日", "{0} {1}일", "{1}\u00a0{0}", "{1}.\u00a0{0}", "{1}\u00a0{0}", "{1}\u00a0{0}",
+    "{1}\u00a0{0}", "{1}\u00a0{0}", "{1}\u00a0{0}", "{1}\u00a0{0}", "{1}\u00a0{0}", "{1}\u00a0{0}", "{0}\u00a0{1}.", "{1}\u00a0{0}")
+row("Play Now", "开始", "プレイ", "플레이", "Jouer", "Spielen", "Jugar", "Jogar", "Gioca",
+    "Играть", "العب الآن", "เล่นเลย", "Chơi ngay", "Main", "Játék", "Joacă")
+row("Completed", "已完成", "クリア済み", "완료", "Terminé", "Geschafft", "Completado", "Concluído", "Completato",
+    "Пройдено", "مكتمل", "สำเร็จ", "Xong", "Selesai", "Kész", "Gata")
+row("Trophy Room", "奖杯室", "トロフィールーム", "트로피 룸", "Salle des trophées", "Pokalzimmer", "Sala de trofeos",
+    "Sala de troféus", "Sala dei trofei", "Зал трофеев", "غرفة الكؤوس", "ห้องถ้วยรางวัล", "Phòng cúp", "Ruang Trofi",
+    "Trófeaterem", "Camera trofeelor")
+row("This day's puzzle is in progress", "这一天的谜题正在进行中", "この日のパズルはプレイ中です", "이 날의 퍼즐을 진행 중입니다",
+    "La grille de ce jour est en cours", "Das Rätsel dieses Tages läuft noch", "El sudoku de este día está en curso",
+    "O jogo deste dia está em andamento", "Il sudoku di questo giorno è in corso", "Головоломка этого дня не закончена",
+    "لغز هذا اليوم قيد اللعب", "ปริศนาของวันนี้ยังเล่นไม่จบ", "Câu đố của ngày này đang chơi dở",
+    "Teka-teki hari ini sedang berlangsung", "Ennek a napnak a rejtvénye folyamatban van", "Puzzle-ul acestei zile este în desfășurare")
+row("Resume", "继续", "再開", "이어하기", "Reprendre", "Fortsetzen", "Continuar", "Continuar", "Riprendi", "Продолжить",
+    "استئناف", "เล่นต่อ", "Tiếp tục", "Lanjutkan", "Folytatás", "Continuă")
+row("Auto Notes", "自动笔记", "自動メモ", "자동 메모", "Notes auto", "Auto-Notizen", "Notas automáticas", "Notas automáticas",
+    "Note automatiche", "Автозаметки", "ملاحظات تلقائية", "โน้ตอัตโนมัติ", "Ghi chú tự động", "Catatan otomatis",
+    "Automatikus jegyzetek", "Notițe automate")
+row("Collect", "领取", "受け取る", "받기", "Récupérer", "Einsammeln", "Recoger", "Coletar", "Raccogli", "Забрать",
+    "استلام", "รับ", "Nhận", "Ambil", "Begyűjtés", "Colectează")
+row("Collect x3", "领取 x3", "3倍受け取る", "3배 받기", "Récupérer x3", "x3 einsammeln", "Recoger x3", "Coletar x3",
+    "Raccogli x3", "Забрать x3", "استلام ×3", "รับ x3", "Nhận x3", "Ambil x3", "Begyűjtés x3", "Colectează x3")
+row("No video is available right now. Please try again later.", "暂时没有可播放的视频，请稍后再试。",
+    "現在再生できる動画がありません。しばらくしてからお試しください。", "지금은 볼 수 있는 동영상이 없습니다. 잠시 후 다시 시도해 주세요.",
+    "Aucune vidéo n'est disponible pour le moment. Réessayez plus tard.", "Gerade ist kein Video verfügbar. Bitte später erneut versuchen.",
+    "No hay ningún vídeo disponible ahora. Inténtalo más tarde.", "Nenhum vídeo disponível agora. Tente novamente mais tarde.",
+    "Nessun video disponibile al momento. Riprova più tardi.", "Сейчас нет доступного видео. Попробуйте позже.",
+    "لا يتوفر فيديو الآن. يُرجى المحاولة لاحقاً.", "ขณะนี้ไม่มีวิดีโอ โปรดลองอีกครั้งภายหลัง",
+    "Hiện không có video nào. Vui lòng thử lại sau.", "Tidak ada video saat ini. Coba lagi nanti.",
+    "Most nincs elérhető videó. Próbáld újra később.", "Nu este niciun videoclip disponibil acum. Încearcă mai târziu.")
 
 
 def main():

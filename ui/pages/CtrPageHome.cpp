@@ -5,6 +5,7 @@
 #include "daily/CtrDailyTask.h"
 #include "daily/CtrPageDaily.h"
 #include "daily/CtrPuzzleActiBtn.h"
+#include "daily/PageCupRoom.h"
 #include "daily/PopQueue.h"
 #include "engine/puzzle/BoardText.h"
 #include "play/debug/DebugLog.h"
@@ -279,8 +280,7 @@ void CtrPageHome::OnSettingClick() { UIManager::Instance().OpenPage<PageSetting>
 
 void CtrPageHome::OnRewardClick() {
     AnalyticsLogger::LogEvent("C_A_HO");
-    if (HomeLinks::OpenCupRoom) HomeLinks::OpenCupRoom(*this);
-    else HomeLinks::ShowNotAvailable("Trophy room");
+    UIManager::Instance().OpenPage<PageCupRoom>(UIParam(this), true, false, true);
 }
 
 void CtrPageHome::OnThemeClick() {

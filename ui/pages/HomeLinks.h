@@ -12,8 +12,6 @@ class CtrPageHome;
 struct HomeLinks {
     // The difficulty choice panel, given the home page.
     static inline std::function<void(CtrPageHome&)> ShowDifficultySelect;
-    // The trophy room page, given the home page.
-    static inline std::function<void(CtrPageHome&)> OpenCupRoom;
     // The store pop-up, shown after a frame.
     static inline std::function<void()> OpenStore;
 
@@ -25,7 +23,6 @@ struct HomeLinks {
     // Back to a build without those screens (tests).
     static void Reset() {
         ShowDifficultySelect = nullptr;
-        OpenCupRoom = nullptr;
         OpenStore = nullptr;
     }
 };

@@ -5,6 +5,7 @@
 
 #include "analytics/AnalyticsLogger.h"
 #include "daily/CtrPageDaily.h"
+#include "daily/PageCupRoom.h"
 #include "daily/PopQueue.h"
 #include "platform/AndroidPluginUtil.h"
 #include "play/model/SudokuGame.h"
@@ -314,13 +315,14 @@ TEST_F(PageMainTest, TheContinueButtonIsRefreshedWhenTheHomeTabComesBack) {
 }
 
 TEST_F(PageMainTest, TapsLogTheirEventsBeforeActing) {
+    PuzzleGamePool::InitPools();
     std::vector<std::string> seen;
-    HomeLinks::OpenCupRoom = [&](CtrPageHome& from) {
-        EXPECT_EQ(&from, &home());
-        seen = names();
-    };
     ASSERT_TRUE(tapAndSettle("PageHome/Top/reward"));
-    EXPECT_EQ(seen, std::vector<std::string>{"C_A_HO"});
+    EXPECT_EQ(names(), std::vector<std::string>{"C_A_HO"});
+    ASSERT_NE(ui().FindPanel<PageCupRoom>(), nullptr);
+    EXPECT_TRUE(ui().FindPanel<PageCupRoom>()->panel()->activeInHierarchy());
+    ui().Back(UIParam(static_cast<BasePage*>(ui().FindPanel<PageCupRoom>())));
+    settle();
 
     events.clear();
     HomeLinks::ShowDifficultySelect = [&](CtrPageHome&) { seen = names(); };
@@ -340,9 +342,11 @@ TEST_F(PageMainTest, TapsLogTheirEventsBeforeActing) {
     EXPECT_EQ(events[0].params, (std::vector<EventParam>{{"year", std::int64_t{today.year}},
                                                          {"month", std::int64_t{today.month}},
                                                          {"day", std::int64_t{today.day}}}));
-    // Without daily games the daily tab is where today's challenge leads.
-    EXPECT_EQ(main().CurPage(), main().ctrPageDaily());
-    ASSERT_TRUE(tapAndSettle("HomeTabs/Home"));
+    // Today's puzzle, never started, starts as today's daily game.
+    ASSERT_TRUE(h.runUntil([] { return GameManager::Instance().CurGame != nullptr; }, 300, "today's daily game"));
+    EXPECT_EQ(GameManager::Instance().CurGame->SourceID(), PuzzleSource::Daily);
+    EXPECT_EQ(GameManager::Instance().CurGame->CurSaveData.day, today.day);
+    GameManager::Instance().CloseCurrentGame();
 
     events.clear();
     ASSERT_TRUE(tapAndSettle("PageHome/Top/theme"));
@@ -371,7 +375,7 @@ TEST_F(PageMainTest, TapsLogTheirEventsBeforeActing) {
 }
 
 TEST_F(PageMainTest, TapsOnScreensThatAreNotThereYetSaySoInThePlayersLanguage) {
-    const char* taps[] = {"PageHome/Top/reward",          "PageHome/Top/PlayerCoinAdd", "PageHome/Bottom/NewGameBtn",
+    const char* taps[] = {"PageHome/Top/PlayerCoinAdd", "PageHome/Bottom/NewGameBtn",
                           "PageHome/Top/ShowTurnPlateButton", "PageHome/Center/ActivityBtn", "PageHome/Center/DailyTask"};
     for (const char* tap : taps) {
         SCOPED_TRACE(tap);
@@ -513,14 +517,20 @@ TEST_F(PageMainTest, TheDailyCardAndTabFollowTheDayChange) {
     day.day = 9;
     GameLinks::Today = [&] { return day; };
     AppEvents::CrossDay.raise();
-    EXPECT_EQ(driver->text(at("PageHome/Center/DailyChallenge/Date")), "2027-01-09");
+    EXPECT_EQ(driver->text(at("PageHome/Center/DailyChallenge/Date")), "Jan\u00a09");
     EXPECT_EQ(driver->text(at("PageHome/Center/DailyChallenge/Icon/Day")), "9");
+    EXPECT_EQ(driver->text(at("PageHome/Center/DailyChallenge/Play/Text")), "Play Now");
     ASSERT_TRUE(tapAndSettle("HomeTabs/Daily"));
-    EXPECT_EQ(driver->text(at("PageChallenge/Card/Date")), "2027-01-09");
-    day.day = 10;
+    EXPECT_EQ(driver->text(at("PageChallenge/Top/UIPanel/Date")), "January 2027");
+    EXPECT_EQ(main().ctrPageDaily()->SelectedDay().day, 9);
+    // Midnight into February while the tab is open: today moves at once.
+    day.month = 2;
+    day.day = 1;
     AppEvents::CrossDay.raise();
-    EXPECT_EQ(driver->text(at("PageChallenge/Card/Icon/Day")), "10");
-    EXPECT_EQ(driver->text(at("PageHome/Center/DailyChallenge/Date")), "2027-01-10");
+    EXPECT_EQ(driver->text(at("PageChallenge/Top/UIPanel/Date")), "February 2027");
+    EXPECT_EQ(main().ctrPageDaily()->SelectedDay().month, 2);
+    EXPECT_EQ(main().ctrPageDaily()->SelectedDay().day, 1);
+    EXPECT_EQ(driver->text(at("PageHome/Center/DailyChallenge/Date")), "Feb\u00a01");
 }
 
 TEST_F(PageMainTest, TheBackKeyAsksWhetherToQuit) {

@@ -1,0 +1,301 @@
+#include "daily/CtrDailySchedule.h"
+
+#include <algorithm>
+#include <string>
+
+#include "common/MgrSound.h"
+#include "daily/CtrCalender.h"
+#include "daily/CtrPageDaily.h"
+#include "daily/DailyLinks.h"
+#include "daily/PopDailyReward.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/log/Log.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
+#include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/Text.h"
+#include "ui/framework/UIEnvironment.h"
+#include "ui/framework/UIManager.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/theme/ThemeColors.h"
+
+namespace sudoku {
+
+namespace {
+
+// Each month's cup has a colour of its own.
+constexpr const char* MonthColours[12] = {"#5B8DEF", "#E86A92", "#4CB782", "#F2B33D", "#9B6BDF", "#3BB3C9",
+                                          "#F07A3C", "#D9534F", "#8BBF3F", "#C9853A", "#6A7BD8", "#2E9E8F"};
+
+runtime::Color Hex(const char* hex) {
+    auto byte = [&](int i) { return static_cast<std::uint8_t>(std::stoi(std::string(hex + 1 + 2 * i, 2), nullptr, 16)); };
+    return runtime::Color::fromBytes(byte(0), byte(1), byte(2));
+}
+
+void Activate(runtime::GameObject* o, bool on) {
+    if (o && o->activeSelf() != on) o->setActive(on);
+}
+
+}  // namespace
+
+// ---- cups
+
+void CtrCupBase::InitUI() {
+    static bool themed = false;
+    if (!themed) {
+        SetThemeColor(UIEnvironment::CurrentTheme());
+        themed = true;
+    }
+}
+
+void CtrCupBase::SetThemeColor(ThemeId theme) {
+    const ThemeColors& t = ThemeColors::Table();
+    lockColor_daily = ThemeColors::Get(t.cup_lockColor_daily, theme);
+    unLockColor_daily = ThemeColors::Get(t.cup_unLockColor_daily, theme);
+    lockColor_cupRoom = ThemeColors::Get(t.cup_lockColor_cupRoom, theme);
+    unLockColor_cupRoom = ThemeColors::Get(t.cup_unLockColor_cupRoom, theme);
+}
+
+runtime::Color CtrCupBase::CupColour(int month) const {
+    if (month < 1 || month > 12) month = 1;
+    return Hex(MonthColours[month - 1]);
+}
+
+void CtrCupBase::SetVisible(bool visible) {
+    runtime::CanvasGroup* group = gameObject()->getComponent<runtime::CanvasGroup>();
+    if (!group) group = gameObject()->addComponent<runtime::CanvasGroup>();
+    group->setAlpha(visible ? 1.0f : 0.0f);
+    group->setBlocksRaycasts(visible);
+}
+
+void CtrCupBase::SetState(CupState state) {
+    if (state == CupState::Hide) SetVisible(false);
+    else if (state == CupState::UnLock) {
+        SetVisible(true);
+        SetUnLock(false);
+    } else {
+        SetVisible(true);
+        SetLockLook();
+    }
+    State = state;
+}
+
+void CtrDailyCup::Init(int year, int month) {
+    Year = year;
+    Month = month;
+    InitUI();
+    SetLockLook();
+    State = CupState::Lock;
+}
+
+runtime::Image* CtrDailyCup::GetCupImage() {
+    runtime::GameObject* cup = gameObject()->findChild("Cup");
+    return cup ? cup->getComponent<runtime::Image>() : nullptr;
+}
+
+void CtrDailyCup::SetLockLook() {
+    SetVisible(true);
+    // A cup not yet won shows faintly on the header.
+    if (runtime::Image* image = GetCupImage()) image->setColor(lockColor_daily.withAlpha(0.4f));
+    Activate(gameObject()->findChild("Particle System"), false);
+}
+
+void CtrDailyCup::SetUnLock(bool animate) {
+    State = CupState::UnLock;
+    if (runtime::Image* image = GetCupImage()) image->setColor(CupColour(Month) * unLockColor_daily);
+    Activate(gameObject()->findChild("Particle System"), true);
+    if (animate) ++unlockAnimations_;
+}
+
+void CtrDailyCup::HideDust() { Activate(gameObject()->findChild("Dust"), false); }
+
+// ---- schedule
+
+void CtrDailySchedule::Init(CtrPageDaily* page) {
+    page_ = page;
+    runtime::GameObject* go = gameObject();
+    auto handle = [&](const char* path) {
+        runtime::GameObject* o = go->find(path);
+        if (!o) runtime::logError("CtrDailySchedule: no {}", path);
+        return o ? o->handle() : runtime::Handle<runtime::GameObject>();
+    };
+    date_ = handle("UIPanel/Date");
+    slider_ = handle("Down/slider");
+    fill_ = handle("Down/slider/Fill Area/Fill");
+    for (int i = 0; i < 3; ++i) boxes_[i] = handle(("Down/boxs/box" + std::to_string(i)).c_str());
+    if (runtime::GameObject* trophy = go->find("UIPanel/trophy")) {
+        CtrDailyCup* cup = trophy->getComponent<CtrDailyCup>();
+        if (!cup) cup = trophy->addComponent<CtrDailyCup>();
+        trophy_ = runtime::Handle<CtrDailyCup>(cup);
+    }
+    RefreshToday();
+}
+
+void CtrDailySchedule::RefreshToday() {
+    const runtime::DateTime& today = MgrDaily::Instance().Today();
+    if (CtrDailyCup* cup = trophy_.get()) cup->Init(today.year, today.month);
+}
+
+void CtrDailySchedule::PlaceBoxes() {
+    // Boxes stand where the bar reaches their day counts.
+    runtime::GameObject* slider = slider_.get();
+    const float width = slider ? slider->rectTransform().sizeDelta().x : 800.0f;
+    for (int i = 0; i < 3; ++i) {
+        runtime::GameObject* box = boxes_[i].get();
+        if (!box) continue;
+        const int threshold = i == 2 ? totalDays : (i == 0 ? MgrDaily::BOX_STEP_1 : MgrDaily::BOX_STEP_2);
+        box->rectTransform().setAnchoredPosition({width * (static_cast<float>(threshold) / totalDays - 0.5f), 0.0f});
+        if (runtime::GameObject* num = box->findChild("Num"))
+            if (auto* t = num->getComponent<runtime::Text>()) t->setText(std::to_string(threshold));
+    }
+}
+
+void CtrDailySchedule::ShowValue(float value) {
+    value_ = std::clamp(value, 0.0f, 1.0f);
+    runtime::GameObject* fill = fill_.get();
+    runtime::GameObject* slider = slider_.get();
+    if (!fill || !slider) return;
+    fill->rectTransform().setSizeDelta({slider->rectTransform().sizeDelta().x * value_, 0.0f});
+}
+
+void CtrDailySchedule::ShowBox(int box, bool open) {
+    runtime::GameObject* o = boxes_[box].get();
+    if (!o) return;
+    Activate(o->findChild("lihe1"), !open);
+    Activate(o->findChild("lihe2"), open);
+}
+
+void CtrDailySchedule::SetValueBy(CtrCalender& calender, bool updateProgress) {
+    totalDays = calender.TotalDays;
+    shownYear_ = calender.Year;
+    shownMonth_ = calender.Month;
+    PlaceBoxes();
+    SetJindu(calender.Jindu, calender.CalSaveData, true);
+    // Boxes passed without their pop-up (a month brought into view) are paid all the same.
+    if (updateProgress) {
+        if (UpdateBoxes(calender.Jindu, calender.CalSaveData)) AddReward();
+    } else
+        for (int i = 0; i < 3; ++i) ShowBox(i, calender.CalSaveData.boxStateArr[i] == DailyBoxState::Obtained);
+    CompleteShowCup(false);
+    SetDateText(calender.Year, calender.Month);
+    if (CtrDailyCup* cup = trophy_.get()) cup->Month = calender.Month;
+    if (CtrDailyCup* cup = trophy_.get(); cup && complete) cup->SetUnLock(false);
+}
+
+void CtrDailySchedule::SetJindu(int progress, const DailyMonthData& data, bool update) {
+    if (!update) return;
+    ShowValue(totalDays > 0 ? static_cast<float>(progress) / totalDays : 0.0f);
+    complete = progress >= totalDays;
+    for (int i = 0; i < 3; ++i) ShowBox(i, data.boxStateArr[i] == DailyBoxState::Obtained);
+}
+
+void CtrDailySchedule::AnimateJindu(int progress, DailyMonthData& data) {
+    ShowValue(totalDays > 0 ? static_cast<float>(progress) / totalDays : 0.0f);
+    if (UpdateBoxes(progress, data)) {
+        AddReward();
+        UIManager::Instance().OpenPop<PopDailyReward>(UIParam(static_cast<IDailyRewardOwner*>(this)));
+    }
+}
+
+bool CtrDailySchedule::UpdateBoxes(int progress, DailyMonthData& data) {
+    complete = progress >= totalDays;
+    runtime::logInfo("SetComplete {}", complete);
+    bool claimed = false;
+    int previous = -1;
+    for (int i = 0; i < 3; ++i) {
+        const int threshold = MgrDaily::BoxThreshold(shownYear_, shownMonth_, i);
+        if (progress < threshold) {
+            ShowBox(i, false);
+            continue;
+        }
+        if (data.boxStateArr[i] == DailyBoxState::None_Obtain) {
+            MgrSound::Instance().PlaySound("sound_dailyBox");
+            // Stored before anything is paid or shown.
+            if (MgrDaily::Instance().ClaimBox(shownYear_, shownMonth_, i)) {
+                data.boxStateArr[i] = DailyBoxState::Obtained;
+                // Two boxes reached at once: the earlier one is paid here, the later one by
+                // the caller (and shown in the pop-up).
+                if (previous >= 0) {
+                    unlockBoxIndexReward = previous;
+                    AddReward();
+                }
+                previous = i;
+                unlockBoxIndexReward = i;
+                claimed = true;
+            }
+        }
+        ShowBox(i, data.boxStateArr[i] == DailyBoxState::Obtained);
+    }
+    return claimed;
+}
+
+void CtrDailySchedule::CompleteShowCup(bool animate) {
+    runtime::logInfo("CompleteShowCup {}", complete);
+    CtrDailyCup* cup = trophy_.get();
+    if (!cup) return;
+    if (complete) {
+        if (animate) MgrSound::Instance().PlaySoundDelayed("sound_getcup", 0.05f);
+        cup->SetUnLock(animate);
+    } else {
+        cup->SetLockLook();
+        cup->State = CupState::Lock;
+    }
+}
+
+int CtrDailySchedule::GetHintRewardCount() const {
+    if (unlockBoxIndexReward < 0) {
+        runtime::logError("GetHintRewardCount");
+        return 0;
+    }
+    return rewardArr[unlockBoxIndexReward][0];
+}
+
+int CtrDailySchedule::GetAutoRewardCount() const {
+    if (unlockBoxIndexReward < 0) {
+        runtime::logError("GetAutoRewardCount");
+        return 0;
+    }
+    return rewardArr[unlockBoxIndexReward][1];
+}
+
+void CtrDailySchedule::AddReward() {
+    const int hints = GetHintRewardCount(), autos = GetAutoRewardCount();
+    if (hints <= 0 && autos <= 0) return;
+    if (DailyLinks::GrantTools) DailyLinks::GrantTools(hints, autos);
+    else runtime::logError("daily box reward not paid: no tool counts (hints {}, auto-notes {})", hints, autos);
+}
+
+void CtrDailySchedule::SetDateText(int year, int month) {
+    shownYear_ = year;
+    shownMonth_ = month < 1 || month > 12 ? 1 : month;
+    runtime::GameObject* date = date_.get();
+    if (auto* text = date ? date->getComponent<runtime::Text>() : nullptr)
+        LanguageManager::Instance().ApplyText(text, "{0} {1}", true, true,
+                                              {MgrDaily::GetLocalMonthName(shownMonth_, false), std::to_string(year)});
+}
+
+void CtrDailySchedule::RefreshLanguage() { SetDateText(shownYear_, shownMonth_); }
+
+void CtrDailySchedule::SetTheme(ThemeId theme) {
+    const ThemeColors& t = ThemeColors::Table();
+    CtrCupBase::SetThemeColor(theme);
+    if (CtrDailyCup* cup = trophy_.get()) cup->SetState(cup->State);
+    auto tint = [&](runtime::GameObject* o, const ThemeColorArray& entry) {
+        if (auto* g = o ? o->getComponent<runtime::Graphic>() : nullptr) g->setColor(ThemeColors::Get(entry, theme));
+    };
+    if (runtime::GameObject* slider = slider_.get()) {
+        tint(slider, t.dai_jindu_grey);
+        tint(slider->findChild("Background"), t.dai_jindu_grey);
+    }
+    tint(fill_.get(), t.dai_jindu_blue);
+    tint(date_.get(), t.dai_selectedDay_Font);
+    for (auto& box : boxes_)
+        if (runtime::GameObject* o = box.get()) tint(o->findChild("Num"), t.sta_item_leftTxt);
+}
+
+void CtrDailySchedule::HideDust() {
+    if (CtrDailyCup* cup = trophy_.get()) cup->HideDust();
+}
+
+runtime::Vec3 CtrDailySchedule::GetRewardTargetBtnPos() { return page_ ? page_->GetPlayBtnPos() : runtime::Vec3{}; }
+
+}  // namespace sudoku

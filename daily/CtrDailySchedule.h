@@ -1,0 +1,124 @@
+#pragma once
+// Above the daily calendar: the month title, the bar of completed days over the month's days,
+// the three reward boxes (10 days, 20 days, the whole month) and the month's trophy. A box is
+// stored as taken when it is reached, before its pop-up opens, so it pays once.
+#include <array>
+
+#include "daily/MgrDaily.h"
+#include "runtime/core/Component.h"
+#include "runtime/core/Handle.h"
+#include "runtime/core/Vector.h"
+#include "runtime/render/Color.h"
+#include "ui/theme/ThemeId.h"
+
+namespace runtime {
+class GameObject;
+class Image;
+}  // namespace runtime
+
+namespace sudoku {
+
+class CtrCalender;
+class CtrPageDaily;
+
+// Whoever opens the reward pop-up: where the items fly and what reacts when they land.
+class IDailyRewardOwner {
+public:
+    virtual ~IDailyRewardOwner() = default;
+    virtual runtime::Vec3 GetRewardTargetBtnPos() = 0;
+    virtual void PlayRewardTargetBtnAni() = 0;
+    virtual void DoWhenHidePopReward() = 0;
+    // After the reward was collected (the month's trophy lights up if it is complete).
+    virtual void OnRewardCollected() {}
+    virtual int HintCount() const = 0;
+    virtual int AutoCount() const = 0;
+    // Pays the reward once more (a watched video pays twice more).
+    virtual void AddReward() = 0;
+};
+
+enum class CupState { Lock = 0, UnLock = 1, Hide = 2 };
+
+// A cup picture: coloured when won, grey when not, invisible for a month still to come.
+class CtrCupBase : public runtime::Component {
+public:
+    int Year = 0, Month = 0;
+    CupState State = CupState::Lock;
+    void InitUI();
+    virtual void SetState(CupState state);
+    // The month's own colour when won; the grey form otherwise.
+    runtime::Color CupColour(int month) const;
+    static void SetThemeColor(ThemeId theme);
+    static inline runtime::Color lockColor_daily = runtime::Color::black(), unLockColor_daily = runtime::Color::white(),
+                                 lockColor_cupRoom = runtime::Color::black(), unLockColor_cupRoom = runtime::Color::white();
+
+protected:
+    virtual runtime::Image* GetCupImage() = 0;
+    virtual void SetLockLook() = 0;
+    virtual void SetUnLock(bool animate) = 0;
+    void SetVisible(bool visible);
+};
+
+class CtrDailyCup : public CtrCupBase {
+public:
+    void Init(int year, int month);
+    void SetUnLock(bool animate) override;
+    void SetLockLook() override;
+    void HideDust();
+    int UnlockAnimations() const { return unlockAnimations_; }
+
+protected:
+    runtime::Image* GetCupImage() override;
+
+private:
+    int unlockAnimations_ = 0;
+};
+
+class CtrDailySchedule : public runtime::Component, public IDailyRewardOwner {
+public:
+    static constexpr std::array<std::array<int, 2>, 3> rewardArr{{{1, 0}, {0, 1}, {1, 1}}};
+
+    void Init(CtrPageDaily* page);
+    void RefreshToday();
+    void SetValueBy(CtrCalender& calender, bool updateProgress);
+    void SetJindu(int progress, const DailyMonthData& data, bool update);
+    // Moves the bar; a box reached now is taken, paid and shown in the reward pop-up.
+    void AnimateJindu(int progress, DailyMonthData& data);
+    bool UpdateBoxes(int progress, DailyMonthData& data);
+    void CompleteShowCup(bool animate);
+    void SetDateText(int year, int month);
+    void RefreshLanguage();
+    void SetTheme(ThemeId theme);
+    void HideDust();
+
+    int GetHintRewardCount() const;
+    int GetAutoRewardCount() const;
+    float Value() const { return value_; }
+    int UnlockedBoxIndex() const { return unlockBoxIndexReward; }
+    CtrDailyCup* Trophy() const { return trophy_.get(); }
+
+    // IDailyRewardOwner
+    runtime::Vec3 GetRewardTargetBtnPos() override;
+    void PlayRewardTargetBtnAni() override {}
+    void DoWhenHidePopReward() override {}
+    void OnRewardCollected() override { CompleteShowCup(true); }
+    int HintCount() const override { return GetHintRewardCount(); }
+    int AutoCount() const override { return GetAutoRewardCount(); }
+    void AddReward() override;
+
+private:
+    void ShowValue(float value);
+    void PlaceBoxes();
+    void ShowBox(int box, bool open);
+
+    CtrPageDaily* page_ = nullptr;
+    runtime::Handle<runtime::GameObject> date_, fill_, slider_;
+    std::array<runtime::Handle<runtime::GameObject>, 3> boxes_;
+    runtime::Handle<CtrDailyCup> trophy_;
+    int totalDays = 31;
+    bool complete = false;
+    int unlockBoxIndexReward = -1;
+    int shownYear_ = 0, shownMonth_ = 1;
+    float value_ = 0.0f;
+};
+
+}  // namespace sudoku

@@ -1,0 +1,79 @@
+#pragma once
+// The trophy room: one row per year from the year before registration to this year, twelve
+// month cups each, coloured when the month was completed, grey when not, hidden for months to
+// come. Tapping a cup of a past or the current month opens that month on the daily tab.
+#include <vector>
+
+#include "daily/CtrDailySchedule.h"
+#include "runtime/core/Handle.h"
+#include "runtime/event/MulticastEvent.h"
+#include "ui/framework/BasePage.h"
+
+namespace runtime {
+class GameObject;
+class Text;
+}  // namespace runtime
+
+namespace sudoku {
+
+class PageCupRoom;
+
+class CtrRoomCup : public CtrCupBase {
+public:
+    static inline runtime::MulticastEvent<CtrRoomCup*> OnBackToDailyPage;
+    void Init(PageCupRoom* page, int year, int month, CupState state);
+    void SetUnLock(bool animate) override;
+    void SetLockLook() override;
+    void OnClick();
+    void RefreshLanguage();
+
+protected:
+    runtime::Image* GetCupImage() override;
+
+private:
+    PageCupRoom* page_ = nullptr;
+};
+
+class CtrCupGroup : public runtime::Component {
+public:
+    void Init(PageCupRoom* page, int year);
+    void SetRow(int rowIndex);
+    void LightCup(int month);
+    void RefreshLanguage();
+    int Year = 0;
+    CtrRoomCup* Cup(int month) const {
+        return month >= 1 && month <= static_cast<int>(cups_.size()) ? cups_[month - 1] : nullptr;
+    }
+
+private:
+    PageCupRoom* page_ = nullptr;
+    std::vector<CtrRoomCup*> cups_;
+};
+
+class PageCupRoom : public BasePage {
+public:
+    std::string GetTemplatePath() override { return "UI/PageCupRoom"; }
+    runtime::GameObject* GetBackBtn() override { return panel() ? panel()->find("Top/backBtn") : nullptr; }
+    void LoadUI() override;
+    void OnShow(const UIParam& param) override;
+    void ApplyTheme(ThemeId theme) override;
+    void ApplyLanguage(const std::string& language) override;
+
+    void RebuildCups();
+    void ScrollCupsToEnd();
+    void GoBackToDaily();
+    const std::vector<CtrCupGroup*>& Rows() const { return rows_; }
+
+protected:
+    void onDestroy() override;
+
+private:
+    void OnMonthComplete(int year, int month);
+    void OnCrossDay() { needUpdateCupUI_ = true; }
+    runtime::Handle<runtime::GameObject> template_, content_;
+    std::vector<CtrCupGroup*> rows_;
+    bool needUpdateCupUI_ = true;
+    bool subscribed_ = false;
+};
+
+}  // namespace sudoku

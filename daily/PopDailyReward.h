@@ -1,0 +1,47 @@
+#pragma once
+// The contents of a daily box just reached: hints and auto-notes, already paid when it opens.
+// Collect closes it (usable after 2 s); the video button pays the box twice more once a
+// rewarded video was watched to the end, and shows the tripled counts before closing.
+#include <functional>
+#include <vector>
+
+#include "ui/framework/BasePop.h"
+
+namespace sudoku {
+
+class IDailyRewardOwner;
+
+class PopDailyReward : public BasePop {
+public:
+    static constexpr float COLLECT_WAIT_TIME = 2.0f;
+    static constexpr int REWARD_TIMES = 3;
+    static constexpr const char* VIDEO_PLACEMENT = "VDT";
+
+    std::string GetTemplatePath() override { return "UI/PopDailyReward"; }
+    float MaskAlpha() override { return 0.6f; }
+    void LoadUI() override;
+    void OnShow(const UIParam& param) override;
+    void ApplyTheme(ThemeId theme) override;
+    void update() override;
+
+    void OnCollect();
+    void OnCollect3();
+    void AddRewardAniCompleteAction(std::function<void()> action) { onRewardAniComplete_.push_back(std::move(action)); }
+
+    int HintCount() const { return hintCount_; }
+    int AutoCount() const { return autoCount_; }
+    bool CollectBlocked() const { return blockCollectBtn_; }
+
+private:
+    void ShowCounts();
+    void Close();
+
+    IDailyRewardOwner* owner_ = nullptr;
+    int hintCount_ = 0, autoCount_ = 0;
+    bool blockCollectBtn_ = false;
+    float collectWait_ = 0.0f;
+    bool videoPending_ = false;
+    std::vector<std::function<void()>> onRewardAniComplete_;
+};
+
+}  // namespace sudoku

@@ -1,0 +1,418 @@
+// The daily tab as the player meets it: the calendar of the month, the play button's flows, the
+// medal on the way back from a won game, the boxes with their reward pop-up, the restart-or-resume
+// panel and the trophy room; on a fresh data folder with the clock set, in every theme and in
+// Japanese and Arabic.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "daily/CtrCalender.h"
+#include "daily/CtrDailySchedule.h"
+#include "daily/CtrPageDaily.h"
+#include "daily/DailyLinks.h"
+#include "daily/MgrDaily.h"
+#include "daily/PageCupRoom.h"
+#include "daily/PopDailyReward.h"
+#include "daily/UIDailySelect.h"
+#include "platform/AndroidPluginUtil.h"
+#include "play/model/SudokuGame.h"
+#include "play/services/GameLinks.h"
+#include "play/services/GameManager.h"
+#include "play/services/MgrPuzzleStore.h"
+#include "play/services/MgrSaveGame.h"
+#include "tests/ui/pages/PagesFixture.h"
+#include "ui/framework/PuzzleGamePool.h"
+#include "ui/language/BehavApplyLanguage.h"
+#include "ui/language/LanguageCodes.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/language/TextTable.h"
+#include "ui/pages/IGameResultPage.h"
+
+namespace sudoku {
+namespace {
+
+constexpr const char* Main = "UIRoot/CanvasPage/PageMain";
+std::string at(const std::string& child) { return std::string(Main) + "/" + child; }
+
+// The page after a finished game, as the result page shows it.
+class StandInResultPage : public BasePage, public IGameResultPage {
+public:
+    std::string GetTemplatePath() override { return "UI/PageHowToPlay"; }
+    std::shared_ptr<SudokuGame> FinishedGame() const override { return game; }
+    std::shared_ptr<SudokuGame> game;
+};
+
+struct DailyPageTest : testpages::PagesFixture {
+    int hintsPaid = 0, autosPaid = 0;
+    bool videoReady = true, videoWatched = true;
+
+    DailyPageTest() {
+        // Wired as the game wires it at start-up.
+        GameLinks::RecordDailyState = [](int y, int m, int d, SaveState s) { MgrDaily::Instance().SetDayState(y, m, d, s); };
+        DailyLinks::GrantTools = [this](int hints, int autos) {
+            hintsPaid += hints;
+            autosPaid += autos;
+        };
+        DailyLinks::RewardedVideoReady = [this] { return videoReady; };
+        DailyLinks::ShowRewardedVideo = [this](const std::string& placement, std::function<void(bool)> done) {
+            EXPECT_EQ(placement, "VDT");
+            done(videoWatched);
+        };
+        platform::AndroidPluginUtil::Reset();
+        PuzzleGamePool::InitPools();
+        // The shipped bank's tables, as the configuration list loads them.
+        auto read = [](const char* name) {
+            std::ifstream in(testsupport::Harness::resourceDir() / "Configs" / "Local" / name);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        MgrPuzzleStore::Instance().LoadTables(read("idTable.json"), read("prefixTable.json"));
+        // Registered in March 2026; the harness clock stands at 15 June 2026.
+        MgrDaily::SetRegisterTimeIfAbsent(MyDateDtime{2026, 3, 2, 10, 0, 0});
+        MgrDaily::Instance().Init(nullptr);
+        main().ctrPageDaily()->UpdateUI();
+    }
+    ~DailyPageTest() override {
+        CtrPageDaily::InvalidDate = false;
+        GameLinks::Reset();
+        DailyLinks::Reset();
+        platform::AndroidPluginUtil::Reset();
+    }
+    PageMain& main() { return *ui().FindPanel<PageMain>(); }
+    CtrPageDaily& daily() { return *main().ctrPageDaily(); }
+    CtrCalender& calender() { return *daily().CurCalender(); }
+    std::string selectPath() {
+        UIDailySelect* select = ui().FindPanel<UIDailySelect>();
+        return select && select->panel() ? select->panel()->path() : std::string("no select panel");
+    }
+    std::string popPath() {
+        PopDailyReward* pop = ui().FindPanel<PopDailyReward>();
+        return pop && pop->panel() ? pop->panel()->path() : std::string("no reward pop-up");
+    }
+    bool tapAndSettle(const std::string& path, double seconds = 0.6) {
+        const bool ok = driver->tap(path);
+        settle(seconds);
+        return ok;
+    }
+    // The cell of a day of the month on show.
+    std::string cell(int day) {
+        return at("PageChallenge/Bottom/CalenderScroll/Calender/Days/Day" +
+                  std::to_string(calender().firstDayOfWeek + day - 1));
+    }
+    bool shows(const std::string& path) {
+        runtime::GameObject* o = driver->find(path);
+        return o && o->activeInHierarchy();
+    }
+    void markWon(int y, int m, int from, int to) {
+        for (int d = from; d <= to; ++d) MgrDaily::Instance().SetDayState(y, m, d, DailyGameState::Complete);
+        MgrDaily::Instance().ToShowAni = false;
+        // As the page shows records that were there when it was built.
+        daily().UpdateUI();
+    }
+    // Plays the selected day's puzzle to a win (the play page's part), then comes back through
+    // the result page.
+    void winStartedGameAndComeBack() {
+        ASSERT_TRUE(h.runUntil([] { return GameManager::Instance().CurGame != nullptr; }, 300, "the daily game"));
+        ASSERT_EQ(GameManager::Instance().CurGame->SourceID(), PuzzleSource::Daily);
+        // What the result page keeps of the finished game (the game itself goes back to its pool).
+        auto game = std::make_shared<SudokuGame>(SudokuType::Nine);
+        game->CurSaveData = GameManager::Instance().CurGame->CurSaveData;
+        GameManager::Instance().FinishWonGame();
+        StandInResultPage& result = ui().OpenPage<StandInResultPage>({}, true, false, true);
+        result.game = game;
+        settle();
+        // The result page of a daily game leads back to the daily tab.
+        ui().ShowMainTab<CtrPageDaily>();
+        ui().Back(UIParam(static_cast<BasePage*>(&result)));
+        // Once the main page is back, the medal sets off.
+        h.runUntil([&] { return daily().MedalFlying() || !MgrDaily::Instance().ToShowAni; }, 120, "the medal");
+        EXPECT_EQ(ui().GetTopPage(), &main());
+    }
+};
+
+TEST_F(DailyPageTest, WinningTodayFromTheHomeCardMarksTheDayWhenTheMedalLands) {
+    EXPECT_EQ(driver->text(at("PageHome/Center/DailyChallenge/Play/Text")), "Play Now");
+    ASSERT_TRUE(tapAndSettle(at("PageHome/Center/DailyChallenge")));
+    winStartedGameAndComeBack();
+    // The medal is on its way: the day still looks unwon and taps wait.
+    EXPECT_EQ(daily().ResultAnimationsPlayed(), 1);
+    EXPECT_FALSE(MgrDaily::Instance().ToShowAni);
+    EXPECT_TRUE(daily().MedalFlying());
+    EXPECT_TRUE(MgrInput::block());
+    EXPECT_FALSE(shows(cell(15) + "/complete"));
+    settle(1.2);
+    EXPECT_FALSE(daily().MedalFlying());
+    EXPECT_FALSE(MgrInput::block());
+    EXPECT_TRUE(shows(cell(15) + "/complete"));
+    EXPECT_EQ(MgrDaily::Instance().GetDayState(2026, 6, 15), DailyGameState::Complete);
+    EXPECT_EQ(calender().Jindu, 1);
+    EXPECT_NEAR(daily().Schedule()->Value(), 1.0f / 30, 1e-4);
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Home")));
+    EXPECT_EQ(driver->text(at("PageHome/Center/DailyChallenge/Play/Text")), "Completed");
+    // Today done: the card leads to the daily tab instead of a new game.
+    ASSERT_TRUE(tapAndSettle(at("PageHome/Center/DailyChallenge")));
+    EXPECT_EQ(main().CurPage(), &daily());
+    EXPECT_FALSE(GameManager::Instance().CurGame);
+}
+
+TEST_F(DailyPageTest, ThePuzzleOfADayIsTheSameOnEveryStart) {
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    ASSERT_TRUE(tapAndSettle(cell(3)));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    ASSERT_TRUE(h.runUntil([] { return GameManager::Instance().CurGame != nullptr; }, 300, "day 3"));
+    const int first = GameManager::Instance().CurGame->Id();
+    const std::string board = GameManager::Instance().CurGame->CurSaveData.oriQus;
+    EXPECT_EQ(GameManager::Instance().CurGame->CurSaveData.day, 3);
+    GameManager::Instance().CloseCurrentGame();
+    // Another start of the same date, with another seed, gives the same puzzle.
+    GameManager::Instance().SetSeed(987654321);
+    MgrSaveGame::Instance().UseDailyKeys(2026, 6, 3);
+    runtime::KeyValueStore::current()->deleteKey(MgrSaveGame::BuildDailyKeys(2026, 6, 3).first);
+    MgrDaily::Instance().SetDayState(2026, 6, 3, DailyGameState::UnStart);
+    GameManager::Instance().StartDailyGame(2026, 6, 3);
+    ASSERT_TRUE(h.runUntil([] { return GameManager::Instance().CurGame != nullptr; }, 300, "day 3 again"));
+    EXPECT_EQ(GameManager::Instance().CurGame->Id(), first);
+    EXPECT_EQ(GameManager::Instance().CurGame->CurSaveData.oriQus, board);
+    // A daily puzzle from the bank's daily groups; another date has its own.
+    EXPECT_GE(first / 100000 % 1000, 141) << first;
+    EXPECT_FALSE(h.hasError("Illegal ID"));
+}
+
+TEST_F(DailyPageTest, FutureDaysCannotBeChosenAndPastMonthsCanBePlayed) {
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    EXPECT_EQ(daily().SelectedDay().day, 15);
+    ASSERT_TRUE(tapAndSettle(cell(16)));
+    EXPECT_EQ(daily().SelectedDay().day, 15) << "tomorrow";
+    ASSERT_TRUE(tapAndSettle(cell(2)));
+    EXPECT_EQ(daily().SelectedDay().day, 2);
+    // The current month hides the right arrow; months go back to January of the year before.
+    EXPECT_FALSE(shows(at("PageChallenge/Top/UIPanel/rightArrow")));
+    for (int i = 0; i < 17; ++i) ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/leftArrow"), 0.1));
+    EXPECT_EQ(calender().Year, 2025);
+    EXPECT_EQ(calender().Month, 1);
+    EXPECT_FALSE(shows(at("PageChallenge/Top/UIPanel/leftArrow")));
+    EXPECT_EQ(driver->text(at("PageChallenge/Top/UIPanel/Date")), "January 2025");
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/rightArrow"), 0.1));
+    // A past day is played and marks its own day.
+    ASSERT_TRUE(tapAndSettle(cell(28)));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    winStartedGameAndComeBack();
+    settle(1.2);
+    EXPECT_EQ(MgrDaily::Instance().GetDayState(2025, 2, 28), DailyGameState::Complete);
+    EXPECT_EQ(MgrDaily::Instance().GetDayState(2026, 6, 15), DailyGameState::UnStart);
+    EXPECT_EQ(calender().Month, 2);
+    EXPECT_TRUE(shows(cell(28) + "/complete"));
+}
+
+TEST_F(DailyPageTest, MonthsLayOutFromTheirFirstWeekday) {
+    struct Case {
+        int year, month, firstCell, days;
+    } cases[] = {{2026, 2, 0, 28}, {2026, 6, 1, 30}, {2025, 12, 1, 31}, {2026, 4, 3, 30}, {2026, 1, 4, 31},
+                 {2025, 8, 5, 31}, {2025, 11, 6, 30}, {2026, 5, 5, 31}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
+        daily().ShowDate(c.year, c.month, 1, true);
+        const auto& cells = calender().Cells();
+        ASSERT_EQ(cells.size(), 42u);
+        int used = 0;
+        for (int i = 0; i < 42; ++i) {
+            const bool inMonth = i >= c.firstCell && i < c.firstCell + c.days;
+            EXPECT_EQ(cells[i]->illegalDay, !inMonth) << i;
+            if (inMonth) {
+                EXPECT_EQ(cells[i]->Day, i - c.firstCell + 1);
+                ++used;
+            }
+        }
+        EXPECT_EQ(used, c.days);
+    }
+}
+
+TEST_F(DailyPageTest, TheTenthWinOpensTheBoxOnceAndAVideoTriplesIt) {
+    markWon(2026, 6, 1, 9);
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    EXPECT_FALSE(shows(at("PageChallenge/Top/Down/boxs/box0/lihe2")));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));  // the 15th, the latest open day
+    winStartedGameAndComeBack();
+    settle(1.2);
+    PopDailyReward* pop = ui().FindPanel<PopDailyReward>();
+    ASSERT_NE(pop, nullptr);
+    ASSERT_EQ(ui().GetTopPop(), pop);
+    EXPECT_EQ(hintsPaid, 1);
+    EXPECT_EQ(autosPaid, 0);
+    EXPECT_TRUE(shows(at("PageChallenge/Top/Down/boxs/box0/lihe2")));
+    EXPECT_EQ(MgrDaily::Instance().LoadMonth(2026, 6).boxStateArr[0], DailyBoxState::Obtained);
+    // Collect waits two seconds; a video closed early changes nothing.
+    EXPECT_TRUE(pop->CollectBlocked());
+    videoWatched = false;
+    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect2", 0.2));
+    EXPECT_EQ(ui().GetTopPop(), pop);
+    EXPECT_EQ(hintsPaid, 1);
+    videoWatched = true;
+    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect2"));
+    EXPECT_EQ(hintsPaid, 3);
+    EXPECT_EQ(autosPaid, 0);
+    EXPECT_EQ(ui().GetTopPop(), nullptr);
+    // Won again: the box is not paid twice, also after a restart of the records.
+    SingletonBase* daily_ = &MgrDaily::Instance();
+    (void)daily_;
+    MgrDaily::Instance().Refresh();
+    EXPECT_FALSE(MgrDaily::Instance().ClaimBox(2026, 6, 0));
+    ASSERT_TRUE(tapAndSettle(cell(15)));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    winStartedGameAndComeBack();
+    settle(1.2);
+    EXPECT_EQ(ui().GetTopPop(), nullptr);
+    EXPECT_EQ(hintsPaid, 3);
+}
+
+TEST_F(DailyPageTest, WithoutAVideoTheTripleButtonSaysSo) {
+    videoReady = false;
+    markWon(2026, 6, 1, 9);
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    winStartedGameAndComeBack();
+    settle(1.2);
+    ASSERT_NE(ui().GetTopPop(), nullptr);
+    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect2"));
+    ASSERT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 1u);
+    EXPECT_EQ(hintsPaid, 1);
+    settle(2.1);
+    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect"));
+    EXPECT_EQ(ui().GetTopPop(), nullptr);
+    EXPECT_EQ(hintsPaid, 1);
+}
+
+TEST_F(DailyPageTest, AStartedDayAsksToRestartOrResume) {
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    ASSERT_TRUE(tapAndSettle(cell(5)));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    ASSERT_TRUE(h.runUntil([] { return GameManager::Instance().CurGame != nullptr; }, 300, "day 5"));
+    GameManager::Instance().CurGame->SetMistakes(2);
+    MgrSaveGame::Instance().SaveGame();
+    GameManager::Instance().CurGame.reset();
+    EXPECT_EQ(MgrDaily::Instance().GetDayState(2026, 6, 5), DailyGameState::UnComplete_Normal);
+    EXPECT_TRUE(shows(cell(5) + "/circle") || calender().CurSelectedDay->Day == 5);
+
+    // Outside the panel: closed, nothing starts.
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    ASSERT_NE(ui().GetThrowaway(), nullptr);
+    driver->tapAt({270, 800});
+    settle();
+    EXPECT_EQ(ui().GetThrowaway(), nullptr);
+    EXPECT_FALSE(shows(selectPath()));
+    EXPECT_FALSE(GameManager::Instance().CurGame);
+
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    ASSERT_TRUE(tapAndSettle(selectPath() + "/bg/Resume"));
+    ASSERT_TRUE(GameManager::Instance().CurGame);
+    EXPECT_EQ(GameManager::Instance().CurGame->Mistakes(), 2);
+    GameManager::Instance().CurGame.reset();
+
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    ASSERT_TRUE(tapAndSettle(selectPath() + "/bg/Restart"));
+    ASSERT_TRUE(GameManager::Instance().CurGame);
+    EXPECT_EQ(GameManager::Instance().CurGame->Mistakes(), 0);
+    EXPECT_EQ(GameManager::Instance().CurGame->CurSaveData.day, 5);
+}
+
+TEST_F(DailyPageTest, TheLastMissingDayWinsTheCupShownInTheTrophyRoom) {
+    markWon(2025, 4, 1, 30);
+    markWon(2026, 5, 1, 30);
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    daily().ShowDate(2026, 5, 31, true);
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    winStartedGameAndComeBack();
+    settle(1.2);
+    EXPECT_TRUE(MgrDaily::Instance().HasCup(2026, 5));
+    EXPECT_TRUE(MgrDaily::Instance().HasCup(2025, 4));
+    EXPECT_FALSE(MgrDaily::Instance().HasCup(2026, 4));
+    // The month's last box was reached with this win: one hint and one auto-note.
+    EXPECT_EQ(hintsPaid, 1 + 0 + 1);
+    EXPECT_EQ(autosPaid, 0 + 1 + 1);
+    settle(2.1);
+    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect"));
+    EXPECT_EQ(daily().Schedule()->Trophy()->State, CupState::UnLock);
+
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/reward")));
+    PageCupRoom* room = ui().FindPanel<PageCupRoom>();
+    ASSERT_NE(room, nullptr);
+    ASSERT_EQ(room->Rows().size(), 2u);
+    CtrCupGroup* y2025 = room->Rows()[0];
+    CtrCupGroup* y2026 = room->Rows()[1];
+    EXPECT_EQ(y2025->Year, 2025);
+    EXPECT_EQ(y2025->Cup(4)->State, CupState::UnLock);
+    EXPECT_EQ(y2025->Cup(5)->State, CupState::Lock);
+    EXPECT_EQ(y2026->Cup(5)->State, CupState::UnLock);
+    EXPECT_EQ(y2026->Cup(6)->State, CupState::Lock);
+    EXPECT_EQ(y2026->Cup(7)->State, CupState::Hide);
+    // A cup to come does nothing; a past month's cup opens that month on the daily tab.
+    y2026->Cup(9)->OnClick();
+    settle();
+    EXPECT_EQ(ui().GetTopPage(), room);
+    y2025->Cup(4)->OnClick();
+    settle();
+    EXPECT_EQ(main().CurPage(), &daily());
+    EXPECT_EQ(calender().Year, 2025);
+    EXPECT_EQ(calender().Month, 4);
+    EXPECT_EQ(daily().SelectedDay().day, 15);
+}
+
+TEST_F(DailyPageTest, PicturesInEveryThemeAndInJapaneseAndArabic) {
+    markWon(2026, 6, 1, 4);
+    markWon(2026, 6, 6, 11);
+    MgrDaily::Instance().ClaimBox(2026, 6, 0);
+    markWon(2025, 3, 1, 31);
+    markWon(2026, 2, 1, 28);
+    MgrDaily::Instance().SetDayState(2026, 6, 13, DailyGameState::UnComplete_Normal);
+    auto shootAll = [&](const std::string& suffix) {
+        ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+        daily().UpdateUI();
+        settle(0.3);
+        shoot("daily_month_" + suffix);
+        daily().ShowDate(2026, 3, 1, true);
+        settle(0.3);
+        shoot("daily_start_of_month_" + suffix);
+        daily().UpdateUI();
+        ASSERT_TRUE(tapAndSettle(cell(13)));
+        ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+        shoot("daily_select_" + suffix);
+        driver->tapAt({270, 800});
+        settle();
+        CtrDailySchedule* schedule = daily().Schedule();
+        ui().OpenPop<PopDailyReward>(UIParam(static_cast<IDailyRewardOwner*>(schedule)));
+        settle(2.5);
+        shoot("daily_reward_" + suffix);
+        ui().ClosePop<PopDailyReward>({}, true);
+        settle();
+        ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/reward")));
+        shoot("daily_cuproom_" + suffix);
+        ui().Back(UIParam(static_cast<BasePage*>(ui().FindPanel<PageCupRoom>())));
+        settle();
+    };
+    for (auto [theme, name] : {std::pair{ThemeId::Day, "Day"}, std::pair{ThemeId::Night, "Night"}, std::pair{ThemeId::Eye, "Eye"}}) {
+        SCOPED_TRACE(name);
+        ui().ChangeThemeAll(theme);
+        settle(0.3);
+        shootAll(name);
+    }
+    ui().ChangeThemeAll(ThemeId::Day);
+    LanguageManager::Instance().Init(nullptr);
+    LanguageManager::Instance().BindToInterface();
+    h.step(2);
+    for (auto [number, code] : {std::pair{22, "ja"}, std::pair{1, "ar"}}) {
+        SCOPED_TRACE(code);
+        LanguageManager::Instance().SwitchLanguage(number, nullptr);
+        ASSERT_TRUE(driver->waitUntil([&] { return LanguageManager::Instance().CurrentCode() == code; }, 3.0, code));
+        main().ChangeLanguage(code);
+        settle(0.3);
+        shootAll(code);
+    }
+    LanguageCodes::Clear();
+    TextTable::Clear();
+    BehavApplyLanguage::SetTranslator(nullptr);
+}
+
+}  // namespace
+}  // namespace sudoku
