@@ -1,5 +1,6 @@
 #include "ads/AdPlaces.h"
 
+#include "daily/DailyLinks.h"
 #include "play/popups/CorePlayLinks.h"
 
 #include "ads/MgrAdCutscene.h"
@@ -71,6 +72,15 @@ void WireAdServices() {
     fill(SdkBootstrap::hooks.adConsent, [](bool consent) { MgrAdSdk::SetConsent(consent); });
     fill(SdkBootstrap::hooks.applyAdPrivacyMeta, [] { MgrAdSdk::SetAudienceFlags(); });
     fill(RewardToolOffer::rewardedVideoReady, [] { return AdPlaces::VideoReady(); });
+    fill(DailyLinks::RewardedVideoReady, [] { return AdPlaces::VideoReady(); });
+    fill(DailyLinks::ShowRewardedVideo, [](const std::string& placement, std::function<void(bool)> done) {
+        auto watched = std::make_shared<bool>(false);
+        AdPlaces::ShowRewardedVideo(
+            placement, [watched] { *watched = true; },
+            [watched, done] {
+                if (done) done(*watched);
+            });
+    });
     // The pop-ups and the result page around a game.
     fill(AroundGameServices::SetBannerShown, [](bool shown) { AdPlaces::SetBannerShown(shown); });
     fill(AroundGameServices::PlayRewardVideo,
@@ -98,6 +108,7 @@ void ResetAdServices() {
     MgrBanner::ResetStatics();
     MgrAdRules::ResetStatics();
     AroundGameServices::Reset();
+    DailyLinks::Reset();
     MgrAdRevenue::analyticsReady = nullptr;
     MgrAppFly::Reset();
     platform::AdMediationSdk::Reset();

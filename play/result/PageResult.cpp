@@ -27,6 +27,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/pages/HomeLinks.h"
+#include "ui/pages/PageMain.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -178,11 +179,18 @@ void PageResult::OnShow(const UIParam& param) {
         newGameAction_ = [self] {
             PageResult* live = self.get();
             if (!live) return;
-            if (!CtrPageDaily::InvalidDate) {
-                GameAnalytics::LogGameEvent("WI_C", live->CurGame.get());
-                OnDailyBack.raise(live->CurGame);
+            const bool toDaily = !CtrPageDaily::InvalidDate;
+            std::shared_ptr<SudokuGame> game = live->CurGame;
+            if (toDaily) {
+                GameAnalytics::LogGameEvent("WI_C", game.get());
+                OnDailyBack.raise(game);
             }
             live->BasePage::OnHomeBtnClick(nullptr);
+            // Back on the daily tab with the won day selected; its medal flies when the tab settles.
+            if (PageMain* main = toDaily ? UIManager::Instance().FindPanel<PageMain>() : nullptr) {
+                main->GoToDailyTab();
+                if (CtrPageDaily* daily = main->ctrPageDaily()) daily->AutoSelect(game.get());
+            }
         };
     } else {
         newGameAction_ = [self] {

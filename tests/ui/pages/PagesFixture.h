@@ -2,7 +2,9 @@
 // A headless game with the interface root, the settings read from a fresh store, the managers
 // ticking and the main page open: the pages of the home screen are opened on top of it.
 #include "play/services/MgrSetting.h"
+#include "daily/MgrDaily.h"
 #include "runtime/store/KeyValueStore.h"
+#include "runtime/time/Clock.h"
 #include "runtime/template/Templates.h"
 #include "tests/support/Driver.h"
 #include "tests/support/Harness.h"
@@ -33,6 +35,9 @@ struct PagesFixture : ::testing::Test {
         h.engine().addFrameHook(runtime::FramePhase::AfterLateUpdate, "managers-late", [] { SingletonBase::LateTickAll(); });
         root = runtime::Templates::main().instantiate("UI/UIRoot", h.scene());
         UIEnvironment::Reset();
+        // What start-up records on every start, before any page reads it.
+        const auto now = runtime::Clock::localNow();
+        MgrDaily::SetRegisterTimeIfAbsent(MyDateDtime{now.year, now.month, now.day, now.hour, now.minute, now.second});
         MgrSetting::Instance().Init(nullptr);
         MgrSetting::Instance().BindToInterface();
         UIManager& ui = UIManager::Instance();
