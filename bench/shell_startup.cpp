@@ -148,4 +148,14 @@ void BM_MainPageIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainPageIdleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
+// The same frame drawn whole, as after a resize or when the window was uncovered.
+void BM_MainPageFullRedraw(benchmark::State& state) {
+    MainPageRun run;
+    for (auto _ : state) {
+        run.presenter->redrawWhole();
+        run.frame();
+    }
+}
+BENCHMARK(BM_MainPageFullRedraw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 }  // namespace

@@ -29,6 +29,8 @@ public:
     bool fellBack() const { return fellBack_; }
     Renderer& renderer() { return *renderer_; }
     void setClearColor(const Color& color) { clear_ = color; }
+    // The next frame draws the whole picture even when nothing changed.
+    void redrawWhole() { scene_->invalidate(); }
 
     PresenterSignals pollEvents(InputQueue& input) override;
     void present(Engine& engine) override;
