@@ -1,10 +1,12 @@
 // Cold start: from the program's first object to the first interactive main page, headless
 // with offscreen rendering, on a device where the player agreed before (the loading page goes
 // straight to the start-up queue). Each round starts from a fresh data folder.
+// Then frames on that main page at 540 x 960: one where nothing moves, and one drawn whole.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/MgrUMP.h"
@@ -101,5 +103,59 @@ void BM_ColdStartToMainPage(benchmark::State& state) {
     runtime::Clock::useSystemTime();
 }
 BENCHMARK(BM_ColdStartToMainPage)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A started game resting on its main page (agreement stored, fresh data folder).
+struct MainPageRun {
+    std::filesystem::path root = std::filesystem::temp_directory_path() / "sudoku-bench-mainpage";
+    std::unique_ptr<runtime::SdlPresenter> presenter = runtime::SdlPresenter::create(true);
+    std::unique_ptr<runtime::Host> host;
+
+    MainPageRun() {
+        runtime::Clock::setTestTime(runtime::Clock::fromUtc(2026, 6, 15, 9, 0, 0));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        {
+            runtime::KeyValueStore seed(runtime::KeyValueStore::fileIn(root));
+            seed.setInt(PrivacyConsent::Key_Privacy, 1);
+            seed.setInt(platform::MgrUMP::Key_Consent, 1);
+        }
+        runtime::CommandLine options;
+        options.headless = true;
+        options.dataDir = root.string();
+        resetShell();
+        host = std::make_unique<runtime::Host>(options, runtime::Settings());
+        host->setPresenter(presenter.get());
+        Main::Create(host->engine());
+        for (int n = 0; !mainPageInteractive() && n < 2000; ++n) frame();
+        for (int n = 0; n < 120; ++n) frame();  // entrance animations end
+    }
+    ~MainPageRun() {
+        resetShell();
+        host->setPresenter(nullptr);
+        host.reset();
+        std::filesystem::remove_all(root);
+        runtime::Clock::useSystemTime();
+    }
+    void frame() {
+        host->engine().step();
+        presenter->present(host->engine());
+    }
+};
+
+void BM_MainPageIdleFrame(benchmark::State& state) {
+    MainPageRun run;
+    for (auto _ : state) run.frame();
+}
+BENCHMARK(BM_MainPageIdleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The same frame drawn whole, as after a resize or when the window was uncovered.
+void BM_MainPageFullRedraw(benchmark::State& state) {
+    MainPageRun run;
+    for (auto _ : state) {
+        run.presenter->redrawWhole();
+        run.frame();
+    }
+}
+BENCHMARK(BM_MainPageFullRedraw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace

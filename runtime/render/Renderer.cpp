@@ -105,7 +105,7 @@ bool flat(const SDL_Vertex* v, const int* t) {
 // texture rectangle is upright too (u grows with x, v with y), in one colour: what a glyph or
 // a simple image is. Fills the screen rectangle, the texture rectangle in whole texels and the
 // colour.
-bool uprightQuad(const SDL_Vertex* v, const int* t, int texW, int texH, SDL_FRect& dst, SDL_Rect& src, SDL_Color& color) {
+bool uprightQuad(const SDL_Vertex* v, const int* t, int texW, int texH, SDL_Rect& dst, SDL_Rect& src, SDL_Color& color) {
     const SDL_Vertex* q[6];
     for (int k = 0; k < 6; ++k) q[k] = &v[t[k]];
     const auto sameColor = [](const SDL_Color& a, const SDL_Color& b) {
@@ -150,7 +150,21 @@ bool uprightQuad(const SDL_Vertex* v, const int* t, int texW, int texH, SDL_FRec
     src = {static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
            static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
     if (src.w <= 0 || src.h <= 0) return false;
-    dst = {x0, y0, x1 - x0, y1 - y0};
+    // Each edge is rounded on its own (not the corner and the size), so pieces that share an
+    // edge, like the parts of a sliced picture, meet on the same pixel line: no seam, no overlap.
+    // That covers the pixels whose centres lie inside, as triangles do; a piece at least half a
+    // pixel wide keeps one pixel (a thin glyph stroke does not vanish).
+    const auto edge = [](float a) { return static_cast<int>(std::floor(a + 0.5f)); };
+    int ex0 = edge(x0), ex1 = edge(x1), ey0 = edge(y0), ey1 = edge(y1);
+    if (ex1 == ex0 && x1 - x0 >= 0.5f) {
+        ex0 = edge((x0 + x1) * 0.5f - 0.5f);  // the pixel under the piece's middle
+        ex1 = ex0 + 1;
+    }
+    if (ey1 == ey0 && y1 - y0 >= 0.5f) {
+        ey0 = edge((y0 + y1) * 0.5f - 0.5f);
+        ey1 = ey0 + 1;
+    }
+    dst = {ex0, ey0, ex1 - ex0, ey1 - ey0};
     color = q[0]->color;
     return true;
 }
@@ -453,7 +467,7 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices
     };
     int t = 0;
     for (; t + 6 <= indexCount; t += 6) {
-        SDL_FRect dst;
+        SDL_Rect dst;
         SDL_Rect src;
         SDL_Color c;
         if (!uprightQuad(vertices, indices + t, texW, texH, dst, src, c)) {
@@ -463,9 +477,10 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices
             continue;
         }
         flushTriangles();
+        if (dst.w <= 0 || dst.h <= 0) continue;  // narrower than half a pixel: covers no pixel centre
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
-        if (SDL_RenderCopyF(renderer_, texture, &src, &dst) != 0) logError("picture copy failed: {}", SDL_GetError());
+        if (SDL_RenderCopy(renderer_, texture, &src, &dst) != 0) logError("picture copy failed: {}", SDL_GetError());
     }
     for (; t + 3 <= indexCount; t += 3)
         if (!flat(vertices, indices + t)) safeIndices_.insert(safeIndices_.end(), indices + t, indices + t + 3);

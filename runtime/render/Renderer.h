@@ -74,6 +74,8 @@ public:
 
     // Counters for tests and benchmarks: draw calls and triangles since the last clear().
     int drawCalls() const { return drawCalls_; }
+    // Changes when the picture it draws on is replaced (a resized offscreen surface).
+    std::uint64_t id() const { return id_; }
     int triangles() const { return triangles_; }
 
 private:

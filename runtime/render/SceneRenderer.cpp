@@ -3,6 +3,8 @@
 #include "runtime/screen/Screen.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 
 #include "runtime/core/GameObject.h"
@@ -37,20 +39,58 @@ void ringOffsets(float w, Vec2 shift, std::vector<Vec2>& out) {
 
 }  // namespace
 
-void SceneRenderer::render(Scene& scene, const Color& clearColor) {
+bool SceneRenderer::render(Scene& scene, const Color& clearColor) {
     const long long before = Graphic::totalRebuilds();
     // A picture of the Screen's whole window with a narrower screen in it: pillarbox, the
     // interface in the middle and the backdrop beside it.
     const bool boxed = renderer_->width() == Screen::windowWidth() && renderer_->height() == Screen::windowHeight() &&
                        Screen::width() < renderer_->width();
+    DrawList::build(scene, items_);
+    // Meshes are made (or rebuilt) here, once a frame, so a rebuild counts as a change.
+    meshes_.clear();
+    for (const DrawItem& item : items_) meshes_.push_back(&item.graphic->mesh());
+    lastRebuilds_ = Graphic::totalRebuilds() - before;
+    describe(clearColor, boxed, next_);
+    if (valid_ && renderer_->id() == rendererShown_ && Graphic::totalRebuilds() == rebuildsShown_ && next_ == shown_)
+        return false;
+
     renderer_->clear(boxed ? Screen::backdrop() : clearColor);
     if (boxed) renderer_->setViewport(SDL_Rect{Screen::offsetX(), 0, Screen::width(), Screen::height()});
     height_ = static_cast<float>(boxed ? Screen::height() : renderer_->height());
-    DrawList::build(scene, items_);
-    for (const DrawItem& item : items_) drawItem(item);
+    for (std::size_t i = 0; i < items_.size(); ++i) drawItem(items_[i], *meshes_[i]);
     flush();
     if (boxed) renderer_->setViewport(std::nullopt);
-    lastRebuilds_ = Graphic::totalRebuilds() - before;
+    shown_.swap(next_);
+    rebuildsShown_ = Graphic::totalRebuilds();
+    rendererShown_ = renderer_->id();
+    valid_ = true;
+    return true;
+}
+
+// Everything the picture depends on besides the meshes' contents, as numbers to compare.
+void SceneRenderer::describe(const Color& clearColor, bool boxed, std::vector<std::uint64_t>& out) const {
+    out.clear();
+    const auto bits = [](float f) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)); };
+    const auto ptr = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
+    const auto colour = [&](const Color& c) {
+        out.insert(out.end(), {bits(c.r), bits(c.g), bits(c.b), bits(c.a)});
+    };
+    out.insert(out.end(), {static_cast<std::uint64_t>(renderer_->width()), static_cast<std::uint64_t>(renderer_->height()),
+                           static_cast<std::uint64_t>(Screen::width()), static_cast<std::uint64_t>(Screen::height()),
+                           static_cast<std::uint64_t>(Screen::offsetX()), boxed ? 1u : 0u});
+    colour(clearColor);
+    colour(Screen::backdrop());
+    for (const DrawItem& item : items_) {
+        const Graphic* g = item.graphic;
+        const Affine m = g->rectTransform().localToWorld();
+        const Texture* texture = g->mainTexture();
+        const Material* material = g->material();
+        out.insert(out.end(), {ptr(g), static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.sortingOrder)),
+                               bits(item.alpha), bits(m.a), bits(m.b), bits(m.c), bits(m.d), bits(m.tx), bits(m.ty),
+                               ptr(texture), texture ? texture->version() : 0u, ptr(material),
+                               material ? material->version() : 0u, item.clip ? 1u : 0u});
+        if (item.clip) out.insert(out.end(), {bits(item.clip->x), bits(item.clip->y), bits(item.clip->width), bits(item.clip->height)});
+    }
 }
 
 void SceneRenderer::flush() {
@@ -63,12 +103,9 @@ void SceneRenderer::flush() {
     indices_.clear();
 }
 
-void SceneRenderer::drawItem(const DrawItem& item) {
+void SceneRenderer::drawItem(const DrawItem& item, const Mesh& mesh) {
     Graphic* g = item.graphic;
-    if (item.alpha <= 0.0f) {
-        g->mesh();  // kept current, so showing it again costs no rebuild spike
-        return;
-    }
+    if (item.alpha <= 0.0f) return;  // its mesh is kept current all the same: showing it costs no rebuild spike
     std::optional<SDL_Rect> clip;
     if (item.clip) {
         const Rect& c = *item.clip;
@@ -79,7 +116,6 @@ void SceneRenderer::drawItem(const DrawItem& item) {
         if (x1 <= x0 || yBottom <= yTop) return;
         clip = SDL_Rect{x0, yTop, x1 - x0, yBottom - yTop};
     }
-    const Mesh& mesh = g->mesh();
     if (mesh.indices.empty()) return;
     Texture* texture = g->mainTexture();
     if (texture != batchTexture_ || !sameClip(clip, batchClip_) || vertices_.size() > kBatchLimit) {

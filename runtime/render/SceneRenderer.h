@@ -6,6 +6,7 @@
 //
 // The outline and shadow shaders are drawn here from the mesh: copies of each glyph, shifted
 // around it in the outline colour and below it in the shadow colour, go under the glyph.
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -26,20 +27,28 @@ class SceneRenderer {
 public:
     explicit SceneRenderer(Renderer& renderer) : renderer_(&renderer) {}
 
-    // Clears to the colour, draws every canvas, and leaves presenting to the caller.
-    void render(Scene& scene, const Color& clearColor = Color::black());
+    // Clears to the colour, draws every canvas, and leaves presenting to the caller. When
+    // nothing visible changed since the last frame it drew on this renderer, the picture there
+    // is still right and nothing is drawn: false. Visible changes are a rebuilt mesh, a change
+    // of the draw list (graphics shown, hidden or reordered), of a transform, canvas-group
+    // alpha, mask, texture pixels, material, clear colour or the screen's size or box.
+    bool render(Scene& scene, const Color& clearColor = Color::black());
+    // The next render() draws everything (the window's picture was lost: exposed, restored).
+    void invalidate() { valid_ = false; }
     const std::vector<DrawItem>& drawList() const { return items_; }
     // Mesh rebuilds during the last render().
     long long lastRebuilds() const { return lastRebuilds_; }
 
 private:
-    void drawItem(const DrawItem& item);
+    void drawItem(const DrawItem& item, const Mesh& mesh);
     void emit(const Mesh& mesh, const Affine& toWorld, float alpha, const std::optional<Color>& tint, Vec2 offset,
               bool unexpand);
     void flush();
+    void describe(const Color& clearColor, bool boxed, std::vector<std::uint64_t>& out) const;
 
     Renderer* renderer_;
     std::vector<DrawItem> items_;
+    std::vector<const Mesh*> meshes_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     Texture* batchTexture_ = nullptr;
@@ -47,6 +56,11 @@ private:
     float height_ = 0;
     Vec2 snap_;  // screen shift of the graphic being drawn (see drawItem)
     long long lastRebuilds_ = 0;
+    // What the last drawn picture showed, and the mesh rebuilds counted when it was drawn.
+    std::vector<std::uint64_t> shown_, next_;
+    long long rebuildsShown_ = -1;
+    std::uint64_t rendererShown_ = 0;
+    bool valid_ = false;
 };
 
 }  // namespace runtime

@@ -82,13 +82,19 @@ PresenterSignals SdlPresenter::pollEvents(InputQueue& input) {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED: signals.paused = true; break;
-                    case SDL_WINDOWEVENT_RESTORED: signals.paused = false; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        signals.paused = false;
+                        scene_->invalidate();
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: signals.focused = true; break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         signals.focused = false;
                         input.push(InputEvent::pointerCancel(kMousePointerId));
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED: syncScreen(); break;
+                    // The window's picture was lost or covered: the next frame draws it whole.
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN: scene_->invalidate(); break;
                     default: break;
                 }
                 break;
@@ -136,8 +142,8 @@ PresenterSignals SdlPresenter::pollEvents(InputQueue& input) {
 
 void SdlPresenter::present(Engine& engine) {
     syncScreen();
-    scene_->render(engine.scene(), clear_);
-    renderer_->present();
+    // A frame that changed nothing on screen leaves the shown picture as it is.
+    if (scene_->render(engine.scene(), clear_)) renderer_->present();
 }
 
 bool SdlPresenter::writeScreenshot(const std::string& path) { return renderer_->savePng(path); }

@@ -3,7 +3,7 @@
 // otherwise), or, headless or when no display can be opened, an offscreen software surface
 // of the same size. It turns window, mouse, finger, wheel, key and text events into input
 // events (y flipped to the layout's lower-left origin), keeps the Screen equal to the window,
-// and draws the scene's canvases after every frame.
+// and draws the scene's canvases after every frame that changed what is seen.
 #include <map>
 #include <memory>
 #include <string>
@@ -29,6 +29,8 @@ public:
     bool fellBack() const { return fellBack_; }
     Renderer& renderer() { return *renderer_; }
     void setClearColor(const Color& color) { clear_ = color; }
+    // The next frame draws the whole picture even when nothing changed.
+    void redrawWhole() { scene_->invalidate(); }
 
     PresenterSignals pollEvents(InputQueue& input) override;
     void present(Engine& engine) override;

@@ -23,20 +23,32 @@ public:
     }
 
     const std::string& shaderName() const { return shader_; }
-    void setShaderName(std::string name) { shader_ = std::move(name); }
+    void setShaderName(std::string name) {
+        shader_ = std::move(name);
+        ++version_;
+    }
 
-    void setColor(const std::string& property, const Color& value) { colors_[property] = value; }
+    void setColor(const std::string& property, const Color& value) {
+        colors_[property] = value;
+        ++version_;
+    }
     // The property's value, or `fallback` when it was never set.
     Color color(const std::string& property, const Color& fallback = Color::white()) const;
     bool hasColor(const std::string& property) const { return colors_.count(property) != 0; }
-    void setFloat(const std::string& property, float value) { floats_[property] = value; }
+    void setFloat(const std::string& property, float value) {
+        floats_[property] = value;
+        ++version_;
+    }
     float getFloat(const std::string& property, float fallback = 0.0f) const;
     bool hasFloat(const std::string& property) const { return floats_.count(property) != 0; }
+    // Grows with every change, so a drawn picture can tell it is out of date.
+    unsigned version() const { return version_; }
 
 private:
     std::string shader_;
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
+    unsigned version_ = 0;
 };
 
 }  // namespace runtime

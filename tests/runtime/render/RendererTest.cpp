@@ -165,6 +165,54 @@ TEST(Renderer, UprightQuadsShowEachTexelExactlyOnceAmongOtherTriangles) {
     SDL_FreeSurface(s);
 }
 
+TEST(Renderer, PicturesBetweenPixelsCoverThePixelsWhoseCentresTheyHold) {
+    // A one-texel picture (the stem of a small "i") drawn a little over or under one pixel wide,
+    // at places between pixels: it keeps exactly one column, the one under its middle.
+    auto r = runtime::Renderer::createOffscreen(64, 16);
+    auto tex = runtime::Texture::create(1, 4, "stem");
+    SDL_FillRect(tex->surface(), nullptr, SDL_MapRGBA(tex->surface()->format, 255, 255, 255, 255));
+    tex->markDirty();
+    struct Case {
+        float x0, x1;
+        int column;
+    };
+    const std::vector<Case> cases = {{10.0f, 10.99999f, 10}, {10.3f, 11.29999f, 10}, {10.6f, 11.5999f, 11},
+                                     {10.49f, 11.1f, 10},    {10.7f, 11.4f, 11},     {20.5f, 21.50001f, 21}};
+    const SDL_Color white{255, 255, 255, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x0 << ".." << c.x1);
+        r->clear(Color::black());
+        quad(*r, tex.get(), c.x0, 2.0f, c.x1, 6.0f, white);
+        SDL_Surface* s = r->readPixels();
+        ASSERT_TRUE(s);
+        int lit = 0;
+        for (int x = 0; x < 64; ++x) lit += pixel(s, x, 4).r > 0 ? 1 : 0;
+        EXPECT_EQ(lit, 1) << "columns lit";
+        EXPECT_EQ(pixel(s, c.column, 4), (Rgba{255, 255, 255, 255}));
+        SDL_FreeSurface(s);
+    }
+
+    // Nine pieces of a see-through picture side by side with edges between pixels: every pixel of
+    // the whole is blended exactly once (no darker line where two overlap, no gap).
+    const float xs[4] = {3.3f, 9.71f, 40.49f, 47.86f};
+    const float ys[4] = {1.2f, 4.65f, 10.5f, 14.93f};
+    r->clear(Color::black());
+    const SDL_Color grey{255, 255, 255, 128};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) quad(*r, tex.get(), xs[i], ys[j], xs[i + 1], ys[j + 1], grey);
+    SDL_Surface* s = r->readPixels();
+    ASSERT_TRUE(s);
+    const Rgba once = pixel(s, 20, 8);
+    int uneven = 0;
+    for (int y = 1; y < 15; ++y)
+        for (int x = 3; x < 48; ++x)
+            if (!(pixel(s, x, y) == once)) ++uneven;
+    EXPECT_EQ(uneven, 0);
+    EXPECT_EQ(pixel(s, 2, 8), (Rgba{0, 0, 0, 255}));
+    EXPECT_EQ(pixel(s, 48, 8), (Rgba{0, 0, 0, 255}));
+    SDL_FreeSurface(s);
+}
+
 TEST(Renderer, ChangedTexturePixelsReachTheNextDraw) {
     auto r = runtime::Renderer::createOffscreen(8, 8);
     auto tex = runtime::Texture::create(1, 1, "one");
