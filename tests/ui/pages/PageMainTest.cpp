@@ -391,12 +391,6 @@ TEST_F(PageMainTest, ContinueLogsItsEventOnlyOnceTheSavedGameIsOpen) {
                                                          {"diff", std::int64_t{3}},
                                                          {"diffGroup", std::int64_t{10}}}));
     EXPECT_TRUE(platform::AndroidPluginUtil::calls.toasts.empty());
-    // Without a play page the game is restored and the player is told it cannot be shown yet.
-    GameLinks::ShowInPlayPage = nullptr;
-    ASSERT_TRUE(tapAndSettle("PageHome/Bottom/ContinueBtn"));
-    EXPECT_EQ(names(), (std::vector<std::string>{"H_CO", "H_CO"}));
-    ASSERT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 1u);
-    EXPECT_EQ(platform::AndroidPluginUtil::calls.toasts[0].first, "This feature is not available yet.");
     PuzzleGamePool::Clear();
 }
 

@@ -1,0 +1,63 @@
+#pragma once
+// The number pad: one button per digit with the count of that digit the board still needs.
+// A tap puts the digit (or, in note mode, the note) into the selected cell; with the
+// number-first setting on, holding a button for a quarter of a second chooses its digit, and
+// the player then taps cells to place it.
+#include <vector>
+
+#include "runtime/core/Component.h"
+#include "runtime/core/Handle.h"
+#include "ui/theme/ThemeId.h"
+
+namespace runtime {
+class GameObject;
+class Text;
+class Image;
+}  // namespace runtime
+
+namespace sudoku {
+
+class PageCorePlay;
+enum class NumBtnsGroupState;
+
+class CtrNumBtn : public runtime::Component {
+public:
+    static constexpr float HOLD_START = 0.1f;
+    static constexpr float HOLD_LENGTH = 0.15f;
+    static constexpr float SHORT_TAP = 0.25f;
+
+    void InitUI(PageCorePlay& page, int num);
+    int Num() const { return num_; }
+    void Show(bool on);
+    bool Shown() const;
+    void SetRest(int rest);
+    void SetLook(NumBtnsGroupState state, bool chosen, ThemeId theme);
+    void update() override;
+
+private:
+    void HandleClick();
+    void SelectAsFirstNum();
+
+    PageCorePlay* page_ = nullptr;
+    int num_ = 0;
+    bool down_ = false;
+    bool selected_ = false;
+    float total = 0;
+    runtime::Handle<runtime::Text> text_, rest_;
+    runtime::Handle<runtime::Image> bg_;
+};
+
+class CtrNumBtns : public runtime::Component {
+public:
+    void Init(PageCorePlay& page, int digits, runtime::GameObject* buttonTemplate);
+    void SetNumBtnsGroupState(NumBtnsGroupState state, int firstNum, ThemeId theme);
+    void ShowAllNums();
+    void RefreshRest(const std::vector<int>& rest);
+    CtrNumBtn* Button(int digit) const;
+    const std::vector<CtrNumBtn*>& Buttons() const { return buttons_; }
+
+private:
+    std::vector<CtrNumBtn*> buttons_;
+};
+
+}  // namespace sudoku

@@ -1,0 +1,422 @@
+// The play page driven as a player drives it: taps on cells, the number pad and the tools,
+// from a new game to the win or the loss, and across a restart of the process.
+#include "tests/play/page/PlayFixture.h"
+
+#include <map>
+#include <vector>
+
+#include "play/services/MgrMemento.h"
+#include "play/tools/MgrToolCount.h"
+#include "runtime/ui/graphics/Text.h"
+#include "storage/SaveData.h"
+
+namespace sudoku::testplay {
+namespace {
+
+struct PlayPage : PlayFixture {
+    // What the player sees of every cell: digit and notes.
+    std::vector<std::pair<int, std::string>> Board() {
+        std::vector<std::pair<int, std::string>> out;
+        for (int i = 0; i < game().CellCount(); ++i) out.emplace_back(CellView(i).Num(), CellView(i).Notes().GetNotesStr());
+        return out;
+    }
+    std::string StoredState() { return run->store->getString(MgrSaveGame::GAMESTATE_KEY, "0"); }
+    std::optional<SaveData> Stored() { return SaveData::FromJsonText(run->store->getString(MgrSaveGame::SAVEDATA_KEY, "")); }
+    std::string MistakeText() { return d().text(std::string(Page) + "/Center/Panel/Infos/mistake"); }
+    // Fills the cell with its answer the cell-first way.
+    void PlaceAnswer(int index) {
+        ASSERT_TRUE(TapCell(index));
+        ASSERT_TRUE(TapPad(game().GetAns(index)));
+    }
+};
+
+TEST_F(PlayPage, ANineByNineGameFromNewGameToTheWinInBothInputOrders) {
+    std::vector<std::shared_ptr<SudokuGame>> results;
+    PlayLinks::OpenResult = [&](std::shared_ptr<SudokuGame> g) { results.push_back(g); };
+    std::vector<GameResult> ends;
+    GameManager::Instance().OnEndGame.add([&](GameResult r, const GameCompleteInfo&) { ends.push_back(r); });
+    GameManager::Instance().StartOrdinaryGame(Difficulty::Easy);
+    ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "play page"));
+    std::shared_ptr<SudokuGame> played = page().CurGame;
+    const int empty = game().RestCount;
+    ASSERT_GT(empty, 20);
+
+    // The first half cell first: a cell, then its digit.
+    int placed = 0;
+    for (int i = 0; i < 81 && placed < empty / 2; ++i)
+        if (game().GetFlag(i) == QusFlag::None) {
+            PlaceAnswer(i);
+            ASSERT_EQ(CellText(i), std::to_string(game().GetAns(i))) << i;
+            ++placed;
+        }
+    EXPECT_EQ(game().RestCount, empty - placed);
+    EXPECT_EQ(game().Mistakes(), 0);
+
+    // The rest number first: hold a digit, then tap every cell that needs it.
+    MgrSetting::Instance().NumberFirst(true);
+    for (int digit = 1; digit <= 9 && game().GameState == GameStateType::Playing; ++digit) {
+        if (game().GetRestRight(digit) <= 0) continue;
+        HoldPad(digit);
+        ASSERT_TRUE(page().NumberFirstMode) << digit;
+        ASSERT_EQ(page().NumberFirstNum, digit);
+        for (int i = 0; i < 81; ++i)
+            if (game().GetAns(i) == digit && game().GetFlag(i) == QusFlag::None) { ASSERT_TRUE(TapCell(i)) << i; }
+        EXPECT_EQ(played->GetRestRight(digit), 0) << digit;
+    }
+    EXPECT_EQ(played->GameState, GameStateType::End_Win);
+    EXPECT_EQ(ends, std::vector<GameResult>{GameResult::Win});
+    // Input waits for the closing wave, then the result page takes the game.
+    EXPECT_TRUE(MgrInput::block());
+    ASSERT_TRUE(d().waitUntil([&] { return !results.empty(); }, 5.0, "result page"));
+    EXPECT_EQ(results[0], played);
+    EXPECT_FALSE(MgrInput::block());
+    EXPECT_EQ(StoredState(), "3");
+    EXPECT_EQ(played->Mistakes(), 0);
+}
+
+TEST_F(PlayPage, WrongDigitsCountAsMistakesAndTheThirdEndsTheGame) {
+    int gameOvers = 0;
+    PlayLinks::OpenGameOver = [&](PageCorePlay& p, bool vip) {
+        EXPECT_EQ(&p, &page());
+        EXPECT_FALSE(vip);
+        ++gameOvers;
+    };
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    EXPECT_EQ(MistakeText(), "Mistakes 0/3");
+    int cell = FirstEmpty();
+    for (int mistake = 1; mistake <= 3; ++mistake) {
+        SCOPED_TRACE(mistake);
+        ASSERT_TRUE(TapCell(cell));
+        ASSERT_TRUE(TapPad(WrongDigit(cell)));
+        EXPECT_EQ(game().Mistakes(), mistake);
+        EXPECT_EQ(MistakeText(), "Mistakes " + std::to_string(mistake) + "/3");
+        EXPECT_EQ(game().GetFlag(cell), QusFlag::Wrong);
+        auto saved = Stored();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->mistakes, mistake);
+        cell = FirstEmpty(cell);
+    }
+    EXPECT_EQ(game().GameState, GameStateType::End_Lose);
+    EXPECT_EQ(StoredState(), "2");
+    ASSERT_TRUE(d().waitUntil([&] { return gameOvers == 1; }, 2.0, "game-over pop-up"));
+    // The lost board takes no more digits.
+    const auto before = Board();
+    d().tap(CellPath(game(), FirstEmpty()));
+    d().tap(PadPath(game(), 1));
+    EXPECT_EQ(Board(), before);
+}
+
+TEST_F(PlayPage, UndoRestoresExactlyTheEarlierBoard) {
+    MgrToolCount::Instance().AutoPencilCount(1);
+    ASSERT_TRUE(StartGame(SudokuType::Nine, Difficulty::Hard));
+    const int a = FirstEmpty(), b = FirstEmpty(a);
+    const auto start = Board();
+    const int mistakes = game().Mistakes();
+
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps = {
+        {"wrong digit", [&] { ASSERT_TRUE(TapCell(a)); ASSERT_TRUE(TapPad(WrongDigit(a))); }},
+        {"note", [&] { ASSERT_TRUE(TapCell(b)); ASSERT_TRUE(d().tap(Tool("PencilBtn"))); ASSERT_TRUE(TapPad(3)); ASSERT_TRUE(d().tap(Tool("PencilBtn"))); }},
+        {"auto notes", [&] { ASSERT_TRUE(d().tap(Tool("FastPencilBtn"))); }},
+        {"right digit over notes", [&] { ASSERT_TRUE(TapCell(b)); ASSERT_TRUE(TapPad(game().GetAns(b))); }},
+        {"erase", [&] { ASSERT_TRUE(TapCell(a)); ASSERT_TRUE(d().tap(Tool("EraseBtn"))); }},
+    };
+    std::vector<std::vector<std::pair<int, std::string>>> before;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        before.push_back(Board());
+        s.act();
+        EXPECT_NE(Board(), before.back());
+    }
+    EXPECT_EQ(MgrToolCount::Instance().AutoPencilCount(), 0);
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        SCOPED_TRACE(steps[i].what);
+        ASSERT_TRUE(d().tap(Tool("UndoBtn")));
+        EXPECT_EQ(Board(), before[i]);
+        // What is undone is also what the saved game holds.
+        auto saved = Stored();
+        ASSERT_TRUE(saved);
+        for (int c = 0; c < game().CellCount(); ++c)
+            if (const UnitBlockRecord* e = saved->GetEntry(c)) {
+                EXPECT_EQ(e->n, before[i][static_cast<std::size_t>(c)].first) << c;
+            }
+    }
+    EXPECT_EQ(Board(), start);
+    // A life spent stays spent; undo counts no new mistake.
+    EXPECT_EQ(game().Mistakes(), mistakes + 1);
+    ASSERT_TRUE(d().tap(Tool("UndoBtn")));
+    EXPECT_EQ(Board(), start);
+}
+
+TEST_F(PlayPage, APlacedDigitTakesItsNoteFromThePeersAndOneUndoBringsThemBack) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    const int target = FirstEmpty();
+    const int digit = game().GetAns(target);
+    ASSERT_TRUE(d().tap(Tool("PencilBtn")));
+    std::vector<int> noted;
+    for (CtrBlock* peer : page().GetRowColAndSquare(CellView(target)))
+        if (!peer->IsNum() && noted.size() < 4) {
+            ASSERT_TRUE(TapCell(peer->Index()));
+            ASSERT_TRUE(TapPad(digit));
+            noted.push_back(peer->Index());
+        }
+    ASSERT_FALSE(noted.empty());
+    ASSERT_TRUE(d().tap(Tool("PencilBtn")));
+    ASSERT_TRUE(TapCell(target));
+    ASSERT_TRUE(TapPad(digit));
+    for (int i : noted) { EXPECT_FALSE(CellView(i).ContainsNote(digit)) << i; }
+    ASSERT_TRUE(d().tap(Tool("UndoBtn")));
+    EXPECT_EQ(CellView(target).Num(), 0);
+    for (int i : noted) { EXPECT_TRUE(CellView(i).ContainsNote(digit)) << i; }
+}
+
+TEST_F(PlayPage, TheRestCountReachesZeroAndTheDigitLeavesThePad) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    int digit = 1;
+    for (int d2 = 1; d2 <= 9; ++d2)
+        if (game().GetRestRight(d2) > 0 && (game().GetRestRight(digit) <= 0 || game().GetRestRight(d2) < game().GetRestRight(digit))) digit = d2;
+    const std::string rest = PadPath(game(), digit) + "/rest";
+    EXPECT_EQ(d().text(rest), std::to_string(game().GetRestRight(digit)));
+    for (int i = 0; i < 81; ++i)
+        if (game().GetAns(i) == digit && game().GetFlag(i) == QusFlag::None) PlaceAnswer(i);
+    EXPECT_EQ(game().GetRestRight(digit), 0);
+    // With completed digits hidden (the default) the button is gone; otherwise it greys.
+    EXPECT_FALSE(d().isActive(PadPath(game(), digit) + "/Text"));
+    MgrSetting::Instance().AutoHideCompleteNum(false);
+    ASSERT_TRUE(d().isActive(PadPath(game(), digit) + "/Text"));
+    auto* text = d().find(PadPath(game(), digit) + "/Text")->getComponent<runtime::Text>();
+    EXPECT_LT(text->color().a, 0.5f);
+}
+
+TEST_F(PlayPage, HighlightingFollowsTheSettings) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    // A given with a peer in its row and the same digit elsewhere on the board.
+    int given = -1;
+    for (int i = 0; i < 81 && given < 0; ++i)
+        if (game().GetFlag(i) == QusFlag::PreFilled) given = i;
+    ASSERT_GE(given, 0);
+    const int digit = game().GetNum(given);
+    const int row = given / 9;
+    int rowPeer = -1, sameElsewhere = -1, emptyInRow = -1;
+    for (int i = 0; i < 81; ++i) {
+        if (i == given) continue;
+        if (i / 9 == row && game().GetNum(i) == 0 && emptyInRow < 0) emptyInRow = i;
+        if (i / 9 == row && rowPeer < 0 && game().GetNum(i) != digit) rowPeer = i;
+        if (game().GetNum(i) == digit && i / 9 != row && i % 9 != given % 9 && sameElsewhere < 0) sameElsewhere = i;
+    }
+    ASSERT_GE(rowPeer, 0);
+    ASSERT_GE(sameElsewhere, 0);
+    ASSERT_GE(emptyInRow, 0);
+
+    struct Case {
+        bool region, same;
+        CellViewState peer, sameCell, selected;
+    };
+    const Case cases[] = {
+        {true, true, CellViewState::UnSelected_RegionHighlight, CellViewState::UnSelected_SameNumbers, CellViewState::UnSelected_SameNumbers},
+        {false, true, CellViewState::UnSelected_Normal, CellViewState::UnSelected_SameNumbers, CellViewState::UnSelected_SameNumbers},
+        {true, false, CellViewState::UnSelected_RegionHighlight, CellViewState::UnSelected_Normal, CellViewState::Selected},
+        {false, false, CellViewState::UnSelected_Normal, CellViewState::UnSelected_Normal, CellViewState::Selected},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.region) + std::to_string(c.same));
+        MgrSetting::Instance().RegionHighlight(c.region);
+        MgrSetting::Instance().HighlightSameNumbers(c.same);
+        ASSERT_TRUE(TapCell(given));
+        if (game().GetNum(rowPeer) != 0 && c.same && game().GetNum(rowPeer) == digit) continue;
+        EXPECT_EQ(CellView(rowPeer).CellState, c.peer);
+        EXPECT_EQ(CellView(sameElsewhere).CellState, c.sameCell);
+        EXPECT_EQ(CellView(given).CellState, c.selected);
+    }
+    // A wrong copy of the digit in the row: with conflict prompting its peers' copy turns red.
+    MgrSetting::Instance().RegionHighlight(true);
+    MgrSetting::Instance().HighlightSameNumbers(true);
+    ASSERT_TRUE(TapCell(emptyInRow));
+    ASSERT_TRUE(TapPad(digit));
+    EXPECT_EQ(CellView(emptyInRow).CellState, CellViewState::Selected);
+    EXPECT_EQ(CellView(given).CellState, CellViewState::UnSelected_Conflict);
+    Shoot("nine_conflict_day");
+    MgrSetting::Instance().PromptConflict(false);
+    EXPECT_EQ(CellView(given).CellState, CellViewState::UnSelected_SameNumbers);
+}
+
+TEST_F(PlayPage, TapsThatMayNotChangeACellChangeNothing) {
+    MgrToolCount::Instance().AutoPencilCount(0);
+    std::vector<ToolKind> offers;
+    PlayLinks::OpenPurchaseTool = [&](ToolKind k) { offers.push_back(k); };
+    ASSERT_TRUE(StartGame(SudokuType::Nine, Difficulty::Expert));
+    int given = 0;
+    while (game().GetFlag(given) != QusFlag::PreFilled) ++given;
+    const auto before = Board();
+    const int records = MgrMemento::Instance().Count();
+
+    // A digit, a note and an erase on a given: a tip, and nothing recorded.
+    ASSERT_TRUE(TapCell(given));
+    ASSERT_TRUE(TapPad(WrongDigit(given)));
+    EXPECT_TRUE(d().isActive(std::string(Page) + "/Center/Panel/GameTip"));
+    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/GameTip/Text"), "Can't fill in pre-filled cell");
+    ASSERT_TRUE(d().tap(Tool("EraseBtn")));
+    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/GameTip/Text"), "Can't clear pre-filled cell");
+    ASSERT_TRUE(d().tap(Tool("PencilBtn")));
+    ASSERT_TRUE(TapPad(1));
+    ASSERT_TRUE(d().tap(Tool("PencilBtn")));
+    // A right digit under answer check stays.
+    const int cell = FirstEmpty();
+    PlaceAnswer(cell);
+    const auto afterRight = Board();
+    ASSERT_TRUE(d().tap(Tool("EraseBtn")));
+    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/GameTip/Text"), "Can't clear correct cell");
+    EXPECT_EQ(Board(), afterRight);
+    EXPECT_EQ(MgrMemento::Instance().Count(), records + 1);
+    // Auto notes with no uses left offer more and leave the board alone.
+    ASSERT_TRUE(d().tap(Tool("FastPencilBtn")));
+    EXPECT_EQ(offers, std::vector<ToolKind>{ToolKind::AutoPencil});
+    EXPECT_EQ(Board(), afterRight);
+    EXPECT_EQ(d().text(Tool("FastPencilBtn/count/Text")), "+");
+    (void)before;
+}
+
+TEST_F(PlayPage, ANoteOnACellWithADigitReplacesTheDigit) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    const int cell = FirstEmpty();
+    ASSERT_TRUE(TapCell(cell));
+    ASSERT_TRUE(TapPad(WrongDigit(cell)));
+    ASSERT_TRUE(d().tap(Tool("PencilBtn")));
+    ASSERT_TRUE(TapPad(2));
+    EXPECT_EQ(CellView(cell).Num(), 0);
+    EXPECT_EQ(CellView(cell).Notes().GetNotesStr(), "2");
+    ASSERT_TRUE(TapPad(2));
+    EXPECT_EQ(CellView(cell).Notes().GetNotesStr(), "");
+    ASSERT_TRUE(d().tap(Tool("UndoBtn")));
+    ASSERT_TRUE(d().tap(Tool("UndoBtn")));
+    EXPECT_EQ(CellView(cell).Num(), WrongDigit(cell));
+}
+
+TEST_F(PlayPage, HoldingAPadButtonChoosesItsDigitAndASecondHoldChoosesAnother) {
+    MgrSetting::Instance().NumberFirst(true);
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    // A short tap in normal mode places the digit, not choosing it.
+    const int cell = FirstEmpty();
+    ASSERT_TRUE(TapCell(cell));
+    ASSERT_TRUE(TapPad(game().GetAns(cell)));
+    EXPECT_FALSE(page().NumberFirstMode);
+    EXPECT_EQ(CellView(cell).Num(), game().GetAns(cell));
+    int a = 0, b = 0;
+    for (int dg = 1; dg <= 9; ++dg)
+        if (game().GetRestRight(dg) > 0) (a == 0 ? a : b) = (a == 0 ? dg : (b == 0 ? dg : b));
+    ASSERT_GT(b, 0);
+    HoldPad(a);
+    EXPECT_TRUE(page().NumberFirstMode);
+    EXPECT_EQ(page().NumberFirstNum, a);
+    // A short tap on another button switches, one on the chosen button leaves the mode.
+    ASSERT_TRUE(TapPad(b));
+    EXPECT_EQ(page().NumberFirstNum, b);
+    ASSERT_TRUE(TapPad(b));
+    EXPECT_FALSE(page().NumberFirstMode);
+    // In number-first mode a tap on a given of another digit chooses that digit.
+    HoldPad(a);
+    int given = 0;
+    while (game().GetFlag(given) != QusFlag::PreFilled || game().GetNum(given) == a) ++given;
+    ASSERT_TRUE(TapCell(given));
+    EXPECT_EQ(page().NumberFirstNum, game().GetNum(given));
+}
+
+TEST_F(PlayPage, ASixBySixGameIsPlayedToTheWin) {
+    int results = 0;
+    PlayLinks::OpenResult = [&](std::shared_ptr<SudokuGame>) { ++results; };
+    ASSERT_TRUE(StartGame(SudokuType::Six));
+    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/difficulty"), "6x6");
+    EXPECT_FALSE(d().isActive(Tool("FastPencilBtn")));
+    Shoot("six_day");
+    std::shared_ptr<SudokuGame> played = page().CurGame;
+    for (int i = 0; i < 36; ++i)
+        if (played->GetFlag(i) == QusFlag::None) PlaceAnswer(i);
+    EXPECT_EQ(played->GameState, GameStateType::End_Win);
+    ASSERT_TRUE(d().waitUntil([&] { return results == 1; }, 5.0, "result page"));
+}
+
+TEST_F(PlayPage, AGameLeftMidwayContinuesAfterARestartOfTheProcess) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    const int a = FirstEmpty(), b = FirstEmpty(a), c = FirstEmpty(b);
+    PlaceAnswer(a);
+    ASSERT_TRUE(TapCell(b));
+    ASSERT_TRUE(TapPad(WrongDigit(b)));
+    ASSERT_TRUE(TapCell(c));
+    ASSERT_TRUE(d().tap(Tool("PencilBtn")));
+    ASSERT_TRUE(TapPad(4));
+    ASSERT_TRUE(TapPad(7));
+    h().stepSeconds(5.2);
+    const auto board = Board();
+    const SudokuTime time = game().Time();
+    EXPECT_GE(time.ToSeconds(), 5);
+    const int id = game().Id();
+    const std::filesystem::path folder = h().persistentDir();
+    // The process is killed: nothing more than what each move already stored survives.
+    run->Kill();
+    testsupport::TempDir kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        std::filesystem::copy(entry.path(), kept.path() / entry.path().filename());
+    run.reset();
+    run = std::make_unique<PlayRun>(kept.path());
+
+    AppEvents::OnEnterHomePage.raise();
+    h().step(2);
+    ASSERT_TRUE(d().tap("UIRoot/CanvasPage/PageMain/PageHome/Bottom/ContinueBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "play page"));
+    EXPECT_EQ(game().Id(), id);
+    EXPECT_EQ(Board(), board);
+    EXPECT_EQ(game().Mistakes(), 1);
+    EXPECT_EQ(MistakeText(), "Mistakes 1/3");
+    EXPECT_EQ(game().Time(), time);
+    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/time"), time.ToTimeString());
+    // The undo history came along.
+    ASSERT_TRUE(d().tap(Tool("UndoBtn")));
+    EXPECT_EQ(CellView(c).Notes().GetNotesStr(), "4");
+}
+
+TEST_F(PlayPage, TheClockRunsOnlyWhileThePlayerCanPlay) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    h().stepSeconds(3.05);
+    EXPECT_EQ(game().Time().ToSeconds(), 3);
+    // The window loses focus: the clock stops, and goes on when it comes back.
+    page().onApplicationFocus(false);
+    h().stepSeconds(4);
+    EXPECT_EQ(game().Time().ToSeconds(), 3);
+    page().onApplicationFocus(true);
+    h().stepSeconds(2.05);
+    EXPECT_EQ(game().Time().ToSeconds(), 5);
+    // The settings page over the board stops it; back on the board it goes on.
+    ASSERT_TRUE(d().tap(std::string(Page) + "/Top/settingBtn"));
+    h().stepSeconds(3);
+    EXPECT_EQ(game().Time().ToSeconds(), 5);
+    d().pressBack();
+    ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 3.0, "back on the board"));
+    h().stepSeconds(1.05);
+    EXPECT_GE(game().Time().ToSeconds(), 6);
+    auto saved = SaveData::FromJsonText(run->store->getString(MgrSaveGame::SAVEDATA_KEY, ""));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->time, game().Time());
+}
+
+TEST_F(PlayPage, TheBackKeyLeavesTheGameAndContinueBringsItBack) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    const int cell = FirstEmpty();
+    PlaceAnswer(cell);
+    d().pressBack();
+    ASSERT_TRUE(d().waitUntil([&] { return UIManager::Instance().GetTopPage() == UIManager::Instance().MainPage(); }, 3.0, "main page"));
+    const int seconds = game().Time().ToSeconds();
+    h().stepSeconds(3);
+    EXPECT_EQ(game().Time().ToSeconds(), seconds);
+    EXPECT_EQ(StoredState(), "1");
+    AppEvents::OnEnterHomePage.raise();
+    h().step(2);
+    ASSERT_TRUE(d().tap("UIRoot/CanvasPage/PageMain/PageHome/Bottom/ContinueBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "play page"));
+    EXPECT_EQ(CellView(cell).Num(), game().GetAns(cell));
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
