@@ -98,6 +98,7 @@ private:
     bool FillNumber(int num, bool byHint, bool playDoneEffect);
     int SetNumber(int num, bool byHint);
     void SetNum(int num);
+    void ApplyDigitSize();
     bool CanFill();
     bool CanErase();
     void SaveCell();
@@ -115,6 +116,7 @@ private:
     runtime::Handle<runtime::GameObject> canvasGroup;
     runtime::RoutineHandle flash_;
     int AniStep = 0;
+    int fontSize_ = 76;
 };
 
 }  // namespace sudoku

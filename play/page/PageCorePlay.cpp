@@ -1160,7 +1160,7 @@ void PageCorePlay::ApplyNoteModeLook() {
     Tint(pencil->find("Text"), entry, theme);
     Tint(pencil->find("state"), noteMode ? c.noteONColor : c.noAdBtnToolBG, theme);
     if (GameObject* s = pencil->find("state/Text"))
-        if (auto* t = s->getComponent<runtime::Text>()) t->setText(noteMode ? "ON" : "OFF");
+        if (auto* t = s->getComponent<runtime::Text>()) t->setText(Tr(noteMode ? "ON" : "OFF"));
 }
 
 void PageCorePlay::ApplyBoardTheme(ThemeId theme) {

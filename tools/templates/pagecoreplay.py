@@ -79,7 +79,7 @@ def templates():
     square = node("Square_Template", rect((0, 1), (0, 1), size=(340, 340), pivot=(0, 1)), [image("#A6A6A6FF")])
     numbtn = node("NumBtn_Template", rect((0, 1), (0, 1), size=(110, 170)), [image("#00000000", raycast=True)], [
         node("Text", rect(*FILL), [text("1", 100, "#315BBDFF")]),
-        node("rest", rect((0.5, 0), (0.5, 0), (0, 10), (80, 30)), [text("9", 26, "#7F818DFF")]),
+        node("rest", rect((0.5, 0), (0.5, 0), (0, 10), (80, 34)), [text("9", 32, "#7F818DFF")]),
     ])
     same = node("SameEffect", rect(*CENTER, size=(140, 140)), [image("#FFFFFF00")], [
         node("Effectkuang", rect(*FILL), [image("#FFFFFFFF", "UI/Shell/round", sliced=True)]),

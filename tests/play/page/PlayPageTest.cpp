@@ -9,6 +9,10 @@
 #include "play/tools/MgrToolCount.h"
 #include "runtime/ui/graphics/Text.h"
 #include "storage/SaveData.h"
+#include "ui/language/BehavApplyLanguage.h"
+#include "ui/language/LanguageCodes.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/language/TextTable.h"
 
 namespace sudoku::testplay {
 namespace {
@@ -416,6 +420,81 @@ TEST_F(PlayPage, TheBackKeyLeavesTheGameAndContinueBringsItBack) {
     ASSERT_TRUE(d().tap("UIRoot/CanvasPage/PageMain/PageHome/Bottom/ContinueBtn"));
     ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "play page"));
     EXPECT_EQ(CellView(cell).Num(), game().GetAns(cell));
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+struct PlayPictures : PlayFixture {
+    // A few notes, a wrong digit and a selection, so every kind of mark is in the picture.
+    void Decorate() {
+        const int a = FirstEmpty(), b = FirstEmpty(a), c = FirstEmpty(b);
+        ASSERT_TRUE(TapCell(a));
+        ASSERT_TRUE(d().tap(Tool("PencilBtn")));
+        for (int digit = 1; digit <= std::min(game().Size(), 9); digit += 2) ASSERT_TRUE(TapPad(digit));
+        ASSERT_TRUE(TapCell(b));
+        ASSERT_TRUE(TapPad(game().GetAns(b)));
+        ASSERT_TRUE(d().tap(Tool("PencilBtn")));
+        ASSERT_TRUE(TapCell(c));
+        ASSERT_TRUE(TapPad(WrongDigit(c)));
+        h().stepSeconds(1.0);
+    }
+};
+
+TEST_F(PlayPictures, EveryBoardInEveryTheme) {
+    struct Theme {
+        ThemeId id;
+        const char* name;
+    };
+    const Theme themes[] = {{ThemeId::Day, "day"}, {ThemeId::Night, "night"}, {ThemeId::Eye, "eye"}};
+    struct Board {
+        SudokuType type;
+        const char* name;
+    };
+    for (Board board : {Board{SudokuType::Nine, "nine"}, Board{SudokuType::Six, "six"}, Board{SudokuType::Sixteen, "sixteen"}}) {
+        ASSERT_TRUE(StartGame(board.type, Difficulty::Hard));
+        Decorate();
+        for (const Theme& t : themes) {
+            SCOPED_TRACE(std::string(board.name) + t.name);
+            // As the theme panel does it.
+            MgrSetting::Instance().Theme(t.id);
+            UIManager::Instance().ChangeThemeAll(t.id);
+            h().stepSeconds(0.6);
+            Shoot(std::string(board.name) + "_" + t.name);
+        }
+        MgrSetting::Instance().Theme(ThemeId::Day);
+        UIManager::Instance().ChangeThemeAll(ThemeId::Day);
+        UIManager::Instance().Back(UIParam(&page()));
+        h().stepSeconds(0.8);
+    }
+}
+
+TEST_F(PlayPictures, OtherScripts) {
+    LanguageManager::Instance().Init(nullptr);
+    LanguageManager::Instance().BindToInterface();
+    h().step(2);
+    ASSERT_TRUE(StartGame(SudokuType::Nine, Difficulty::Hard));
+    Decorate();
+    struct Case {
+        int number;
+        const char* code;
+    };
+    for (Case c : {Case{22, "ja"}, Case{1, "ar"}, Case{36, "th"}}) {
+        SCOPED_TRACE(c.code);
+        LanguageManager::Instance().SwitchLanguage(c.number, nullptr);
+        ASSERT_TRUE(d().waitUntil([&] { return LanguageManager::Instance().CurrentCode() == c.code; }, 3.0, c.code));
+        page().ChangeLanguage(c.code);
+        h().stepSeconds(0.5);
+        EXPECT_NE(d().text(Tool("UndoBtn/Text")), "Undo");
+        EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/mistake").find("Mistakes"), std::string::npos);
+        Shoot(std::string("nine_") + c.code);
+    }
+    LanguageCodes::Clear();
+    TextTable::Clear();
+    BehavApplyLanguage::SetTranslator(nullptr);
 }
 
 }  // namespace
