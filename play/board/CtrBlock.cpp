@@ -5,6 +5,7 @@
 
 #include "common/MgrSound.h"
 #include "engine/puzzle/SudokuDefine.h"
+#include "play/board/CtrBoard.h"
 #include "play/debug/DebugLog.h"
 #include "play/debug/MgrVibration.h"
 #include "play/model/Operate.h"
@@ -15,6 +16,7 @@
 #include "play/tools/MgrToolCount.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/input/EventSystem.h"
 #include "runtime/log/Log.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
@@ -37,9 +39,10 @@ void Trace(const std::string& line) { DebugLog::WriteTrace(line); }
 // ---------------------------------------------------------------------------------------------
 // Set-up
 
-void CtrBlock::InitUI(int row, int col, int squareIndex, const SudokuDefine& d, PageCorePlay& page) {
+void CtrBlock::InitUI(int row, int col, int squareIndex, const SudokuDefine& d, PageCorePlay& page, CtrBoard* board) {
     define = &d;
     ctrCorePlay = &page;
+    ctrBoard = board;
     Row = row;
     Col = col;
     SquareIndex = squareIndex;
@@ -64,20 +67,63 @@ void CtrBlock::InitUI(int row, int col, int squareIndex, const SudokuDefine& d, 
     if (runtime::GameObject* click = clickAera.get()) {
         runtime::Handle<CtrBlock> me(this);
         MgrInput* input = MgrInput::Get(click);
-        // In normal mode a cell is taken on touch-down, in number-first mode on release.
-        input->onDown = [me](runtime::PointerEventData&) {
-            CtrBlock* c = me.get();
-            if (!c || !c->ctrCorePlay || c->ctrCorePlay->NumberFirstMode) return;
-            c->ctrCorePlay->ShowSameNumberEffect = true;
-            c->OnClickNoAni();
-            if (c->ctrCorePlay) c->ctrCorePlay->ShowSameNumberEffect = false;
-        };
-        input->onClick = [me](runtime::GameObject*) {
-            CtrBlock* c = me.get();
-            if (c && c->ctrCorePlay && c->ctrCorePlay->NumberFirstMode) c->OnClickNoAni();
-        };
-        input->onUp = [](runtime::PointerEventData&) { canEnterCount = 1; };
+        if (ctrBoard && ctrBoard->Zooms()) {
+            // The 16x16 board: a tap selects on release unless it ended a move or a pinch; the
+            // board takes the touches that move and zoom it.
+            input->onClick = [me](runtime::GameObject*) {
+                CtrBlock* c = me.get();
+                if (!c || !c->ctrCorePlay) return;
+                const runtime::EventSystem* e = runtime::EventSystem::current();
+                if (c->ctrBoard->Draged) {
+                    Trace("Draged");
+                    return;
+                }
+                if (e && e->touchCount() > 1) {
+                    Trace("TwoFingers");
+                    return;
+                }
+                c->Tap();
+            };
+            input->onDown = [me](runtime::PointerEventData& data) {
+                if (CtrBlock* c = me.get()) c->ctrBoard->BoardPointerDown(data);
+            };
+            input->onUp = [me](runtime::PointerEventData& data) {
+                canEnterCount = 1;
+                if (CtrBlock* c = me.get()) c->ctrBoard->BoardPointerUp(data);
+            };
+            input->onBeginDrag = [me](runtime::PointerEventData& data) {
+                if (CtrBlock* c = me.get(); c && !c->ctrBoard->IsMinSize()) c->ctrBoard->BoardBeginDrag(data);
+            };
+            input->onDrag = [me](runtime::PointerEventData& data) {
+                if (CtrBlock* c = me.get(); c && !c->ctrBoard->IsMinSize()) c->ctrBoard->BoardDrag(data);
+            };
+            input->onEndDrag = [me](runtime::PointerEventData& data) {
+                if (CtrBlock* c = me.get()) c->ctrBoard->BoardEndDrag(data);
+            };
+        } else {
+            // In normal mode a cell is taken on touch-down, in number-first mode on release.
+            input->onDown = [me](runtime::PointerEventData&) {
+                CtrBlock* c = me.get();
+                if (c && c->ctrCorePlay && !c->ctrCorePlay->NumberFirstMode) c->Tap();
+            };
+            input->onClick = [me](runtime::GameObject*) {
+                CtrBlock* c = me.get();
+                if (c && c->ctrCorePlay && c->ctrCorePlay->NumberFirstMode) c->OnClickNoAni();
+            };
+            input->onUp = [](runtime::PointerEventData&) { canEnterCount = 1; };
+        }
     }
+}
+
+void CtrBlock::Tap() {
+    if (ctrCorePlay->NumberFirstMode) {
+        OnClickNoAni();
+        return;
+    }
+    // Only a finger tap plays the same-number pulse.
+    ctrCorePlay->ShowSameNumberEffect = true;
+    OnClickNoAni();
+    ctrCorePlay->ShowSameNumberEffect = false;
 }
 
 void CtrBlock::SetNumberFontSize(int fontSizeIndex) {

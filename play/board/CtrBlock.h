@@ -24,6 +24,7 @@ class CanvasGroup;
 namespace sudoku {
 
 class PageCorePlay;
+class CtrBoard;
 class SudokuDefine;
 struct Operate;
 
@@ -36,12 +37,14 @@ public:
     std::function<void(int)> OnFillNumEventForGuide;
     std::function<void()> OnClickEventForGuide;
 
-    void InitUI(int row, int col, int squareIndex, const SudokuDefine& define, PageCorePlay& page);
+    void InitUI(int row, int col, int squareIndex, const SudokuDefine& define, PageCorePlay& page, CtrBoard* board);
     void Init(int num, int row, int col, QusFlag fontState, SudokuGame& game, const std::string& notes);
     void SetNumberFontSize(int fontSizeIndex);
 
     // ---- Player operations ----
     void OnClickNoAni();
+    // A finger tap (the same-number pulse plays only for these).
+    void Tap();
     bool FillNum(int num, bool byHint) { return FillNumber(num, byHint, true); }
     bool FillNumByHint() { return FillNumber(Ans(), true, true); }
     bool FillNumForCheat(int num) { return FillNumber(num, false, false); }
@@ -110,6 +113,7 @@ private:
     const SudokuDefine* define = nullptr;
     SudokuGame* curGame = nullptr;
     PageCorePlay* ctrCorePlay = nullptr;
+    CtrBoard* ctrBoard = nullptr;
     runtime::Handle<runtime::Image> blockImg;
     runtime::Handle<runtime::GameObject> clickAera;
     runtime::Handle<runtime::Text> numTxt;

@@ -7,6 +7,7 @@
 #include "engine/puzzle/BoardText.h"
 #include "engine/puzzle/SudokuDefine.h"
 #include "play/board/CtrBlock.h"
+#include "play/board/CtrBoard.h"
 #include "play/model/Operate.h"
 #include "play/page/CtrTimer.h"
 #include "play/page/PlayLinks.h"
@@ -23,6 +24,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
 #include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/RectMask2D.h"
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/GridLayoutGroup.h"
 #include "shell/StartupSteps.h"
@@ -367,6 +369,7 @@ void PageCorePlay::LayoutGame(SudokuGame& game) {
     }
     IsAutoCompleting = false;
     SwitchBoard(game.BoardType());
+    if (CtrBoard* view = CurBoard()) view->ResetSize();
     NumberFirstMode = false;
     NumberFirstNum = 0;
     NoteMode(false);
@@ -727,6 +730,7 @@ void PageCorePlay::AutoComplete() {
 }
 
 runtime::Routine PageCorePlay::AutoCompleteRoutine(PageCorePlay* self) {
+    if (CtrBoard* view = self->CurBoard()) view->ResetSize();
     if (self->noteMode) self->ToggleNoteMode();
     if (self->NumberFirstMode) self->LeaveNumberFirst();
     const bool effect = self->ShowSameNumberEffect;
@@ -920,7 +924,14 @@ void PageCorePlay::PlaySameEffect(CtrBlock& cell) {
 CtrBlock* PageCorePlay::CurCtrBlock() const { return CurGame ? Cell(CurGame->CurIndex()) : nullptr; }
 
 void PageCorePlay::CurCtrBlock(CtrBlock* cell) {
-    if (CurGame && cell) CurGame->SetCurIndex(cell->Index());
+    if (!CurGame || !cell) return;
+    CurGame->SetCurIndex(cell->Index());
+    if (CtrBoard* view = CurBoard(); view && view->Zooms()) view->SetPivotAndAnchor(cell->gameObject()->rectTransform().anchoredPosition());
+}
+
+CtrBoard* PageCorePlay::CurBoard() const {
+    auto it = boards_.find(curType_);
+    return it == boards_.end() ? nullptr : it->second.view;
 }
 
 CtrBlock* PageCorePlay::Cell(int index) const {
@@ -953,14 +964,25 @@ PageCorePlay::Board& PageCorePlay::BuildBoard(SudokuType type) {
     const float w = square.x * static_cast<float>(boxesAcross) + gap.x * static_cast<float>(boxesAcross - 1);
     const float h = square.y * static_cast<float>(boxesDown) + gap.y * static_cast<float>(boxesDown - 1);
 
-    GameObject* root = gamePanel->createChild("Board" + std::to_string(n));
+    // The window keeps its place and clips; the grid inside it is what zooms and moves.
+    GameObject* window = gamePanel->createChild("Board" + std::to_string(n));
+    auto& wrt = window->rectTransform();
+    wrt.setAnchors({0.5f, 1}, {0.5f, 1});
+    wrt.setPivot({0.5f, 1});
+    wrt.setAnchoredPosition({0, BOARD_TOP});
+    wrt.setSizeDelta({w + 2 * BOARD_PAD, h + 2 * BOARD_PAD});
+    window->addComponent<runtime::Image>()->setRaycastTarget(false);
+    if (type == SudokuType::Sixteen) window->addComponent<runtime::RectMask2D>();
+    board.root = window->handle();
+    GameObject* root = window->createChild("Grid");
     auto& rt = root->rectTransform();
-    rt.setAnchors({0.5f, 1}, {0.5f, 1});
-    rt.setPivot({0.5f, 1});
-    rt.setAnchoredPosition({0, BOARD_TOP});
+    rt.setAnchors({0, 1}, {0, 1});
+    rt.setPivot({0, 1});
+    rt.setAnchoredPosition({0, 0});
     rt.setSizeDelta({w + 2 * BOARD_PAD, h + 2 * BOARD_PAD});
     root->addComponent<runtime::Image>()->setRaycastTarget(false);
-    board.root = root->handle();
+    board.view = root->addComponent<CtrBoard>();
+    board.view->Init(*this, type == SudokuType::Sixteen, window);
     GameObject* boxes = root->createChild("Squares");
     boxes->rectTransform().setAnchors({0, 0}, {1, 1});
     boxes->rectTransform().setSizeDelta({0, 0});
@@ -997,14 +1019,14 @@ PageCorePlay::Board& PageCorePlay::BuildBoard(SudokuType type) {
                                      -(BOARD_PAD + static_cast<float>(br) * (square.y + gap.y) +
                                        static_cast<float>(cr) * (cell.y + spacing.y) + cell.y * 0.5f)});
             auto* block = o->addComponent<CtrBlock>();
-            block->InitUI(r, c, bc + br * boxesAcross, *d, *this);
+            block->InitUI(r, c, bc + br * boxesAcross, *d, *this, board.view);
             board.cells[static_cast<std::size_t>(c + r * n)] = block;
         }
     GameObject* effects = root->createChild("EffectParent");
     effects->rectTransform().setAnchors({0, 0}, {1, 1});
     effects->rectTransform().setSizeDelta({0, 0});
     board.effects = effects->handle();
-    root->setActive(false);
+    window->setActive(false);
 
     if (GameObject* pad = Child(("Center/NumBtnsGroup/NumBtns" + std::to_string(n)).c_str())) {
         board.pad = pad->addComponent<CtrNumBtns>();
@@ -1167,6 +1189,7 @@ void PageCorePlay::ApplyBoardTheme(ThemeId theme) {
     const ThemeColors& c = ThemeColors::Table();
     for (auto& [type, board] : boards_) {
         Tint(board.root.get(), c.thickFrame, theme);
+        if (board.view) Tint(board.view->gameObject(), c.thickFrame, theme);
         for (auto& box : board.boxes)
             if (runtime::Image* img = box.get()) img->setColor(ThemeColors::Get(c.thinFrame, theme));
         for (CtrBlock* cell : board.cells) cell->ApplyTheme(theme);

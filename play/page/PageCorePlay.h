@@ -31,6 +31,7 @@ class Image;
 namespace sudoku {
 
 class CtrBlock;
+class CtrBoard;
 class CtrNumBtns;
 class CtrTimer;
 class SudokuDefine;
@@ -156,6 +157,7 @@ public:
     ThemeId Theme() const;
     runtime::GameObject* BoardObject(SudokuType type) const;
     runtime::GameObject* EffectParent() const;
+    CtrBoard* CurBoard() const;
 
 private:
     struct Board {
@@ -163,6 +165,7 @@ private:
         std::vector<CtrBlock*> cells;
         std::vector<runtime::Handle<runtime::Image>> boxes;
         CtrNumBtns* pad = nullptr;
+        CtrBoard* view = nullptr;
     };
 
     void BindEvents();

@@ -102,7 +102,7 @@ struct PlayFixture : ::testing::Test {
         return d().waitUntil([&] { return PageUp() && game().BoardType() == type; }, 5.0, "play page with the new game");
     }
     static std::string CellPath(const SudokuGame& g, int index) {
-        return std::string(Page) + "/Center/Panel/Board" + std::to_string(g.Size()) + "/RowParent/Block" +
+        return std::string(Page) + "/Center/Panel/Board" + std::to_string(g.Size()) + "/Grid/RowParent/Block" +
                std::to_string(index) + "/bg/ClickAera";
     }
     static std::string PadPath(const SudokuGame& g, int digit) {
@@ -122,7 +122,7 @@ struct PlayFixture : ::testing::Test {
     }
     CtrBlock& CellView(int index) { return *page().Cell(index); }
     std::string CellText(int index) { return d().text(std::string(Page) + "/Center/Panel/Board" + std::to_string(game().Size()) +
-                                                     "/RowParent/Block" + std::to_string(index) + "/canvaGroup/Text"); }
+                                                     "/Grid/RowParent/Block" + std::to_string(index) + "/canvaGroup/Text"); }
     int FirstEmpty(int after = -1) {
         for (int i = after + 1; i < game().CellCount(); ++i)
             if (game().GetFlag(i) == QusFlag::None) return i;

@@ -499,3 +499,88 @@ TEST_F(PlayPictures, OtherScripts) {
 
 }  // namespace
 }  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+struct BoardZoom : PlayFixture {
+    runtime::GameObject* Grid() { return d().find(std::string(Page) + "/Center/Panel/Board16/Grid"); }
+    float Scale() { return Grid()->rectTransform().localScale().x; }
+    // The grid's and the window's corners on screen.
+    struct Box {
+        float l, r, b, t;
+    };
+    Box Bounds(runtime::GameObject* o) {
+        const runtime::Rect rc = o->rectTransform().rect();
+        const runtime::Vec3 lo = o->rectTransform().transformPoint({rc.x, rc.y, 0});
+        const runtime::Vec3 hi = o->rectTransform().transformPoint({rc.x + rc.width, rc.y + rc.height, 0});
+        return {lo.x, hi.x, lo.y, hi.y};
+    }
+    // The grid covers its window: no gap on any side.
+    bool Covers() {
+        const Box g = Bounds(Grid()), w = Bounds(Grid()->parent());
+        return g.l <= w.l + 0.5f && g.r >= w.r - 0.5f && g.b <= w.b + 0.5f && g.t >= w.t - 0.5f;
+    }
+    void Wheel(runtime::Vec2 at, float notches, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            d().events().queue().push(runtime::InputEvent::wheel(at.x, at.y, 0, notches));
+            d().step();
+        }
+        d().step(15);
+    }
+};
+
+TEST_F(BoardZoom, TheSixteenBoardZoomsPansAndSpringsBack) {
+    ASSERT_TRUE(StartGame(SudokuType::Sixteen));
+    const auto centre = d().screenCentre(std::string(Page) + "/Center/Panel/Board16");
+    ASSERT_TRUE(centre);
+    EXPECT_FLOAT_EQ(Scale(), 1.0f);
+    // Two fingers apart: the board grows by at most 0.2 a frame and stops at twice its size.
+    float last = Scale();
+    auto at = [&](float dist) { return std::pair{*centre - runtime::Vec2(dist / 2, 0), *centre + runtime::Vec2(dist / 2, 0)}; };
+    auto [a0, b0] = at(100);
+    d().pressFingers({a0, b0});
+    for (float dist = 100; dist <= 700; dist += 100) {
+        auto [a, b] = at(dist);
+        // Each move is a frame of its own.
+        for (auto [p, finger] : {std::pair{a, 1}, std::pair{b, 2}}) {
+            d().moveTo(p, finger);
+            EXPECT_LE(Scale() - last, 0.2f + 1e-4f);
+            last = Scale();
+        }
+    }
+    auto [a1, b1] = at(700);
+    d().releaseFingers({a1, b1});
+    d().step(2);
+    EXPECT_FLOAT_EQ(Scale(), 2.0f);
+    EXPECT_TRUE(Covers());
+    Shoot("sixteen_zoomed");
+
+    // One finger moves it; let go past the edge and it springs back to cover its window.
+    const auto cellCentre = d().screenCentre(CellPath(game(), 17 * 5));
+    ASSERT_TRUE(cellCentre);
+    d().drag(*cellCentre, *cellCentre + runtime::Vec2(700, -500), 12);
+    h().stepSeconds(0.6);
+    EXPECT_TRUE(Covers());
+    EXPECT_FLOAT_EQ(Scale(), 2.0f);
+
+    // The wheel stands in for a pinch on the desktop: turned back it brings the board to its size.
+    Wheel(*centre, -3, 20);
+    h().stepSeconds(0.6);
+    EXPECT_FLOAT_EQ(Scale(), 1.0f);
+    EXPECT_TRUE(Covers());
+    Wheel(*centre, 3, 4);
+    EXPECT_GT(Scale(), 1.0f);
+    // A tap on a cell while magnified selects it and keeps the board where it is.
+    h().stepSeconds(0.6);
+    const Box before = Bounds(Grid());
+    const int target = 16 * 8 + 8;
+    ASSERT_TRUE(TapCell(target));
+    EXPECT_EQ(game().CurIndex(), target);
+    const Box after = Bounds(Grid());
+    EXPECT_NEAR(before.l, after.l, 1.0f);
+    EXPECT_NEAR(before.t, after.t, 1.0f);
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
