@@ -9,6 +9,10 @@
 #include "play/tools/MgrToolCount.h"
 #include "runtime/ui/graphics/Text.h"
 #include "storage/SaveData.h"
+#include "ui/pages/UITheme.h"
+#include "ui/theme/ThemeColors.h"
+#include "runtime/ui/graphics/Graphic.h"
+#include <cmath>
 #include "ui/language/BehavApplyLanguage.h"
 #include "ui/language/LanguageCodes.h"
 #include "ui/language/LanguageManager.h"
@@ -580,6 +584,61 @@ TEST_F(BoardZoom, TheSixteenBoardZoomsPansAndSpringsBack) {
     const Box after = Bounds(Grid());
     EXPECT_NEAR(before.l, after.l, 1.0f);
     EXPECT_NEAR(before.t, after.t, 1.0f);
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+struct ThemeFromThePlayPage : PlayFixture {};
+
+TEST_F(ThemeFromThePlayPage, TheDigitSizeRowColoursItsChoiceAndTheBoardTakesTheSize) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    ASSERT_TRUE(d().tap(std::string(Page) + "/Top/themeBtn"));
+    h().stepSeconds(0.5);
+    UITheme* panel = UIManager::Instance().FindPanel<UITheme>();
+    ASSERT_TRUE(panel && panel->panel());
+    const std::string row = panel->panel()->path() + "/fontChangeBG/";
+    ASSERT_TRUE(d().isActive(row + "Large"));
+    struct Case {
+        const char* theme;
+        ThemeId id;
+        const char* bgOn;
+        const char* textOn;
+        const char* bgOff;
+        const char* textOff;
+    };
+    const Case cases[] = {
+        {"Day", ThemeId::Day, "#2b7eee", "#ffffff", "#ffffff", "#2b7eee"},
+        {"Night", ThemeId::Night, "#3a6fc3", "#292033", "#373540", "#3a6fc3"},
+        {"Eye", ThemeId::Eye, "#635b47", "#f3e2b6", "#f3e2b6", "#635b47"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theme);
+        ASSERT_TRUE(d().tap(row + "Large"));
+        h().stepSeconds(0.2);
+        MgrSetting::Instance().Theme(c.id);
+        UIManager::Instance().ChangeThemeAll(c.id);
+        h().step(2);
+        auto colour = [&](const std::string& path) {
+            runtime::GameObject* o = d().find(path);
+            return o ? o->getComponent<runtime::Graphic>()->color() : runtime::Color{};
+        };
+        auto near = [](runtime::Color a, const char* html) {
+            const runtime::Color b = ParseColor(html);
+            return std::fabs(a.r - b.r) < 0.01f && std::fabs(a.g - b.g) < 0.01f && std::fabs(a.b - b.b) < 0.01f;
+        };
+        EXPECT_TRUE(near(colour(row + "Large"), c.bgOn));
+        EXPECT_TRUE(near(colour(row + "Large/Text"), c.textOn));
+        EXPECT_TRUE(near(colour(row + "Small"), c.bgOff));
+        EXPECT_TRUE(near(colour(row + "Small/Text"), c.textOff));
+    }
+    // Large digits on the 9x9 board are 104, and the notes follow the size.
+    auto* digit = d().find(std::string(Page) + "/Center/Panel/Board9/Grid/RowParent/Block0/canvaGroup/Text")->getComponent<runtime::Text>();
+    EXPECT_EQ(digit->fontSize(), 104);
+    Shoot("nine_theme_panel_eye");
 }
 
 }  // namespace
