@@ -11,6 +11,7 @@
 #include "play/model/Operate.h"
 #include "play/page/CtrTimer.h"
 #include "play/page/PlayLinks.h"
+#include "play/result/ActionQueueManagers.h"
 #include "play/services/GameLinks.h"
 #include "play/services/GameManager.h"
 #include "play/services/MgrMemento.h"
@@ -277,6 +278,15 @@ void PageCorePlay::OnShow(const UIParam& param) {
 void PageCorePlay::OnShowEnd() {
     BasePage::OnShowEnd();
     OnPageCorePlayShowEnd.raise();
+    // Pop-ups that waited for the board come a moment after it, with input held meanwhile.
+    if (PlayPopupQueue::Instance().StepCount() > 0) {
+        MgrInput::BlockInput(true);
+        startRoutine([]() -> runtime::Routine {
+            co_await runtime::seconds(0.4);
+            MgrInput::BlockInput(false);
+            PlayPopupQueue::Instance().StartQueue();
+        }());
+    }
     if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(true);
 }
 

@@ -21,6 +21,7 @@
 #include "runtime/template/Templates.h"
 #include "tests/support/Driver.h"
 #include "tests/support/Harness.h"
+#include "ui/animation/RewardToolOffer.h"
 #include "ui/framework/AppEvents.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/framework/PuzzleGamePool.h"
@@ -76,6 +77,11 @@ struct PlayRun {
         UIEnvironment::Reset();
         GameLinks::Reset();
         PlayLinks::Reset();
+        RewardToolOffer::currentGame = nullptr;
+        RewardToolOffer::rewardedVideoReady = nullptr;
+        RewardToolOffer::queuePopup = nullptr;
+        RewardToolOffer::openPopup = nullptr;
+        RewardToolOffer::videoLoaded = false;
         PuzzleGamePool::Clear();
         store->save();
         store->detach();

@@ -643,3 +643,53 @@ TEST_F(ThemeFromThePlayPage, TheDigitSizeRowColoursItsChoiceAndTheBoardTakesTheS
 
 }  // namespace
 }  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+struct RewardOffer : PlayFixture {
+    int offers = 0;
+    RewardOffer() {
+        RewardToolOffer::Instance().Init(nullptr);
+        RewardToolOffer::openPopup = [this](std::function<void()> closed) {
+            ++offers;
+            RewardToolOffer::Instance().MarkOffered();
+            closed();
+        };
+        // The ad service reports a rewarded video.
+        AppEvents::ADVLoaded.raise();
+    }
+    void BackHome() {
+        d().pressBack();
+        d().waitUntil([] { return UIManager::Instance().GetTopPage() == UIManager::Instance().MainPage(); }, 3.0, "main page");
+        h().stepSeconds(0.6);
+    }
+};
+
+TEST_F(RewardOffer, AHardNineGameGetsTheOfferAndAGuidedGameDoesNot) {
+    GameManager::Instance().StartGuideGame(false);
+    ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "guided game"));
+    EXPECT_EQ(game().SourceID(), PuzzleSource::Guide);
+    h().stepSeconds(1.0);
+    EXPECT_EQ(offers, 0);
+    BackHome();
+
+    GameManager::Instance().StartBankGame(SudokuType::Nine, Difficulty::Hard, -1);
+    ASSERT_TRUE(d().waitUntil([&] { return offers == 1; }, 3.0, "the reward-tool offer"));
+    EXPECT_EQ(game().DiffID(), Difficulty::Hard);
+    EXPECT_FALSE(MgrInput::block());
+    RewardToolKind kind{};
+    int count = 0;
+    RewardToolOffer::Instance().GetOfferReward(kind, count);
+    EXPECT_EQ(kind, RewardToolKind::Hint);
+    EXPECT_EQ(count, 3);
+    // Within the cool-down the next appearance of the page offers nothing.
+    BackHome();
+    GameManager::Instance().ContinueSavedGame();
+    ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "continued game"));
+    h().stepSeconds(1.0);
+    EXPECT_EQ(offers, 1);
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
