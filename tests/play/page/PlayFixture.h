@@ -126,6 +126,11 @@ struct PlayFixture : ::testing::Test {
         d().release(*at);
         d().step(2);
     }
+    // Fills the cell with its answer the cell-first way.
+    void PlaceAnswer(int index) {
+        ASSERT_TRUE(TapCell(index));
+        ASSERT_TRUE(TapPad(game().GetAns(index)));
+    }
     CtrBlock& CellView(int index) { return *page().Cell(index); }
     std::string CellText(int index) { return d().text(std::string(Page) + "/Center/Panel/Board" + std::to_string(game().Size()) +
                                                      "/Grid/RowParent/Block" + std::to_string(index) + "/canvaGroup/Text"); }

@@ -31,11 +31,6 @@ struct PlayPage : PlayFixture {
     std::string StoredState() { return run->store->getString(MgrSaveGame::GAMESTATE_KEY, "0"); }
     std::optional<SaveData> Stored() { return SaveData::FromJsonText(run->store->getString(MgrSaveGame::SAVEDATA_KEY, "")); }
     std::string MistakeText() { return d().text(std::string(Page) + "/Center/Panel/Infos/mistake"); }
-    // Fills the cell with its answer the cell-first way.
-    void PlaceAnswer(int index) {
-        ASSERT_TRUE(TapCell(index));
-        ASSERT_TRUE(TapPad(game().GetAns(index)));
-    }
 };
 
 TEST_F(PlayPage, ANineByNineGameFromNewGameToTheWinInBothInputOrders) {
@@ -689,6 +684,43 @@ TEST_F(RewardOffer, AHardNineGameGetsTheOfferAndAGuidedGameDoesNot) {
     ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "continued game"));
     h().stepSeconds(1.0);
     EXPECT_EQ(offers, 1);
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+struct AutoCompleteTool : PlayFixture {};
+
+TEST_F(AutoCompleteTool, ComesInNearTheEndAndFillsTheRestAPaceApartToTheWin) {
+    int results = 0;
+    PlayLinks::OpenResult = [&](std::shared_ptr<SudokuGame>) { ++results; };
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    const std::string button = std::string(Page) + "/Center/AutoComplete";
+    std::shared_ptr<SudokuGame> played = page().CurGame;
+    // Fill all but three cells; the button appears once nine or fewer remain.
+    std::vector<int> empty;
+    for (int i = 0; i < 81; ++i)
+        if (played->GetFlag(i) == QusFlag::None) empty.push_back(i);
+    ASSERT_GT(empty.size(), 12u);
+    for (std::size_t k = 0; k + 3 < empty.size(); ++k) {
+        PlaceAnswer(empty[k]);
+        const bool shouldShow = played->RestCount <= 9;
+        EXPECT_EQ(d().isActive(button), shouldShow) << played->RestCount;
+    }
+    h().stepSeconds(0.5);
+    ASSERT_TRUE(d().tap(button));
+    // The first fill comes at once, each later one 0.3 s after the one before.
+    EXPECT_EQ(played->RestCount, 2);
+    h().stepSeconds(0.32);
+    EXPECT_EQ(played->RestCount, 1);
+    h().stepSeconds(0.32);
+    EXPECT_EQ(played->RestCount, 0);
+    EXPECT_EQ(played->GameState, GameStateType::End_Win);
+    ASSERT_TRUE(d().waitUntil([&] { return results == 1; }, 5.0, "result page"));
+    EXPECT_FALSE(MgrInput::block());
 }
 
 }  // namespace
