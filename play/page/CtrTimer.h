@@ -26,6 +26,8 @@ public:
     bool Running() const { return running_ && time_; }
     void SetVisible(bool on);
     std::string Text() const;
+    // Writes the time again (after the page's texts were re-applied).
+    void Refresh() { Show(); }
 
     void update() override;
 

@@ -1211,6 +1211,9 @@ void PageCorePlay::ApplyLanguage(const std::string& language) {
     if (!panel()) return;
     RefreshMistakeLanguage();
     ShowDifficulty();
+    RefreshToolCounts();
+    ApplyNoteModeLook();
+    if (timer_) timer_->Refresh();
     for (const auto& [path, key] : std::vector<std::pair<const char*, const char*>>{
              {"Center/Tools/UndoBtn/Text", "Undo"},
              {"Center/Tools/EraseBtn/Text", "Erase"},

@@ -39,6 +39,13 @@ def text(t="", size=40, color="#222222FF", align="MiddleCenter", bold=False, ray
     return c
 
 
+def fitted(t, size):
+    """A label that shrinks to fit its box in longer languages."""
+    return {"type": "Text", "text": t, "fontSize": size, "color": "#767676FF", "alignment": "MiddleCenter",
+            "raycastTarget": False, "horizontalOverflow": "Wrap", "verticalOverflow": "Truncate",
+            "bestFit": True, "minSize": 18, "maxSize": size}
+
+
 CENTER = ((0.5, 0.5), (0.5, 0.5))
 FILL = ((0, 0), (1, 1))
 
@@ -52,16 +59,16 @@ def icon_button(name, x, sprite, size=120):
 def tool(name, sprite, label, badge):
     children = [
         node("icon", rect((0.5, 1), (0.5, 1), (0, -60), (92, 92)), [image("#767676FF", sprite)]),
-        node("Text", rect((0, 0), (1, 0), (0, 34), (0, 50)), [text(label, 34, "#767676FF")]),
+        node("Text", rect((0, 0), (1, 0), (0, 34), (-16, 56)), [fitted(label, 30)]),
     ]
     if badge:
         children.append(node("count", rect((0.5, 1), (0.5, 1), (52, -26), (64, 48)),
                              [image("#315BBDFF", "UI/Shell/round", sliced=True)],
-                             [node("Text", rect(*FILL), [text("0", 28, "#FFFFFFFF", bold=True)])]))
+                             [node("Text", rect(*FILL), [text("", 28, "#FFFFFFFF", bold=True)])]))
     if name == "PencilBtn":
-        children.append(node("state", rect((0.5, 1), (0.5, 1), (52, -26), (72, 48)),
+        children.append(node("state", rect((0.5, 1), (0.5, 1), (58, -26), (92, 48)),
                              [image("#7F818DFF", "UI/Shell/round", sliced=True)],
-                             [node("Text", rect(*FILL), [text("OFF", 26, "#FFFFFFFF", bold=True)])]))
+                             [node("Text", rect(*FILL, size=(-12, 0)), [dict(fitted("OFF", 26), color="#FFFFFFFF", fontStyle="Bold")])]))
     return node(name, rect((0, 1), (0, 1), size=(200, 180)), [image("#00000000", raycast=True), {"type": "Button"}],
                 children)
 
@@ -78,8 +85,8 @@ def templates():
     ])
     square = node("Square_Template", rect((0, 1), (0, 1), size=(340, 340), pivot=(0, 1)), [image("#A6A6A6FF")])
     numbtn = node("NumBtn_Template", rect((0, 1), (0, 1), size=(110, 170)), [image("#00000000", raycast=True)], [
-        node("Text", rect(*FILL), [text("1", 100, "#315BBDFF")]),
-        node("rest", rect((0.5, 0), (0.5, 0), (0, 10), (80, 34)), [text("9", 32, "#7F818DFF")]),
+        node("Text", rect(*FILL), [text("", 100, "#315BBDFF")]),
+        node("rest", rect((0.5, 0), (0.5, 0), (0, 10), (80, 34)), [text("", 32, "#7F818DFF")]),
     ])
     same = node("SameEffect", rect(*CENTER, size=(140, 140)), [image("#FFFFFF00")], [
         node("Effectkuang", rect(*FILL), [image("#FFFFFFFF", "UI/Shell/round", sliced=True)]),
@@ -93,7 +100,7 @@ def templates():
     cha = node("Cha", rect(*CENTER, size=(112, 112)), [image("#326FE7FF", "Sprites/Play/cross")])
     first = node("NumberFirstEffect", rect((0, 0), (0, 0), size=(110, 130)), [], [
         node("line", rect((0.5, 0), (0.5, 0), (0, 0), (110, 8)), [image("#315BBDFF", "UI/Shell/round", sliced=True)]),
-        node("NumberText", rect((0.5, 1), (0.5, 1), (0, -50), (110, 100)), [text("1", 90, "#315BBDFF", bold=True)]),
+        node("NumberText", rect((0.5, 1), (0.5, 1), (0, -50), (110, 100)), [text("", 90, "#315BBDFF", bold=True)]),
     ])
     return node("Templates", rect(*CENTER), [], [block, square, numbtn, same, wrong, tip, cha, first], active=False)
 
@@ -119,7 +126,7 @@ def page():
             ], active=False),
         ]),
         node("mistake", rect(*CENTER, size=(360, 70)), [text("", 40, "#767676FF")]),
-        node("time", rect((1, 0.5), (1, 0.5), (0, 0), (300, 70), pivot=(1, 0.5)), [text("00:00", 40, "#767676FF", "MiddleRight")]),
+        node("time", rect((1, 0.5), (1, 0.5), (0, 0), (300, 70), pivot=(1, 0.5)), [text("", 40, "#767676FF", "MiddleRight")]),
     ])
     panel = node("Panel", rect((0.5, 1), (0.5, 1), (0, -10), (1080, 1140), pivot=(0.5, 1)), [], [infos, templates()])
     tools = node("Tools", rect((0.5, 1), (0.5, 1), (0, -1160), (1040, 180), pivot=(0.5, 1)),
