@@ -7,6 +7,7 @@
 #include "engine/puzzle/BoardText.h"
 #include "engine/puzzle/SudokuDefine.h"
 #include "play/board/CtrBlock.h"
+#include "play/board/BoardOverlays.h"
 #include "play/board/CtrBoard.h"
 #include "play/model/Operate.h"
 #include "play/page/CtrTimer.h"
@@ -1067,26 +1068,29 @@ void PageCorePlay::FlashRowColSquare(int row, int col, int box) {
 }
 
 void PageCorePlay::ShowWrongTxt(CtrBlock& cell) {
-    // The wrong digit shakes briefly in the wrong colour over its cell.
-    cell.SetDigitVisible(true);
-    if (wrongRoutine_) wrongRoutine_.stop();
+    runtime::Text* digit = cell.NumText();
+    if (!digit) return;
+    CtrWrongTxt* echo = wrongTxt_.get();
+    if (!echo) {
+        GameObject* tmpl = Child("Center/Panel/Templates/WrongTxt");
+        if (!tmpl) return;
+        GameObject* o = tmpl->clone(Child("Center/Panel"));
+        o->setName("WrongTxt");
+        echo = o->addComponent<CtrWrongTxt>();
+        echo->Init();
+        wrongTxt_ = runtime::Handle<CtrWrongTxt>(echo);
+    }
+    // The cell's own digit waits under the echo.
     runtime::Handle<CtrBlock> target(&cell);
-    wrongRoutine_ = startRoutine([](runtime::Handle<CtrBlock> h) -> runtime::Routine {
-        for (int i = 0; i < 6; ++i) {
-            CtrBlock* c = h.get();
-            if (!c || !c->NumText()) co_return;
-            auto& rt = c->NumText()->rectTransform();
-            rt.setAnchoredPosition({(i % 2 == 0 ? 6.0f : -6.0f) * (1.0f - static_cast<float>(i) / 6.0f), 0});
-            co_await runtime::seconds(0.04);
-        }
-        if (CtrBlock* c = h.get(); c && c->NumText()) c->NumText()->rectTransform().setAnchoredPosition({0, 0});
-    }(target));
+    echo->PlayWrongTxt(cell.Index(), *digit, [target] {
+        if (CtrBlock* c = target.get()) c->SetDigitVisible(false);
+    }, [target] {
+        if (CtrBlock* c = target.get()) c->SetDigitVisible(true);
+    });
 }
 
 void PageCorePlay::HideWrongTxt() {
-    if (wrongRoutine_) wrongRoutine_.stop();
-    for (CtrBlock* c : blockList_)
-        if (c->NumText()) c->NumText()->rectTransform().setAnchoredPosition({0, 0});
+    if (CtrWrongTxt* echo = wrongTxt_.get()) echo->HideImmediately();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -34,6 +34,7 @@ class CtrBlock;
 class CtrBoard;
 class CtrNumBtns;
 class CtrTimer;
+class CtrWrongTxt;
 class SudokuDefine;
 
 enum class NumBtnsGroupState { NormalNum = 0, FirstNum = 1, NormalNote = 2, FirstNote = 3 };
@@ -202,11 +203,10 @@ private:
     SudokuType curType_ = SudokuType::Nine;
     std::vector<CtrBlock*> blockList_;
     CtrTimer* timer_ = nullptr;
-    runtime::Handle<runtime::GameObject> wrongTxt_;
+    runtime::Handle<CtrWrongTxt> wrongTxt_;
     runtime::Handle<runtime::GameObject> tip_;
     runtime::RoutineHandle tipRoutine_;
     runtime::RoutineHandle autoRoutine_;
-    runtime::RoutineHandle wrongRoutine_;
     bool blockedForEnd_ = false;
     bool resumeOnFocus_ = false;
     ThemeId theme_ = ThemeId::Day;
