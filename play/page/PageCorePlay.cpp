@@ -501,6 +501,14 @@ void PageCorePlay::PopContinueClick() {
     MgrSaveGame::Instance().SaveAnalyse();
 }
 
+void PageCorePlay::PauseTimer() {
+    if (dynamic_cast<PageCorePlay*>(UIManager::Instance().GetTopPage())) OnHalfWayQuitGame.raise();
+}
+
+void PageCorePlay::ResumeTimer() {
+    if (dynamic_cast<PageCorePlay*>(UIManager::Instance().GetTopPage())) OnResumeGame.raise();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Modes and the pad
 
@@ -813,7 +821,7 @@ void PageCorePlay::AddTips(const CtrBlock& cell, GameTipType tip) {
     if (tipRoutine_) tipRoutine_.stop();
     runtime::Handle<GameObject> handle = t->handle();
     tipRoutine_ = startRoutine([](runtime::Handle<GameObject> h) -> runtime::Routine {
-        co_await runtime::seconds(1.5);
+        co_await runtime::seconds(1.0);
         if (GameObject* o = h.get()) o->setActive(false);
     }(handle));
 }
@@ -1130,8 +1138,8 @@ void PageCorePlay::RefreshMistakeLanguage() {
 
 std::string PageCorePlay::GetDifficultyStr(const SaveData& save) {
     const auto type = static_cast<SudokuType>(save.typeID);
-    if (type == SudokuType::Sixteen) return "16x16";
-    if (type == SudokuType::Six) return "6x6";
+    if (type == SudokuType::Sixteen) return Tr("16\u00d716");
+    if (type == SudokuType::Six) return Tr("6\u00d76");
     const auto source = static_cast<PuzzleSource>(save.sourceID);
     if (source == PuzzleSource::Guide) return Tr("Guide");
     if (source == PuzzleSource::Daily && save.month >= 1 && save.month <= 12)

@@ -58,6 +58,10 @@ public:
 
     // Makes the page the place where the game flow shows its games.
     static void Register();
+    // Pop-ups of the store that cover a game stop its clock and start it again as they close;
+    // nothing happens while another page is on top.
+    static void PauseTimer();
+    static void ResumeTimer();
 
     // ---- Page stack hooks ----
     std::string GetTemplatePath() override { return "UI/PageCorePlay"; }

@@ -495,6 +495,8 @@ row("November", "十一月", "11月", "11월", "Novembre", "November", "Noviembr
 row("December", "十二月", "12月", "12월", "Décembre", "Dezember", "Diciembre", "Dezembro", "Dicembre", "Декабрь", "ديسمبر",
     "ธันวาคม", "Tháng 12", "Desember", "December", "Decembrie")
 
+row("6\u00d76", *["6\u00d76"] * 15)
+row("16\u00d716", *["16\u00d716"] * 15)
 row("OFF", "关", "オフ", "끔", "OFF", "AUS", "NO", "DESL", "OFF", "ВЫКЛ", "إيقاف", "ปิด", "TẮT", "MATI", "KI", "OPRIT")
 row("ON", "开", "オン", "켬", "ON", "AN", "SÍ", "LIG", "ON", "ВКЛ", "تشغيل", "เปิด", "BẬT", "NYALA", "BE", "PORNIT")
 

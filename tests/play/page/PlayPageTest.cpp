@@ -331,7 +331,7 @@ TEST_F(PlayPage, ASixBySixGameIsPlayedToTheWin) {
     int results = 0;
     PlayLinks::OpenResult = [&](std::shared_ptr<SudokuGame>) { ++results; };
     ASSERT_TRUE(StartGame(SudokuType::Six));
-    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/difficulty"), "6x6");
+    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/difficulty"), "6\u00d76");
     EXPECT_FALSE(d().isActive(Tool("FastPencilBtn")));
     Shoot("six_day");
     std::shared_ptr<SudokuGame> played = page().CurGame;
@@ -721,6 +721,69 @@ TEST_F(AutoCompleteTool, ComesInNearTheEndAndFillsTheRestAPaceApartToTheWin) {
     EXPECT_EQ(played->GameState, GameStateType::End_Win);
     ASSERT_TRUE(d().waitUntil([&] { return results == 1; }, 5.0, "result page"));
     EXPECT_FALSE(MgrInput::block());
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+struct InfoRow : PlayFixture {
+    std::string Difficulty() { return d().text(std::string(Page) + "/Center/Panel/Infos/difficulty"); }
+};
+
+TEST_F(InfoRow, TheLabelAndTheToolBarFollowTheGame) {
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        const char* label;
+        bool autoNotes;
+    };
+    GameManager& flow = GameManager::Instance();
+    const Case cases[] = {
+        {"easy", [&] { flow.StartBankGame(SudokuType::Nine, Difficulty::Easy, -1); }, "Easy", false},
+        {"medium", [&] { flow.StartBankGame(SudokuType::Nine, Difficulty::Medium, -1); }, "Medium", false},
+        {"expert", [&] { flow.StartBankGame(SudokuType::Nine, Difficulty::Expert, -1); }, "Expert", true},
+        {"six", [&] { flow.StartSixGame(); }, "6\u00d76", false},
+        {"sixteen", [&] { flow.StartSixteenGame(); }, "16\u00d716", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "play page"));
+        h().step(2);
+        EXPECT_EQ(Difficulty(), c.label);
+        EXPECT_EQ(d().isActive(Tool("FastPencilBtn")), c.autoNotes);
+        EXPECT_FALSE(d().isActive(std::string(Page) + "/Center/Panel/Infos/difficulty/daily"));
+    }
+    // A daily puzzle shows its date by the calendar icon instead.
+    flow.StartDailyGame(2026, 3, 7);
+    ASSERT_TRUE(d().waitUntil([&] { return PageUp() && game().SourceID() == PuzzleSource::Daily; }, 5.0, "daily game"));
+    EXPECT_EQ(Difficulty(), "");
+    ASSERT_TRUE(d().isActive(std::string(Page) + "/Center/Panel/Infos/difficulty/daily"));
+    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/difficulty/daily/Text"), "March 7");
+}
+
+TEST_F(InfoRow, AStorePopUpOverTheGameStopsTheClockOnlyWhileThePlayPageIsOnTop) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    h().stepSeconds(2.05);
+    PageCorePlay::PauseTimer();
+    h().stepSeconds(3);
+    EXPECT_EQ(game().Time().ToSeconds(), 2);
+    PageCorePlay::ResumeTimer();
+    h().stepSeconds(1.05);
+    EXPECT_EQ(game().Time().ToSeconds(), 3);
+    // With the home page on top neither raises anything.
+    int raised = 0;
+    PageCorePlay::OnHalfWayQuitGame.add([&] { ++raised; });
+    d().pressBack();
+    ASSERT_TRUE(d().waitUntil([] { return UIManager::Instance().GetTopPage() == UIManager::Instance().MainPage(); }, 3.0, "main page"));
+    raised = 0;
+    PageCorePlay::PauseTimer();
+    PageCorePlay::ResumeTimer();
+    EXPECT_EQ(raised, 0);
+    PageCorePlay::OnHalfWayQuitGame.clear();
 }
 
 }  // namespace
