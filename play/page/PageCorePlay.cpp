@@ -171,6 +171,15 @@ void PageCorePlay::LoadUI() {
             p->AutoComplete();
         };
     }
+    if (GameObject* tmpl = Child("Center/Panel/Templates/NumberFirstEffect"))
+        if (GameObject* pads = Child("Center/NumBtnsGroup")) {
+            GameObject* o = tmpl->clone(pads);
+            o->setName("NumberFirstEffect");
+            o->setActive(true);
+            auto* effect = o->addComponent<CtrNumberFirstEffect>();
+            effect->Init();
+            numberFirstEffect_ = runtime::Handle<CtrNumberFirstEffect>(effect);
+        }
     BindEvents();
     RefreshToolCounts();
     // The biggest board is built with the page, behind the loading page, so that no game

@@ -33,6 +33,7 @@ namespace sudoku {
 class CtrBlock;
 class CtrBoard;
 class CtrNumBtns;
+class CtrNumberFirstEffect;
 class CtrTimer;
 class CtrWrongTxt;
 class SudokuDefine;
@@ -103,6 +104,7 @@ public:
     void OnAutoHideSettingChanged(bool on);
     void RefreshPadCounts();
     CtrNumBtns* CurNumBtns() const;
+    CtrNumberFirstEffect* NumberFirstEffect() const { return numberFirstEffect_.get(); }
 
     // ---- Tools ----
     void OnUndoBtnClick();
@@ -208,6 +210,7 @@ private:
     std::vector<CtrBlock*> blockList_;
     CtrTimer* timer_ = nullptr;
     runtime::Handle<CtrWrongTxt> wrongTxt_;
+    runtime::Handle<CtrNumberFirstEffect> numberFirstEffect_;
     runtime::Handle<runtime::GameObject> tip_;
     runtime::RoutineHandle tipRoutine_;
     runtime::RoutineHandle autoRoutine_;

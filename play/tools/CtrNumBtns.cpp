@@ -15,6 +15,47 @@
 namespace sudoku {
 
 // ---------------------------------------------------------------------------------------------
+// The number-first bar
+
+void CtrNumberFirstEffect::Init() {
+    if (inited) return;
+    runtime::GameObject* self = gameObject();
+    if (runtime::GameObject* l = self->find("line")) {
+        line = l->handle();
+        MAX_W = l->rectTransform().sizeDelta().x;
+        MIN_W = MIN_H = l->rectTransform().sizeDelta().y;
+    }
+    if (runtime::GameObject* t = self->find("NumberText")) numText = runtime::Handle<runtime::Text>(t->getComponent<runtime::Text>());
+    self->setActive(false);
+    inited = true;
+}
+
+void CtrNumberFirstEffect::ResetForShow(runtime::GameObject& button, int digit, runtime::Color colour) {
+    if (runtime::GameObject* l = line.get()) l->rectTransform().setSizeDelta({MAX_W, MIN_H});
+    if (runtime::Text* t = numText.get()) {
+        t->setText(std::to_string(digit));
+        t->setColor(colour);
+    }
+    if (runtime::GameObject* l = line.get())
+        if (auto* img = l->getComponent<runtime::Image>()) img->setColor(colour);
+    runtime::GameObject* self = gameObject();
+    // Just above the button.
+    const runtime::Vec2 size = button.rectTransform().sizeDelta();
+    self->rectTransform().setPosition(button.rectTransform().transformPoint({0, size.y * 0.5f + 10.0f, 0}));
+    self->setAsLastSibling();
+    Show(true);
+}
+
+void CtrNumberFirstEffect::SetRate(float rate) {
+    rate = std::clamp(rate, 0.0f, 1.0f);
+    if (runtime::GameObject* l = line.get()) l->rectTransform().setSizeDelta({MIN_W + (1.0f - rate) * (MAX_W - MIN_W), MIN_H});
+}
+
+void CtrNumberFirstEffect::Show(bool on) {
+    if (gameObject()->activeSelf() != on) gameObject()->setActive(on);
+}
+
+// ---------------------------------------------------------------------------------------------
 // One button
 
 void CtrNumBtn::InitUI(PageCorePlay& page, int num) {
@@ -34,15 +75,18 @@ void CtrNumBtn::InitUI(PageCorePlay& page, int num) {
         if (CtrNumBtn* b = me.get()) {
             b->down_ = true;
             b->selected_ = false;
+            b->effectState = false;
             b->total = 0;
         }
     };
-    input->onUp = [me](runtime::PointerEventData&) {
-        if (CtrNumBtn* b = me.get()) b->down_ = false;
+    auto lift = [me] {
+        CtrNumBtn* b = me.get();
+        if (!b) return;
+        b->down_ = false;
+        if (CtrNumberFirstEffect* e = b->page_ ? b->page_->NumberFirstEffect() : nullptr) e->Show(false);
     };
-    input->onExit = [me](runtime::GameObject*) {
-        if (CtrNumBtn* b = me.get()) b->down_ = false;
-    };
+    input->onUp = [lift](runtime::PointerEventData&) { lift(); };
+    input->onExit = [lift](runtime::GameObject*) { lift(); };
     input->onClick = [me](runtime::GameObject*) {
         if (CtrNumBtn* b = me.get()) b->HandleClick();
     };
@@ -103,8 +147,16 @@ void CtrNumBtn::SetLook(NumBtnsGroupState state, bool chosen, ThemeId theme) {
 void CtrNumBtn::update() {
     if (!down_ || selected_ || MgrInput::block() || !page_) return;
     if (!Shown() || !MgrSetting::Instance().NumberFirst()) return;
+    CtrNumberFirstEffect* effect = page_->NumberFirstEffect();
+    if (total - HOLD_START > 0 && !effectState && effect) {
+        const runtime::Text* t = text_.get();
+        effect->ResetForShow(*gameObject(), num_, t ? t->color() : runtime::Color::white());
+        effectState = true;
+    }
     total += static_cast<float>(engine().time().unscaledDeltaTime());
-    if ((total - HOLD_START) / HOLD_LENGTH >= 1.0f) {
+    const float rate = (total - HOLD_START) / HOLD_LENGTH;
+    if (total > HOLD_START && effect) effect->SetRate(rate);
+    if (rate >= 1.0f) {
         selected_ = true;
         SelectAsFirstNum();
     }

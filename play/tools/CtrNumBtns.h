@@ -7,6 +7,7 @@
 
 #include "runtime/core/Component.h"
 #include "runtime/core/Handle.h"
+#include "runtime/render/Color.h"
 #include "ui/theme/ThemeId.h"
 
 namespace runtime {
@@ -19,6 +20,22 @@ namespace sudoku {
 
 class PageCorePlay;
 enum class NumBtnsGroupState;
+
+// The bar over a held pad button that shrinks until its digit is chosen first.
+class CtrNumberFirstEffect : public runtime::Component {
+public:
+    void Init();
+    void ResetForShow(runtime::GameObject& button, int digit, runtime::Color colour);
+    // 0 is the full bar, 1 the shortest.
+    void SetRate(float rate);
+    void Show(bool on);
+
+private:
+    float MIN_W = 8, MIN_H = 8, MAX_W = 140;
+    runtime::Handle<runtime::GameObject> line;
+    runtime::Handle<runtime::Text> numText;
+    bool inited = false;
+};
 
 class CtrNumBtn : public runtime::Component {
 public:
@@ -42,6 +59,7 @@ private:
     int num_ = 0;
     bool down_ = false;
     bool selected_ = false;
+    bool effectState = false;
     float total = 0;
     runtime::Handle<runtime::Text> text_, rest_;
     runtime::Handle<runtime::Image> bg_;

@@ -98,8 +98,8 @@ def templates():
         node("Text", rect(*FILL, size=(-40, 0)), [text("", 34, "#FFFFFFFF")]),
     ])
     cha = node("Cha", rect(*CENTER, size=(112, 112)), [image("#326FE7FF", "Sprites/Play/cross")])
-    first = node("NumberFirstEffect", rect((0, 0), (0, 0), size=(110, 130)), [], [
-        node("line", rect((0.5, 0), (0.5, 0), (0, 0), (110, 8)), [image("#315BBDFF", "UI/Shell/round", sliced=True)]),
+    first = node("NumberFirstEffect", rect((0.5, 0.5), (0.5, 0.5), size=(110, 130), pivot=(0.5, 0)), [], [
+        node("line", rect((0.5, 0), (0.5, 0), (0, 0), (110, 8)), [image("#315BBDFF")]),
         node("NumberText", rect((0.5, 1), (0.5, 1), (0, -50), (110, 100)), [text("", 90, "#315BBDFF", bold=True)]),
     ])
     return node("Templates", rect(*CENTER), [], [block, square, numbtn, same, wrong, tip, cha, first], active=False)

@@ -59,6 +59,8 @@ struct PlayRun {
         // The puzzle bank's tables, as the start-up queue reads them.
         MgrConfList::Instance().Init(nullptr);
         h.runUntil([] { return MgrConfList::Instance().inited; }, 300, "puzzle tables");
+        // The same puzzles on every run.
+        GameManager::Instance().SetSeed(20261230);
         UIManager& ui = UIManager::Instance();
         UIManager::BlockEscapeKey = false;
         ui.SetMainPage<PageMain>();

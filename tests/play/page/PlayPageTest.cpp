@@ -208,7 +208,8 @@ TEST_F(PlayPage, HighlightingFollowsTheSettings) {
         if (i == given) continue;
         if (i / 9 == row && game().GetNum(i) == 0 && emptyInRow < 0) emptyInRow = i;
         if (i / 9 == row && rowPeer < 0 && game().GetNum(i) != digit) rowPeer = i;
-        if (game().GetNum(i) == digit && i / 9 != row && i % 9 != given % 9 && sameElsewhere < 0) sameElsewhere = i;
+        const bool sameBox = (i / 9) / 3 == row / 3 && (i % 9) / 3 == (given % 9) / 3;
+        if (game().GetNum(i) == digit && i / 9 != row && i % 9 != given % 9 && !sameBox && sameElsewhere < 0) sameElsewhere = i;
     }
     ASSERT_GE(rowPeer, 0);
     ASSERT_GE(sameElsewhere, 0);
@@ -311,6 +312,21 @@ TEST_F(PlayPage, HoldingAPadButtonChoosesItsDigitAndASecondHoldChoosesAnother) {
     for (int dg = 1; dg <= 9; ++dg)
         if (game().GetRestRight(dg) > 0) (a == 0 ? a : b) = (a == 0 ? dg : (b == 0 ? dg : b));
     ASSERT_GT(b, 0);
+    // While held, a bar over the button shrinks; letting go early chooses nothing.
+    const std::string bar = std::string(Page) + "/Center/NumBtnsGroup/NumberFirstEffect";
+    auto at = d().screenCentre(PadPath(game(), a));
+    ASSERT_TRUE(at);
+    d().press(*at);
+    d().stepSeconds(0.17);
+    ASSERT_TRUE(d().isActive(bar));
+    const float width = d().find(bar + "/line")->rectTransform().sizeDelta().x;
+    EXPECT_LT(width, 110.0f);
+    EXPECT_GT(width, 8.0f);
+    EXPECT_EQ(d().text(bar + "/NumberText"), std::to_string(a));
+    d().release(*at);
+    d().step(2);
+    EXPECT_FALSE(d().isActive(bar));
+    EXPECT_FALSE(page().NumberFirstMode);
     HoldPad(a);
     EXPECT_TRUE(page().NumberFirstMode);
     EXPECT_EQ(page().NumberFirstNum, a);
