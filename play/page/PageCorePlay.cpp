@@ -334,7 +334,14 @@ void PageCorePlay::onApplicationFocus(bool focused) {
 
 void PageCorePlay::OnBackBtnClick(GameObject*) {
     UIManager& ui = UIManager::Instance();
-    if (BasePage* below = ui.GetPageBelowTop(); below && dynamic_cast<IGameResultPage*>(below)) ui.RemovePage<PageCorePlay>(), ui.PushPage(this), ui.RemovePage(below);
+    // A result page just below is left out, so back leads to the page under it.
+    if (BasePage* below = ui.GetPageBelowTop(); below && dynamic_cast<IGameResultPage*>(below)) {
+        std::vector<BasePage*> keep;
+        for (const auto& h : ui.Pages())
+            if (BasePage* p = h.get(); p && p != below && p != ui.MainPage()) keep.push_back(p);
+        ui.ResetPagesTo(nullptr);
+        for (BasePage* p : keep) ui.PushPage(p);
+    }
     ui.Back(UIParam(this));
     if (CurGame) {
         if (CurGame->SourceID() == PuzzleSource::Guide) AnalyticsLogger::LogEvent("B_B");

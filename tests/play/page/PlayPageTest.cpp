@@ -9,6 +9,7 @@
 #include "play/tools/MgrToolCount.h"
 #include "runtime/ui/graphics/Text.h"
 #include "storage/SaveData.h"
+#include "ui/pages/IGameResultPage.h"
 #include "ui/pages/UITheme.h"
 #include "ui/theme/ThemeColors.h"
 #include "runtime/ui/graphics/Graphic.h"
@@ -800,6 +801,32 @@ TEST_F(InfoRow, AStorePopUpOverTheGameStopsTheClockOnlyWhileThePlayPageIsOnTop) 
     PageCorePlay::ResumeTimer();
     EXPECT_EQ(raised, 0);
     PageCorePlay::OnHalfWayQuitGame.clear();
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+// A page that has shown a finished game, as the result page does.
+class ResultStandIn : public BasePage, public IGameResultPage {
+public:
+    std::string GetTemplatePath() override { return "UI/PageHowToPlay"; }
+    std::shared_ptr<SudokuGame> FinishedGame() const override { return nullptr; }
+};
+
+struct BackKey : PlayFixture {};
+
+TEST_F(BackKey, BackFromAGameOpenedOverAResultPageSkipsTheResultPage) {
+    UIManager& ui = UIManager::Instance();
+    ui.OpenPage<ResultStandIn>({}, false, true);
+    h().stepSeconds(0.6);
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    ASSERT_EQ(ui.GetPageBelowTop(), ui.FindPanel<ResultStandIn>());
+    d().pressBack();
+    ASSERT_TRUE(d().waitUntil([&] { return ui.GetTopPage() == ui.MainPage(); }, 3.0, "main page"));
+    for (const auto& p : ui.Pages()) EXPECT_NE(p.get(), static_cast<BasePage*>(ui.FindPanel<ResultStandIn>()));
 }
 
 }  // namespace
