@@ -18,6 +18,7 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/input/EventSystem.h"
 #include "runtime/log/Log.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "ui/framework/MgrInput.h"
@@ -152,6 +153,9 @@ void CtrBlock::Init(int num, int row, int col, QusFlag fontState, SudokuGame& ga
     }
     PaintFont(fontState);
     if (flash_) flash_.stop();
+    if (fade_) fade_.stop();
+    if (runtime::GameObject* g = canvasGroup.get())
+        if (auto* group = g->getComponent<runtime::CanvasGroup>()) group->setAlpha(1.0f);
     AniStep = 0;
     SetState(CellViewState::UnSelected_Normal);
     SetNum(num);
@@ -557,6 +561,31 @@ runtime::Routine CtrBlock::FlashRoutine(CtrBlock* self, runtime::Color colour, f
     }
     self->AniStep = 0;
     if (runtime::Image* img = self->blockImg.get()) img->setColor(self->BlockColor);
+}
+
+void CtrBlock::HideNoteAndNumberByEffect() {
+    if (fade_) fade_.stop();
+    if (runtime::GameObject* g = canvasGroup.get())
+        if (auto* group = g->getComponent<runtime::CanvasGroup>()) group->setAlpha(0.0f);
+}
+
+void CtrBlock::ShowNoteAndNumberByEffect(float seconds) {
+    if (fade_) fade_.stop();
+    fade_ = startRoutine(FadeRoutine(this, seconds));
+}
+
+runtime::Routine CtrBlock::FadeRoutine(CtrBlock* self, float seconds) {
+    runtime::GameObject* g = self->canvasGroup.get();
+    auto* group = g ? g->getComponent<runtime::CanvasGroup>() : nullptr;
+    if (!group) co_return;
+    const float from = group->alpha();
+    float t = 0;
+    while (t < seconds) {
+        group->setAlpha(from + (1.0f - from) * (t / seconds));
+        co_await runtime::nextFrame();
+        t += static_cast<float>(self->engine().time().deltaTime());
+    }
+    group->setAlpha(1.0f);
 }
 
 void CtrBlock::ApplyTheme(ThemeId theme) {

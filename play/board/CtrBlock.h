@@ -74,6 +74,8 @@ public:
     void CancelAllPrompts();
     void ShowAllPrompts();
     void Flash(runtime::Color colour, float outTime, float backTime);
+    void HideNoteAndNumberByEffect();
+    void ShowNoteAndNumberByEffect(float seconds);
     void ApplyTheme(ThemeId theme);
     void SetDigitVisible(bool on);
     std::string GetLogStr() const;
@@ -107,6 +109,8 @@ private:
     void SaveCell();
     void PaintFont(QusFlag flag);
     static runtime::Routine FlashRoutine(CtrBlock* self, runtime::Color colour, float outTime, float backTime);
+    static runtime::Routine FadeRoutine(CtrBlock* self, float seconds);
+    runtime::RoutineHandle fade_;
 
     UnitBlockRecord blockData;
     CtrNote ctrNote;

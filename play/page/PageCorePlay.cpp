@@ -264,9 +264,8 @@ void PageCorePlay::BindEvents() {
     OnResumeGame.add([self] {
         if (PageCorePlay* p = self.get()) p->ContinueTimer();
     });
-    SudokuGame::OnRCSComplete.add([self](int, int, int row, int col, int box) {
-        PageCorePlay* p = self.get();
-        if (p && p->showCorePlayEffect) p->FlashRowColSquare(row, col, box);
+    SudokuGame::OnRCSComplete.add([self](int r, int c, int row, int col, int box) {
+        if (PageCorePlay* p = self.get()) p->OnUnitsCompleted(r, c, row, col, box);
     });
     MgrToolCount& tools = MgrToolCount::Instance();
     tools.OnAutoPencilChanged.add([self](int n) {
@@ -287,6 +286,10 @@ void PageCorePlay::OnShow(const UIParam& param) {
 
 void PageCorePlay::OnShowEnd() {
     BasePage::OnShowEnd();
+    if (revealAfterShow_) {
+        revealAfterShow_ = false;
+        PlayStartEffect();
+    }
     OnPageCorePlayShowEnd.raise();
     // Pop-ups that waited for the board come a moment after it, with input held meanwhile.
     if (PlayPopupQueue::Instance().StepCount() > 0) {
@@ -359,6 +362,7 @@ void PageCorePlay::OpenWithParam(const UIParam& param) {
         return;
     }
     RefreshToolCounts();
+    revealAfterShow_ = true;
     BeginGame(*game);
 }
 
@@ -385,6 +389,10 @@ void PageCorePlay::BeginGame(std::shared_ptr<SudokuGame> game) {
     LeaveNumberFirst();
     OnAutoHideSettingChanged(MgrSetting::Instance().AutoHideCompleteNum());
     ShowCurCtrBlock(true);
+    StopCompletionEffects();
+    PrepareStartEffect();
+    // A page that is still sliding in reveals its board once it is in place.
+    if (!revealAfterShow_) PlayStartEffect();
     StartTimer();
 }
 
@@ -1082,13 +1090,72 @@ void PageCorePlay::SwitchBoard(SudokuType type) {
     blockList_ = board.cells;
 }
 
-void PageCorePlay::FlashRowColSquare(int row, int col, int box) {
-    if (!CurGame) return;
-    const runtime::Color colour = ThemeColors::Get(ThemeColors::Table().effectRCSComplete, Theme());
-    std::vector<CtrBlock*> cells;
-    for (CtrBlock* c : blockList_)
-        if ((row >= 0 && c->Row == row) || (col >= 0 && c->Col == col) || (box >= 0 && c->SquareIndex == box)) cells.push_back(c);
-    for (CtrBlock* c : cells) c->Flash(colour, FLASH_OUT_RCS, FLASH_BACK_RCS);
+void PageCorePlay::OnUnitsCompleted(int r, int c, int row, int col, int box) {
+    if (!showCorePlayEffect || !CurGame) return;
+    std::vector<CtrBlock*> lines;
+    for (CtrBlock* cell : blockList_)
+        if ((row >= 0 && cell->Row == row) || (col >= 0 && cell->Col == col)) lines.push_back(cell);
+    if (!lines.empty()) rcsComplteCorList.push_back(startRoutine(RingFlashRoutine(this, r, c, lines)));
+    if (box >= 0) {
+        std::vector<CtrBlock*> cells;
+        for (CtrBlock* cell : blockList_)
+            if (cell->SquareIndex == box) cells.push_back(cell);
+        rcsComplteCorList.push_back(startRoutine(SequenceFlashRoutine(this, cells)));
+    }
+}
+
+void PageCorePlay::StopCompletionEffects() {
+    for (auto& routine : rcsComplteCorList) routine.stop();
+    rcsComplteCorList.clear();
+}
+
+runtime::Routine PageCorePlay::RingFlashRoutine(PageCorePlay* self, int r, int c, std::vector<CtrBlock*> cells) {
+    const runtime::Color colour = ThemeColors::Get(ThemeColors::Table().effectRCSComplete, self->Theme());
+    int rings = 0;
+    for (CtrBlock* cell : cells) rings = std::max(rings, std::max(std::abs(cell->Row - r), std::abs(cell->Col - c)) + 1);
+    for (int k = 0; k < rings; ++k) {
+        for (CtrBlock* cell : cells)
+            if (std::max(std::abs(cell->Row - r), std::abs(cell->Col - c)) == k) cell->Flash(colour, FLASH_OUT_RCS, FLASH_BACK_RCS);
+        co_await runtime::seconds(INTERVAL_RC_COMPLETE);
+    }
+}
+
+runtime::Routine PageCorePlay::SequenceFlashRoutine(PageCorePlay* self, std::vector<CtrBlock*> cells) {
+    const runtime::Color colour = ThemeColors::Get(ThemeColors::Table().effectRCSComplete, self->Theme());
+    for (CtrBlock* cell : cells) {
+        co_await runtime::seconds(INTERVAL_RC_COMPLETE);
+        cell->Flash(colour, FLASH_OUT_RCS, FLASH_BACK_RCS);
+    }
+}
+
+void PageCorePlay::PrepareStartEffect() {
+    const runtime::Color normal = ThemeColors::Get(ThemeColors::Table().blockNormal, Theme());
+    for (CtrBlock* cell : blockList_) {
+        if (runtime::Image* img = cell->BlockImage(); img && cell->CellState == CellViewState::UnSelected_Normal) img->setColor(normal);
+        cell->HideNoteAndNumberByEffect();
+    }
+}
+
+void PageCorePlay::PlayStartEffect() {
+    startRoutine(StartRoutine(this, true));
+    startRoutine(StartRoutine(this, false));
+}
+
+// Row after row from the top: with flash, each row flashes in the start colour; without, its
+// digits and notes fade in. The two run side by side.
+runtime::Routine PageCorePlay::StartRoutine(PageCorePlay* self, bool flash) {
+    const runtime::Color colour = ThemeColors::Get(ThemeColors::Table().effectGameStart, self->Theme());
+    co_await runtime::seconds(self->ShowTime() * DELAY_RATE);
+    const std::vector<CtrBlock*> cells = self->blockList_;
+    const int n = self->CurGame ? self->CurGame->Size() : 0;
+    for (int row = 0; row < n; ++row) {
+        for (CtrBlock* cell : cells)
+            if (cell->Row == row) {
+                if (flash) cell->Flash(colour, FLASH_OUT_START, FLASH_BACK_START);
+                else cell->ShowNoteAndNumberByEffect(SHOW_NUMBER_TIME);
+            }
+        co_await runtime::seconds(INTERVAL_ROW_TIME);
+    }
 }
 
 void PageCorePlay::ShowWrongTxt(CtrBlock& cell) {

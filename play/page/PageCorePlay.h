@@ -49,6 +49,11 @@ public:
     static constexpr float FLASH_BACK_RCS = 0.5f;
     static constexpr float INTERVAL_RC_COMPLETE = 0.066f;
     static constexpr float LOSE_POP_DELAY = 0.4f;
+    static constexpr float DELAY_RATE = 0.2f;
+    static constexpr float FLASH_OUT_START = 0.15f;
+    static constexpr float FLASH_BACK_START = 0.25f;
+    static constexpr float INTERVAL_ROW_TIME = 0.05f;
+    static constexpr float SHOW_NUMBER_TIME = 0.5f;
 
     static inline runtime::MulticastEvent<int> OnStartGame;
     static inline runtime::MulticastEvent<const GameCompleteInfo&> OnCompleteGame;
@@ -149,7 +154,11 @@ public:
     std::set<CtrBlock*> ExistNoteCtrSet;
     void ShowWrongTxt(CtrBlock& cell);
     void HideWrongTxt();
-    void FlashRowColSquare(int row, int col, int squareDone);
+    // A digit completed a row, column or box (-1 for none): they flash outward from (r, c).
+    void OnUnitsCompleted(int r, int c, int row, int col, int box);
+    void StopCompletionEffects();
+    void PrepareStartEffect();
+    void PlayStartEffect();
 
     // ---- Timer and information row ----
     void StartTimer();
@@ -194,7 +203,10 @@ private:
     static runtime::Routine AutoCompleteRoutine(PageCorePlay* self);
     static runtime::Routine WinRoutine(PageCorePlay* self, std::shared_ptr<SudokuGame> game);
     static runtime::Routine LoseRoutine(PageCorePlay* self);
-    static runtime::Routine FlashRoutine(PageCorePlay* self, std::vector<CtrBlock*> cells, std::vector<int> layers);
+    static runtime::Routine RingFlashRoutine(PageCorePlay* self, int r, int c, std::vector<CtrBlock*> cells);
+    static runtime::Routine SequenceFlashRoutine(PageCorePlay* self, std::vector<CtrBlock*> cells);
+    static runtime::Routine StartRoutine(PageCorePlay* self, bool flash);
+    std::vector<runtime::RoutineHandle> rcsComplteCorList;
     runtime::GameObject* Child(const char* path) const;
     runtime::Text* TextAt(const char* path) const;
 
@@ -216,6 +228,7 @@ private:
     runtime::RoutineHandle autoRoutine_;
     bool blockedForEnd_ = false;
     bool resumeOnFocus_ = false;
+    bool revealAfterShow_ = false;
     ThemeId theme_ = ThemeId::Day;
 };
 

@@ -12,6 +12,7 @@
 #include "ui/pages/IGameResultPage.h"
 #include "ui/pages/UITheme.h"
 #include "ui/theme/ThemeColors.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Graphic.h"
 #include <cmath>
 #include "ui/language/BehavApplyLanguage.h"
@@ -350,6 +351,7 @@ TEST_F(PlayPage, ASixBySixGameIsPlayedToTheWin) {
     ASSERT_TRUE(StartGame(SudokuType::Six));
     EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/difficulty"), "6\u00d76");
     EXPECT_FALSE(d().isActive(Tool("FastPencilBtn")));
+    h().stepSeconds(1.2);
     Shoot("six_day");
     std::shared_ptr<SudokuGame> played = page().CurGame;
     for (int i = 0; i < 36; ++i)
@@ -548,6 +550,7 @@ struct BoardZoom : PlayFixture {
 
 TEST_F(BoardZoom, TheSixteenBoardZoomsPansAndSpringsBack) {
     ASSERT_TRUE(StartGame(SudokuType::Sixteen));
+    h().stepSeconds(1.5);
     const auto centre = d().screenCentre(std::string(Page) + "/Center/Panel/Board16");
     ASSERT_TRUE(centre);
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
@@ -827,6 +830,57 @@ TEST_F(BackKey, BackFromAGameOpenedOverAResultPageSkipsTheResultPage) {
     d().pressBack();
     ASSERT_TRUE(d().waitUntil([&] { return ui.GetTopPage() == ui.MainPage(); }, 3.0, "main page"));
     for (const auto& p : ui.Pages()) EXPECT_NE(p.get(), static_cast<BasePage*>(ui.FindPanel<ResultStandIn>()));
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+struct BoardEffects : PlayFixture {
+    float Alpha(int index) {
+        return d().find(std::string(Page) + "/Center/Panel/Board9/Grid/RowParent/Block" + std::to_string(index) + "/canvaGroup")
+            ->getComponent<runtime::CanvasGroup>()->alpha();
+    }
+};
+
+TEST_F(BoardEffects, ANewBoardRevealsRowByRowAndACompletedRowFlashes) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    // Rows appear from the top: early on the first row is on its way and the last still hidden.
+    h().stepSeconds(0.2);
+    EXPECT_GT(Alpha(0), 0.0f);
+    EXPECT_EQ(Alpha(80), 0.0f);
+    h().stepSeconds(1.2);
+    for (int i : {0, 40, 80}) EXPECT_FLOAT_EQ(Alpha(i), 1.0f) << i;
+    // Complete the row with the fewest empty cells; its cells flash in the completion colour.
+    int bestRow = 0, fewest = 10;
+    for (int r = 0; r < 9; ++r) {
+        int empty = 0;
+        for (int c = 0; c < 9; ++c) empty += game().GetFlag(r * 9 + c) == QusFlag::None;
+        if (empty > 1 && empty < fewest) {
+            fewest = empty;
+            bestRow = r;
+        }
+    }
+    for (int c = 0; c < 9; ++c)
+        if (game().GetFlag(bestRow * 9 + c) == QusFlag::None) PlaceAnswer(bestRow * 9 + c);
+    h().step(4);
+    const runtime::Color normal = ThemeColors::Get(ThemeColors::Table().blockNormal, ThemeId::Day);
+    int flashing = 0;
+    for (int c = 0; c < 9; ++c) {
+        const runtime::Color now = CellView(bestRow * 9 + c).BlockImage()->color();
+        if (std::fabs(now.r - normal.r) > 0.01f || std::fabs(now.b - normal.b) > 0.01f) ++flashing;
+    }
+    EXPECT_GT(flashing, 0);
+    // Afterwards every cell is back to the colour its state gives.
+    h().stepSeconds(1.5);
+    for (int c = 0; c < 9; ++c) {
+        const CtrBlock& cell = CellView(bestRow * 9 + c);
+        const runtime::Color now = cell.BlockImage()->color();
+        EXPECT_NEAR(now.r, cell.BlockColor.r, 0.01f) << c;
+        EXPECT_NEAR(now.b, cell.BlockColor.b, 0.01f) << c;
+    }
 }
 
 }  // namespace
