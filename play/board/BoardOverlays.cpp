@@ -78,6 +78,43 @@ runtime::Routine CtrWrongTxt::Echo(CtrWrongTxt* self) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Same-number pulse
+
+void CtrSameEffect::Init(float width, float height, runtime::Vec3 worldPosition) {
+    runtime::GameObject* self = gameObject();
+    self->rectTransform().setSizeDelta({width, height});
+    self->rectTransform().setPosition(worldPosition);
+    if (runtime::GameObject* k = self->find("Effectkuang")) {
+        k->rectTransform().setAnchors({0, 0}, {1, 1});
+        k->rectTransform().setSizeDelta({0, 0});
+        sameEffectImg = runtime::Handle<runtime::Image>(k->getComponent<runtime::Image>());
+    }
+    self->setActive(false);
+}
+
+void CtrSameEffect::PlayEffect(runtime::Color colour) {
+    if (aniCor) aniCor.stop();
+    if (runtime::Image* img = sameEffectImg.get()) img->setColor(colour);
+    gameObject()->setActive(true);
+    aniCor = startRoutine(Pulse(this));
+}
+
+runtime::Routine CtrSameEffect::Pulse(CtrSameEffect* self) {
+    auto& rt = self->rectTransform();
+    float t = 0;
+    while (t < PULSE_TIME) {
+        const float k = t / PULSE_TIME;
+        const float s = 0.85f + 0.3f * k;
+        rt.setLocalScale({s, s, 1});
+        if (runtime::Image* img = self->sameEffectImg.get()) img->setAlpha(1.0f - k);
+        co_await runtime::nextFrame();
+        t += static_cast<float>(self->engine().time().deltaTime());
+    }
+    rt.setLocalScale({1, 1, 1});
+    self->gameObject()->setActive(false);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Hint cross
 
 void CtrHintCha::Init() { img = runtime::Handle<runtime::Image>(gameObject()->getComponent<runtime::Image>()); }

@@ -6,6 +6,7 @@
 
 #include "runtime/core/Component.h"
 #include "runtime/core/Handle.h"
+#include "runtime/core/Vector.h"
 #include "runtime/render/Color.h"
 #include "runtime/routine/Routine.h"
 
@@ -36,6 +37,21 @@ private:
     runtime::RoutineHandle cor;
     std::function<void()> endCallback;
     bool playing_ = false;
+};
+
+// The same-number pulse of one cell: a frame in the pulse colour that swells and fades.
+class CtrSameEffect : public runtime::Component {
+public:
+    static constexpr float PULSE_TIME = 0.4f;
+    void Init(float width, float height, runtime::Vec3 worldPosition);
+    // A pulse still running starts again from the beginning.
+    void PlayEffect(runtime::Color colour);
+    bool Playing() const { return static_cast<bool>(aniCor); }
+
+private:
+    static runtime::Routine Pulse(CtrSameEffect* self);
+    runtime::Handle<runtime::Image> sameEffectImg;
+    runtime::RoutineHandle aniCor;
 };
 
 class CtrHintCha : public runtime::Component {

@@ -5,6 +5,7 @@
 
 #include "common/MgrSound.h"
 #include "engine/puzzle/SudokuDefine.h"
+#include "play/board/BoardOverlays.h"
 #include "play/board/CtrBoard.h"
 #include "play/debug/DebugLog.h"
 #include "play/debug/MgrVibration.h"
@@ -593,6 +594,36 @@ void CtrBlock::ApplyTheme(ThemeId theme) {
     SetState(CellState);
     if (curGame) PaintFont(FontState());
     ctrNote.ApplyTheme(theme);
+}
+
+CtrSameEffect* CtrBlock::SameEffect() {
+    if (CtrSameEffect* e = ctrSameEffect.get()) return e;
+    runtime::GameObject* parent = ctrCorePlay->EffectParent();
+    runtime::GameObject* tmpl = ctrCorePlay->TemplateOf("SameEffect");
+    if (!parent || !tmpl) return nullptr;
+    runtime::GameObject* o = tmpl->clone(parent);
+    o->setName("SameEffect" + std::to_string(Index()));
+    auto* e = o->addComponent<CtrSameEffect>();
+    const DefineVec2 size = define->SameNumberEffectSize();
+    e->Init(size.x, size.y, gameObject()->rectTransform().transformPoint({0, 0, 0}));
+    ctrSameEffect = runtime::Handle<CtrSameEffect>(e);
+    return e;
+}
+
+CtrHintCha* CtrBlock::HintCha() {
+    if (CtrHintCha* c = ctrHintCha.get()) return c;
+    runtime::GameObject* parent = ctrCorePlay->EffectParent();
+    runtime::GameObject* tmpl = ctrCorePlay->TemplateOf("Cha");
+    if (!parent || !tmpl) return nullptr;
+    runtime::GameObject* o = tmpl->clone(parent);
+    o->setName("Cha" + std::to_string(Index()));
+    o->rectTransform().setSizeDelta({define->CellSize().x, define->CellSize().y});
+    o->rectTransform().setPosition(gameObject()->rectTransform().transformPoint({0, 0, 0}));
+    auto* c = o->addComponent<CtrHintCha>();
+    c->Init();
+    o->setActive(false);
+    ctrHintCha = runtime::Handle<CtrHintCha>(c);
+    return c;
 }
 
 std::string CtrBlock::GetLogStr() const {

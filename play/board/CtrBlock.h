@@ -25,6 +25,8 @@ namespace sudoku {
 
 class PageCorePlay;
 class CtrBoard;
+class CtrSameEffect;
+class CtrHintCha;
 class SudokuDefine;
 struct Operate;
 
@@ -79,6 +81,9 @@ public:
     void ApplyTheme(ThemeId theme);
     void SetDigitVisible(bool on);
     std::string GetLogStr() const;
+    // The cell's pulse and hint cross, made from the page's templates over the board on first use.
+    CtrSameEffect* SameEffect();
+    CtrHintCha* HintCha();
 
     // ---- State ----
     int Index() const { return blockData.i; }
@@ -111,6 +116,8 @@ private:
     static runtime::Routine FlashRoutine(CtrBlock* self, runtime::Color colour, float outTime, float backTime);
     static runtime::Routine FadeRoutine(CtrBlock* self, float seconds);
     runtime::RoutineHandle fade_;
+    runtime::Handle<CtrSameEffect> ctrSameEffect;
+    runtime::Handle<CtrHintCha> ctrHintCha;
 
     UnitBlockRecord blockData;
     CtrNote ctrNote;

@@ -957,8 +957,12 @@ void PageCorePlay::ClearHighlightSets() {
 }
 
 void PageCorePlay::PlaySameEffect(CtrBlock& cell) {
-    runtime::Color c = SameNumberEffectColor;
-    cell.Flash(c, 0.12f, 0.3f);
+    if (CtrSameEffect* pulse = cell.SameEffect()) pulse->PlayEffect(SameNumberEffectColor);
+}
+
+GameObject* PageCorePlay::TemplateOf(const std::string& name) const {
+    GameObject* p = panel();
+    return p ? p->find("Center/Panel/Templates/" + name) : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

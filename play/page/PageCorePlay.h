@@ -174,6 +174,8 @@ public:
     runtime::GameObject* BoardObject(SudokuType type) const;
     runtime::GameObject* EffectParent() const;
     CtrBoard* CurBoard() const;
+    // A template of the page by name (Block_Template, SameEffect, Cha, ...).
+    runtime::GameObject* TemplateOf(const std::string& name) const;
 
 private:
     struct Board {

@@ -89,7 +89,7 @@ def templates():
         node("rest", rect((0.5, 0), (0.5, 0), (0, 10), (80, 34)), [text("", 32, "#7F818DFF")]),
     ])
     same = node("SameEffect", rect(*CENTER, size=(140, 140)), [image("#FFFFFF00")], [
-        node("Effectkuang", rect(*FILL), [image("#FFFFFFFF", "UI/Shell/round", sliced=True)]),
+        node("Effectkuang", rect(*FILL), [image("#FFFFFFFF", "Sprites/Play/frame")]),
     ])
     wrong = node("WrongTxt", rect(*CENTER, size=(112, 112)), [], [
         node("Text", rect(*FILL), [text("", 76, "#D24E4EFF", bold=True)]),

@@ -77,3 +77,43 @@ TEST_F(BoardOverlays, AHintFrameAndMaskCoverTheirCellsAndHoldInputWhileFadingIn)
 
 }  // namespace
 }  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+struct SamePulse : PlayFixture {
+    std::string Pulse(int index) {
+        return std::string(Page) + "/Center/Panel/Board9/Grid/EffectParent/SameEffect" + std::to_string(index);
+    }
+    bool Pulsing(int index) { return d().find(Pulse(index)) && d().isActive(Pulse(index)); }
+};
+
+TEST_F(SamePulse, AFingerTapOnADigitPulsesEveryCellWithThatDigitOnce) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    h().stepSeconds(1.5);
+    int given = 0;
+    while (game().GetFlag(given) != QusFlag::PreFilled) ++given;
+    const int digit = game().GetNum(given);
+    ASSERT_TRUE(TapCell(given));
+    h().step();
+    int pulsing = 0, same = 0;
+    for (int i = 0; i < 81; ++i) {
+        if (game().GetNum(i) != digit) {
+            EXPECT_FALSE(Pulsing(i)) << i;
+            continue;
+        }
+        ++same;
+        pulsing += Pulsing(i);
+    }
+    EXPECT_EQ(pulsing, same);
+    h().stepSeconds(0.5);
+    for (int i = 0; i < 81; ++i) EXPECT_FALSE(Pulsing(i)) << i;
+    // The same-number setting off: a tap marks and pulses nothing.
+    MgrSetting::Instance().HighlightSameNumbers(false);
+    ASSERT_TRUE(TapCell(given));
+    h().step();
+    for (int i = 0; i < 81; ++i) EXPECT_FALSE(Pulsing(i)) << i;
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
