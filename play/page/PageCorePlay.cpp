@@ -721,6 +721,19 @@ void PageCorePlay::FillAllNotes() {
     else if (cur) HighlightSameNotes(*cur);
 }
 
+void PageCorePlay::RemoveNotesByHint(const std::vector<CtrBlock*>& cells, const std::vector<int>& digits) {
+    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(true);
+    Operate record(-1);
+    const runtime::Color flash = ThemeColors::Get(ThemeColors::Table().hint_flash, Theme());
+    for (CtrBlock* cell : cells) {
+        if (!cell || cell->IsNum()) continue;
+        cell->RemovesNotesWithRecords(digits, record);
+        cell->Flash(flash, FLASH_OUT_RCS, FLASH_BACK_RCS);
+    }
+    MgrMemento::Instance().Record(record);
+    MgrSaveGame::Instance().SaveGame();
+}
+
 std::vector<CtrBlock*> PageCorePlay::GetRowColAndSquare(const CtrBlock& cell,
                                                         const std::function<bool(const CtrBlock&)>& filter) const {
     std::vector<CtrBlock*> out;

@@ -117,6 +117,9 @@ public:
     void OnFastPencilBtnClick();
     void OnHintBtnClick();
     void FillAllNotes();
+    // A confirmed hint that rules out candidates: the digits leave the notes of those cells
+    // that hold no digit, each flashing, as one undo step.
+    void RemoveNotesByHint(const std::vector<CtrBlock*>& cells, const std::vector<int>& digits);
     void AutoComplete();
     void MoveOutAutoComplete();
     void RefreshToolCounts();

@@ -885,3 +885,38 @@ TEST_F(BoardEffects, ANewBoardRevealsRowByRowAndACompletedRowFlashes) {
 
 }  // namespace
 }  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+struct HintSeam : PlayFixture {};
+
+TEST_F(HintSeam, TheHintButtonHandsThePageToTheHintFlowAndNotesItRulesOutGoInOneUndo) {
+    int asked = 0;
+    PlayLinks::OnHintBtnClick = [&](PageCorePlay& p) {
+        EXPECT_EQ(&p, &page());
+        ++asked;
+    };
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    ASSERT_TRUE(d().tap(Tool("HintBtn")));
+    EXPECT_EQ(asked, 1);
+    // Two cells with notes 1, 2 and 3; the hint rules out 2 and 3.
+    const int a = FirstEmpty(), b = FirstEmpty(a);
+    ASSERT_TRUE(d().tap(Tool("PencilBtn")));
+    for (int cell : {a, b}) {
+        ASSERT_TRUE(TapCell(cell));
+        for (int digit : {1, 2, 3}) ASSERT_TRUE(TapPad(digit));
+    }
+    page().RemoveNotesByHint({&CellView(a), &CellView(b)}, {2, 3});
+    EXPECT_EQ(CellView(a).Notes().GetNotesStr(), "1");
+    EXPECT_EQ(CellView(b).Notes().GetNotesStr(), "1");
+    auto saved = SaveData::FromJsonText(run->store->getString(MgrSaveGame::SAVEDATA_KEY, ""));
+    ASSERT_TRUE(saved && saved->GetEntry(b));
+    EXPECT_EQ(saved->GetEntry(b)->no, "1");
+    ASSERT_TRUE(d().tap(Tool("UndoBtn")));
+    EXPECT_EQ(CellView(a).Notes().GetNotesStr(), "123");
+    EXPECT_EQ(CellView(b).Notes().GetNotesStr(), "123");
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
