@@ -1,3 +1,7 @@
+// One cell of the board.
+//
+// Sections: Set-up (layout and touches); Selection; Digits; Notes; Painting (states, flashes,
+// fades, overlays).
 #include "play/board/CtrBlock.h"
 
 #include <algorithm>

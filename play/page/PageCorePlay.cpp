@@ -1,3 +1,8 @@
+// The play page.
+//
+// Sections: Life cycle (building, events, showing and hiding, focus, back); Starting and ending
+// games; Modes and the pad; Tools; Highlighting; Cells and boards (building boards, effects,
+// overlays); Timer and information row; Theme and language.
 #include "play/page/PageCorePlay.h"
 
 #include <algorithm>
