@@ -414,7 +414,10 @@ void PageCorePlay::LayoutGame(SudokuGame& game) {
     NumberFirstNum = 0;
     NoteMode(false);
     SetNumBtnGroupState();
-    if (CtrNumBtns* pad = CurNumBtns()) pad->ShowAllNums();
+    if (CtrNumBtns* pad = CurNumBtns()) {
+        pad->ShowAllNums();
+        pad->ResetNumbtnsPos();
+    }
     SetMistakesVisible(MgrSetting::Instance().MistakeLimit());
     const bool hardTools = game.DiffID() == Difficulty::Hard || game.DiffID() == Difficulty::Expert;
     if (GameObject* fast = Child("Center/Tools/FastPencilBtn")) fast->setActive(hardTools && game.BoardType() == SudokuType::Nine);

@@ -8,9 +8,11 @@
 #include "runtime/core/Component.h"
 #include "runtime/core/Handle.h"
 #include "runtime/render/Color.h"
+#include "runtime/routine/Routine.h"
 #include "ui/theme/ThemeId.h"
 
 namespace runtime {
+struct PointerEventData;
 class GameObject;
 class Text;
 class Image;
@@ -19,6 +21,7 @@ class Image;
 namespace sudoku {
 
 class PageCorePlay;
+class CtrNumBtns;
 enum class NumBtnsGroupState;
 
 // The bar over a held pad button that shrinks until its digit is chosen first.
@@ -49,11 +52,16 @@ public:
     bool Shown() const;
     void SetRest(int rest);
     void SetLook(NumBtnsGroupState state, bool chosen, ThemeId theme);
+    void PassDragsTo(CtrNumBtns* pad);
+    bool draging = false;
     void update() override;
 
 private:
     void HandleClick();
     void SelectAsFirstNum();
+    void ForwardDrag(runtime::PointerEventData& data, int phase);
+    // The pad outlives its buttons.
+    CtrNumBtns* pad_ = nullptr;
 
     PageCorePlay* page_ = nullptr;
     int num_ = 0;
@@ -72,10 +80,26 @@ public:
     void ShowAllNums();
     void RefreshRest(const std::vector<int>& rest);
     CtrNumBtn* Button(int digit) const;
+    // The 16-digit pad turns back to its first page at once.
+    void ResetNumbtnsPos();
+    int Page() const { return page_; }
+    void MoveToPage(int page, float seconds);
+    void PageBeginDrag(const runtime::PointerEventData& data);
+    void PageDrag(const runtime::PointerEventData& data);
+    void PageEndDrag(const runtime::PointerEventData& data);
+    static constexpr float PAGE_MOVE_TIME = 0.3f;
     const std::vector<CtrNumBtn*>& Buttons() const { return buttons_; }
 
 private:
     std::vector<CtrNumBtn*> buttons_;
+    bool paged_ = false;
+    int page_ = 0;
+    float pageWidth_ = 0, dragStartLocal_ = 0, dragStartX_ = 0;
+    runtime::Handle<runtime::GameObject> content_, viewport_;
+    runtime::RoutineHandle move_;
+    std::vector<runtime::Handle<runtime::Image>> dots_;
+    ThemeId theme_ = ThemeId::Day;
+    void PaintDots();
 };
 
 }  // namespace sudoku

@@ -114,7 +114,10 @@ struct PlayFixture : ::testing::Test {
                std::to_string(index) + "/bg/ClickAera";
     }
     static std::string PadPath(const SudokuGame& g, int digit) {
-        return std::string(Page) + "/Center/NumBtnsGroup/NumBtns" + std::to_string(g.Size()) + "/NumBtn" + std::to_string(digit);
+        const std::string pad = std::string(Page) + "/Center/NumBtnsGroup/NumBtns" + std::to_string(g.Size());
+        // The 16-digit pad holds its buttons on two carousel pages.
+        if (g.Size() == 16) return pad + "/Viewport/Content/Content" + (digit <= 9 ? "1" : "2") + "/NumBtn" + std::to_string(digit);
+        return pad + "/NumBtn" + std::to_string(digit);
     }
     static std::string Tool(const std::string& name) { return std::string(Page) + "/Center/Tools/" + name; }
     bool TapCell(int index) { return d().tap(CellPath(game(), index)); }

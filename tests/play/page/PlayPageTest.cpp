@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "play/services/MgrMemento.h"
+#include "play/tools/CtrNumBtns.h"
 #include "play/tools/MgrToolCount.h"
 #include "runtime/ui/graphics/Text.h"
 #include "storage/SaveData.h"
@@ -449,7 +450,13 @@ namespace {
 struct PlayPictures : PlayFixture {
     // A few notes, a wrong digit and a selection, so every kind of mark is in the picture.
     void Decorate() {
-        const int a = FirstEmpty(), b = FirstEmpty(a), c = FirstEmpty(b);
+        // Cells whose digits are on the pad's first page, where the 16-digit pad opens.
+        auto firstPage = [&](int after, bool answer) {
+            int i = FirstEmpty(after);
+            while (i >= 0 && (answer ? game().GetAns(i) : WrongDigit(i)) > 9) i = FirstEmpty(i);
+            return i;
+        };
+        const int a = FirstEmpty(), b = firstPage(a, true), c = firstPage(b, false);
         ASSERT_TRUE(TapCell(a));
         ASSERT_TRUE(d().tap(Tool("PencilBtn")));
         for (int digit = 1; digit <= std::min(game().Size(), 9); digit += 2) ASSERT_TRUE(TapPad(digit));
@@ -916,6 +923,39 @@ TEST_F(HintSeam, TheHintButtonHandsThePageToTheHintFlowAndNotesItRulesOutGoInOne
     ASSERT_TRUE(d().tap(Tool("UndoBtn")));
     EXPECT_EQ(CellView(a).Notes().GetNotesStr(), "123");
     EXPECT_EQ(CellView(b).Notes().GetNotesStr(), "123");
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+struct SixteenPad : PlayFixture {};
+
+TEST_F(SixteenPad, ASwipeTurnsToTheSecondPageOfDigitsWithoutPlacingTheOneItStartedOn) {
+    ASSERT_TRUE(StartGame(SudokuType::Sixteen));
+    h().stepSeconds(1.5);
+    const int cell = FirstEmpty();
+    ASSERT_TRUE(TapCell(cell));
+    CtrNumBtns* pad = page().CurNumBtns();
+    ASSERT_TRUE(pad);
+    EXPECT_EQ(pad->Page(), 0);
+    Shoot("sixteen_pad_first");
+    ASSERT_TRUE(d().drag(PadPath(game(), 5), {-700, 0}, 12));
+    h().stepSeconds(0.6);
+    EXPECT_EQ(pad->Page(), 1);
+    EXPECT_EQ(CellView(cell).Num(), 0);
+    Shoot("sixteen_pad_second");
+    // Digits of the second page go into the selected cell.
+    const int digit = game().GetAns(cell) >= 10 ? game().GetAns(cell) : 10 + (cell % 7);
+    ASSERT_TRUE(TapPad(digit));
+    EXPECT_EQ(CellView(cell).Num(), digit);
+    // A new game of the same board starts on the first page again.
+    UIManager::Instance().Back(UIParam(&page()));
+    h().stepSeconds(0.8);
+    ASSERT_TRUE(StartGame(SudokuType::Sixteen));
+    EXPECT_EQ(pad->Page(), 0);
 }
 
 }  // namespace
