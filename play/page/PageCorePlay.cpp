@@ -30,6 +30,7 @@
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
+#include "runtime/store/KeyValueStore.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/RectMask2D.h"
 #include "runtime/ui/graphics/Text.h"
@@ -295,6 +296,12 @@ void PageCorePlay::OnShowEnd() {
         revealAfterShow_ = false;
         PlayStartEffect();
     }
+    // The first time the 16-digit pad shows, it demonstrates its swipe.
+    if (curType_ == SudokuType::Sixteen)
+        if (runtime::KeyValueStore* store = runtime::KeyValueStore::current(); store && !store->hasKey(SWIPE_HINT_KEY)) {
+            if (CtrNumBtns* pad = CurNumBtns()) pad->StartMove();
+            store->setInt(SWIPE_HINT_KEY, 1);
+        }
     OnPageCorePlayShowEnd.raise();
     // Pop-ups that waited for the board come a moment after it, with input held meanwhile.
     if (PlayPopupQueue::Instance().StepCount() > 0) {
@@ -310,6 +317,7 @@ void PageCorePlay::OnShowEnd() {
 
 void PageCorePlay::OnHideBegin() {
     BasePage::OnHideBegin();
+    if (CtrNumBtns* pad = CurNumBtns()) pad->StopMove();
     StopTimer();
     if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(false);
 }

@@ -49,6 +49,7 @@ public:
     static constexpr float FLASH_BACK_RCS = 0.5f;
     static constexpr float INTERVAL_RC_COMPLETE = 0.066f;
     static constexpr float LOSE_POP_DELAY = 0.4f;
+    static constexpr const char* SWIPE_HINT_KEY = "16_NumBtns_AniKey";
     static constexpr float DELAY_RATE = 0.2f;
     static constexpr float FLASH_OUT_START = 0.15f;
     static constexpr float FLASH_BACK_START = 0.25f;

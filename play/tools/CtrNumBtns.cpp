@@ -287,7 +287,29 @@ void CtrNumBtns::Init(PageCorePlay& page, int digits, runtime::GameObject* butto
 
 void CtrNumBtns::ResetNumbtnsPos() { MoveToPage(0, 0.0f); }
 
+void CtrNumBtns::StartMove() {
+    if (!paged_) return;
+    StopMove();
+    cor = startRoutine(SwipeHintRoutine(this));
+}
+
+void CtrNumBtns::StopMove() {
+    if (cor) cor.stop();
+}
+
+runtime::Routine CtrNumBtns::SwipeHintRoutine(CtrNumBtns* self) {
+    co_await runtime::seconds(0.5);
+    for (int shown = 0; shown < 20; ++shown) {
+        self->MoveToPage(1, 1.0f);
+        co_await runtime::seconds(1.5);
+        self->MoveToPage(0, 1.0f);
+        co_await runtime::seconds(1.5);
+    }
+}
+
 void CtrNumBtns::PageBeginDrag(const runtime::PointerEventData& data) {
+    // The player's own first drag ends the demonstration.
+    StopMove();
     runtime::GameObject* vp = viewport_.get();
     runtime::GameObject* c = content_.get();
     if (!vp || !c) return;

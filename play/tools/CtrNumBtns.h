@@ -88,6 +88,10 @@ public:
     void PageDrag(const runtime::PointerEventData& data);
     void PageEndDrag(const runtime::PointerEventData& data);
     static constexpr float PAGE_MOVE_TIME = 0.3f;
+    // Shows the player once that the pad turns: its pages slide over and back a while.
+    void StartMove();
+    void StopMove();
+    bool SwipeHintRunning() const { return static_cast<bool>(cor); }
     const std::vector<CtrNumBtn*>& Buttons() const { return buttons_; }
 
 private:
@@ -97,6 +101,8 @@ private:
     float pageWidth_ = 0, dragStartLocal_ = 0, dragStartX_ = 0;
     runtime::Handle<runtime::GameObject> content_, viewport_;
     runtime::RoutineHandle move_;
+    runtime::RoutineHandle cor;
+    static runtime::Routine SwipeHintRoutine(CtrNumBtns* self);
     std::vector<runtime::Handle<runtime::Image>> dots_;
     ThemeId theme_ = ThemeId::Day;
     void PaintDots();

@@ -479,6 +479,8 @@ TEST_F(PlayPictures, EveryBoardInEveryTheme) {
         SudokuType type;
         const char* name;
     };
+    // The pad's first-time demonstration would turn it under the taps.
+    run->store->setInt(PageCorePlay::SWIPE_HINT_KEY, 1);
     for (Board board : {Board{SudokuType::Nine, "nine"}, Board{SudokuType::Six, "six"}, Board{SudokuType::Sixteen, "sixteen"}}) {
         ASSERT_TRUE(StartGame(board.type, Difficulty::Hard));
         Decorate();
@@ -934,6 +936,8 @@ namespace {
 struct SixteenPad : PlayFixture {};
 
 TEST_F(SixteenPad, ASwipeTurnsToTheSecondPageOfDigitsWithoutPlacingTheOneItStartedOn) {
+    // A player who has seen the pad's demonstration before.
+    run->store->setInt(PageCorePlay::SWIPE_HINT_KEY, 1);
     ASSERT_TRUE(StartGame(SudokuType::Sixteen));
     h().stepSeconds(1.5);
     const int cell = FirstEmpty();
@@ -956,6 +960,31 @@ TEST_F(SixteenPad, ASwipeTurnsToTheSecondPageOfDigitsWithoutPlacingTheOneItStart
     h().stepSeconds(0.8);
     ASSERT_TRUE(StartGame(SudokuType::Sixteen));
     EXPECT_EQ(pad->Page(), 0);
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+TEST_F(SixteenPad, TheFirstSixteenGameEverShowsThePadTurningAndAnyDragEndsIt) {
+    ASSERT_TRUE(StartGame(SudokuType::Sixteen));
+    CtrNumBtns* pad = page().CurNumBtns();
+    ASSERT_TRUE(pad);
+    EXPECT_TRUE(pad->SwipeHintRunning());
+    EXPECT_EQ(run->store->getInt(PageCorePlay::SWIPE_HINT_KEY, 0), 1);
+    h().stepSeconds(1.6);
+    EXPECT_EQ(pad->Page(), 1);
+    ASSERT_TRUE(d().drag(PadPath(game(), 12), {700, 0}, 10));
+    EXPECT_FALSE(pad->SwipeHintRunning());
+    h().stepSeconds(0.5);
+    EXPECT_EQ(pad->Page(), 0);
+    // Once per installation: the next showing of the page does not demonstrate again.
+    UIManager::Instance().Back(UIParam(&page()));
+    h().stepSeconds(0.8);
+    ASSERT_TRUE(StartGame(SudokuType::Sixteen));
+    EXPECT_FALSE(pad->SwipeHintRunning());
 }
 
 }  // namespace
