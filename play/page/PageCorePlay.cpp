@@ -166,7 +166,7 @@ void PageCorePlay::LoadUI() {
             if (!button) return;
             AnalyticsLogger::LogEvent("C_T");
             UIManager::Instance().ShowTransient<UITheme>(
-                ThemeButtonInfo{button->rectTransform().transformPoint({0, 0, 0}), true});
+                UIThemeParam{button->rectTransform().transformPoint({0, 0, 0}), true});
         };
     if (GameObject* autoBtn = Child("Center/AutoComplete")) {
         autoBtn->setActive(false);

@@ -702,10 +702,10 @@ TEST_F(RewardOffer, AHardNineGameGetsTheOfferAndAGuidedGameDoesNot) {
     ASSERT_TRUE(d().waitUntil([&] { return offers == 1; }, 3.0, "the reward-tool offer"));
     EXPECT_EQ(game().DiffID(), Difficulty::Hard);
     EXPECT_FALSE(MgrInput::block());
-    RewardToolKind kind{};
+    RewardType kind{};
     int count = 0;
     RewardToolOffer::Instance().GetOfferReward(kind, count);
-    EXPECT_EQ(kind, RewardToolKind::Hint);
+    EXPECT_EQ(kind, RewardType::Hint);
     EXPECT_EQ(count, 3);
     // Within the cool-down the next appearance of the page offers nothing.
     BackHome();
