@@ -129,7 +129,6 @@ void PopPause::OnRestart() {
     GameAnalytics::LogGameEvent("P_R", currentGame());
     UIManager::Instance().ClosePop<PopPause>();
     if (CorePlayLinks::Restart) CorePlayLinks::Restart();
-    else GameManager::Instance().RestartCurrentGame();
 }
 
 void PopPause::OnNewGame() {
