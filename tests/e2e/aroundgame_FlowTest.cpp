@@ -1,6 +1,6 @@
 // The screens around a game as a player meets them on a fresh data folder: New Game on the home
-// page, the difficulty choice, the pause, game-over and reset pop-ups, the result page. The play
-// page's part is played by the page on top, with its calls recorded through the play links.
+// page, the difficulty choice, the pause, game-over and reset pop-ups, the result page. The
+// pop-ups open over the play page and their buttons act on it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,7 +67,6 @@ std::string valueText(const EventParam& p) {
 struct AroundGameFlow : ::testing::Test {
     GameRun run;
     std::vector<Logged> events;
-    std::vector<std::string> pageCalls;
 
     AroundGameFlow() {
         run.store->setInt(PrivacyConsent::Key_Privacy, 1);

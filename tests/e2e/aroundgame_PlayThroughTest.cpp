@@ -172,6 +172,16 @@ TEST_F(PlayThrough, TheThirdMistakeOffersASecondChanceAndPauseKeepsTheClockOrRes
     d().stepSeconds(2.0);
     EXPECT_GE(seconds(), at + 1);
     EXPECT_LE(seconds(), at + 3);
+    // The back key over the pause pop-up resumes the same way.
+    ASSERT_TRUE(d().tap(std::string(Play) + "Top/pauseBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopPause>() && idle(); }, 2.0, "pause"));
+    at = seconds();
+    d().stepSeconds(2.0);
+    EXPECT_EQ(seconds(), at);
+    d().pressBack();
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == nullptr && playing(); }, 2.0, "resumed by the back key"));
+    d().stepSeconds(2.0);
+    EXPECT_GE(seconds(), at + 1);
 
     // Pause and Restart: the same puzzle from its start, the restart in the game's record, the
     // statistics unchanged, and the board takes digits again.
