@@ -384,7 +384,7 @@ TEST_F(PageMainTest, TapsOnScreensThatAreNotThereYetSaySoInThePlayersLanguage) {
 }
 
 // Continue counts (the record's lobbyContinue and the "H_CO" event) once the play page has shown
-// the game, whenever that is; without a play page the player is told so and nothing counts.
+// the game, whenever that is; without a play page to show it nothing counts.
 TEST_F(PageMainTest, ContinueCountsOnlyOnceThePlayPageHasShownTheGame) {
     PuzzleGamePool::InitPools();
     saveOrdinary(1);
