@@ -5,7 +5,9 @@
 #include "net/MgrAnalyticsDot.h"
 #include "net/MgrNetworkTime.h"
 #include "platform/MgrUMP.h"
+#include "play/page/PageCorePlay.h"
 #include "play/services/MgrConfList.h"
+#include "play/tools/MgrVIP.h"
 #include "play/services/MgrGameConfig.h"
 #include "play/services/MgrSaveGame.h"
 #include "play/services/MgrSetting.h"
@@ -111,6 +113,7 @@ void Main::awake() {
     if (!agreed && CtrNotification::IsAndroid13OrNewer()) CtrNotification::RequestPermissionIfNeeded();
     LoginTracker::Instance().Init();
     PuzzleGamePool::InitPools();
+    MgrVIP::Instance().Init(nullptr);
     if (StartupSteps::initAdIntervalConfig) StartupSteps::initAdIntervalConfig();
     if (!agreed && StartupSteps::ensureUserGuid) StartupSteps::ensureUserGuid();
     firstEvent("FOA", "KEY_LOG_SUCCESS_FIRST_OPEN");
@@ -127,6 +130,9 @@ void Main::awake() {
     MgrSetting::Instance().BindToInterface();
     UIManager& ui = UIManager::Instance();
     ui.SetMainPage<PageMain>();
+    // The play page is built while the loading page shows, so the first game opens at once.
+    PageCorePlay::Register();
+    ui.PrepareAtInit<PageCorePlay>();
     ui.OpenUI<PageLoading>(UIParam(queue));
 
     if (StartupSteps::syncNetworkClock) StartupSteps::syncNetworkClock();

@@ -1,8 +1,8 @@
 #pragma once
 // What the pop-ups and pages around a game ask of the play page: resume its clock, restart the
-// game, give one more life, leave by its back action, read its clock and mistakes texts. The
-// play page sets these when it is built. Each empty link has the fallback written next to its
-// use, so the pop-ups work (on the current game of the game manager) before a play page exists.
+// game, give one more life, leave by its back action, read its clock text. AroundGame::WirePlayPage
+// sets them at start-up to act on the play page; an empty link (a test without the page) does
+// nothing, and the pause pop-up then reads the clock from the game itself.
 #include <functional>
 #include <string>
 

@@ -20,7 +20,6 @@ inline void OpenNewGameChoice() {
     if (source == PuzzleSource::Daily || source == PuzzleSource::Activity) {
         ui.HideNow<Pop>();
         if (CorePlayLinks::Back) CorePlayLinks::Back();
-        else if (BasePage* top = ui.GetTopPage()) top->OnBackBtnClick(nullptr);
         return;
     }
     if (AroundGameServices::SetBannerShown) AroundGameServices::SetBannerShown(false);

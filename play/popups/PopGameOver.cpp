@@ -60,7 +60,6 @@ void PopGameOverBase::ApplyTheme(ThemeId theme) {
 
 void PopGameOverBase::Revive() {
     if (CorePlayLinks::Revive) CorePlayLinks::Revive();
-    else GameManager::Instance().ReviveCurrentGame();
     CloseSelf(false);
 }
 
@@ -70,7 +69,6 @@ void PopGameOverBase::OnRestart() {
     games.FinishLostGame();
     GameAnalytics::LogGameEvent("WR_R", currentGame());
     if (CorePlayLinks::Restart) CorePlayLinks::Restart();
-    else games.RestartCurrentGame();
     CloseSelf(false);
 }
 

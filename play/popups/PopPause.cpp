@@ -106,7 +106,9 @@ void PopPause::OnShow(const UIParam& param) {
         if (auto* t = mistakesText_.get())
             languages.ApplyText(t, "{0}/{1}", true, true,
                                 {std::to_string(game->Mistakes()), std::to_string(game->Mistakes() + game->RestLives())});
-        const std::string time = CorePlayLinks::TimerText ? CorePlayLinks::TimerText() : game->Time().ToTimeString();
+        // The page's clock text; the game's own time when no page shows it.
+        std::string time = CorePlayLinks::TimerText ? CorePlayLinks::TimerText() : std::string();
+        if (time.empty()) time = game->Time().ToTimeString();
         if (auto* t = timeText_.get()) languages.ApplyText(t, time, true, true);
     }
     ShowMistakesItem(MgrSetting::Instance().MistakeLimit());
@@ -129,7 +131,6 @@ void PopPause::OnRestart() {
     GameAnalytics::LogGameEvent("P_R", currentGame());
     UIManager::Instance().ClosePop<PopPause>();
     if (CorePlayLinks::Restart) CorePlayLinks::Restart();
-    else GameManager::Instance().RestartCurrentGame();
 }
 
 void PopPause::OnNewGame() {

@@ -1,5 +1,7 @@
 #include "play/services/MgrSaveGame.h"
 
+#include "play/tools/MgrToolCount.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -21,6 +23,8 @@ runtime::KeyValueStore* Store() { return runtime::KeyValueStore::current(); }
 
 void MgrSaveGame::Init(std::function<void()> callback) {
     SingletonBase::Init(std::move(callback));
+    // The tool counts live beside the saved game and are read with it.
+    MgrToolCount::Instance().Init(nullptr);
     inited = true;
     initing = false;
 }

@@ -2,6 +2,9 @@
 
 #include "runtime/core/GameObject.h"
 
+#include "play/page/PageCorePlay.h"
+#include "play/page/PlayLinks.h"
+#include "play/popups/CorePlayLinks.h"
 #include "play/popups/PopGameOver.h"
 #include "play/popups/PopPause.h"
 #include "play/result/PageResult.h"
@@ -16,6 +19,43 @@
 
 namespace sudoku {
 
+namespace {
+
+// The play page while it holds a game; the pop-ups over it act on nothing else.
+PageCorePlay* playPage() {
+    PageCorePlay* page = UIManager::Instance().FindPanel<PageCorePlay>();
+    return page && page->CurGame ? page : nullptr;
+}
+
+}  // namespace
+
+void AroundGame::WirePlayPage() {
+    if (!PlayLinks::OpenResult) PlayLinks::OpenResult = [](std::shared_ptr<SudokuGame> game) { OpenResult(std::move(game)); };
+    if (!PlayLinks::OpenGameOver) PlayLinks::OpenGameOver = [](PageCorePlay& page, bool vip) { OpenGameOver(page, vip); };
+    if (!PlayLinks::OpenPause) PlayLinks::OpenPause = [](PageCorePlay& page) { OpenPause(page); };
+    if (!CorePlayLinks::Resume)
+        CorePlayLinks::Resume = [] {
+            if (PageCorePlay* page = playPage()) page->PopContinueClick();
+        };
+    if (!CorePlayLinks::Restart)
+        CorePlayLinks::Restart = [] {
+            if (PageCorePlay* page = playPage()) page->Restart();
+        };
+    if (!CorePlayLinks::Revive)
+        CorePlayLinks::Revive = [] {
+            if (PageCorePlay* page = playPage()) page->ReviveGame();
+        };
+    if (!CorePlayLinks::Back)
+        CorePlayLinks::Back = [] {
+            if (PageCorePlay* page = playPage()) page->OnBackBtnClick(nullptr);
+        };
+    if (!CorePlayLinks::TimerText)
+        CorePlayLinks::TimerText = [] {
+            PageCorePlay* page = playPage();
+            return page ? page->GetPlayTimeStr() : std::string();
+        };
+}
+
 void AroundGame::Wire(runtime::GameObject* uiRoot) {
 #ifdef SUDOKU_DEBUG_TOOLS
     if (uiRoot && !uiRoot->find("CanvasCutscenes/BetaMode")) MgrBetaMode::Attach(uiRoot);
@@ -28,6 +68,7 @@ void AroundGame::Wire(runtime::GameObject* uiRoot) {
         };
     if (!CtrStaContent::OpenResetPop)
         CtrStaContent::OpenResetPop = [](StatisticType type) { UIManager::Instance().OpenPop<PopReset>(UIParam(type)); };
+    WirePlayPage();
 }
 
 void AroundGame::OpenPause(BasePage& corePlay) { UIManager::Instance().OpenPop<PopPause>(UIParam(&corePlay)); }

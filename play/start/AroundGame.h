@@ -1,7 +1,7 @@
 #pragma once
 // Connects the screens around a game to the screens that open them: the home page's New Game,
-// the statistics page's reset question, and the entry points the play page calls when it
-// pauses, loses or wins a game.
+// the statistics page's reset question, and the play page, which opens the pause, game-over and
+// result screens and is driven by them in turn.
 #include <memory>
 
 namespace runtime {
@@ -17,6 +17,10 @@ struct AroundGame {
     // Sets the home and statistics links (each only when still empty); a build with the debug
     // tools also puts the cheat panel on the interface root.
     static void Wire(runtime::GameObject* uiRoot);
+    // Joins the play page and the screens around it, each link only when still empty: the
+    // page opens the pause, game-over and result screens here, and those act on the page
+    // (its resume, restart, second chance, back and clock text).
+    static void WirePlayPage();
     // The play page's pause pop-up, game-over pop-up (VIP or not) and result page.
     static void OpenPause(BasePage& corePlay);
     static void OpenGameOver(BasePage& corePlay, bool vip);

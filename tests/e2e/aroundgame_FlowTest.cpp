@@ -1,6 +1,6 @@
 // The screens around a game as a player meets them on a fresh data folder: New Game on the home
-// page, the difficulty choice, the pause, game-over and reset pop-ups, the result page. The play
-// page's part is played by the page on top, with its calls recorded through the play links.
+// page, the difficulty choice, the pause, game-over and reset pop-ups, the result page. The
+// pop-ups open over the play page and their buttons act on it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "play/debug/tools/DebugItem.h"
 #endif
 #include "play/model/SudokuGame.h"
+#include "play/page/PageCorePlay.h"
 #include "play/popups/CorePlayLinks.h"
 #include "play/popups/PopGameOver.h"
 #include "play/popups/PopPause.h"
@@ -50,6 +51,7 @@ constexpr const char* Over = "UIRoot/CanvasPopup/PopGameOver/";
 constexpr const char* OverVIP = "UIRoot/CanvasPopup/PopGameOverVIP/";
 constexpr const char* Reset = "UIRoot/CanvasPopup/PopReset/";
 constexpr const char* Result = "UIRoot/CanvasPage/PageResult/";
+constexpr const char* PlayPage = "UIRoot/CanvasPage/PageCorePlay/";
 
 struct Logged {
     std::string name;
@@ -65,7 +67,6 @@ std::string valueText(const EventParam& p) {
 struct AroundGameFlow : ::testing::Test {
     GameRun run;
     std::vector<Logged> events;
-    std::vector<std::string> pageCalls;
 
     AroundGameFlow() {
         run.store->setInt(PrivacyConsent::Key_Privacy, 1);
@@ -83,19 +84,8 @@ struct AroundGameFlow : ::testing::Test {
             for (const EventParam& p : params) l.params[p.Name] = valueText(p);
             events.push_back(std::move(l));
         };
-        CorePlayLinks::Resume = [this] { pageCalls.push_back("resume"); };
-        CorePlayLinks::Restart = [this] {
-            pageCalls.push_back("restart");
-            GameManager::Instance().RestartCurrentGame();
-        };
-        CorePlayLinks::Revive = [this] {
-            pageCalls.push_back("revive");
-            GameManager::Instance().ReviveCurrentGame();
-        };
-        CorePlayLinks::Back = [this] { pageCalls.push_back("back"); };
     }
     ~AroundGameFlow() override {
-        CorePlayLinks::Reset();
         AroundGameServices::Reset();
         HomeLinks::OpenStore = nullptr;
     }
@@ -126,15 +116,29 @@ struct AroundGameFlow : ::testing::Test {
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(d().screenshot(dir / (name + ".png")));
     }
-    // Home New Game, then a choice on the panel; true once the new game is current.
+    PageCorePlay* playPage() { return ui().FindPanel<PageCorePlay>(); }
+    // The play page is on top, settled, with the current game on its board.
+    bool playing() {
+        PageCorePlay* page = playPage();
+        return page && ui().GetTopPage() == page && page->CurGame && page->CurGame.get() == game() && idle();
+    }
+    // The play page's back button, back to the home page.
+    bool backToHome() {
+        if (ui().GetTopPage() == ui().FindPanel<PageMain>()) return true;
+        if (!d().tap(std::string(PlayPage) + "Top/backBtn")) return false;
+        return d().waitUntil([&] { return ui().GetTopPage() == ui().FindPanel<PageMain>() && idle(); }, 2.0, "home");
+    }
+    // Home New Game (back from a game first), then a choice on the panel; true once the play
+    // page shows the new game.
     bool newGameFromHome(const char* button) {
         const SudokuGame* before = game();
+        if (!backToHome()) return false;
         if (!d().tap(std::string(Home) + "/Bottom/NewGameBtn")) return false;
         if (!d().waitUntil([&] { return ui().GetThrowaway() == ui().FindPanel<UIDifficultySelect>() && idle(); }, 2.0,
                            "difficulty choice"))
             return false;
         if (!d().tap(std::string(Choice) + button)) return false;
-        return d().waitUntil([&] { return game() && game() != before && idle(); }, 3.0, "new game");
+        return d().waitUntil([&] { return game() && game() != before && playing(); }, 3.0, "new game");
     }
     Statistics& total() { return MgrStatistics::Instance().GetTotal(); }
 };
@@ -172,6 +176,7 @@ TEST_F(AroundGameFlow, EachDifficultyChoiceStartsItsGameAndAnAbandonedGameCounts
     // A tap beside the panel closes it: nothing starts, nothing ends.
     const SudokuGame* current = game();
     const int ended = total().endgameCount;
+    ASSERT_TRUE(backToHome());
     ASSERT_TRUE(d().tap(std::string(Home) + "/Bottom/NewGameBtn"));
     ASSERT_TRUE(d().waitUntil([&] { return idle(); }, 2.0, "panel shown"));
     const runtime::Vec2 centre = *d().screenCentre("UIRoot/CanvasThrowaway/Mask");
@@ -190,8 +195,13 @@ TEST_F(AroundGameFlow, PausePopUpShowsTheGameAndItsButtonsReachThePlayPage) {
     game()->SetMistakes(1);
     game()->Time().Set(0, 5, 7);
     BasePage* corePlay = ui().GetTopPage();
-    AroundGame::OpenPause(*corePlay);
+    ASSERT_EQ(corePlay, playPage());
+    // The page's pause button: the clock stops under the pop-up.
+    ASSERT_TRUE(d().tap(std::string(PlayPage) + "Top/pauseBtn"));
     settle();
+    ASSERT_EQ(ui().GetTopPop(), ui().FindPanel<PopPause>());
+    settle(2.0);
+    EXPECT_EQ(game()->Time().ToSeconds(), 5 * 60 + 7);
     EXPECT_EQ(d().text(std::string(Pause) + "Center/InfoBG/DiffItem/DifficultyTxt"), "Hard");
     EXPECT_EQ(d().text(std::string(Pause) + "Center/InfoBG/MistakeItem/MistakesTxt"),
               "1/" + std::to_string(1 + game()->RestLives()));
@@ -209,21 +219,29 @@ TEST_F(AroundGameFlow, PausePopUpShowsTheGameAndItsButtonsReachThePlayPage) {
     ASSERT_TRUE(d().tap(std::string(Pause) + "Bottom/Resume"));
     settle();
     EXPECT_EQ(ui().GetTopPop(), nullptr);
-    EXPECT_EQ(pageCalls, std::vector<std::string>{"resume"});
     expectGameEvent("P_C", *game());
+    // The page's clock goes on from where it stood.
+    EXPECT_EQ(game()->CompleteInfo.pauseContinue, 1);
+    settle(2.0);
+    EXPECT_GE(game()->Time().ToSeconds(), 5 * 60 + 8);
+    EXPECT_LE(game()->Time().ToSeconds(), 5 * 60 + 10);
 
+    // Restart: the page shows the game from its start again, with the restart in its record.
+    const int given = total().fail_unCompleteCount;
     AroundGame::OpenPause(*corePlay);
     settle();
     ASSERT_TRUE(d().tap(std::string(Pause) + "Bottom/ReStart"));
     settle();
-    EXPECT_EQ(pageCalls.back(), "restart");
     EXPECT_EQ(game()->Mistakes(), 0);
+    EXPECT_EQ(game()->CompleteInfo.pauseRestart, 1);
+    EXPECT_LT(game()->Time().ToSeconds(), 5 * 60);
+    EXPECT_EQ(playPage()->CurGame.get(), game());
+    EXPECT_EQ(total().fail_unCompleteCount, given);
     expectGameEvent("P_R", *game());
 
     // New Game: the choice closes the pop-up and records the running game as given up.
     AroundGame::OpenPause(*corePlay);
     settle();
-    const int given = total().fail_unCompleteCount;
     std::vector<bool> banner;
     AroundGameServices::SetBannerShown = [&](bool shown) { banner.push_back(shown); };
     ASSERT_TRUE(d().tap(std::string(Pause) + "Bottom/NewGame"));
@@ -246,7 +264,8 @@ TEST_F(AroundGameFlow, PauseNewGameOfADailyGameLeavesByTheBackAction) {
     settle();
     ASSERT_TRUE(d().tap(std::string(Pause) + "Bottom/NewGame"));
     settle();
-    EXPECT_EQ(pageCalls, std::vector<std::string>{"back"});
+    // The play page's back action: the page is left for the one below.
+    EXPECT_NE(ui().GetTopPage(), playPage());
     EXPECT_EQ(ui().GetThrowaway(), nullptr);
     EXPECT_EQ(ui().GetTopPop(), nullptr);
 }
@@ -282,9 +301,13 @@ TEST_F(AroundGameFlow, SecondChanceForCoinsOpensTheStoreWhenShortAndContinuesWit
     settle();
     EXPECT_EQ(coins.itemCount(), 50);
     EXPECT_EQ(game()->RestLives(), 1);
-    EXPECT_EQ(pageCalls, std::vector<std::string>{"revive"});
+    EXPECT_EQ(game()->Mistakes(), 2);
     EXPECT_EQ(ui().GetTopPop(), nullptr);
     EXPECT_EQ(MgrSaveGame::OrdinaryGameState(), static_cast<int>(SaveState::UnComplete_Normal));
+    // The page plays on: its clock runs again.
+    const int at = game()->Time().ToSeconds();
+    settle(2.0);
+    EXPECT_GT(game()->Time().ToSeconds(), at);
 }
 
 TEST_F(AroundGameFlow, VideoSecondChanceRevivesOnlyAfterTheWholeVideo) {
@@ -364,6 +387,7 @@ TEST_F(AroundGameFlow, StatisticsResetAsksFirstAndOnlyConfirmErases) {
     ASSERT_TRUE(newGameFromHome("Easy"));
     GameManager::Instance().FinishWonGame();
     ASSERT_EQ(MgrStatistics::Instance().GetStatistic(StatisticType::Or_Easy).winCount, 1);
+    ASSERT_TRUE(backToHome());
     ASSERT_TRUE(d().tap("UIRoot/CanvasPage/PageMain/HomeTabs/Personal"));
     settle(0.8);
     CtrPageStatistics* page = ui().FindPanel<PageMain>()->ctrPageStatistics();
@@ -456,11 +480,16 @@ TEST_F(AroundGameFlow, PicturesOfEveryScreenInEachThemeAndTheResultInThreeLangua
         SCOPED_TRACE(t.name);
         ui().ChangeThemeAll(t.id);
         settle(0.3);
+        ASSERT_TRUE(backToHome());
         ASSERT_TRUE(d().tap(std::string(Home) + "/Bottom/NewGameBtn"));
         ASSERT_TRUE(d().waitUntil([&] { return idle(); }, 2.0, "choice"));
         shoot(std::string("UIDifficultySelect_") + t.name);
+        // Continue leads back to the game under the pop-ups.
         ui().HideCurrentThrowaway();
         settle();
+        ASSERT_TRUE(d().tap(std::string(Home) + "/Bottom/ContinueBtn"));
+        ASSERT_TRUE(d().waitUntil([&] { return playing(); }, 3.0, "game again"));
+        settle(1.0);
         BasePage* page = ui().GetTopPage();
         AroundGame::OpenPause(*page);
         settle();

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -128,7 +129,9 @@ TEST_F(RemoteConfTest, NewerTablesAreDownloadedPromotedAndReadFirstAtTheNextStar
     MgrRemoteConf& m = startRemoteConf();
     ASSERT_TRUE(stepUntil([&] { return m.ctrConfVersion().GetState("Plant") == ConfVersionState::save &&
                                        m.ctrConfVersion().GetState("Clean") == ConfVersionState::save; }));
-    EXPECT_EQ(downloaded, (std::vector<std::pair<std::string, int>>{{"Plant", 5}, {"Clean", 3}}) );
+    // Both downloads run at once, so they may finish in either order; each is reported once.
+    std::sort(downloaded.begin(), downloaded.end());
+    EXPECT_EQ(downloaded, (std::vector<std::pair<std::string, int>>{{"Clean", 3}, {"Plant", 5}}));
     // Exactly the tables named with a newer version were fetched.
     EXPECT_EQ(requestsTo("/cfg/Plant_v_5.json"), 1u);
     EXPECT_EQ(requestsTo("/cfg/Clean_v_3.json"), 1u);

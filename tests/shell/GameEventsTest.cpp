@@ -3,6 +3,7 @@
 // on the statistics tab (which erases nothing without its confirmation).
 #include <gtest/gtest.h>
 
+#include "play/page/PageCorePlay.h"
 #include "play/popups/PopPause.h"
 #include "platform/sdk/SdkLog.h"
 #include "play/model/SudokuGame.h"
@@ -71,12 +72,20 @@ TEST_F(GameEvents, TheResetButtonReportsItsKindAndErasesNothingWithoutAConfirmat
     ASSERT_TRUE(run->d->waitUntil([] { return GameManager::Instance().CurGame != nullptr; }, 10.0, "a game"));
     GameManager::Instance().EndGame(GameResult::Win, GameManager::Instance().CurGame->CompleteInfo);
     ASSERT_EQ(MgrStatistics::Instance().GetStatistic(StatisticType::Or_Easy).winCount, 1);
+    // The game is on the play page; its back button leads to the main page.
+    UIManager& ui = UIManager::Instance();
+    ASSERT_TRUE(run->d->waitUntil(
+        [&] { return ui.GetTopPage() == ui.FindPanel<PageCorePlay>() && !MgrInput::block(); }, 5.0, "play page"));
+    ASSERT_TRUE(run->d->tap("UIRoot/CanvasPage/PageCorePlay/Top/backBtn"));
+    PageMain* main = ui.FindPanel<PageMain>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(run->d->waitUntil([&] { return ui.GetTopPage() == main && !MgrInput::block(); }, 5.0, "main page"));
 
     ASSERT_TRUE(run->d->tap("UIRoot/CanvasPage/PageMain/HomeTabs/Personal"));
     run->d->stepSeconds(1.0);
-    PageMain* main = UIManager::Instance().FindPanel<PageMain>();
-    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->ctrPageStatistics(), nullptr);
     CtrStaContent* easy = main->ctrPageStatistics()->Panel(1);
+    ASSERT_NE(easy, nullptr);
     ASSERT_EQ(easy->StaType, StatisticType::Or_Easy);
     // The easy panel is the second of the carousel: its tab brings it on screen.
     ASSERT_TRUE(run->d->tap("UIRoot/CanvasPage/PageMain/PageStatistics/TabBar/Viewport/Row/Tabs/Tab1"));

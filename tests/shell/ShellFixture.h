@@ -62,6 +62,8 @@ inline void ResetShellState() {
     RewardToolOffer::currentGame = nullptr;
     RewardToolOffer::rewardedVideoReady = nullptr;
     RewardToolOffer::queuePopup = nullptr;
+    RewardToolOffer::openPopup = nullptr;
+    RewardToolOffer::videoLoaded = false;
     UIEnvironment::Reset();
     UIManager::BlockEscapeKey = true;
     MgrInput::ResetBlock();

@@ -704,6 +704,66 @@ row("No video is available right now. Please try again later.", "暂时没有可
     "Hiện không có video nào. Vui lòng thử lại sau.", "Tidak ada video saat ini. Coba lagi nanti.",
     "Most nincs elérhető videó. Próbáld újra később.", "Nu este niciun videoclip disponibil acum. Încearcă mai târziu.")
 
+# play page
+row("Mistakes", "错误", "ミス", "실수", "Erreurs", "Fehler", "Errores", "Erros", "Errori", "Ошибки", "الأخطاء", "ผิดพลาด",
+    "Lỗi", "Kesalahan", "Hibák", "Greșeli")
+row("Auto Notes", "自动笔记", "自動メモ", "자동 메모", "Notes auto", "Auto-Notizen", "Notas auto", "Notas auto",
+    "Note auto", "Автозаметки", "ملاحظات تلقائية", "โน้ตอัตโนมัติ", "Ghi chú tự động", "Catatan otomatis",
+    "Auto jegyzet", "Note automate")
+row("Auto-complete", "自动完成", "自動で完成", "자동 완성", "Terminer", "Automatisch lösen", "Autocompletar",
+    "Completar", "Completa", "Автозаполнение", "إكمال تلقائي", "เติมอัตโนมัติ", "Tự hoàn thành", "Selesaikan",
+    "Automatikus kitöltés", "Completare automată")
+row("Can't fill in pre-filled cell", "不能填写预设格", "最初からある数字は変更できません", "미리 채워진 칸은 바꿀 수 없습니다",
+    "Case pré-remplie non modifiable", "Vorgegebenes Feld nicht änderbar", "No se puede cambiar una casilla dada",
+    "Não é possível alterar uma casa dada", "Non puoi modificare una casella data", "Нельзя изменить заданную клетку",
+    "لا يمكن تعديل خانة معطاة", "แก้ไขช่องที่กำหนดไว้ไม่ได้", "Không thể sửa ô cho sẵn", "Sel bawaan tidak bisa diubah",
+    "Megadott mező nem módosítható", "Căsuța dată nu se poate modifica")
+row("Can't clear pre-filled cell", "不能擦除预设格", "最初からある数字は消せません", "미리 채워진 칸은 지울 수 없습니다",
+    "Case pré-remplie non effaçable", "Vorgegebenes Feld nicht löschbar", "No se puede borrar una casilla dada",
+    "Não é possível apagar uma casa dada", "Non puoi cancellare una casella data", "Нельзя стереть заданную клетку",
+    "لا يمكن مسح خانة معطاة", "ลบช่องที่กำหนดไว้ไม่ได้", "Không thể xóa ô cho sẵn", "Sel bawaan tidak bisa dihapus",
+    "Megadott mező nem törölhető", "Căsuța dată nu se poate șterge")
+row("Can't fill in correct cell", "不能修改正确的格", "正解の数字は変更できません", "정답 칸은 바꿀 수 없습니다",
+    "Case correcte non modifiable", "Richtiges Feld nicht änderbar", "No se puede cambiar una casilla correcta",
+    "Não é possível alterar uma casa correta", "Non puoi modificare una casella corretta", "Нельзя изменить верную клетку",
+    "لا يمكن تعديل خانة صحيحة", "แก้ไขช่องที่ถูกต้องไม่ได้", "Không thể sửa ô đúng", "Sel yang benar tidak bisa diubah",
+    "Helyes mező nem módosítható", "Căsuța corectă nu se poate modifica")
+row("Can't clear correct cell", "不能擦除正确的格", "正解の数字は消せません", "정답 칸은 지울 수 없습니다",
+    "Case correcte non effaçable", "Richtiges Feld nicht löschbar", "No se puede borrar una casilla correcta",
+    "Não é possível apagar uma casa correta", "Non puoi cancellare una casella corretta", "Нельзя стереть верную клетку",
+    "لا يمكن مسح خانة صحيحة", "ลบช่องที่ถูกต้องไม่ได้", "Không thể xóa ô đúng", "Sel yang benar tidak bisa dihapus",
+    "Helyes mező nem törölhető", "Căsuța corectă nu se poate șterge")
+row("Guide", "教程", "チュートリアル", "튜토리얼", "Tutoriel", "Anleitung", "Tutorial", "Tutorial", "Tutorial", "Обучение",
+    "الدليل", "บทแนะนำ", "Hướng dẫn", "Panduan", "Útmutató", "Ghid")
+row("January", "一月", "1月", "1월", "Janvier", "Januar", "Enero", "Janeiro", "Gennaio", "Январь", "يناير", "มกราคม",
+    "Tháng 1", "Januari", "Január", "Ianuarie")
+row("February", "二月", "2月", "2월", "Février", "Februar", "Febrero", "Fevereiro", "Febbraio", "Февраль", "فبراير",
+    "กุมภาพันธ์", "Tháng 2", "Februari", "Február", "Februarie")
+row("March", "三月", "3月", "3월", "Mars", "März", "Marzo", "Março", "Marzo", "Март", "مارس", "มีนาคม", "Tháng 3", "Maret",
+    "Március", "Martie")
+row("April", "四月", "4月", "4월", "Avril", "April", "Abril", "Abril", "Aprile", "Апрель", "أبريل", "เมษายน", "Tháng 4",
+    "April", "Április", "Aprilie")
+row("May", "五月", "5月", "5월", "Mai", "Mai", "Mayo", "Maio", "Maggio", "Май", "مايو", "พฤษภาคม", "Tháng 5", "Mei", "Május",
+    "Mai")
+row("June", "六月", "6月", "6월", "Juin", "Juni", "Junio", "Junho", "Giugno", "Июнь", "يونيو", "มิถุนายน", "Tháng 6", "Juni",
+    "Június", "Iunie")
+row("July", "七月", "7月", "7월", "Juillet", "Juli", "Julio", "Julho", "Luglio", "Июль", "يوليو", "กรกฎาคม", "Tháng 7", "Juli",
+    "Július", "Iulie")
+row("August", "八月", "8月", "8월", "Août", "August", "Agosto", "Agosto", "Agosto", "Август", "أغسطس", "สิงหาคม", "Tháng 8",
+    "Agustus", "Augusztus", "August")
+row("September", "九月", "9月", "9월", "Septembre", "September", "Septiembre", "Setembro", "Settembre", "Сентябрь",
+    "سبتمبر", "กันยายน", "Tháng 9", "September", "Szeptember", "Septembrie")
+row("October", "十月", "10月", "10월", "Octobre", "Oktober", "Octubre", "Outubro", "Ottobre", "Октябрь", "أكتوبر", "ตุลาคม",
+    "Tháng 10", "Oktober", "Október", "Octombrie")
+row("November", "十一月", "11月", "11월", "Novembre", "November", "Noviembre", "Novembro", "Novembre", "Ноябрь", "نوفمبر",
+    "พฤศจิกายน", "Tháng 11", "November", "November", "Noiembrie")
+row("December", "十二月", "12月", "12월", "Décembre", "Dezember", "Diciembre", "Dezembro", "Dicembre", "Декабрь", "ديسمبر",
+    "ธันวาคม", "Tháng 12", "Desember", "December", "Decembrie")
+
+row("6\u00d76", *["6\u00d76"] * 15)
+row("16\u00d716", *["16\u00d716"] * 15)
+row("OFF", "关", "オフ", "끔", "OFF", "AUS", "NO", "DESL", "OFF", "ВЫКЛ", "إيقاف", "ปิด", "TẮT", "MATI", "KI", "OPRIT")
+row("ON", "开", "オン", "켬", "ON", "AN", "SÍ", "LIG", "ON", "ВКЛ", "تشغيل", "เปิด", "BẬT", "NYALA", "BE", "PORNIT")
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",

@@ -1,5 +1,10 @@
 #include "ui/animation/RewardToolOffer.h"
 
+#include "play/model/SudokuGame.h"
+#include "play/page/PageCorePlay.h"
+#include "play/result/ActionQueueManagers.h"
+#include "ui/framework/UIManager.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -31,7 +36,10 @@ void RewardToolOffer::Init(std::function<void()> callback) {
         };
         AppEvents::GameQuit += save;
         AppEvents::GameExit += save;
+        AppEvents::ADVLoaded += +[] { videoLoaded = true; };
+        AppEvents::ADVRunOutOf += +[] { videoLoaded = false; };
     }
+    LinkToPlay();
     initing = false;
     inited = true;
 }
@@ -104,6 +112,36 @@ void RewardToolOffer::GetOfferReward(RewardType& kind, int& count) const {
         kind = RewardType::Hint;
         count = modelRewardPlayConfig.FreeHintCount;
     }
+}
+
+void RewardToolOffer::LinkToPlay() {
+    // The play page's finished appearance asks for an offer; hooked once for the process.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        PageCorePlay::OnPageCorePlayShowEnd.add(+[] {
+            if (Exists()) Instance().TryOffer();
+        });
+    }
+    if (!currentGame)
+        currentGame = []() -> std::optional<GameView> {
+            const PageCorePlay* page = UIManager::Instance().FindPanel<PageCorePlay>();
+            if (!page || !page->CurGame) return std::nullopt;
+            return GameView{page->CurGame->BoardType(), page->CurGame->SourceID(), page->CurGame->DiffID()};
+        };
+    if (!rewardedVideoReady) rewardedVideoReady = [] { return videoLoaded; };
+    if (!queuePopup)
+        queuePopup = [](int priority) {
+            auto step = std::make_shared<OnceActionStep>();
+            auto closed = std::make_shared<bool>(false);
+            step->Setup(
+                [closed] {
+                    if (openPopup) openPopup([closed] { *closed = true; });
+                    else *closed = true;
+                },
+                [closed] { return *closed; }, nullptr);
+            PlayPopupQueue::Instance().AddStep(PlayPopupKey::Event1, std::move(step), priority);
+        };
 }
 
 void RewardToolOffer::TryOffer() {

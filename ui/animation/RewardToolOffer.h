@@ -46,6 +46,13 @@ public:
     static inline std::function<std::optional<GameView>()> currentGame;
     static inline std::function<bool()> rewardedVideoReady;
     static inline std::function<void(int priority)> queuePopup;
+    // The reward-tool pop-up (the store's); it calls closed once it has been hidden.
+    static inline std::function<void(std::function<void()> closed)> openPopup;
+    // Whether the ad service last reported a rewarded video as loaded (true) or run out.
+    static inline bool videoLoaded = false;
+    // Sets the links above that are still empty to the play page's game, the ad service's
+    // video events and the play page's pop-up queue.
+    static void LinkToPlay();
 
     void Init(std::function<void()> callback) override;
     void LoadOfferData();

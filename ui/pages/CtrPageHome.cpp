@@ -10,7 +10,6 @@
 #include "engine/puzzle/BoardText.h"
 #include "play/debug/DebugLog.h"
 #include "play/model/SudokuGame.h"
-#include "play/services/GameLinks.h"
 #include "play/services/GameManager.h"
 #include "play/services/MgrSaveGame.h"
 #include "play/start/MgrRecommend.h"
@@ -306,10 +305,7 @@ void CtrPageHome::OnNewGameClick() {
 }
 
 void CtrPageHome::OnContinueClick() {
-    const bool opened = GameManager::Instance().ContinueSavedGame([](SudokuGame& game) { LogGameEvent("H_CO", game); },
-                                                                   [] {});
-    // The game is restored; until the play page is in, the player is told it cannot be shown.
-    if (opened && !GameLinks::ShowInPlayPage) HomeLinks::ShowNotAvailable("Play page");
+    GameManager::Instance().ContinueSavedGame([](SudokuGame& game) { LogGameEvent("H_CO", game); }, [] {});
 }
 
 void CtrPageHome::OnDailyChallengeClick() {

@@ -18,17 +18,28 @@ namespace sudoku {
 using runtime::GameObject;
 using runtime::Vec3;
 
-void CtrCellFontSize::SetMark(bool on) {
-    marked_ = on;
-    if (GameObject* mark = gameObject()->find("Mark")) mark->setActive(on);
+const ThemeColorArray& CtrCellFontSize::bgUnSelected() { return ThemeColors::Table().pop_bg; }
+
+void CtrCellFontSize::Init(CellFontSize size) {
+    size_ = size;
+    theme_ = UIEnvironment::CurrentTheme();
 }
 
-void CtrCellFontSize::SetTheme(ThemeId theme) {
-    const auto& t = ThemeColors::Table();
+void CtrCellFontSize::SetUISelected(bool on) {
+    selected_ = on;
+    if (GameObject* mark = gameObject()->find("Mark")) {
+        mark->setActive(on);
+        if (auto* image = mark->getComponent<runtime::Image>()) image->setColor(ThemeColors::Get(bgSelected, theme_));
+    }
+    if (auto* bg = gameObject()->getComponent<runtime::Image>())
+        bg->setColor(ThemeColors::Get(on ? bgSelected : bgUnSelected(), theme_));
     if (GameObject* label = gameObject()->find("Text"))
-        if (auto* text = label->getComponent<runtime::Text>()) text->setColor(ThemeColors::Get(t.settingItemTitle, theme));
-    if (GameObject* mark = gameObject()->find("Mark"))
-        if (auto* image = mark->getComponent<runtime::Image>()) image->setColor(ThemeColors::Get(t.onBGColr, theme));
+        if (auto* text = label->getComponent<runtime::Text>()) text->setColor(ThemeColors::Get(on ? numSelected : numUnSelected(), theme_));
+}
+
+void CtrCellFontSize::ApplyTheme(ThemeId theme) {
+    theme_ = theme;
+    SetUISelected(selected_);
 }
 
 runtime::Image* UITheme::FindBgImage() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/theme/ThemeColors.h"
 // The theme panel: three theme buttons and, when opened from the play page, a row of three
 // digit sizes for the board. A choice applies at once to every panel on show.
 #include "play/services/CellFontSize.h"
@@ -12,18 +13,29 @@ struct UIThemeParam {
     bool showFontChangeUI = false;  // the play page shows the digit-size row
 };
 
-// One digit-size button: marked while it is the board's size.
+// One digit-size button: marked while it is the board's size. Selected, its background takes
+// the theme's accent and its text the background colour; otherwise the other way round.
 class CtrCellFontSize : public runtime::Component {
 public:
-    void Init(CellFontSize size) { size_ = size; }
+    static inline const ThemeColorArray bgSelected{"#2b7eee", "#3a6fc3", "#635b47"};
+    static inline const ThemeColorArray numSelected{"#ffffff", "#292033", "#f3e2b6"};
+    static const ThemeColorArray& bgUnSelected();
+    static const ThemeColorArray& numUnSelected() { return bgSelected; }
+
+    void Init(CellFontSize size);
     CellFontSize Size() const { return size_; }
-    void SetMark(bool on);
-    bool Marked() const { return marked_; }
-    void SetTheme(ThemeId theme);
+    void SetUISelected(bool on);
+    void ApplyTheme(ThemeId theme);
+    bool selected() const { return selected_; }
+    // The marker and the selected look together.
+    void SetMark(bool on) { SetUISelected(on); }
+    bool Marked() const { return selected_; }
+    void SetTheme(ThemeId theme) { ApplyTheme(theme); }
 
 private:
     CellFontSize size_ = CellFontSize::Medium;
-    bool marked_ = false;
+    bool selected_ = false;
+    ThemeId theme_ = ThemeId::Day;
 };
 
 class UITheme : public BaseThrowawayUI {

@@ -388,7 +388,7 @@ TEST_F(PageMainTest, TapsOnScreensThatAreNotThereYetSaySoInThePlayersLanguage) {
 }
 
 // Continue counts (the record's lobbyContinue and the "H_CO" event) once the play page has shown
-// the game, whenever that is; without a play page the player is told so and nothing counts.
+// the game, whenever that is; without a play page to show it nothing counts.
 TEST_F(PageMainTest, ContinueCountsOnlyOnceThePlayPageHasShownTheGame) {
     PuzzleGamePool::InitPools();
     saveOrdinary(1);
@@ -398,15 +398,13 @@ TEST_F(PageMainTest, ContinueCountsOnlyOnceThePlayPageHasShownTheGame) {
         return record ? record->lobbyContinue : -1;
     };
 
-    // Without a play page: restored, not counted, and the player is told it cannot be shown yet.
+    // No play page to show it: restored, not counted, and no placeholder message.
     ASSERT_TRUE(tapAndSettle("PageHome/Bottom/ContinueBtn"));
     EXPECT_TRUE(events.empty());
     ASSERT_TRUE(GameManager::Instance().CurGame);
     EXPECT_EQ(GameManager::Instance().CurGame->CompleteInfo.lobbyContinue, 0);
     EXPECT_EQ(storedContinues(), 0);
-    ASSERT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 1u);
-    EXPECT_EQ(platform::AndroidPluginUtil::calls.toasts[0].first, "This feature is not available yet.");
-    platform::AndroidPluginUtil::calls.toasts.clear();
+    EXPECT_TRUE(platform::AndroidPluginUtil::calls.toasts.empty());
 
     // A play page that shows the game a little later: the count waits for it.
     std::function<void()> showDone;

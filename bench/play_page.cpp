@@ -1,0 +1,153 @@
+// Frame cost of the play page, for a 9x9 and a 16x16 board: the frame in which the player puts
+// a digit into a cell (the game model, the undo record, the saved game written through the
+// key/value store at the end of the frame, the highlighting of the board, the meshes that
+// changed and the offscreen drawing), and an idle frame with the clock running. The digit frames
+// alternate a placed digit and its undo, so the board stays the same from pair to pair.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "play/board/CtrBlock.h"
+#include "play/page/PageCorePlay.h"
+#include "play/services/GameManager.h"
+#include "play/services/MgrConfList.h"
+#include "play/services/MgrSaveGame.h"
+#include "play/services/MgrSetting.h"
+#include "runtime/app/Host.h"
+#include "runtime/core/Engine.h"
+#include "runtime/input/InputEvent.h"
+#include "runtime/log/Log.h"
+#include "runtime/render/SdlPresenter.h"
+#include "runtime/screen/Screen.h"
+#include "runtime/store/KeyValueStore.h"
+#include "runtime/template/Templates.h"
+#include "runtime/time/Clock.h"
+#include "ui/framework/PuzzleGamePool.h"
+#include "ui/framework/SingletonBase.h"
+#include "ui/framework/UIEnvironment.h"
+#include "ui/framework/UIManager.h"
+#include "ui/pages/PageMain.h"
+#include "ui/theme/GameComponents.h"
+
+namespace {
+
+using namespace sudoku;
+
+struct PlayBench {
+    std::filesystem::path dataDir;
+    std::unique_ptr<runtime::SdlPresenter> presenter;
+    std::unique_ptr<runtime::Host> host;
+    std::unique_ptr<runtime::KeyValueStore> store;
+    PageCorePlay* page = nullptr;
+    double engineSeconds = 0.0, drawSeconds = 0.0;
+
+    explicit PlayBench(SudokuType type) {
+        runtime::log::setQuiet(true);
+        runtime::Clock::setTestTime(runtime::Clock::fromUtc(2026, 6, 15, 9, 0, 0));
+        runtime::Screen::setSize(540, 960);
+        dataDir = std::filesystem::temp_directory_path() / "sudoku-bench-play";
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        runtime::CommandLine options;
+        options.headless = true;
+        options.dataDir = dataDir.string();
+        host = std::make_unique<runtime::Host>(options, runtime::Settings());
+        presenter = runtime::SdlPresenter::create(true);
+        host->setPresenter(presenter.get());
+        runtime::Engine& engine = host->engine();
+        store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(dataDir));
+        store->attachTo(engine);
+        RegisterGameComponents();
+        engine.addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
+        engine.addFrameHook(runtime::FramePhase::AfterLateUpdate, "managers-late", [] { SingletonBase::LateTickAll(); });
+        runtime::Templates::main().instantiate("UI/UIRoot", engine.scene());
+        UIEnvironment::Reset();
+        PuzzleGamePool::InitPools();
+        MgrSetting::Instance().Init(nullptr);
+        MgrSetting::Instance().BindToInterface();
+        MgrSaveGame::Instance().Init(nullptr);
+        MgrConfList::Instance().Init(nullptr);
+        for (int i = 0; i < 300 && !MgrConfList::Instance().inited; ++i) frame();
+        UIManager& ui = UIManager::Instance();
+        ui.SetMainPage<PageMain>();
+        PageCorePlay::Register();
+        ui.PrepareAtInit<PageCorePlay>();
+        ui.Init(nullptr);
+        ui.OpenUI<PageMain>();
+        if (type == SudokuType::Nine) GameManager::Instance().StartBankGame(type, Difficulty::Medium, -1);
+        else GameManager::Instance().StartSixteenGame();
+        page = ui.FindPanel<PageCorePlay>();
+        for (int i = 0; i < 120; ++i) frame();
+    }
+    ~PlayBench() {
+        SingletonBase::DestroyAll();
+        store->detach();
+        host->setPresenter(nullptr);
+        host.reset();
+        presenter.reset();
+        runtime::Clock::useSystemTime();
+        std::filesystem::remove_all(dataDir);
+    }
+    void frame() {
+        using clock = std::chrono::steady_clock;
+        const auto t0 = clock::now();
+        presenter->pollEvents(runtime::InputQueue::main());
+        host->engine().step(1.0 / 60.0);
+        const auto t1 = clock::now();
+        presenter->present(host->engine());
+        const auto t2 = clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        drawSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    void report(benchmark::State& state, double engineFrom, double drawFrom) const {
+        const auto perFrame = [&](double s) { return benchmark::Counter(s * 1e3, benchmark::Counter::kAvgIterations); };
+        state.counters["engine_ms"] = perFrame(engineSeconds - engineFrom);
+        state.counters["draw_ms"] = perFrame(drawSeconds - drawFrom);
+        state.counters["drawCalls"] = presenter->renderer().drawCalls();
+    }
+};
+
+SudokuType TypeOf(const benchmark::State& state) { return state.range(0) == 16 ? SudokuType::Sixteen : SudokuType::Nine; }
+
+void BM_PlayPageDigitEntryFrame(benchmark::State& state) {
+    PlayBench bench(TypeOf(state));
+    if (!bench.page || !bench.page->CurGame) {
+        state.SkipWithError("no game on the play page");
+        return;
+    }
+    SudokuGame& game = *bench.page->CurGame;
+    int cell = 0;
+    while (cell < game.CellCount() && game.GetFlag(cell) != QusFlag::None) ++cell;
+    CtrBlock* block = bench.page->Cell(cell);
+    const double engineFrom = bench.engineSeconds, drawFrom = bench.drawSeconds;
+    bool place = true;
+    for (auto _ : state) {
+        if (place) {
+            block->Tap();
+            block->FillNum(game.GetAns(cell), false);
+        } else {
+            bench.page->OnUndoBtnClick();
+        }
+        place = !place;
+        bench.frame();
+        benchmark::DoNotOptimize(bench.presenter->renderer().triangles());
+    }
+    bench.report(state, engineFrom, drawFrom);
+}
+BENCHMARK(BM_PlayPageDigitEntryFrame)->ArgName("side")->Arg(9)->Arg(16)->Unit(benchmark::kMillisecond);
+
+void BM_PlayPageIdleFrameClockRunning(benchmark::State& state) {
+    PlayBench bench(TypeOf(state));
+    const double engineFrom = bench.engineSeconds, drawFrom = bench.drawSeconds;
+    for (auto _ : state) {
+        bench.frame();
+        benchmark::DoNotOptimize(bench.presenter->renderer().triangles());
+    }
+    bench.report(state, engineFrom, drawFrom);
+    if (bench.page && bench.page->CurGame) state.counters["clock_s"] = bench.page->CurGame->Time().ToSeconds();
+}
+BENCHMARK(BM_PlayPageIdleFrameClockRunning)->ArgName("side")->Arg(9)->Arg(16)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,1355 @@
+// The play page.
+//
+// Sections: Life cycle (building, events, showing and hiding, focus, back); Starting and ending
+// games; Modes and the pad; Tools; Highlighting; Cells and boards (building boards, effects,
+// overlays); Timer and information row; Theme and language.
+#include "play/page/PageCorePlay.h"
+
+#include <algorithm>
+
+#include "analytics/AnalyticsLogger.h"
+#include "common/MgrSound.h"
+#include "engine/puzzle/BoardText.h"
+#include "engine/puzzle/SudokuDefine.h"
+#include "play/board/CtrBlock.h"
+#include "play/board/BoardOverlays.h"
+#include "play/board/CtrBoard.h"
+#include "play/model/Operate.h"
+#include "play/page/CtrTimer.h"
+#include "play/page/PlayLinks.h"
+#include "play/result/ActionQueueManagers.h"
+#include "play/services/GameLinks.h"
+#include "play/services/GameManager.h"
+#include "play/services/MgrMemento.h"
+#include "play/services/MgrSaveGame.h"
+#include "play/services/MgrSetting.h"
+#include "play/start/MgrRecommend.h"
+#include "play/tools/CtrNumBtns.h"
+#include "play/tools/MgrToolCount.h"
+#include "play/tools/MgrVIP.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/log/Log.h"
+#include "runtime/store/KeyValueStore.h"
+#include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/RectMask2D.h"
+#include "runtime/ui/graphics/Text.h"
+#include "runtime/ui/widgets/GridLayoutGroup.h"
+#include "shell/StartupSteps.h"
+#include "ui/framework/MgrInput.h"
+#include "ui/framework/UIManager.h"
+#include "ui/language/BehavApplyLanguage.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/pages/IGameResultPage.h"
+#include "ui/pages/PageSetting.h"
+#include "ui/pages/UITheme.h"
+#include "ui/theme/ThemeColors.h"
+
+namespace sudoku {
+
+using runtime::GameObject;
+
+namespace {
+
+constexpr float BOARD_TOP = -92.0f;
+constexpr float BOARD_PAD = 6.0f;
+constexpr float AUTO_HIDDEN_X = 40.0f;
+constexpr float AUTO_SHOWN_X = -460.0f;
+constexpr float AUTO_Y = -1650.0f;
+constexpr float AUTO_MOVE_TIME = 0.3f;
+
+void Tint(GameObject* o, const ThemeColorArray& entry, ThemeId theme, float alpha = 1.0f) {
+    if (!o) return;
+    if (auto* g = o->getComponent<runtime::Graphic>()) {
+        runtime::Color c = ThemeColors::Get(entry, theme);
+        c.a = alpha;
+        g->setColor(c);
+    }
+}
+
+std::string Tr(const std::string& key) { return BehavApplyLanguage::Translate(key); }
+
+void LogGame(const std::string& name, const SudokuGame& game) {
+    const bool grouped = game.BoardType() == SudokuType::Nine && game.SourceID() == PuzzleSource::Ordinary;
+    AnalyticsLogger::LogEvent(name, {{"id", static_cast<int>(game.Id())},
+                                     {"source", static_cast<int>(game.SourceID())},
+                                     {"type", static_cast<int>(game.BoardType())},
+                                     {"diff", static_cast<int>(game.DiffID())},
+                                     {"diffGroup", grouped ? MgrRecommend::GroupOfId(game.Id()) : 0}});
+}
+
+const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+
+void PageCorePlay::Register() {
+    GameLinks::ShowInPlayPage = [](SudokuGame& game, std::function<void()> onShown) {
+        std::shared_ptr<SudokuGame> shared = GameManager::Instance().CurGame;
+        if (!shared || shared.get() != &game) {
+            runtime::logError("play page: the game to show is not the current game");
+            return;
+        }
+        UIManager& ui = UIManager::Instance();
+        PageCorePlay& page = ui.GetOrAddPanel<PageCorePlay>();
+        if (ui.GetTopPage() == &page && page.panel() && page.panel()->activeInHierarchy()) {
+            page.StartGameInCorePlay(shared);
+            if (onShown) onShown();
+            return;
+        }
+        ui.OpenPage<PageCorePlay>(UIParam(shared), true, false, true, std::move(onShown));
+    };
+}
+
+GameObject* PageCorePlay::Child(const char* path) const {
+    GameObject* p = panel();
+    GameObject* found = p ? p->find(path) : nullptr;
+    if (!found) runtime::logError("PageCorePlay: no child {}", path);
+    return found;
+}
+
+runtime::Text* PageCorePlay::TextAt(const char* path) const {
+    GameObject* o = Child(path);
+    return o ? o->getComponent<runtime::Text>() : nullptr;
+}
+
+void PageCorePlay::LoadUI() {
+    BasePage::LoadUI();
+    if (!panel()) return;
+    RefreshMistakeLanguage();
+    if (GameObject* time = Child("Center/Panel/Infos/time")) {
+        timer_ = time->addComponent<CtrTimer>();
+        timer_->Init([] { MgrSaveGame::Instance().SaveGame(); });
+    }
+    runtime::Handle<PageCorePlay> self(this);
+    auto wire = [&](const char* path, void (PageCorePlay::*click)()) {
+        if (GameObject* b = Child(path))
+            MgrInputForClick::Get(b)->onClick = [self, click](GameObject*) {
+                if (PageCorePlay* live = self.get()) (live->*click)();
+            };
+    };
+    wire("Center/Tools/UndoBtn", &PageCorePlay::OnUndoBtnClick);
+    wire("Center/Tools/EraseBtn", &PageCorePlay::OnEraseBtnClick);
+    wire("Center/Tools/FastPencilBtn", &PageCorePlay::OnFastPencilBtnClick);
+    wire("Center/Tools/HintBtn", &PageCorePlay::OnHintBtnClick);
+    if (GameObject* pencil = Child("Center/Tools/PencilBtn"))
+        MgrInputForClick::Get(pencil)->onClick = [self](GameObject*) {
+            PageCorePlay* p = self.get();
+            if (!p || !p->CurGame) return;
+            p->ToggleNoteMode();
+            MgrSound::Instance().PlaySound("sound_switch");
+            p->CountNoteSwitch();
+        };
+    if (GameObject* pause = Child("Top/pauseBtn")) {
+        pause->setActive(static_cast<bool>(PlayLinks::OpenPause));
+        MgrInputForClick::Get(pause)->onClick = [self](GameObject*) {
+            PageCorePlay* p = self.get();
+            if (!p || !p->CurGame || !PlayLinks::OpenPause) return;
+            p->CurGame->CompleteInfo.pauseTime += 1;
+            MgrSaveGame::Instance().SaveAnalyse();
+            PlayLinks::OpenPause(*p);
+            OnHalfWayQuitGame.raise();
+        };
+    }
+    if (GameObject* setting = Child("Top/settingBtn"))
+        MgrInputForClick::Get(setting)->onClick = [](GameObject*) {
+            UIManager::Instance().OpenPage<PageSetting>({}, true, false, true);
+            OnHalfWayQuitGame.raise();
+        };
+    if (GameObject* theme = Child("Top/themeBtn"))
+        MgrInputForClick::Get(theme)->onClick = [self](GameObject*) {
+            PageCorePlay* p = self.get();
+            GameObject* button = p ? p->Child("Top/themeBtn") : nullptr;
+            if (!button) return;
+            AnalyticsLogger::LogEvent("C_T");
+            UIManager::Instance().ShowTransient<UITheme>(
+                UIThemeParam{button->rectTransform().transformPoint({0, 0, 0}), true});
+        };
+    if (GameObject* autoBtn = Child("Center/AutoComplete")) {
+        autoBtn->setActive(false);
+        MgrInputForClick::Get(autoBtn)->onClick = [self](GameObject*) {
+            PageCorePlay* p = self.get();
+            if (!p || !p->autoCompleteOut_) return;
+            AnalyticsLogger::LogEvent("G_C_AC");
+            p->AutoComplete();
+        };
+    }
+    if (GameObject* tmpl = Child("Center/Panel/Templates/NumberFirstEffect"))
+        if (GameObject* pads = Child("Center/NumBtnsGroup")) {
+            GameObject* o = tmpl->clone(pads);
+            o->setName("NumberFirstEffect");
+            o->setActive(true);
+            auto* effect = o->addComponent<CtrNumberFirstEffect>();
+            effect->Init();
+            numberFirstEffect_ = runtime::Handle<CtrNumberFirstEffect>(effect);
+        }
+    BindEvents();
+    RefreshToolCounts();
+    // The biggest board is built with the page, behind the loading page, so that no game
+    // start pays for it.
+    BuildBoard(SudokuType::Sixteen);
+    BuildBoard(SudokuType::Nine);
+    SwitchBoard(SudokuType::Nine);
+}
+
+void PageCorePlay::BindEvents() {
+    if (eventsBound_) return;
+    eventsBound_ = true;
+    runtime::Handle<PageCorePlay> self(this);
+    MgrSetting& s = MgrSetting::Instance();
+    auto on = [self](void (PageCorePlay::*react)(bool)) {
+        return [self, react](bool value) {
+            if (PageCorePlay* p = self.get()) (p->*react)(value);
+        };
+    };
+    s.OnMistakeLimitChanged.add(on(&PageCorePlay::SetMistakesVisible));
+    s.OnNumberFirstChanged.add([self](bool value) {
+        if (PageCorePlay* p = self.get(); p && !value) p->LeaveNumberFirst();
+    });
+    s.OnAnsCheckChanged.add(on(&PageCorePlay::OnAnsCheckSettingChanged));
+    s.OnAutoHideCompleteNumChanged.add(on(&PageCorePlay::OnAutoHideSettingChanged));
+    auto reselect = [self](bool) {
+        if (PageCorePlay* p = self.get()) p->Reselect();
+    };
+    s.OnRegionHighlightChanged.add(reselect);
+    s.OnHighlightSameNumbersChanged.add(reselect);
+    s.OnPromptConflictChanged.add([self](bool) {
+        PageCorePlay* p = self.get();
+        if (!p) return;
+        p->CancelConflictNumbers();
+        if (!p->NumberFirstMode)
+            if (CtrBlock* cur = p->CurCtrBlock(); cur && p->showCurCtrBlock) cur->CheckAllPromptNormal();
+    });
+    s.OnHighlightSameNoteChanged.add([self](bool value) {
+        PageCorePlay* p = self.get();
+        if (!p) return;
+        p->CancelHighlightSameNotes();
+        if (!value) return;
+        if (p->NumberFirstMode) p->HighlightAllSameNotesFirst();
+        else if (CtrBlock* cur = p->CurCtrBlock()) p->HighlightSameNotes(*cur);
+    });
+    s.OnTimerChanged.add([self](bool value) {
+        if (PageCorePlay* p = self.get(); p && p->timer_) p->timer_->SetVisible(value);
+    });
+    s.OnCellNumberFontSizeChanged.add([self](CellFontSize size) {
+        PageCorePlay* p = self.get();
+        if (!p) return;
+        for (auto& [type, board] : p->boards_)
+            for (CtrBlock* c : board.cells) c->SetNumberFontSize(static_cast<int>(size));
+    });
+    // Setting changes during a game go into its play record.
+    auto record = [self](bool GameCompleteInfo::*field) {
+        return [self, field](bool value) {
+            PageCorePlay* p = self.get();
+            if (!p || !p->CurGame) return;
+            p->CurGame->CompleteInfo.*field = value;
+            MgrSaveGame::Instance().SaveAnalyse();
+        };
+    };
+    s.OnThemeChanged.add([self](ThemeId theme) {
+        PageCorePlay* p = self.get();
+        if (!p || !p->CurGame) return;
+        p->CurGame->CompleteInfo.set_theme = static_cast<int>(theme);
+        MgrSaveGame::Instance().SaveAnalyse();
+    });
+    s.OnTimerChanged.add(record(&GameCompleteInfo::set_timer));
+    s.OnSoundChanged.add(record(&GameCompleteInfo::set_sound));
+    s.OnVibrationChanged.add(record(&GameCompleteInfo::set_vibration));
+    s.OnMistakeLimitChanged.add(record(&GameCompleteInfo::set_ml));
+    s.OnNumberFirstChanged.add(record(&GameCompleteInfo::set_nf));
+    s.OnRegionHighlightChanged.add(record(&GameCompleteInfo::set_ha));
+    s.OnHighlightSameNumbersChanged.add(record(&GameCompleteInfo::set_hsn));
+    s.OnAutoHideCompleteNumChanged.add(record(&GameCompleteInfo::set_ahcn));
+    s.OnAutoClearWrongNoteChanged.add(record(&GameCompleteInfo::set_acwn));
+    OnHalfWayQuitGame.add([self] {
+        if (PageCorePlay* p = self.get()) p->StopTimer();
+    });
+    OnResumeGame.add([self] {
+        if (PageCorePlay* p = self.get()) p->ContinueTimer();
+    });
+    SudokuGame::OnRCSComplete.add([self](int r, int c, int row, int col, int box) {
+        if (PageCorePlay* p = self.get()) p->OnUnitsCompleted(r, c, row, col, box);
+    });
+    MgrToolCount& tools = MgrToolCount::Instance();
+    tools.OnAutoPencilChanged.add([self](int n) {
+        if (PageCorePlay* p = self.get()) p->SetToolCount("Center/Tools/FastPencilBtn", n);
+    });
+    tools.OnTotalHintChanged.add([self](int n) {
+        if (PageCorePlay* p = self.get()) p->SetToolCount("Center/Tools/HintBtn", n);
+    });
+    MgrVIP::Instance().OnVIPStateChange.add([self](bool) {
+        if (PageCorePlay* p = self.get()) p->RefreshToolCounts();
+    });
+}
+
+void PageCorePlay::OnShow(const UIParam& param) {
+    BasePage::OnShow(param);
+    OpenWithParam(param);
+}
+
+void PageCorePlay::OnShowEnd() {
+    BasePage::OnShowEnd();
+    if (revealAfterShow_) {
+        revealAfterShow_ = false;
+        PlayStartEffect();
+    }
+    // The first time the 16-digit pad shows, it demonstrates its swipe.
+    if (curType_ == SudokuType::Sixteen)
+        if (runtime::KeyValueStore* store = runtime::KeyValueStore::current(); store && !store->hasKey(SWIPE_HINT_KEY)) {
+            if (CtrNumBtns* pad = CurNumBtns()) pad->StartMove();
+            store->setInt(SWIPE_HINT_KEY, 1);
+        }
+    OnPageCorePlayShowEnd.raise();
+    // Pop-ups that waited for the board come a moment after it, with input held meanwhile.
+    if (PlayPopupQueue::Instance().StepCount() > 0) {
+        MgrInput::BlockInput(true);
+        startRoutine([]() -> runtime::Routine {
+            co_await runtime::seconds(0.4);
+            MgrInput::BlockInput(false);
+            PlayPopupQueue::Instance().StartQueue();
+        }());
+    }
+    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(true);
+}
+
+void PageCorePlay::OnHideBegin() {
+    BasePage::OnHideBegin();
+    if (CtrNumBtns* pad = CurNumBtns()) pad->StopMove();
+    StopTimer();
+    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(false);
+}
+
+void PageCorePlay::OnShrunk() {
+    // Another page came over the board: the clock waits for the player.
+    StopTimer();
+    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(false);
+}
+
+void PageCorePlay::OnStretched(const UIParam& param) {
+    BasePage::OnStretched(param);
+    if (CurGame && CurGame->GameState == GameStateType::Playing) ContinueTimer();
+    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(true);
+}
+
+void PageCorePlay::onApplicationPause(bool paused) { onApplicationFocus(!paused); }
+
+void PageCorePlay::onApplicationFocus(bool focused) {
+    if (!focused) {
+        resumeOnFocus_ = timer_ && timer_->Running();
+        StopTimer();
+        // What the player saw is on disk before the application may be killed.
+        if (CurGame) MgrSaveGame::Instance().SaveGame();
+        return;
+    }
+    if (resumeOnFocus_ && CurGame && CurGame->GameState == GameStateType::Playing) ContinueTimer();
+    resumeOnFocus_ = false;
+}
+
+void PageCorePlay::OnBackBtnClick(GameObject*) {
+    UIManager& ui = UIManager::Instance();
+    // A result page just below is left out, so back leads to the page under it.
+    if (BasePage* below = ui.GetPageBelowTop(); below && dynamic_cast<IGameResultPage*>(below)) {
+        std::vector<BasePage*> keep;
+        for (const auto& h : ui.Pages())
+            if (BasePage* p = h.get(); p && p != below && p != ui.MainPage()) keep.push_back(p);
+        ui.ResetPagesTo(nullptr);
+        for (BasePage* p : keep) ui.PushPage(p);
+    }
+    ui.Back(UIParam(this));
+    if (CurGame) {
+        if (CurGame->SourceID() == PuzzleSource::Guide) AnalyticsLogger::LogEvent("B_B");
+        OnHalfWayQuitGame.raise();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Starting and ending games
+
+void PageCorePlay::OpenWithParam(const UIParam& param) {
+    const auto* game = std::any_cast<std::shared_ptr<SudokuGame>>(&param);
+    if (!game || !*game) {
+        runtime::logError(" param is null");
+        return;
+    }
+    RefreshToolCounts();
+    revealAfterShow_ = true;
+    BeginGame(*game);
+}
+
+void PageCorePlay::StartGameInCorePlay(std::shared_ptr<SudokuGame> game) {
+    ClearHighlightSets();
+    BeginGame(std::move(game));
+}
+
+void PageCorePlay::BeginGame(std::shared_ptr<SudokuGame> game) {
+    if (StartupSteps::logFirstEvent) StartupSteps::logFirstEvent("FDC", "KEY_LOG_FIRST_DEAL_CARD");
+    if (blockedForEnd_) {
+        MgrInput::BlockInput(false);
+        blockedForEnd_ = false;
+    }
+    if (autoRoutine_) autoRoutine_.stop();
+    CurGame = std::move(game);
+    OnStartGame.raise(CurGame->Id());
+    ShowMistakes(CurGame->Mistakes(), CurGame->RestLives());
+    if (timer_) timer_->SetVisible(MgrSetting::Instance().Timer());
+    ShowDifficulty();
+    ExistNoteCtrSet.clear();
+    ClearHighlightSets();
+    LayoutGame(*CurGame);
+    LeaveNumberFirst();
+    OnAutoHideSettingChanged(MgrSetting::Instance().AutoHideCompleteNum());
+    ShowCurCtrBlock(true);
+    StopCompletionEffects();
+    PrepareStartEffect();
+    // A page that is still sliding in reveals its board once it is in place.
+    if (!revealAfterShow_) PlayStartEffect();
+    StartTimer();
+}
+
+void PageCorePlay::LayoutGame(SudokuGame& game) {
+    if (GameObject* autoBtn = Child("Center/AutoComplete")) {
+        autoBtn->setActive(false);
+        autoBtn->rectTransform().setAnchoredPosition({AUTO_HIDDEN_X, AUTO_Y});
+        autoCompleteOut_ = false;
+    }
+    IsAutoCompleting = false;
+    SwitchBoard(game.BoardType());
+    if (CtrBoard* view = CurBoard()) view->ResetSize();
+    NumberFirstMode = false;
+    NumberFirstNum = 0;
+    NoteMode(false);
+    SetNumBtnGroupState();
+    if (CtrNumBtns* pad = CurNumBtns()) {
+        pad->ShowAllNums();
+        pad->ResetNumbtnsPos();
+    }
+    SetMistakesVisible(MgrSetting::Instance().MistakeLimit());
+    const bool hardTools = game.DiffID() == Difficulty::Hard || game.DiffID() == Difficulty::Expert;
+    if (GameObject* fast = Child("Center/Tools/FastPencilBtn")) fast->setActive(hardTools && game.BoardType() == SudokuType::Nine);
+    if (GameObject* tools = Child("Center/Tools"))
+        if (auto* grid = tools->getComponent<runtime::GridLayoutGroup>()) grid->spacing = {hardTools ? 10.0f : 55.0f, 0.0f};
+    game.SetGameState(GameStateType::Playing);
+    const int n = game.Size();
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            const int index = c + r * n;
+            CtrBlock* cell = Cell(index);
+            if (!cell) continue;
+            const UnitBlockRecord* entry = game.CurSaveData.GetEntry(index);
+            cell->Init(game.GetNum(r, c), r, c, game.GetFlag(index), game, entry ? entry->no : std::string());
+        }
+    RefreshPadCounts();
+    const int cur = std::clamp(game.CurIndex(), 0, game.CellCount() - 1);
+    if (CtrBlock* cell = Cell(cur)) cell->OnClickNoAni();
+}
+
+void PageCorePlay::CompleteGame(bool win) {
+    StopTimer();
+    HideWrongTxt();
+    std::shared_ptr<SudokuGame> game = CurGame;
+    if (win) {
+        GameManager& flow = GameManager::Instance();
+        if (flow.CurGame == game) flow.FinishWonGame();
+        else {
+            game->FinishRecord(true);
+            MgrSaveGame::Instance().SaveAnalyse();
+        }
+        OnCompleteGame.raise(game->CompleteInfo);
+        MgrInput::BlockInput(true);
+        blockedForEnd_ = true;
+        startRoutine(WinRoutine(this, game));
+        return;
+    }
+    LogGame("WR_3", *game);
+    LoseGame();
+}
+
+void PageCorePlay::LoseGame() {
+    MgrSaveGame::Instance().RecordGameState(*CurGame, SaveState::UnComplete_Fail);
+    MgrInput::BlockInput(true);
+    blockedForEnd_ = true;
+    startRoutine(LoseRoutine(this));
+}
+
+runtime::Routine PageCorePlay::WinRoutine(PageCorePlay* self, std::shared_ptr<SudokuGame> game) {
+    self->CancelHighlightSameNumbers();
+    self->CancelRegionHighLight();
+    // The wave runs outward from the last cell, one ring of cells per step.
+    CtrBlock* from = self->CurCtrBlock();
+    const int n = game->Size();
+    const int r0 = from ? from->Row : n / 2, c0 = from ? from->Col : n / 2;
+    const runtime::Color colour = ThemeColors::Get(ThemeColors::Table().effectRCSComplete, self->Theme());
+    int last = 0;
+    for (CtrBlock* c : self->blockList_) last = std::max(last, std::max(std::abs(c->Row - r0), std::abs(c->Col - c0)));
+    for (int ring = 0; ring <= last; ++ring) {
+        for (CtrBlock* c : self->blockList_)
+            if (std::max(std::abs(c->Row - r0), std::abs(c->Col - c0)) == ring) c->Flash(colour, FLASH_OUT_RCS, FLASH_BACK_RCS);
+        co_await runtime::seconds(INTERVAL_RC_COMPLETE);
+    }
+    co_await runtime::seconds(DELAY_TO_SHOWRESULT);
+    MgrSound::Instance().PlaySound("sound_won");
+    if (self->blockedForEnd_) {
+        MgrInput::BlockInput(false);
+        self->blockedForEnd_ = false;
+    }
+    if (PlayLinks::OpenResult) PlayLinks::OpenResult(game);
+    else UIManager::Instance().Back(UIParam(self));
+}
+
+runtime::Routine PageCorePlay::LoseRoutine(PageCorePlay* self) {
+    co_await runtime::seconds(LOSE_POP_DELAY);
+    if (self->blockedForEnd_) {
+        MgrInput::BlockInput(false);
+        self->blockedForEnd_ = false;
+    }
+    if (PlayLinks::OpenGameOver) {
+        PlayLinks::OpenGameOver(*self, MgrVIP::Instance().VIP());
+        co_return;
+    }
+    // No second chance to offer: the game is given up and the player goes back.
+    GameManager::Instance().FinishLostGame();
+    UIManager::Instance().Back(UIParam(self));
+}
+
+void PageCorePlay::Restart() {
+    if (!CurGame) return;
+    CurGame->RestartGame();
+    BeginGame(CurGame);
+    MgrMemento::Instance().Clear();
+    MgrSaveGame::Instance().RecordGameState(*CurGame, SaveState::UnComplete_Normal);
+    MgrSaveGame::Instance().SaveGame();
+    CurGame->CompleteInfo.pauseRestart += 1;
+    MgrSaveGame::Instance().SaveAnalyse();
+}
+
+void PageCorePlay::ReviveGame() {
+    if (!CurGame) return;
+    CurGame->Revive();
+    ShowMistakes(CurGame->Mistakes(), CurGame->RestLives());
+    ContinueTimer();
+    MgrSaveGame::Instance().RecordGameState(*CurGame, SaveState::UnComplete_Normal);
+    MgrSaveGame::Instance().SaveGame();
+}
+
+void PageCorePlay::PopContinueClick() {
+    ContinueTimer();
+    if (!CurGame) return;
+    CurGame->CompleteInfo.pauseContinue += 1;
+    MgrSaveGame::Instance().SaveAnalyse();
+}
+
+void PageCorePlay::PauseTimer() {
+    if (dynamic_cast<PageCorePlay*>(UIManager::Instance().GetTopPage())) OnHalfWayQuitGame.raise();
+}
+
+void PageCorePlay::ResumeTimer() {
+    if (dynamic_cast<PageCorePlay*>(UIManager::Instance().GetTopPage())) OnResumeGame.raise();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modes and the pad
+
+void PageCorePlay::NoteMode(bool on) {
+    if (noteMode == on) return;
+    noteMode = on;
+    SetNumBtnGroupState();
+    ApplyNoteModeLook();
+    OnNoteModeChanged.raise(noteMode);
+}
+
+void PageCorePlay::ToggleNoteMode() {
+    NoteMode(!noteMode);
+    if (noteMode) {
+        if (CtrNumBtns* pad = CurNumBtns()) pad->ShowAllNums();
+    } else {
+        OnAutoHideSettingChanged(MgrSetting::Instance().AutoHideCompleteNum());
+    }
+}
+
+void PageCorePlay::CountNoteSwitch() {
+    if (!CurGame) return;
+    CurGame->CompleteInfo.noteOnOFF += 1;
+    MgrSaveGame::Instance().SaveAnalyse();
+}
+
+void PageCorePlay::SetNumBtnGroupState() {
+    NumBtnsGroupState state = NumBtnsGroupState::NormalNum;
+    if (NumberFirstMode && noteMode) state = NumBtnsGroupState::FirstNote;
+    else if (NumberFirstMode) state = NumBtnsGroupState::FirstNum;
+    else if (noteMode) state = NumBtnsGroupState::NormalNote;
+    if (CtrNumBtns* pad = CurNumBtns()) pad->SetNumBtnsGroupState(state, NumberFirstNum, Theme());
+}
+
+void PageCorePlay::EnterNumberFirst(int digit) {
+    MgrSetting::Instance().PromptConflict(false);
+    NumberFirstMode = true;
+    NumberFirstNum = digit;
+    if (showCurCtrBlock) ShowCurCtrBlock(false);
+    else if (CtrBlock* cur = CurCtrBlock()) cur->CancelSelected();
+    ShowSameNumberEffect = true;
+    if (CtrBlock* cur = CurCtrBlock()) cur->CheckAllPromptFirst();
+    else HighlightSameNumbersNumFirst();
+    ShowSameNumberEffect = false;
+    SetNumBtnGroupState();
+}
+
+void PageCorePlay::LeaveNumberFirst() {
+    MgrSetting::Instance().PromptConflict(true);
+    if (!CurGame) return;
+    const bool was = NumberFirstMode;
+    NumberFirstMode = false;
+    if (was) {
+        CancelHighlightSameNumbers();
+        CancelHighlightSameNotes();
+    }
+    ShowCurCtrBlock(true);
+    SetNumBtnGroupState();
+}
+
+void PageCorePlay::ShowCurCtrBlock(bool on) {
+    showCurCtrBlock = on;
+    CtrBlock* cur = CurCtrBlock();
+    if (!cur) return;
+    if (on) cur->OnClickNoAni();
+    else cur->CancelSelected();
+}
+
+void PageCorePlay::SetBtnActive(int digit) {
+    if (digit == 0 || !CurGame) return;
+    MgrSetting& s = MgrSetting::Instance();
+    if (!s.AnsCheck() || !s.AutoHideCompleteNum() || noteMode) return;
+    if (CtrNumBtns* pad = CurNumBtns())
+        if (CtrNumBtn* b = pad->Button(digit)) b->Show(CurGame->GetRestRight(digit) > 0);
+}
+
+void PageCorePlay::OnAutoHideSettingChanged(bool on) { ApplyCompletedDigitHiding(on && MgrSetting::Instance().AnsCheck()); }
+
+void PageCorePlay::ApplyCompletedDigitHiding(bool hide) {
+    if (!CurGame || CurGame->GameState != GameStateType::Playing) return;
+    CtrNumBtns* pad = CurNumBtns();
+    if (!pad) return;
+    for (CtrNumBtn* b : pad->Buttons()) b->Show(!hide || noteMode || CurGame->GetRestRight(b->Num()) > 0);
+}
+
+void PageCorePlay::OnAnsCheckSettingChanged(bool on) {
+    if (!CurGame || CurGame->GameState != GameStateType::Playing) return;
+    ApplyCompletedDigitHiding(on && MgrSetting::Instance().AutoHideCompleteNum());
+    CurGame->RecheckAll([this](int index, QusFlag flag) {
+        if (CtrBlock* c = Cell(index)) c->SetFontState(flag);
+    });
+    RefreshPadCounts();
+}
+
+void PageCorePlay::RefreshPadCounts() {
+    if (!CurGame) return;
+    if (CtrNumBtns* pad = CurNumBtns()) {
+        std::vector<int> rest(static_cast<std::size_t>(CurGame->Size()));
+        for (int d = 1; d <= CurGame->Size(); ++d) rest[static_cast<std::size_t>(d - 1)] = std::max(0, CurGame->GetRestRight(d));
+        pad->RefreshRest(rest);
+        SetNumBtnGroupState();
+    }
+}
+
+CtrNumBtns* PageCorePlay::CurNumBtns() const {
+    auto it = boards_.find(curType_);
+    return it == boards_.end() ? nullptr : it->second.pad;
+}
+
+void PageCorePlay::Reselect() {
+    CancelRegionHighLight();
+    CancelHighlightSameNumbers();
+    if (CtrBlock* cur = CurCtrBlock(); cur && showCurCtrBlock && !NumberFirstMode) cur->OnClickNoAni();
+    else if (NumberFirstMode) HighlightSameNumbersNumFirst();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tools
+
+void PageCorePlay::OnUndoBtnClick() {
+    MgrSound::Instance().PlaySound("undo");
+    if (!CurGame || CurGame->GameState != GameStateType::Playing) return;
+    auto op = MgrMemento::Instance().Pop();
+    if (!op) return;
+    CurGame->CountMistake = false;
+    for (const UnitBlockRecord& u : op->unitList)
+        if (CtrBlock* cell = Cell(u.i)) cell->ReoverByUnitBlock(u);
+    if (op->curI >= 0)
+        if (CtrBlock* cell = Cell(op->curI)) {
+            if (NumberFirstMode) {
+                CurCtrBlock(cell);
+                cell->CheckAllPromptFirst();
+            } else {
+                cell->OnClickNoAni();
+            }
+        }
+    RefreshPadCounts();
+    MgrSaveGame::Instance().SaveGame();
+    CurGame->CountMistake = true;
+}
+
+void PageCorePlay::OnEraseBtnClick() {
+    MgrSound::Instance().PlaySound("sound_bubble_1");
+    if (CtrBlock* cur = CurCtrBlock()) cur->EraseBtnClick();
+}
+
+void PageCorePlay::OnFastPencilBtnClick() {
+    if (!CurGame || CurGame->GameState != GameStateType::Playing) return;
+    MgrToolCount& tools = MgrToolCount::Instance();
+    if (!tools.CanUseAutoPencil()) {
+        if (PlayLinks::OpenPurchaseTool) PlayLinks::OpenPurchaseTool(ToolKind::AutoPencil);
+        return;
+    }
+    CurGame->CompleteInfo.auto_fill += 1;
+    MgrSaveGame::Instance().SaveAnalyse();
+    tools.UseAutoPencil();
+    FillAllNotes();
+    MgrSound::Instance().PlaySound("sound_hint");
+}
+
+void PageCorePlay::OnHintBtnClick() {
+    if (!CurGame || CurGame->GameState != GameStateType::Playing) return;
+    if (PlayLinks::OnHintBtnClick) PlayLinks::OnHintBtnClick(*this);
+}
+
+void PageCorePlay::FillAllNotes() {
+    CtrBlock* cur = CurCtrBlock();
+    Operate record(cur ? cur->Index() : -1);
+    auto accepted = [](const CtrBlock& c) { return c.IsNum() && (c.IsRight() || c.IsPreFilled()); };
+    for (CtrBlock* cell : blockList_) {
+        if (cell->IsNum()) continue;
+        record.AddUnit(cell->GetUnitClone());
+        std::vector<CtrBlock*> peers = GetRowColAndSquare(*cell, accepted);
+        if (!cell->ContainsAnsNote()) {
+            cell->FastPencilBtnClick(peers);
+        } else {
+            std::vector<int> digits;
+            for (const CtrBlock* p : peers) digits.push_back(p->Num());
+            cell->RemoveNotes(digits);
+        }
+    }
+    MgrMemento::Instance().Record(record);
+    MgrSaveGame::Instance().SaveGame();
+    CancelHighlightSameNotes();
+    if (NumberFirstMode) HighlightAllSameNotesFirst();
+    else if (cur) HighlightSameNotes(*cur);
+}
+
+void PageCorePlay::RemoveNotesByHint(const std::vector<CtrBlock*>& cells, const std::vector<int>& digits) {
+    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(true);
+    Operate record(-1);
+    const runtime::Color flash = ThemeColors::Get(ThemeColors::Table().hint_flash, Theme());
+    for (CtrBlock* cell : cells) {
+        if (!cell || cell->IsNum()) continue;
+        cell->RemovesNotesWithRecords(digits, record);
+        cell->Flash(flash, FLASH_OUT_RCS, FLASH_BACK_RCS);
+    }
+    MgrMemento::Instance().Record(record);
+    MgrSaveGame::Instance().SaveGame();
+}
+
+std::vector<CtrBlock*> PageCorePlay::GetRowColAndSquare(const CtrBlock& cell,
+                                                        const std::function<bool(const CtrBlock&)>& filter) const {
+    std::vector<CtrBlock*> out;
+    if (!CurGame) return out;
+    const int n = CurGame->Size();
+    std::vector<char> seen(static_cast<std::size_t>(n * n), 0);
+    seen[static_cast<std::size_t>(cell.Index())] = 1;
+    auto take = [&](int index) {
+        if (index < 0 || index >= n * n || seen[static_cast<std::size_t>(index)]) return;
+        seen[static_cast<std::size_t>(index)] = 1;
+        CtrBlock* c = Cell(index);
+        if (c && (!filter || filter(*c))) out.push_back(c);
+    };
+    const SudokuDefine* d = CurGame->Define;
+    const int br = d ? d->BoxRows() : 3, bc = d ? d->BoxColumns() : 3;
+    const int r0 = cell.Row / br * br, c0 = cell.Col / bc * bc;
+    for (int r = r0; r < r0 + br; ++r)
+        for (int c = c0; c < c0 + bc; ++c) take(c + r * n);
+    for (int c = 0; c < n; ++c) take(c + cell.Row * n);
+    for (int r = 0; r < n; ++r) take(cell.Col + r * n);
+    return out;
+}
+
+void PageCorePlay::MoveOutAutoComplete() {
+    if (autoCompleteOut_) return;
+    GameObject* b = Child("Center/AutoComplete");
+    if (!b) return;
+    autoCompleteOut_ = true;
+    b->setActive(true);
+    b->setAsLastSibling();
+    // Slides in from the right edge.
+    runtime::Handle<GameObject> h = b->handle();
+    startRoutine([](runtime::Handle<GameObject> target) -> runtime::Routine {
+        float t = 0;
+        while (t < AUTO_MOVE_TIME) {
+            co_await runtime::nextFrame();
+            GameObject* o = target.get();
+            if (!o) co_return;
+            t += static_cast<float>(o->engine().time().deltaTime());
+            const float k = std::min(1.0f, t / AUTO_MOVE_TIME);
+            o->rectTransform().setAnchoredPosition({AUTO_HIDDEN_X + (AUTO_SHOWN_X - AUTO_HIDDEN_X) * k, AUTO_Y});
+        }
+    }(h));
+}
+
+void PageCorePlay::AutoComplete() {
+    if (IsAutoCompleting || !CurGame) return;
+    if (GameObject* b = Child("Center/AutoComplete")) b->setActive(false);
+    autoRoutine_ = startRoutine(AutoCompleteRoutine(this));
+}
+
+runtime::Routine PageCorePlay::AutoCompleteRoutine(PageCorePlay* self) {
+    if (CtrBoard* view = self->CurBoard()) view->ResetSize();
+    if (self->noteMode) self->ToggleNoteMode();
+    if (self->NumberFirstMode) self->LeaveNumberFirst();
+    const bool effect = self->ShowSameNumberEffect;
+    self->showCorePlayEffect = false;
+    self->ShowSameNumberEffect = false;
+    self->ShowSameNumberHighlight = true;
+    self->CancelHighlightSameNumbers();
+    self->CancelHighlightSameNotes();
+    MgrInput::BlockInput(true);
+    self->IsAutoCompleting = true;
+    bool first = true;
+    const std::vector<CtrBlock*> cells = self->blockList_;
+    for (CtrBlock* cell : cells) {
+        if (!self->CurGame || self->CurGame->GameState != GameStateType::Playing) break;
+        if (cell->IsPreFilled() || (cell->IsNum() && cell->IsAnswer())) continue;
+        if (!first) co_await runtime::seconds(INTERVAL_AUTO_COMPLETE);
+        first = false;
+        if (!self->CurGame || self->CurGame->GameState != GameStateType::Playing) break;
+        cell->OnClickNoAni();
+        cell->FillNumForCheat(cell->Ans());
+        self->PlaySameEffect(*cell);
+    }
+    MgrInput::BlockInput(false);
+    self->IsAutoCompleting = false;
+    self->showCorePlayEffect = true;
+    self->ShowSameNumberHighlight = true;
+    self->ShowSameNumberEffect = effect;
+}
+
+void PageCorePlay::RefreshToolCounts() {
+    MgrToolCount& tools = MgrToolCount::Instance();
+    SetToolCount("Center/Tools/FastPencilBtn", tools.AutoPencilCount());
+    SetToolCount("Center/Tools/HintBtn", tools.TotalHintCount());
+}
+
+void PageCorePlay::SetToolCount(const char* button, int count) {
+    GameObject* b = panel() ? panel()->find(button) : nullptr;
+    GameObject* badge = b ? b->find("count") : nullptr;
+    if (!badge) return;
+    const bool vip = MgrVIP::Instance().VIP();
+    badge->setActive(!vip);
+    if (runtime::Text* t = badge->find("Text") ? badge->find("Text")->getComponent<runtime::Text>() : nullptr)
+        t->setText(count <= 0 ? std::string("+") : std::to_string(count));
+}
+
+void PageCorePlay::AddTips(const CtrBlock& cell, GameTipType tip) {
+    static const char* const texts[] = {"Can't fill in pre-filled cell", "Can't fill in pre-filled cell",
+                                        "Can't clear pre-filled cell",   "Can't fill in correct cell",
+                                        "Can't fill in correct cell",    "Can't clear correct cell"};
+    GameObject* board = BoardObject(curType_);
+    GameObject* tmpl = Child("Center/Panel/Templates/GameTip");
+    if (!board || !tmpl) return;
+    GameObject* t = tip_.get();
+    if (!t) {
+        t = tmpl->clone(Child("Center/Panel"));
+        t->setName("GameTip");
+        tip_ = t->handle();
+    }
+    t->setActive(true);
+    t->setAsLastSibling();
+    const auto cellPos = cell.gameObject()->rectTransform().transformPoint({0, 0, 0});
+    t->rectTransform().setPosition(cellPos);
+    auto lp = t->rectTransform().anchoredPosition();
+    const float half = cell.gameObject()->rectTransform().sizeDelta().y * 0.5f;
+    t->rectTransform().setAnchoredPosition({std::clamp(lp.x, -260.0f, 260.0f), lp.y + half + 10.0f});
+    if (runtime::Text* text = t->find("Text") ? t->find("Text")->getComponent<runtime::Text>() : nullptr)
+        LanguageManager::Instance().ApplyText(text, texts[static_cast<int>(tip)], true, false);
+    Tint(t, ThemeColors::Table().gameTipNormal, Theme());
+    if (tipRoutine_) tipRoutine_.stop();
+    runtime::Handle<GameObject> handle = t->handle();
+    tipRoutine_ = startRoutine([](runtime::Handle<GameObject> h) -> runtime::Routine {
+        co_await runtime::seconds(1.0);
+        if (GameObject* o = h.get()) o->setActive(false);
+    }(handle));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Highlighting
+
+void PageCorePlay::RegionHighlight(CtrBlock& cell) {
+    if (!MgrSetting::Instance().RegionHighlight() || !showCurCtrBlock) return;
+    regionHighlightList.clear();
+    regionHighlightList.insert(&cell);
+    for (CtrBlock* p : GetRowColAndSquare(cell)) regionHighlightList.insert(p);
+    for (CtrBlock* c : regionHighlightList) c->SetState(CellViewState::UnSelected_RegionHighlight);
+}
+
+void PageCorePlay::CancelRegionHighLight() {
+    for (CtrBlock* c : regionHighlightList)
+        if (c->CellState == CellViewState::UnSelected_RegionHighlight) c->SetState(CellViewState::UnSelected_Normal);
+    regionHighlightList.clear();
+}
+
+void PageCorePlay::HighlightSameNumbersOnClick(CtrBlock& cell) {
+    if (!ShowSameNumberHighlight || !MgrSetting::Instance().HighlightSameNumbers() || !cell.IsNum()) return;
+    highlightSameNumList.clear();
+    for (CtrBlock* c : blockList_)
+        if (c->Num() == cell.Num()) {
+            c->SetState(CellViewState::UnSelected_SameNumbers);
+            highlightSameNumList.insert(c);
+            if (ShowSameNumberEffect) PlaySameEffect(*c);
+        }
+}
+
+void PageCorePlay::HighlightSameNumbersNumFirst() {
+    if (!ShowSameNumberHighlight || !MgrSetting::Instance().HighlightSameNumbers() || NumberFirstNum <= 0) return;
+    highlightSameNumList.clear();
+    for (CtrBlock* c : blockList_)
+        if (c->Num() == NumberFirstNum) {
+            c->SetState(CellViewState::UnSelected_SameNumbers);
+            highlightSameNumList.insert(c);
+            if (ShowSameNumberEffect) PlaySameEffect(*c);
+        }
+}
+
+void PageCorePlay::HighlightSameNumberTryRemove(CtrBlock& cell) {
+    if (highlightSameNumList.erase(&cell)) cell.SetState(CellViewState::UnSelected_Normal);
+}
+
+void PageCorePlay::CancelHighlightSameNumbers() {
+    for (CtrBlock* c : highlightSameNumList)
+        if (c->CellState == CellViewState::UnSelected_SameNumbers) c->SetState(CellViewState::UnSelected_Normal);
+    highlightSameNumList.clear();
+}
+
+void PageCorePlay::HighConflictNumbers(CtrBlock& cell) {
+    if (!MgrSetting::Instance().PromptConflict() || NumberFirstMode || !cell.IsNum()) return;
+    conflictNumberList.clear();
+    for (CtrBlock* p : GetRowColAndSquare(cell))
+        if (p->Num() == cell.Num()) {
+            p->SetState(CellViewState::UnSelected_Conflict);
+            conflictNumberList.insert(p);
+        }
+}
+
+void PageCorePlay::CancelConflictNumbers() {
+    for (CtrBlock* c : conflictNumberList) {
+        if (c->CellState == CellViewState::UnSelected_Conflict) c->SetState(CellViewState::UnSelected_Normal);
+        if (!c->IsPreFilled() && CurGame) c->SetFontState(CurGame->GetFlag(c->Index()));
+    }
+    conflictNumberList.clear();
+}
+
+void PageCorePlay::HighlightSameNotes(CtrBlock& cell) {
+    if (!MgrSetting::Instance().HighlightSameNote()) return;
+    highlightNoteList.clear();
+    if (!cell.IsNum()) return;
+    for (CtrBlock* c : ExistNoteCtrSet)
+        if (!c->IsNum() && c->ContainsNote(cell.Num())) {
+            c->HighlightNotes(cell.Num());
+            highlightNoteList.insert(c);
+        }
+}
+
+void PageCorePlay::HighlightAllSameNotesFirst() {
+    if (!MgrSetting::Instance().HighlightSameNote() || NumberFirstNum <= 0) return;
+    highlightNoteList.clear();
+    for (CtrBlock* c : ExistNoteCtrSet)
+        if (!c->IsNum() && c->ContainsNote(NumberFirstNum)) {
+            c->HighlightNotes(NumberFirstNum);
+            highlightNoteList.insert(c);
+        }
+}
+
+void PageCorePlay::HighlightSameNoteFirst(CtrBlock& cell) {
+    cell.HighlightNotes(NumberFirstNum);
+    cell.SetState(CellViewState::UnSelected_Normal);
+    highlightNoteList.insert(&cell);
+}
+
+void PageCorePlay::CancelHighlightSameNotes() {
+    for (CtrBlock* c : highlightNoteList) c->CancelHightlightNote();
+    highlightNoteList.clear();
+}
+
+void PageCorePlay::ClearHighlightSets() {
+    CancelRegionHighLight();
+    CancelHighlightSameNumbers();
+    CancelConflictNumbers();
+    CancelHighlightSameNotes();
+}
+
+void PageCorePlay::PlaySameEffect(CtrBlock& cell) {
+    if (CtrSameEffect* pulse = cell.SameEffect()) pulse->PlayEffect(SameNumberEffectColor);
+}
+
+GameObject* PageCorePlay::TemplateOf(const std::string& name) const {
+    GameObject* p = panel();
+    return p ? p->find("Center/Panel/Templates/" + name) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cells and boards
+
+CtrBlock* PageCorePlay::CurCtrBlock() const { return CurGame ? Cell(CurGame->CurIndex()) : nullptr; }
+
+void PageCorePlay::CurCtrBlock(CtrBlock* cell) {
+    if (!CurGame || !cell) return;
+    CurGame->SetCurIndex(cell->Index());
+    if (CtrBoard* view = CurBoard(); view && view->Zooms()) view->SetPivotAndAnchor(cell->gameObject()->rectTransform().anchoredPosition());
+}
+
+CtrBoard* PageCorePlay::CurBoard() const {
+    auto it = boards_.find(curType_);
+    return it == boards_.end() ? nullptr : it->second.view;
+}
+
+CtrBlock* PageCorePlay::Cell(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= blockList_.size()) return nullptr;
+    return blockList_[static_cast<std::size_t>(index)];
+}
+
+GameObject* PageCorePlay::BoardObject(SudokuType type) const {
+    auto it = boards_.find(type);
+    return it == boards_.end() ? nullptr : it->second.root.get();
+}
+
+GameObject* PageCorePlay::EffectParent() const {
+    auto it = boards_.find(curType_);
+    return it == boards_.end() ? nullptr : it->second.effects.get();
+}
+
+PageCorePlay::Board& PageCorePlay::BuildBoard(SudokuType type) {
+    auto found = boards_.find(type);
+    if (found != boards_.end()) return found->second;
+    Board& board = boards_[type];
+    if (SudokuDefine::sudokuDefineDic().empty()) SudokuDefine::BuildDefines();
+    const SudokuDefine* d = SudokuDefine::DefineOfType(type);
+    GameObject* gamePanel = Child("Center/Panel");
+    GameObject* tmpl = Child("Center/Panel/Templates/Block_Template");
+    if (!d || !gamePanel || !tmpl) return board;
+    const int n = d->SideLength();
+    const DefineVec2 cell = d->CellSize(), spacing = d->CellSpacing(), gap = d->BoxGap(), square = d->SquareSize();
+    const int boxesAcross = n / d->BoxColumns(), boxesDown = n / d->BoxRows();
+    const float w = square.x * static_cast<float>(boxesAcross) + gap.x * static_cast<float>(boxesAcross - 1);
+    const float h = square.y * static_cast<float>(boxesDown) + gap.y * static_cast<float>(boxesDown - 1);
+
+    // The window keeps its place and clips; the grid inside it is what zooms and moves.
+    GameObject* window = gamePanel->createChild("Board" + std::to_string(n));
+    auto& wrt = window->rectTransform();
+    wrt.setAnchors({0.5f, 1}, {0.5f, 1});
+    wrt.setPivot({0.5f, 1});
+    wrt.setAnchoredPosition({0, BOARD_TOP});
+    wrt.setSizeDelta({w + 2 * BOARD_PAD, h + 2 * BOARD_PAD});
+    window->addComponent<runtime::Image>()->setRaycastTarget(false);
+    if (type == SudokuType::Sixteen) window->addComponent<runtime::RectMask2D>();
+    board.root = window->handle();
+    GameObject* root = window->createChild("Grid");
+    auto& rt = root->rectTransform();
+    rt.setAnchors({0, 1}, {0, 1});
+    rt.setPivot({0, 1});
+    rt.setAnchoredPosition({0, 0});
+    rt.setSizeDelta({w + 2 * BOARD_PAD, h + 2 * BOARD_PAD});
+    root->addComponent<runtime::Image>()->setRaycastTarget(false);
+    board.view = root->addComponent<CtrBoard>();
+    board.view->Init(*this, type == SudokuType::Sixteen, window);
+    GameObject* boxes = root->createChild("Squares");
+    boxes->rectTransform().setAnchors({0, 0}, {1, 1});
+    boxes->rectTransform().setSizeDelta({0, 0});
+    for (int br = 0; br < boxesDown; ++br)
+        for (int bc = 0; bc < boxesAcross; ++bc) {
+            GameObject* b = boxes->createChild("Square" + std::to_string(bc + br * boxesAcross));
+            auto& brt = b->rectTransform();
+            brt.setAnchors({0, 1}, {0, 1});
+            brt.setPivot({0, 1});
+            brt.setSizeDelta({square.x, square.y});
+            brt.setAnchoredPosition({BOARD_PAD + static_cast<float>(bc) * (square.x + gap.x),
+                                     -(BOARD_PAD + static_cast<float>(br) * (square.y + gap.y))});
+            auto* img = b->addComponent<runtime::Image>();
+            img->setRaycastTarget(false);
+            board.boxes.emplace_back(img);
+        }
+    GameObject* rows = root->createChild("RowParent");
+    rows->rectTransform().setAnchors({0, 0}, {1, 1});
+    rows->rectTransform().setSizeDelta({0, 0});
+    board.rows = rows->handle();
+    board.cells.assign(static_cast<std::size_t>(n * n), nullptr);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            GameObject* o = tmpl->clone(rows);
+            o->setActive(true);
+            o->setName("Block" + std::to_string(c + r * n));
+            const int bc = c / d->BoxColumns(), cc = c % d->BoxColumns();
+            const int br = r / d->BoxRows(), cr = r % d->BoxRows();
+            auto& crt = o->rectTransform();
+            crt.setAnchors({0, 1}, {0, 1});
+            crt.setPivot({0.5f, 0.5f});
+            crt.setAnchoredPosition({BOARD_PAD + static_cast<float>(bc) * (square.x + gap.x) +
+                                         static_cast<float>(cc) * (cell.x + spacing.x) + cell.x * 0.5f,
+                                     -(BOARD_PAD + static_cast<float>(br) * (square.y + gap.y) +
+                                       static_cast<float>(cr) * (cell.y + spacing.y) + cell.y * 0.5f)});
+            auto* block = o->addComponent<CtrBlock>();
+            block->InitUI(r, c, bc + br * boxesAcross, *d, *this, board.view);
+            board.cells[static_cast<std::size_t>(c + r * n)] = block;
+        }
+    GameObject* effects = root->createChild("EffectParent");
+    effects->rectTransform().setAnchors({0, 0}, {1, 1});
+    effects->rectTransform().setSizeDelta({0, 0});
+    board.effects = effects->handle();
+    window->setActive(false);
+
+    if (GameObject* pad = Child(("Center/NumBtnsGroup/NumBtns" + std::to_string(n)).c_str())) {
+        board.pad = pad->addComponent<CtrNumBtns>();
+        board.pad->Init(*this, n, Child("Center/Panel/Templates/NumBtn_Template"));
+        pad->setActive(false);
+    }
+    ApplyBoardTheme(Theme());
+    return board;
+}
+
+void PageCorePlay::SwitchBoard(SudokuType type) {
+    Board& board = BuildBoard(type);
+    for (auto& [t, b] : boards_) {
+        if (GameObject* r = b.root.get()) r->setActive(t == type);
+        if (b.pad) b.pad->gameObject()->setActive(t == type);
+    }
+    curType_ = type;
+    blockList_ = board.cells;
+}
+
+void PageCorePlay::OnUnitsCompleted(int r, int c, int row, int col, int box) {
+    if (!showCorePlayEffect || !CurGame) return;
+    std::vector<CtrBlock*> lines;
+    for (CtrBlock* cell : blockList_)
+        if ((row >= 0 && cell->Row == row) || (col >= 0 && cell->Col == col)) lines.push_back(cell);
+    if (!lines.empty()) rcsComplteCorList.push_back(startRoutine(RingFlashRoutine(this, r, c, lines)));
+    if (box >= 0) {
+        std::vector<CtrBlock*> cells;
+        for (CtrBlock* cell : blockList_)
+            if (cell->SquareIndex == box) cells.push_back(cell);
+        rcsComplteCorList.push_back(startRoutine(SequenceFlashRoutine(this, cells)));
+    }
+}
+
+void PageCorePlay::StopCompletionEffects() {
+    for (auto& routine : rcsComplteCorList) routine.stop();
+    rcsComplteCorList.clear();
+}
+
+runtime::Routine PageCorePlay::RingFlashRoutine(PageCorePlay* self, int r, int c, std::vector<CtrBlock*> cells) {
+    const runtime::Color colour = ThemeColors::Get(ThemeColors::Table().effectRCSComplete, self->Theme());
+    int rings = 0;
+    for (CtrBlock* cell : cells) rings = std::max(rings, std::max(std::abs(cell->Row - r), std::abs(cell->Col - c)) + 1);
+    for (int k = 0; k < rings; ++k) {
+        for (CtrBlock* cell : cells)
+            if (std::max(std::abs(cell->Row - r), std::abs(cell->Col - c)) == k) cell->Flash(colour, FLASH_OUT_RCS, FLASH_BACK_RCS);
+        co_await runtime::seconds(INTERVAL_RC_COMPLETE);
+    }
+}
+
+runtime::Routine PageCorePlay::SequenceFlashRoutine(PageCorePlay* self, std::vector<CtrBlock*> cells) {
+    const runtime::Color colour = ThemeColors::Get(ThemeColors::Table().effectRCSComplete, self->Theme());
+    for (CtrBlock* cell : cells) {
+        co_await runtime::seconds(INTERVAL_RC_COMPLETE);
+        cell->Flash(colour, FLASH_OUT_RCS, FLASH_BACK_RCS);
+    }
+}
+
+void PageCorePlay::PrepareStartEffect() {
+    const runtime::Color normal = ThemeColors::Get(ThemeColors::Table().blockNormal, Theme());
+    for (CtrBlock* cell : blockList_) {
+        if (runtime::Image* img = cell->BlockImage(); img && cell->CellState == CellViewState::UnSelected_Normal) img->setColor(normal);
+        cell->HideNoteAndNumberByEffect();
+    }
+}
+
+void PageCorePlay::PlayStartEffect() {
+    startRoutine(StartRoutine(this, true));
+    startRoutine(StartRoutine(this, false));
+}
+
+// Row after row from the top: with flash, each row flashes in the start colour; without, its
+// digits and notes fade in. The two run side by side.
+runtime::Routine PageCorePlay::StartRoutine(PageCorePlay* self, bool flash) {
+    const runtime::Color colour = ThemeColors::Get(ThemeColors::Table().effectGameStart, self->Theme());
+    co_await runtime::seconds(self->ShowTime() * DELAY_RATE);
+    const std::vector<CtrBlock*> cells = self->blockList_;
+    const int n = self->CurGame ? self->CurGame->Size() : 0;
+    for (int row = 0; row < n; ++row) {
+        for (CtrBlock* cell : cells)
+            if (cell->Row == row) {
+                if (flash) cell->Flash(colour, FLASH_OUT_START, FLASH_BACK_START);
+                else cell->ShowNoteAndNumberByEffect(SHOW_NUMBER_TIME);
+            }
+        co_await runtime::seconds(INTERVAL_ROW_TIME);
+    }
+}
+
+void PageCorePlay::ShowWrongTxt(CtrBlock& cell) {
+    runtime::Text* digit = cell.NumText();
+    if (!digit) return;
+    CtrWrongTxt* echo = wrongTxt_.get();
+    if (!echo) {
+        GameObject* tmpl = Child("Center/Panel/Templates/WrongTxt");
+        if (!tmpl) return;
+        GameObject* o = tmpl->clone(Child("Center/Panel"));
+        o->setName("WrongTxt");
+        echo = o->addComponent<CtrWrongTxt>();
+        echo->Init();
+        wrongTxt_ = runtime::Handle<CtrWrongTxt>(echo);
+    }
+    // The cell's own digit waits under the echo.
+    runtime::Handle<CtrBlock> target(&cell);
+    echo->PlayWrongTxt(cell.Index(), *digit, [target] {
+        if (CtrBlock* c = target.get()) c->SetDigitVisible(false);
+    }, [target] {
+        if (CtrBlock* c = target.get()) c->SetDigitVisible(true);
+    });
+}
+
+void PageCorePlay::HideWrongTxt() {
+    if (CtrWrongTxt* echo = wrongTxt_.get()) echo->HideImmediately();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timer and information row
+
+void PageCorePlay::StartTimer() {
+    if (timer_ && CurGame) timer_->StartFrom(&CurGame->Time());
+}
+void PageCorePlay::ContinueTimer() {
+    if (!timer_ || !CurGame || CurGame->GameState != GameStateType::Playing) return;
+    timer_->StartFrom(&CurGame->Time());
+}
+void PageCorePlay::StopTimer() {
+    if (timer_) timer_->Stop();
+}
+std::string PageCorePlay::GetPlayTimeStr() const { return timer_ ? timer_->Text() : std::string(); }
+
+std::string PageCorePlay::GetMistakesStr() const {
+    if (!CurGame) return {};
+    return std::to_string(CurGame->Mistakes()) + "/" + std::to_string(CurGame->Mistakes() + CurGame->RestLives());
+}
+
+void PageCorePlay::ShowMistakes(int mistakes, int restLives) {
+    if (runtime::Text* t = TextAt("Center/Panel/Infos/mistake"))
+        t->setText(mistakeLanguage + " " + std::to_string(mistakes) + "/" + std::to_string(mistakes + restLives));
+}
+
+void PageCorePlay::SetMistakesVisible(bool on) {
+    const bool guide = CurGame && CurGame->SourceID() == PuzzleSource::Guide;
+    if (GameObject* m = Child("Center/Panel/Infos/mistake")) m->setActive(on && !guide);
+}
+
+void PageCorePlay::RefreshMistakeLanguage() {
+    mistakeLanguage = Tr("Mistakes");
+    if (CurGame && CurGame->SourceID() != PuzzleSource::Guide) ShowMistakes(CurGame->Mistakes(), CurGame->RestLives());
+}
+
+std::string PageCorePlay::GetDifficultyStr(const SaveData& save) {
+    const auto type = static_cast<SudokuType>(save.typeID);
+    if (type == SudokuType::Sixteen) return Tr("16\u00d716");
+    if (type == SudokuType::Six) return Tr("6\u00d76");
+    const auto source = static_cast<PuzzleSource>(save.sourceID);
+    if (source == PuzzleSource::Guide) return Tr("Guide");
+    if (source == PuzzleSource::Daily && save.month >= 1 && save.month <= 12)
+        return Tr(kMonths[save.month - 1]) + " " + std::to_string(save.day);
+    return Tr(DifficultyName(static_cast<Difficulty>(save.diffID)));
+}
+
+void PageCorePlay::ShowDifficulty() {
+    if (!CurGame) return;
+    const std::string text = GetDifficultyStr(CurGame->CurSaveData);
+    const bool daily = CurGame->SourceID() == PuzzleSource::Daily;
+    runtime::Text* diff = TextAt("Center/Panel/Infos/difficulty");
+    GameObject* icon = Child("Center/Panel/Infos/difficulty/daily");
+    if (icon) icon->setActive(daily);
+    if (diff) diff->setText(daily ? std::string() : text);
+    if (daily)
+        if (runtime::Text* t = TextAt("Center/Panel/Infos/difficulty/daily/Text")) t->setText(text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Theme and language
+
+ThemeId PageCorePlay::Theme() const { return theme_; }
+
+void PageCorePlay::ApplyTheme(ThemeId theme) {
+    theme_ = theme;
+    BasePage::ApplyTheme(theme);
+    if (!panel()) return;
+    const ThemeColors& c = ThemeColors::Table();
+    Tint(Child("bg"), c.corePlayBg, theme);
+    for (const char* icon : {"Top/backBtn/icon", "Top/themeBtn/icon", "Top/settingBtn/icon", "Top/pauseBtn/icon"})
+        Tint(Child(icon), c.top4Icon_CorePlay, theme);
+    for (const char* info : {"Center/Panel/Infos/difficulty", "Center/Panel/Infos/mistake", "Center/Panel/Infos/time",
+                             "Center/Panel/Infos/difficulty/daily", "Center/Panel/Infos/difficulty/daily/Text"})
+        Tint(Child(info), c.info3Text, theme);
+    SameNumberEffectColor = ThemeColors::Get(c.effectSameNumber, theme);
+    ApplyToolTheme(theme);
+    ApplyBoardTheme(theme);
+    SetNumBtnGroupState();
+}
+
+void PageCorePlay::ApplyToolTheme(ThemeId theme) {
+    const ThemeColors& c = ThemeColors::Table();
+    for (const char* tool : {"UndoBtn", "EraseBtn", "PencilBtn", "FastPencilBtn", "HintBtn"}) {
+        GameObject* b = panel()->find(std::string("Center/Tools/") + tool);
+        if (!b) continue;
+        Tint(b->find("icon"), c.tool5Icon_Text, theme);
+        Tint(b->find("Text"), c.tool5Icon_Text, theme);
+        Tint(b->find("count"), c.hasAdBtnBG, theme);
+    }
+    Tint(Child("Center/AutoComplete"), c.numBtnFillNumNormal, theme);
+    ApplyNoteModeLook();
+}
+
+void PageCorePlay::ApplyNoteModeLook() {
+    GameObject* pencil = panel() ? panel()->find("Center/Tools/PencilBtn") : nullptr;
+    if (!pencil) return;
+    const ThemeColors& c = ThemeColors::Table();
+    const ThemeId theme = Theme();
+    const ThemeColorArray& entry = noteMode ? c.noteONColor : c.tool5Icon_Text;
+    Tint(pencil->find("icon"), entry, theme);
+    Tint(pencil->find("Text"), entry, theme);
+    Tint(pencil->find("state"), noteMode ? c.noteONColor : c.noAdBtnToolBG, theme);
+    if (GameObject* s = pencil->find("state/Text"))
+        if (auto* t = s->getComponent<runtime::Text>()) t->setText(Tr(noteMode ? "ON" : "OFF"));
+}
+
+void PageCorePlay::ApplyBoardTheme(ThemeId theme) {
+    const ThemeColors& c = ThemeColors::Table();
+    for (auto& [type, board] : boards_) {
+        Tint(board.root.get(), c.thickFrame, theme);
+        if (board.view) Tint(board.view->gameObject(), c.thickFrame, theme);
+        for (auto& box : board.boxes)
+            if (runtime::Image* img = box.get()) img->setColor(ThemeColors::Get(c.thinFrame, theme));
+        for (CtrBlock* cell : board.cells) cell->ApplyTheme(theme);
+    }
+}
+
+void PageCorePlay::ApplyLanguage(const std::string& language) {
+    BasePage::ApplyLanguage(language);
+    if (!panel()) return;
+    RefreshMistakeLanguage();
+    ShowDifficulty();
+    RefreshToolCounts();
+    ApplyNoteModeLook();
+    if (timer_) timer_->Refresh();
+    for (const auto& [path, key] : std::vector<std::pair<const char*, const char*>>{
+             {"Center/Tools/UndoBtn/Text", "Undo"},
+             {"Center/Tools/EraseBtn/Text", "Erase"},
+             {"Center/Tools/PencilBtn/Text", "Notes"},
+             {"Center/Tools/FastPencilBtn/Text", "Auto Notes"},
+             {"Center/Tools/HintBtn/Text", "Hint"},
+             {"Center/AutoComplete/Text", "Auto-complete"}})
+        if (runtime::Text* t = TextAt(path)) LanguageManager::Instance().ApplyText(t, key, true, false);
+}
+
+}  // namespace sudoku

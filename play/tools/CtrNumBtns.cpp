@@ -1,0 +1,399 @@
+#include "play/tools/CtrNumBtns.h"
+
+#include <algorithm>
+
+#include "play/board/CtrBlock.h"
+#include "play/page/PageCorePlay.h"
+#include "play/services/MgrSetting.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/Text.h"
+#include "ui/framework/MgrInput.h"
+#include "runtime/input/EventSystem.h"
+#include "runtime/input/PointerEventData.h"
+#include "runtime/ui/graphics/RectMask2D.h"
+#include "runtime/ui/widgets/GridLayoutGroup.h"
+#include "ui/theme/ThemeColors.h"
+
+namespace sudoku {
+
+// ---------------------------------------------------------------------------------------------
+// The number-first bar
+
+void CtrNumberFirstEffect::Init() {
+    if (inited) return;
+    runtime::GameObject* self = gameObject();
+    if (runtime::GameObject* l = self->find("line")) {
+        line = l->handle();
+        MAX_W = l->rectTransform().sizeDelta().x;
+        MIN_W = MIN_H = l->rectTransform().sizeDelta().y;
+    }
+    if (runtime::GameObject* t = self->find("NumberText")) numText = runtime::Handle<runtime::Text>(t->getComponent<runtime::Text>());
+    self->setActive(false);
+    inited = true;
+}
+
+void CtrNumberFirstEffect::ResetForShow(runtime::GameObject& button, int digit, runtime::Color colour) {
+    if (runtime::GameObject* l = line.get()) l->rectTransform().setSizeDelta({MAX_W, MIN_H});
+    if (runtime::Text* t = numText.get()) {
+        t->setText(std::to_string(digit));
+        t->setColor(colour);
+    }
+    if (runtime::GameObject* l = line.get())
+        if (auto* img = l->getComponent<runtime::Image>()) img->setColor(colour);
+    runtime::GameObject* self = gameObject();
+    // Just above the button.
+    const runtime::Vec2 size = button.rectTransform().sizeDelta();
+    self->rectTransform().setPosition(button.rectTransform().transformPoint({0, size.y * 0.5f + 10.0f, 0}));
+    self->setAsLastSibling();
+    Show(true);
+}
+
+void CtrNumberFirstEffect::SetRate(float rate) {
+    rate = std::clamp(rate, 0.0f, 1.0f);
+    if (runtime::GameObject* l = line.get()) l->rectTransform().setSizeDelta({MIN_W + (1.0f - rate) * (MAX_W - MIN_W), MIN_H});
+}
+
+void CtrNumberFirstEffect::Show(bool on) {
+    if (gameObject()->activeSelf() != on) gameObject()->setActive(on);
+}
+
+// ---------------------------------------------------------------------------------------------
+// One button
+
+void CtrNumBtn::InitUI(PageCorePlay& page, int num) {
+    page_ = &page;
+    num_ = num;
+    runtime::GameObject* self = gameObject();
+    self->setName("NumBtn" + std::to_string(num));
+    bg_ = runtime::Handle<runtime::Image>(self->getComponent<runtime::Image>());
+    if (runtime::GameObject* t = self->find("Text")) {
+        text_ = runtime::Handle<runtime::Text>(t->getComponent<runtime::Text>());
+        text_->setText(std::to_string(num));
+    }
+    if (runtime::GameObject* r = self->find("rest")) rest_ = runtime::Handle<runtime::Text>(r->getComponent<runtime::Text>());
+    runtime::Handle<CtrNumBtn> me(this);
+    MgrInput* input = MgrInput::Get(self);
+    input->onDown = [me](runtime::PointerEventData&) {
+        if (CtrNumBtn* b = me.get()) {
+            b->down_ = true;
+            b->selected_ = false;
+            b->effectState = false;
+            b->total = 0;
+        }
+    };
+    auto lift = [me] {
+        CtrNumBtn* b = me.get();
+        if (!b) return;
+        b->down_ = false;
+        if (CtrNumberFirstEffect* e = b->page_ ? b->page_->NumberFirstEffect() : nullptr) e->Show(false);
+    };
+    input->onUp = [lift](runtime::PointerEventData&) { lift(); };
+    input->onExit = [lift](runtime::GameObject*) { lift(); };
+    input->onClick = [me](runtime::GameObject*) {
+        if (CtrNumBtn* b = me.get()) b->HandleClick();
+    };
+}
+
+void CtrNumBtn::Show(bool on) {
+    // Hidden by its look, so the pad keeps every button in its place.
+    if (runtime::GameObject* t = text_ ? text_->gameObject() : nullptr) t->setActive(on);
+    if (runtime::GameObject* r = rest_ ? rest_->gameObject() : nullptr) r->setActive(on);
+    if (runtime::Image* bg = bg_.get()) bg->setRaycastTarget(on);
+}
+
+bool CtrNumBtn::Shown() const {
+    const runtime::Text* t = text_.get();
+    return t && t->gameObject()->activeSelf();
+}
+
+void CtrNumBtn::SetRest(int rest) {
+    if (runtime::Text* r = rest_.get()) r->setText(rest > 0 ? std::to_string(rest) : std::string());
+    // A digit the board no longer needs greys out.
+    if (runtime::Text* t = text_.get()) {
+        runtime::Color c = t->color();
+        c.a = rest > 0 ? 1.0f : 0.25f;
+        t->setColor(c);
+    }
+}
+
+void CtrNumBtn::SetLook(NumBtnsGroupState state, bool chosen, ThemeId theme) {
+    const ThemeColors& c = ThemeColors::Table();
+    const ThemeColorArray* entry = &c.numBtnFillNumNormal;
+    float alpha = 1.0f;
+    switch (state) {
+        case NumBtnsGroupState::NormalNum: entry = &c.numBtnFillNumNormal; break;
+        case NumBtnsGroupState::FirstNum:
+            entry = chosen ? &c.numBtnFillNumFirst : &c.numBtnFillNumFirstGray;
+            alpha = chosen ? 1.0f : 0.45f;
+            break;
+        case NumBtnsGroupState::NormalNote: entry = &c.numBtnFillNoteNormal; break;
+        case NumBtnsGroupState::FirstNote:
+            entry = chosen ? &c.numBtnFillNoteFirst : &c.numBtnFillNoteFirstGray;
+            alpha = chosen ? 1.0f : 0.45f;
+            break;
+    }
+    if (runtime::Text* t = text_.get()) {
+        runtime::Color col = ThemeColors::Get(*entry, theme);
+        const bool needed = !rest_ || !rest_->text().empty();
+        col.a = needed ? alpha : 0.25f;
+        t->setColor(col);
+    }
+    if (runtime::Image* bg = bg_.get()) {
+        runtime::Color col = ThemeColors::Get(c.blockSelected, theme);
+        col.a = chosen ? 1.0f : 0.0f;
+        bg->setColor(col);
+    }
+    if (runtime::Text* r = rest_.get()) r->setColor(ThemeColors::Get(c.numBtnFillNoteNormal, theme));
+}
+
+void CtrNumBtn::update() {
+    if (!down_ || selected_ || draging || MgrInput::block() || !page_) return;
+    if (!Shown() || !MgrSetting::Instance().NumberFirst()) return;
+    CtrNumberFirstEffect* effect = page_->NumberFirstEffect();
+    if (total - HOLD_START > 0 && !effectState && effect) {
+        const runtime::Text* t = text_.get();
+        effect->ResetForShow(*gameObject(), num_, t ? t->color() : runtime::Color::white());
+        effectState = true;
+    }
+    total += static_cast<float>(engine().time().unscaledDeltaTime());
+    const float rate = (total - HOLD_START) / HOLD_LENGTH;
+    if (total > HOLD_START && effect) effect->SetRate(rate);
+    if (rate >= 1.0f) {
+        selected_ = true;
+        SelectAsFirstNum();
+    }
+}
+
+void CtrNumBtn::SelectAsFirstNum() { page_->EnterNumberFirst(num_); }
+
+void CtrNumBtn::PassDragsTo(CtrNumBtns* pad) {
+    pad_ = pad;
+    runtime::Handle<CtrNumBtn> me(this);
+    MgrInput* input = MgrInput::Get(gameObject());
+    // A drag across the pad turns its pages; the button it started on takes no tap from it.
+    input->onBeginDrag = [me](runtime::PointerEventData& data) {
+        if (CtrNumBtn* b = me.get()) b->ForwardDrag(data, 0);
+    };
+    input->onDrag = [me](runtime::PointerEventData& data) {
+        if (CtrNumBtn* b = me.get()) b->ForwardDrag(data, 1);
+    };
+    input->onEndDrag = [me](runtime::PointerEventData& data) {
+        if (CtrNumBtn* b = me.get()) b->ForwardDrag(data, 2);
+    };
+}
+
+void CtrNumBtn::ForwardDrag(runtime::PointerEventData& data, int phase) {
+    CtrNumBtns* pad = pad_;
+    if (!pad) return;
+    if (phase == 0) {
+        draging = true;
+        pad->PageBeginDrag(data);
+    } else if (phase == 1) {
+        pad->PageDrag(data);
+    } else {
+        pad->PageEndDrag(data);
+        draging = false;
+    }
+}
+
+void CtrNumBtn::HandleClick() {
+    if (!page_ || !Shown() || draging) return;
+    const bool numberFirst = MgrSetting::Instance().NumberFirst();
+    if (numberFirst && page_->NumberFirstMode && total < SHORT_TAP && !selected_) {
+        if (page_->NumberFirstNum == num_) page_->LeaveNumberFirst();
+        else SelectAsFirstNum();
+        return;
+    }
+    if (page_->NumberFirstMode) return;
+    CtrBlock* cell = page_->CurCtrBlock();
+    if (!cell || !page_->ShowCurCtrBlock()) return;
+    if (page_->NoteMode()) cell->FillNote(num_);
+    else cell->FillNum(num_, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pad
+
+void CtrNumBtns::Init(PageCorePlay& page, int digits, runtime::GameObject* buttonTemplate) {
+    buttons_.clear();
+    if (!buttonTemplate) return;
+    runtime::GameObject* self = gameObject();
+    const auto size = self->rectTransform().rect();
+    // Sixteen digits do not fit one row: two pages of a carousel, 1 to 9 and 10 to 16.
+    const bool paged = digits == 16;
+    const int perRow = paged ? 9 : digits;
+    const float w = size.width / static_cast<float>(perRow);
+    const float h = size.height;
+    std::vector<runtime::GameObject*> pages;
+    if (paged) {
+        self->addComponent<runtime::Image>()->setColor({0, 0, 0, 0});
+        runtime::GameObject* viewport = self->createChild("Viewport");
+        viewport->rectTransform().setAnchors({0, 0}, {1, 1});
+        viewport->rectTransform().setSizeDelta({0, 0});
+        viewport->addComponent<runtime::RectMask2D>();
+        runtime::GameObject* content = viewport->createChild("Content");
+        auto& crt = content->rectTransform();
+        crt.setAnchors({0, 1}, {0, 1});
+        crt.setPivot({0, 1});
+        crt.setSizeDelta({size.width * 2, size.height});
+        auto* grid = content->addComponent<runtime::GridLayoutGroup>();
+        grid->cellSize = {size.width, size.height};
+        grid->spacing = {0, 0};
+        for (const char* name : {"Content1", "Content2"}) {
+            runtime::GameObject* page = content->createChild(name);
+            page->rectTransform().setSizeDelta({size.width, size.height});
+            pages.push_back(page);
+        }
+        content_ = content->handle();
+        viewport_ = viewport->handle();
+        // Two dots under the pad tell which page shows.
+        for (int i = 0; i < 2; ++i) {
+            runtime::GameObject* dot = self->createChild("Page" + std::to_string(i));
+            auto& drt = dot->rectTransform();
+            drt.setAnchors({0.5f, 0}, {0.5f, 0});
+            drt.setSizeDelta({18, 18});
+            drt.setAnchoredPosition({i == 0 ? -16.0f : 16.0f, -28.0f});
+            auto* img = dot->addComponent<runtime::Image>();
+            img->setSprite("Sprites/Pages/dot");
+            img->setRaycastTarget(false);
+            dots_.emplace_back(img);
+        }
+        pageWidth_ = size.width;
+        paged_ = true;
+    }
+    for (int d = 1; d <= digits; ++d) {
+        runtime::GameObject* parent = paged ? pages[d <= 9 ? 0 : 1] : self;
+        const int slot = paged && d > 9 ? d - 10 + 1 : d - 1;  // the second page is centred
+        runtime::GameObject* b = buttonTemplate->clone(parent);
+        b->setActive(true);
+        auto& rt = b->rectTransform();
+        rt.setAnchors({0, 1}, {0, 1});
+        rt.setPivot({0.5f, 0.5f});
+        rt.setSizeDelta({w - 6, h - 6});
+        rt.setAnchoredPosition({w * (static_cast<float>(slot) + 0.5f), -h * 0.5f});
+        if (runtime::GameObject* t = b->find("Text")) {
+            t->rectTransform().setSizeDelta({0, 0});
+            if (auto* text = t->getComponent<runtime::Text>()) text->setFontSize(d >= 10 ? 76 : 92);
+        }
+        if (runtime::GameObject* rest = b->find("rest")) rest->rectTransform().setAnchoredPosition({0, 8.0f});
+        auto* btn = b->addComponent<CtrNumBtn>();
+        btn->InitUI(page, d);
+        if (paged_) btn->PassDragsTo(this);
+        buttons_.push_back(btn);
+    }
+}
+
+void CtrNumBtns::ResetNumbtnsPos() { MoveToPage(0, 0.0f); }
+
+void CtrNumBtns::StartMove() {
+    if (!paged_) return;
+    StopMove();
+    cor = startRoutine(SwipeHintRoutine(this));
+}
+
+void CtrNumBtns::StopMove() {
+    if (cor) cor.stop();
+}
+
+runtime::Routine CtrNumBtns::SwipeHintRoutine(CtrNumBtns* self) {
+    co_await runtime::seconds(0.5);
+    for (int shown = 0; shown < 20; ++shown) {
+        self->MoveToPage(1, 1.0f);
+        co_await runtime::seconds(1.5);
+        self->MoveToPage(0, 1.0f);
+        co_await runtime::seconds(1.5);
+    }
+}
+
+void CtrNumBtns::PageBeginDrag(const runtime::PointerEventData& data) {
+    // The player's own first drag ends the demonstration.
+    StopMove();
+    runtime::GameObject* vp = viewport_.get();
+    runtime::GameObject* c = content_.get();
+    if (!vp || !c) return;
+    if (move_) move_.stop();
+    dragStartLocal_ = runtime::EventSystem::screenToLocalPoint(*vp, data.position).x;
+    dragStartX_ = c->rectTransform().anchoredPosition().x;
+}
+
+void CtrNumBtns::PageDrag(const runtime::PointerEventData& data) {
+    runtime::GameObject* vp = viewport_.get();
+    runtime::GameObject* c = content_.get();
+    if (!vp || !c) return;
+    const float x = dragStartX_ + runtime::EventSystem::screenToLocalPoint(*vp, data.position).x - dragStartLocal_;
+    c->rectTransform().setAnchoredPosition({std::clamp(x, -pageWidth_, 0.0f), 0});
+}
+
+void CtrNumBtns::PageEndDrag(const runtime::PointerEventData&) {
+    runtime::GameObject* c = content_.get();
+    if (!c) return;
+    // Past 0.4 of a page the drag turns the page; anything less snaps back.
+    const float moved = c->rectTransform().anchoredPosition().x + static_cast<float>(page_) * pageWidth_;
+    int target = page_;
+    if (moved < -0.4f * pageWidth_) target = 1;
+    else if (moved > 0.4f * pageWidth_) target = 0;
+    MoveToPage(target, PAGE_MOVE_TIME);
+}
+
+void CtrNumBtns::PaintDots() {
+    const runtime::Color c = ThemeColors::Get(ThemeColors::Table().carouselFigureColor, theme_);
+    for (std::size_t i = 0; i < dots_.size(); ++i)
+        if (runtime::Image* img = dots_[i].get()) img->setColor({c.r, c.g, c.b, static_cast<int>(i) == page_ ? 1.0f : 0.3f});
+}
+
+void CtrNumBtns::MoveToPage(int page, float seconds) {
+    if (!paged_) return;
+    page_ = std::clamp(page, 0, 1);
+    PaintDots();
+    runtime::GameObject* c = content_.get();
+    if (!c) return;
+    if (move_) move_.stop();
+    const float to = -static_cast<float>(page_) * pageWidth_;
+    if (seconds <= 0.0f) {
+        c->rectTransform().setAnchoredPosition({to, 0});
+        return;
+    }
+    move_ = startRoutine([](runtime::Handle<runtime::GameObject> h, float target, float time) -> runtime::Routine {
+        runtime::GameObject* o = h.get();
+        if (!o) co_return;
+        const float from = o->rectTransform().anchoredPosition().x;
+        float t = 0;
+        while (t < time) {
+            const float k = 1.0f - (1.0f - t / time) * (1.0f - t / time) * (1.0f - t / time);
+            if (runtime::GameObject* live = h.get()) live->rectTransform().setAnchoredPosition({from + (target - from) * k, 0});
+            co_await runtime::nextFrame();
+            runtime::GameObject* live = h.get();
+            if (!live) co_return;
+            t += static_cast<float>(live->engine().time().deltaTime());
+        }
+        if (runtime::GameObject* live = h.get()) live->rectTransform().setAnchoredPosition({target, 0});
+    }(c->handle(), to, seconds));
+}
+
+void CtrNumBtns::SetNumBtnsGroupState(NumBtnsGroupState state, int firstNum, ThemeId theme) {
+    theme_ = theme;
+    PaintDots();
+    const bool first = state == NumBtnsGroupState::FirstNum || state == NumBtnsGroupState::FirstNote;
+    for (CtrNumBtn* b : buttons_) b->SetLook(state, first && b->Num() == firstNum, theme);
+}
+
+void CtrNumBtns::ShowAllNums() {
+    for (CtrNumBtn* b : buttons_) b->Show(true);
+}
+
+void CtrNumBtns::RefreshRest(const std::vector<int>& rest) {
+    for (CtrNumBtn* b : buttons_) {
+        const std::size_t i = static_cast<std::size_t>(b->Num() - 1);
+        b->SetRest(i < rest.size() ? rest[i] : 0);
+    }
+}
+
+CtrNumBtn* CtrNumBtns::Button(int digit) const {
+    for (CtrNumBtn* b : buttons_)
+        if (b->Num() == digit) return b;
+    return nullptr;
+}
+
+}  // namespace sudoku

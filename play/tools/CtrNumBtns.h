@@ -1,0 +1,111 @@
+#pragma once
+// The number pad: one button per digit with the count of that digit the board still needs.
+// A tap puts the digit (or, in note mode, the note) into the selected cell; with the
+// number-first setting on, holding a button for a quarter of a second chooses its digit, and
+// the player then taps cells to place it.
+#include <vector>
+
+#include "runtime/core/Component.h"
+#include "runtime/core/Handle.h"
+#include "runtime/render/Color.h"
+#include "runtime/routine/Routine.h"
+#include "ui/theme/ThemeId.h"
+
+namespace runtime {
+struct PointerEventData;
+class GameObject;
+class Text;
+class Image;
+}  // namespace runtime
+
+namespace sudoku {
+
+class PageCorePlay;
+class CtrNumBtns;
+enum class NumBtnsGroupState;
+
+// The bar over a held pad button that shrinks until its digit is chosen first.
+class CtrNumberFirstEffect : public runtime::Component {
+public:
+    void Init();
+    void ResetForShow(runtime::GameObject& button, int digit, runtime::Color colour);
+    // 0 is the full bar, 1 the shortest.
+    void SetRate(float rate);
+    void Show(bool on);
+
+private:
+    float MIN_W = 8, MIN_H = 8, MAX_W = 140;
+    runtime::Handle<runtime::GameObject> line;
+    runtime::Handle<runtime::Text> numText;
+    bool inited = false;
+};
+
+class CtrNumBtn : public runtime::Component {
+public:
+    static constexpr float HOLD_START = 0.1f;
+    static constexpr float HOLD_LENGTH = 0.15f;
+    static constexpr float SHORT_TAP = 0.25f;
+
+    void InitUI(PageCorePlay& page, int num);
+    int Num() const { return num_; }
+    void Show(bool on);
+    bool Shown() const;
+    void SetRest(int rest);
+    void SetLook(NumBtnsGroupState state, bool chosen, ThemeId theme);
+    void PassDragsTo(CtrNumBtns* pad);
+    bool draging = false;
+    void update() override;
+
+private:
+    void HandleClick();
+    void SelectAsFirstNum();
+    void ForwardDrag(runtime::PointerEventData& data, int phase);
+    // The pad outlives its buttons.
+    CtrNumBtns* pad_ = nullptr;
+
+    PageCorePlay* page_ = nullptr;
+    int num_ = 0;
+    bool down_ = false;
+    bool selected_ = false;
+    bool effectState = false;
+    float total = 0;
+    runtime::Handle<runtime::Text> text_, rest_;
+    runtime::Handle<runtime::Image> bg_;
+};
+
+class CtrNumBtns : public runtime::Component {
+public:
+    void Init(PageCorePlay& page, int digits, runtime::GameObject* buttonTemplate);
+    void SetNumBtnsGroupState(NumBtnsGroupState state, int firstNum, ThemeId theme);
+    void ShowAllNums();
+    void RefreshRest(const std::vector<int>& rest);
+    CtrNumBtn* Button(int digit) const;
+    // The 16-digit pad turns back to its first page at once.
+    void ResetNumbtnsPos();
+    int Page() const { return page_; }
+    void MoveToPage(int page, float seconds);
+    void PageBeginDrag(const runtime::PointerEventData& data);
+    void PageDrag(const runtime::PointerEventData& data);
+    void PageEndDrag(const runtime::PointerEventData& data);
+    static constexpr float PAGE_MOVE_TIME = 0.3f;
+    // Shows the player once that the pad turns: its pages slide over and back a while.
+    void StartMove();
+    void StopMove();
+    bool SwipeHintRunning() const { return static_cast<bool>(cor); }
+    const std::vector<CtrNumBtn*>& Buttons() const { return buttons_; }
+
+private:
+    std::vector<CtrNumBtn*> buttons_;
+    bool paged_ = false;
+    int page_ = 0;
+    float pageWidth_ = 0, dragStartLocal_ = 0, dragStartX_ = 0;
+    runtime::Handle<runtime::GameObject> content_, viewport_;
+    runtime::RoutineHandle move_;
+    runtime::RoutineHandle cor;
+    static runtime::Routine SwipeHintRoutine(CtrNumBtns* self);
+    std::vector<runtime::Handle<runtime::Image>> dots_;
+    ThemeId theme_ = ThemeId::Day;
+    void PaintDots();
+};
+
+}  // namespace sudoku

@@ -1,0 +1,54 @@
+#pragma once
+// The counted tools: fast-pencil uses and hints. Universal hints carry over between games and
+// are spent first; the game's special hint comes back with each new or restarted game. Counts
+// live in the key/value store and are written at every change; VIP players spend nothing.
+#include <functional>
+
+#include "play/common/SingletonHolder.h"
+#include "runtime/event/MulticastEvent.h"
+
+namespace sudoku {
+
+class MgrToolCount : public SingletonHolder<MgrToolCount> {
+public:
+    static constexpr const char* TypeName = "MgrToolCount";
+    static constexpr const char* AUTO_PENCIL_COUNT_KEY = "AUTO_PENCIL_COUNT_KEY";
+    static constexpr const char* NORMAL_HINT_COUNT_KEY = "NORMAL_HINT_COUNT_KEY";
+    static constexpr int DEFAULT_AUTO_PENCIL = 0;
+    static constexpr int DEFAULT_UNIVERSAL_HINTS = 2;
+
+    runtime::MulticastEvent<int> OnAutoPencilChanged;
+    // With the total: universal plus special.
+    runtime::MulticastEvent<int> OnTotalHintChanged;
+    runtime::MulticastEvent<int> OnSpecialHintChanged;
+
+    void Init(std::function<void()> callback) override;
+
+    int AutoPencilCount() const { return autoPencilCount; }
+    void AutoPencilCount(int n);
+    int UniversalHintCount() const { return hintCount_universal; }
+    void UniversalHintCount(int n);
+    int SpecialHintCount() const { return hintCount_special; }
+    void SpecialHintCount(int n);
+    int TotalHintCount() const { return hintCount_universal + hintCount_special; }
+    bool CountHint = true;
+
+    void UseHint();
+    void UseAutoPencil();
+    void AddAutoPencil(int n) { AutoPencilCount(autoPencilCount + n); }
+    void AddHint(int n) { UniversalHintCount(hintCount_universal + n); }
+    bool CanUseHint() const;
+    bool CanUseAutoPencil() const;
+
+private:
+    friend class SingletonHolder<MgrToolCount>;
+    MgrToolCount() = default;
+    void EnsureLoaded();
+
+    int autoPencilCount = DEFAULT_AUTO_PENCIL;
+    int hintCount_universal = DEFAULT_UNIVERSAL_HINTS;
+    int hintCount_special = 1;
+    bool loaded_ = false;
+};
+
+}  // namespace sudoku

@@ -1,0 +1,209 @@
+// Whole games as a player plays them on a fresh data folder, by taps only: New Game on the home
+// page, the difficulty choice, the board filled through the pad up to the result page and the
+// next game; a game lost on its third mistake with its second chance; pause with resume and
+// restart. Pictures of the play page under its pause and game-over pop-ups, Day and Night.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/MgrUMP.h"
+#include "play/model/SudokuGame.h"
+#include "play/page/PageCorePlay.h"
+#include "play/popups/PopGameOver.h"
+#include "play/popups/PopPause.h"
+#include "play/result/PageResult.h"
+#include "play/services/GameManager.h"
+#include "play/services/MgrSaveGame.h"
+#include "play/start/UIDifficultySelect.h"
+#include "storage/MgrStatistics.h"
+#include "store/MgrProp.h"
+#include "tests/shell/ShellFixture.h"
+#include "ui/pages/PageMain.h"
+
+namespace sudoku::shelltest {
+namespace {
+
+constexpr const char* Home = "UIRoot/CanvasPage/PageMain/PageHome/Bottom/";
+constexpr const char* Choice = "UIRoot/CanvasThrowaway/UIDifficultySelect/bg/";
+constexpr const char* Play = "UIRoot/CanvasPage/PageCorePlay/";
+constexpr const char* Pause = "UIRoot/CanvasPopup/PopPause/";
+constexpr const char* Over = "UIRoot/CanvasPopup/PopGameOver/";
+constexpr const char* Result = "UIRoot/CanvasPage/PageResult/";
+
+struct PlayThrough : ::testing::Test {
+    GameRun run;
+
+    PlayThrough() {
+        run.store->setInt(PrivacyConsent::Key_Privacy, 1);
+        run.store->setInt(platform::MgrUMP::Key_Consent, 1);
+        run.start();
+        EXPECT_TRUE(d().waitUntil([&] { return Main::Inited() && ui().GetTopPage() == ui().FindPanel<PageMain>() && idle(); },
+                                  10.0, "main page"));
+        run.h.stepSeconds(0.5);
+    }
+
+    testsupport::Driver& d() { return *run.d; }
+    UIManager& ui() { return UIManager::Instance(); }
+    bool idle() { return !MgrInput::block() && !UIDifficultySelect::UIAniPlaying(); }
+    PageCorePlay& page() { return *ui().FindPanel<PageCorePlay>(); }
+    SudokuGame& game() { return *page().CurGame; }
+    int seconds() { return game().Time().ToSeconds(); }
+    bool playing() {
+        PageCorePlay* p = ui().FindPanel<PageCorePlay>();
+        return p && ui().GetTopPage() == p && p->CurGame && p->CurGame == GameManager::Instance().CurGame && !p->AniPlaying() &&
+               idle();
+    }
+    // The difficulty choice is open: the button of a choice starts its game on the play page.
+    bool choose(const char* button) {
+        if (!d().waitUntil([&] { return ui().GetThrowaway() == ui().FindPanel<UIDifficultySelect>() && idle(); }, 2.0, "choice"))
+            return false;
+        const SudokuGame* before = GameManager::Instance().CurGame.get();
+        if (!d().tap(std::string(Choice) + button)) return false;
+        return d().waitUntil([&] { return playing() && &game() != before; }, 5.0, "the new game on the play page") &&
+               (d().stepSeconds(1.0), true);
+    }
+    std::string cell(int index) {
+        return std::string(Play) + "Center/Panel/Board9/Grid/RowParent/Block" + std::to_string(index) + "/bg/ClickAera";
+    }
+    std::string pad(int digit) { return std::string(Play) + "Center/NumBtnsGroup/NumBtns9/NumBtn" + std::to_string(digit); }
+    int firstEmpty() {
+        for (int i = 0; i < game().CellCount(); ++i)
+            if (game().GetNum(i) == 0) return i;
+        return -1;
+    }
+    // A wrong digit into an empty cell, through the board and the pad.
+    bool mistake() {
+        const int index = firstEmpty();
+        return index >= 0 && d().tap(cell(index)) && d().tap(pad(game().GetAns(index) % 9 + 1));
+    }
+    void shoot(const std::string& name) {
+        const auto dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "aroundgame";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(d().screenshot(dir / (name + ".png")));
+    }
+    // The pop-up over the play page in the Day and the Night theme, back in Day afterwards.
+    void shootDayAndNight(const std::string& name) {
+        for (auto [theme, label] : {std::pair{ThemeId::Day, "Day"}, std::pair{ThemeId::Night, "Night"}}) {
+            ui().ChangeThemeAll(theme);
+            d().stepSeconds(0.3);
+            shoot(name + "_" + label);
+        }
+        ui().ChangeThemeAll(ThemeId::Day);
+        d().stepSeconds(0.1);
+    }
+};
+
+TEST_F(PlayThrough, ANineByNineGameWonThroughThePadShowsItsResultAndLeadsToTheNextGame) {
+    ASSERT_TRUE(d().tap(std::string(Home) + "NewGameBtn"));
+    ASSERT_TRUE(choose("Easy"));
+    ASSERT_EQ(game().BoardType(), SudokuType::Nine);
+    ASSERT_EQ(game().DiffID(), Difficulty::Easy);
+    d().stepSeconds(3.0);
+    // Every empty cell gets its answer, the cell first and then the digit on the pad.
+    for (int index = firstEmpty(); index >= 0 && ui().GetTopPage() == &page(); index = firstEmpty()) {
+        ASSERT_TRUE(d().tap(cell(index))) << index;
+        ASSERT_TRUE(d().tap(pad(game().GetAns(index)))) << index;
+        ASSERT_EQ(game().GetNum(index), game().GetAns(index)) << index;
+    }
+    const std::string time = game().Time().ToTimeString();
+    EXPECT_GE(game().Time().ToSeconds(), 3);
+    EXPECT_EQ(game().Mistakes(), 0);
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPage() == ui().FindPanel<PageResult>() && idle(); }, 6.0, "result page"));
+    d().stepSeconds(2.5);
+    EXPECT_EQ(d().text(std::string(Result) + "CenterB/InfoGrid/Time/value"), time);
+    EXPECT_EQ(d().text(std::string(Result) + "CenterB/InfoGrid/Difficulty/value"), "Easy");
+    EXPECT_EQ(MgrStatistics::Instance().GetStatistic(StatisticType::Or_Easy).winCount, 1);
+    shoot("PlayThrough_Result_Day");
+
+    ASSERT_TRUE(d().tap(std::string(Result) + "Bottom/newGame/newGameBtn"));
+    ASSERT_TRUE(choose("Medium"));
+    EXPECT_EQ(game().DiffID(), Difficulty::Medium);
+    EXPECT_EQ(game().Mistakes(), 0);
+    EXPECT_GE(firstEmpty(), 0);
+}
+
+TEST_F(PlayThrough, TheThirdMistakeOffersASecondChanceAndPauseKeepsTheClockOrRestartsTheGame) {
+    ASSERT_TRUE(d().tap(std::string(Home) + "NewGameBtn"));
+    ASSERT_TRUE(choose("Easy"));
+    const int lives = game().RestLives();
+    ASSERT_EQ(lives, 3);
+    for (int i = 1; i <= lives; ++i) {
+        ASSERT_TRUE(mistake()) << i;
+        EXPECT_EQ(game().Mistakes(), i);
+    }
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopGameOver>() && idle(); }, 3.0, "game over"));
+    d().stepSeconds(0.5);
+    EXPECT_EQ(MgrSaveGame::OrdinaryGameState(), static_cast<int>(SaveState::UnComplete_Fail));
+    shootDayAndNight("PlayThrough_GameOver");
+
+    // Second chance for coins: the same board goes on with one more life and its clock running.
+    PropItem& coins = MgrProp::Instance().GetItem(PropType::Coin);
+    if (coins.itemCount() < PopGameOver::SecondChanceCost()) coins.Add(PopGameOver::SecondChanceCost());
+    const int coinsBefore = coins.itemCount();
+    const int wrongAt = firstEmpty();
+    ASSERT_TRUE(d().tap(std::string(Over) + "Center/NotVIP/PurchaseSecondChance"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == nullptr && playing(); }, 3.0, "board again"));
+    EXPECT_EQ(coins.itemCount(), coinsBefore - PopGameOver::SecondChanceCost());
+    EXPECT_EQ(game().RestLives(), 1);
+    EXPECT_EQ(game().Mistakes(), lives - 1);
+    EXPECT_EQ(game().GameState, GameStateType::Playing);
+    EXPECT_EQ(firstEmpty(), wrongAt);
+    EXPECT_EQ(MgrSaveGame::OrdinaryGameState(), static_cast<int>(SaveState::UnComplete_Normal));
+    int at = seconds();
+    d().stepSeconds(2.0);
+    EXPECT_GE(seconds(), at + 1);
+    // The next digit is taken: the second chance left a live board.
+    const int index = firstEmpty();
+    ASSERT_TRUE(d().tap(cell(index)));
+    ASSERT_TRUE(d().tap(pad(game().GetAns(index))));
+    EXPECT_EQ(game().GetNum(index), game().GetAns(index));
+
+    // Pause: the clock stands under the pop-up and goes on from there after Resume.
+    ASSERT_TRUE(d().tap(std::string(Play) + "Top/pauseBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopPause>() && idle(); }, 2.0, "pause"));
+    at = seconds();
+    shootDayAndNight("PlayThrough_Pause");
+    d().stepSeconds(3.0);
+    EXPECT_EQ(seconds(), at);
+    EXPECT_EQ(d().text(std::string(Pause) + "Center/InfoBG/TimeItem/TimeTxt"), game().Time().ToTimeString());
+    ASSERT_TRUE(d().tap(std::string(Pause) + "Bottom/Resume"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == nullptr && playing(); }, 2.0, "resumed"));
+    d().stepSeconds(2.0);
+    EXPECT_GE(seconds(), at + 1);
+    EXPECT_LE(seconds(), at + 3);
+    // The back key over the pause pop-up resumes the same way.
+    ASSERT_TRUE(d().tap(std::string(Play) + "Top/pauseBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopPause>() && idle(); }, 2.0, "pause"));
+    at = seconds();
+    d().stepSeconds(2.0);
+    EXPECT_EQ(seconds(), at);
+    d().pressBack();
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == nullptr && playing(); }, 2.0, "resumed by the back key"));
+    d().stepSeconds(2.0);
+    EXPECT_GE(seconds(), at + 1);
+
+    // Pause and Restart: the same puzzle from its start, the restart in the game's record, the
+    // statistics unchanged, and the board takes digits again.
+    const auto id = game().Id();
+    const int ended = MgrStatistics::Instance().GetTotal().endgameCount;
+    ASSERT_TRUE(d().tap(std::string(Play) + "Top/pauseBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopPause>() && idle(); }, 2.0, "pause"));
+    ASSERT_TRUE(d().tap(std::string(Pause) + "Bottom/ReStart"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == nullptr && playing(); }, 3.0, "restarted"));
+    EXPECT_EQ(game().Id(), id);
+    EXPECT_EQ(game().Mistakes(), 0);
+    EXPECT_EQ(game().RestLives(), 3);
+    EXPECT_EQ(game().GetNum(index), 0);
+    EXPECT_LE(seconds(), 1);
+    EXPECT_EQ(game().CompleteInfo.pauseRestart, 1);
+    EXPECT_EQ(MgrStatistics::Instance().GetTotal().endgameCount, ended);
+    EXPECT_EQ(MgrSaveGame::OrdinaryGameState(), static_cast<int>(SaveState::UnComplete_Normal));
+    d().stepSeconds(1.0);
+    ASSERT_TRUE(d().tap(cell(index)));
+    ASSERT_TRUE(d().tap(pad(game().GetAns(index))));
+    EXPECT_EQ(game().GetNum(index), game().GetAns(index));
+}
+
+}  // namespace
+}  // namespace sudoku::shelltest
