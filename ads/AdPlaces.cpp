@@ -1,6 +1,10 @@
 #include "ads/AdPlaces.h"
 
 #include "daily/DailyLinks.h"
+#include "garden/CtrGift.h"
+#include "play/page/PlayLinks.h"
+#include "play/tools/MgrVIP.h"
+#include "ui/theme/AdStateRegistry.h"
 #include "play/popups/CorePlayLinks.h"
 
 #include "ads/MgrAdCutscene.h"
@@ -81,6 +85,15 @@ void WireAdServices() {
                 if (done) done(*watched);
             });
     });
+    // The play page: ads load and the banner shows while it is on screen; subscribers see none.
+    fill(PlayLinks::SetBannerShown, [](bool shown) { shown ? AdPlaces::OnPlayPageShown() : AdPlaces::OnPlayPageHidden(); });
+    fill(MgrVIP::setBannerShown, [](bool shown) { AdPlaces::SetBannerShown(shown); });
+    fill(MgrAdRules::isVip, [] { return MgrVIP::Instance().VIP(); });
+    fill(AdStateRegistry::videoReady, [] { return AdPlaces::VideoReady(); });
+    fill(CtrGift::videoReady, [] { return AdPlaces::VideoReady(); });
+    fill(CtrGift::showVideo, [](const std::string& placement, std::function<void()> onReward, std::function<void()> onClose) {
+        AdPlaces::ShowRewardedVideo(placement, std::move(onReward), std::move(onClose));
+    });
     // The pop-ups and the result page around a game.
     fill(AroundGameServices::SetBannerShown, [](bool shown) { AdPlaces::SetBannerShown(shown); });
     fill(AroundGameServices::PlayRewardVideo,
@@ -109,6 +122,11 @@ void ResetAdServices() {
     MgrAdRules::ResetStatics();
     AroundGameServices::Reset();
     DailyLinks::Reset();
+    PlayLinks::SetBannerShown = nullptr;
+    MgrVIP::setBannerShown = nullptr;
+    AdStateRegistry::videoReady = nullptr;
+    CtrGift::videoReady = nullptr;
+    CtrGift::showVideo = nullptr;
     MgrAdRevenue::analyticsReady = nullptr;
     MgrAppFly::Reset();
     platform::AdMediationSdk::Reset();

@@ -13,10 +13,13 @@
 #include "analytics/AttributionEvents.h"
 #include "analytics/MgrRegister.h"
 #include "common/MgrSound.h"
+#include "daily/DailyLinks.h"
 #include "daily/MgrDaily.h"
 #include "daily/MgrDailyProgress.h"
+#include "garden/CtrGift.h"
 #include "garden/GardenConf.h"
 #include "garden/GardenStartup.h"
+#include "play/tools/MgrToolCount.h"
 #include "net/MgrAnalyticsDot.h"
 #include "net/MgrNetworkTime.h"
 #include "net/MgrRemoteConf.h"
@@ -88,6 +91,13 @@ void WireLandedServices() {
         }
         AnalyticsLogger::LogEvent(name, pairs);
     });
+    // Tools won outside a game (daily boxes, garden gifts) land in the counts the play page shows.
+    fill(DailyLinks::GrantTools, [](int hints, int autoNotes) {
+        MgrToolCount& tools = MgrToolCount::Instance();
+        if (hints > 0) tools.AddHint(hints);
+        if (autoNotes > 0) tools.AddAutoPencil(autoNotes);
+    });
+    fill(CtrGift::onHintsChanged, [](int universalHints) { MgrToolCount::Instance().UniversalHintCount(universalHints); });
     // The game flow's events (game ends, statistics resets) go out as every other event does.
     fill(GameLinks::LogEvent, [](const std::string& name, const GameLinks::Params& params) {
         std::vector<std::pair<std::string, std::any>> pairs;
@@ -165,6 +175,8 @@ void StartAttributionSdks(bool consent) {
 void ResetAttributionSdkStart() {
     attributionStarted = false;
     ResetAdServices();
+    DailyLinks::GrantTools = nullptr;
+    CtrGift::onHintsChanged = nullptr;
 }
 
 }  // namespace sudoku

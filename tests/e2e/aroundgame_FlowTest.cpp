@@ -259,7 +259,8 @@ TEST_F(AroundGameFlow, PausePopUpShowsTheGameAndItsButtonsReachThePlayPage) {
 TEST_F(AroundGameFlow, PauseNewGameOfADailyGameLeavesByTheBackAction) {
     const runtime::DateTime today = runtime::Clock::localNow();
     GameManager::Instance().StartDailyGame(today.year, today.month, today.day);
-    ASSERT_TRUE(d().waitUntil([&] { return game() && game()->SourceID() == PuzzleSource::Daily; }, 3.0, "daily game"));
+    ASSERT_TRUE(d().waitUntil([&] { return game() && game()->SourceID() == PuzzleSource::Daily && playing(); }, 5.0,
+                              "daily game"));
     AroundGame::OpenPause(*ui().GetTopPage());
     settle();
     ASSERT_TRUE(d().tap(std::string(Pause) + "Bottom/NewGame"));
@@ -267,7 +268,7 @@ TEST_F(AroundGameFlow, PauseNewGameOfADailyGameLeavesByTheBackAction) {
     // The play page's back action: the page is left for the one below.
     EXPECT_NE(ui().GetTopPage(), playPage());
     EXPECT_EQ(ui().GetThrowaway(), nullptr);
-    EXPECT_EQ(ui().GetTopPop(), nullptr);
+    EXPECT_EQ(ui().GetTopPop(), nullptr) << (ui().GetTopPop() ? ui().GetTopPop()->panel()->name() : "");
 }
 
 // The game as the play page leaves it on the third mistake: no lives, stored as failed.
@@ -553,6 +554,10 @@ TEST_F(AroundGameFlow, EveryEventOfTheseScreensReachesTheAnalyticsSdkWithItsPara
                                              std::function<void()> onClose) {
         onReward();
         onClose();
+    };
+    // The screens' own events: no advert comes between a win and its result page here.
+    AroundGameServices::ShowInterstitial = [](const std::string&, std::function<void()> done) {
+        if (done) done();
     };
     std::map<std::string, std::map<std::string, std::string>> expected;
     auto gameParams = [](const SudokuGame& g) {
