@@ -19,6 +19,7 @@
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "ui/framework/MgrInput.h"
+#include "ui/language/BehavApplyLanguage.h"
 
 namespace sudoku {
 
@@ -66,6 +67,7 @@ bool GuideSteps::Begin(PageCorePlay& page, std::string preQus) {
     }
     overlay_ = runtime::Handle<GameObject>(tree);
     tree->setAsLastSibling();
+    tree->addComponent<BehavApplyLanguage>()->ReplaceTxtForTargetLanguage();
     page_ = runtime::Handle<PageCorePlay>(&page);
     preQus_ = std::move(preQus);
     step_ = -1;
@@ -183,8 +185,8 @@ void GuideSteps::MoveGuideHand(GameObject& target) {
     GameObject* hand = Part("hand");
     if (!hand) return;
     const Rect r = LocalBounds(target);
-    // Just below and right of the target's centre, so the target stays readable.
-    Place(hand, {r.x + r.width / 2, r.y + r.height / 2 - 96, 96, 96});
+    // At the target's lower edge, right of its centre, so its label stays readable.
+    Place(hand, {r.x + r.width / 2 - 8, r.y - 70, 96, 96});
     SetActive(hand, true);
     hand->setAsLastSibling();
 }

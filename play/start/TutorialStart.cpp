@@ -65,6 +65,10 @@ void ShowQuestion(PageCorePlay& page) {
         return;
     }
     q.SetTheme(page.Theme());
+    // The board under the question is empty and unselected.
+    page.CancelRegionHighLight();
+    page.CancelHighlightSameNumbers();
+    page.ShowCurCtrBlock(false);
 }
 
 void OnShowEnd() {
