@@ -58,6 +58,7 @@ bool AtStep(int step) {
 
 // First start: agreement and consent by taps, then the tutorial page under the question.
 void FirstStart(GameRun& run) {
+    run.tutorialDone = false;
     run.start();
     auto& d = *run.d;
     ASSERT_TRUE(d.waitUntil([&] { return d.isActive(Privacy + "agreeToggle"); }, 3.0, "agreement"));
