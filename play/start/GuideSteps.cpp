@@ -20,6 +20,7 @@
 #include "runtime/ui/graphics/Text.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/language/BehavApplyLanguage.h"
+#include "ui/language/LanguageManager.h"
 
 namespace sudoku {
 
@@ -321,7 +322,16 @@ void GuideSteps::OnGuideStartClick() {
     MgrSetting::Instance().ApplyGuideHighlights();
     for (std::size_t i = 0; i < preQus_.size(); ++i) {
         CtrBlock* cell = page->Cell(static_cast<int>(i));
-        if (cell && preQus_[i] > '0' && preQus_[i] <= '9') RevealCellSilently(*cell, NUMBER_SHOWTIME_GUIDE_START);
+        if (!cell) continue;
+        if (preQus_[i] > '0' && preQus_[i] <= '9') {
+            RevealCellSilently(*cell, NUMBER_SHOWTIME_GUIDE_START);
+        } else if (cell->Num() == 0) {
+            runtime::Handle<GuideSteps> self(this);
+            cell->OnFillNumEventForGuide = [self, cell](int digit) {
+                if (GuideSteps* s = self.get()) s->ShowClashTip(*cell, digit);
+            };
+            toRevertEventList.push_back(cell);
+        }
     }
     if (game) {
         // A restart of the tutorial puzzle begins from its givens, not from the empty board.
@@ -354,6 +364,51 @@ void GuideSteps::EndGuide() {
     MgrSetting::Instance().LeaveGuidePreset();
     if (GameObject* o = overlay_.get()) o->destroy();
     overlay_ = {};
+}
+
+bool GuideSteps::UnitHasNumber(int kind, int unitIndex, int cellIndex, int digit) const {
+    for (CtrBlock* c : UnitCells(kind, unitIndex + 1))
+        if (c->Index() != cellIndex && c->Num() == digit) return true;
+    return false;
+}
+
+void GuideSteps::ShowClashTip(CtrBlock& cell, int digit) {
+    PageCorePlay* page = page_.get();
+    if (!page || digit <= 0 || digit == cell.Ans()) return;
+    const char* unit = nullptr;
+    if (UnitHasNumber(RowUnit, cell.Row, cell.Index(), digit)) unit = "ROW";
+    else if (UnitHasNumber(ColumnUnit, cell.Col, cell.Index(), digit)) unit = "COLUMN";
+    else if (UnitHasNumber(BoxUnit, (cell.Row / 3) * 3 + cell.Col / 3, cell.Index(), digit)) unit = "BLOCK";
+    if (!unit) return;
+    GameObject* tip = clashTip_.get();
+    if (!tip) {
+        GameObject* tmpl = page->TemplateOf("GameTip");
+        GameObject* parent = page->panel() ? page->panel()->find("Center/Panel") : nullptr;
+        if (!tmpl || !parent) {
+            runtime::logError("tutorial: no tip template on the play page");
+            return;
+        }
+        tip = tmpl->clone(parent);
+        tip->setName("ClashTip");
+        clashTip_ = tip->handle();
+    }
+    tip->setActive(true);
+    tip->setAsLastSibling();
+    // Just above the cell, kept inside the board's width.
+    tip->rectTransform().setPosition(cell.gameObject()->rectTransform().transformPoint({0, 0, 0}));
+    const runtime::Vec2 at = tip->rectTransform().anchoredPosition();
+    const float half = cell.gameObject()->rectTransform().sizeDelta().y * 0.5f;
+    tip->rectTransform().setAnchoredPosition({std::clamp(at.x, -260.0f, 260.0f), at.y + half + 10.0f});
+    if (GameObject* t = tip->find("Text"))
+        if (auto* text = t->getComponent<runtime::Text>())
+            text->setText(LanguageManager::FormatText(BehavApplyLanguage::Translate("There is already a {0} in this {1}"),
+                                                      {std::to_string(digit), BehavApplyLanguage::Translate(unit)}));
+    TintAt(tip, "", ThemeColors::Table().gameTipNormal, page->Theme());
+    if (clashRoutine_) clashRoutine_.stop();
+    clashRoutine_ = startRoutine([](runtime::Handle<GameObject> h) -> runtime::Routine {
+        co_await runtime::seconds(CLASH_TIP_TIME);
+        if (GameObject* o = h.get()) o->setActive(false);
+    }(tip->handle()));
 }
 
 void GuideSteps::onDestroy() {

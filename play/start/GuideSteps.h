@@ -42,6 +42,12 @@ public:
     // The current step's text again (a language change).
     void RefreshText();
     runtime::GameObject* Overlay() const { return overlay_.get(); }
+    // A digit entered in the tutorial puzzle after Start: when it clashes with a digit of the
+    // cell's row, column or box, a tip at the cell says where; nothing for the right digit.
+    void ShowClashTip(CtrBlock& cell, int digit);
+    // Another cell of the unit (kind, 0-based unit index) than cellIndex holds digit.
+    bool UnitHasNumber(int kind, int unitIndex, int cellIndex, int digit) const;
+    static constexpr float CLASH_TIP_TIME = 1.2f;
     void onDestroy() override;
 
 private:
@@ -71,6 +77,8 @@ private:
     int step_ = -1;
     bool ended_ = false;
     std::vector<CtrBlock*> toRevertEventList;
+    runtime::Handle<runtime::GameObject> clashTip_;
+    runtime::RoutineHandle clashRoutine_;
 };
 
 }  // namespace sudoku

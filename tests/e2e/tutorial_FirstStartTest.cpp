@@ -145,6 +145,26 @@ TEST(TutorialFirstStart, NeverLeadsThroughTheStepsIntoThePuzzleThenHomeAndNeverA
         EXPECT_TRUE(MgrGuide::Instance().GUIDE_PASS_STEP1());
         EXPECT_FALSE(MgrGuide::Instance().GUIDE_PASS_STEP2());
         EXPECT_TRUE(d.isActive(Page + "Center/Tools"));
+        // A digit that clashes with one of the cell's row is explained at the cell; the right
+        // digit is not.
+        int empty = 0;
+        while (game.GetNum(empty) != 0) ++empty;
+        int clash = 0;
+        for (int c = 0; c < 9 && !clash; ++c) {
+            const int n = game.GetNum((empty / 9) * 9 + c);
+            if (n != 0 && n != game.GetAns(empty)) clash = n;
+        }
+        ASSERT_NE(clash, 0);
+        ASSERT_TRUE(d.tap(CellPath(empty)));
+        ASSERT_TRUE(d.tap(PadPath(clash)));
+        const std::string tip = Page + "Center/Panel/ClashTip";
+        EXPECT_TRUE(d.isActive(tip));
+        EXPECT_EQ(d.text(tip + "/Text"), "There is already a " + std::to_string(clash) + " in this ROW");
+        d.screenshot(Shots + "Tutorial_Day_clash.png");
+        d.stepSeconds(1.4);
+        EXPECT_FALSE(d.isActive(tip));
+        ASSERT_TRUE(d.tap(PadPath(game.GetAns(empty))));
+        EXPECT_FALSE(d.isActive(tip));
         d.screenshot(Shots + "Tutorial_Day_step6.png");
         // The player finishes the puzzle alone.
         for (int i = 0; i < 81; ++i) {
