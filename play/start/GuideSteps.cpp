@@ -116,14 +116,14 @@ void GuideSteps::PlaceMask(const Rect* hole) {
     const float y0 = std::clamp(h.y, b.y, b.y + b.height), y1 = std::clamp(h.y + h.height, b.y, b.y + b.height);
     if (!hole) {
         // No hole: the top part covers the whole board.
-        Place(Part("mask/top"), b);
-        for (const char* p : {"mask/bottom", "mask/left", "mask/right"}) Place(Part(p), {b.x, b.y, 0, 0});
+        Place(Part("blackMask/top"), b);
+        for (const char* p : {"blackMask/bottom", "blackMask/left", "blackMask/right"}) Place(Part(p), {b.x, b.y, 0, 0});
         return;
     }
-    Place(Part("mask/top"), {b.x, y1, b.width, b.y + b.height - y1});
-    Place(Part("mask/bottom"), {b.x, b.y, b.width, y0 - b.y});
-    Place(Part("mask/left"), {b.x, y0, x0 - b.x, y1 - y0});
-    Place(Part("mask/right"), {x1, y0, b.x + b.width - x1, y1 - y0});
+    Place(Part("blackMask/top"), {b.x, y1, b.width, b.y + b.height - y1});
+    Place(Part("blackMask/bottom"), {b.x, b.y, b.width, y0 - b.y});
+    Place(Part("blackMask/left"), {b.x, y0, x0 - b.x, y1 - y0});
+    Place(Part("blackMask/right"), {x1, y0, b.x + b.width - x1, y1 - y0});
 }
 
 std::vector<CtrBlock*> GuideSteps::UnitCells(int kind, int number) const {
@@ -161,10 +161,10 @@ void GuideSteps::SetGuideText(int step) {
     // The box follows the page's theme, which may have changed since the last step.
     if (PageCorePlay* page = page_.get()) {
         const ThemeColors& t = ThemeColors::Table();
-        TintAt(overlay_.get(), "tipBox", t.pop_bg, page->Theme());
-        TintAt(overlay_.get(), "tipBox/Text", t.pop_title, page->Theme());
+        TintAt(overlay_.get(), "guideTxt", t.pop_bg, page->Theme());
+        TintAt(overlay_.get(), "guideTxt/Text", t.pop_title, page->Theme());
     }
-    if (GameObject* t = Part("tipBox/Text"))
+    if (GameObject* t = Part("guideTxt/Text"))
         if (auto* text = t->getComponent<runtime::Text>()) text->setText(GuideTips::TipText(step));
 }
 
@@ -173,7 +173,7 @@ void GuideSteps::RefreshText() {
 }
 
 void GuideSteps::ShowGuideFrame(CtrBlock& first, CtrBlock& last) {
-    GameObject* frame = Part("frame");
+    GameObject* frame = Part("showMaskKuang");
     if (!frame) return;
     const Rect a = LocalBounds(*first.gameObject()), b = LocalBounds(*last.gameObject());
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -183,7 +183,7 @@ void GuideSteps::ShowGuideFrame(CtrBlock& first, CtrBlock& last) {
 }
 
 void GuideSteps::MoveGuideHand(GameObject& target) {
-    GameObject* hand = Part("hand");
+    GameObject* hand = Part("guideHand");
     if (!hand) return;
     const Rect r = LocalBounds(target);
     // At the target's lower edge, right of its centre, so its label stays readable.
@@ -202,7 +202,7 @@ void GuideSteps::ShowPadOnly(int digit) {
 void GuideSteps::StartGuideStep1() {
     PageCorePlay* page = page_.get();
     if (!page || ended_) return;
-    SetActive(Part("tipBox"), true);
+    SetActive(Part("guideTxt"), true);
     step_ = 1;
     SetGuideText(1);
     // The pad holds its place under the board but shows no digit yet.
@@ -301,7 +301,7 @@ void GuideSteps::GuideStep5() {
     GameAnalytics::LogEvent("B_S4");
     SetGuideText(5);
     ShowPadOnly(0);
-    SetActive(Part("frame"), false);
+    SetActive(Part("showMaskKuang"), false);
     PlaceMask(nullptr);
     if (GameObject* start = Part("startBtn")) {
         SetActive(start, true);
