@@ -337,6 +337,8 @@ void GuideSteps::OnGuideStartClick() {
         // A restart of the tutorial puzzle begins from its givens, not from the empty board.
         game->CurSaveData.oriQus = preQus_;
         game->Time().Set(0, 0, 0);
+        // The player's game starts here: the guided digits are not undone into it.
+        MgrMemento::Instance().Clear();
         MgrSaveGame::Instance().SaveGame();
     }
     page->RefreshPadCounts();

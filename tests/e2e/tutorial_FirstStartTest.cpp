@@ -13,7 +13,9 @@
 #include "play/page/PageCorePlay.h"
 #include "play/services/GameAnalytics.h"
 #include "play/services/GameManager.h"
+#include "play/services/MgrMemento.h"
 #include "play/services/MgrSetting.h"
+#include "play/tools/MgrToolCount.h"
 #include "play/start/GuideSteps.h"
 #include "play/start/MgrGuide.h"
 #include "play/start/MgrRecommend.h"
@@ -84,9 +86,14 @@ void PlayGuidedSteps(GameRun& run, const std::string& shots) {
     auto shoot = [&](int step) {
         if (!shots.empty()) d.screenshot(Shots + "Tutorial_" + shots + "_step" + std::to_string(step) + ".png");
     };
+    const int hints = MgrToolCount::Instance().UniversalHintCount() + MgrToolCount::Instance().SpecialHintCount();
     ASSERT_TRUE(d.waitUntil([] { return AtStep(1); }, 2.0, "step 1"));
     d.stepSeconds(0.6);
     shoot(1);
+    // The guide's own fills spend no hint and leave nothing to undo; the tutorial's settings hold.
+    EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount() + MgrToolCount::Instance().SpecialHintCount(), hints);
+    EXPECT_EQ(MgrMemento::Instance().Count(), 0);
+    EXPECT_FALSE(MgrSetting::Instance().RegionHighlight());
     // Row 5 shows all but its middle cell; no other cell takes the tap.
     for (int c = 0; c < 9; ++c) EXPECT_EQ(game.GetNum(4 * 9 + c) != 0, c != 4) << "row 5, cell " << c;
     const auto beside = d.screenCentre(CellPath(39));
@@ -141,6 +148,8 @@ TEST(TutorialFirstStart, NeverLeadsThroughTheStepsIntoThePuzzleThenHomeAndNeverA
                 EXPECT_EQ(game.GetNum(i), givens[i] - '0') << "given " << i;
             }
         EXPECT_TRUE(game.CountMistake);
+        EXPECT_TRUE(MgrSetting::Instance().RegionHighlight());
+        EXPECT_EQ(MgrMemento::Instance().Count(), 0);
         EXPECT_LT(game.Time().ToSeconds(), 3);
         EXPECT_TRUE(MgrGuide::Instance().GUIDE_PASS_STEP1());
         EXPECT_FALSE(MgrGuide::Instance().GUIDE_PASS_STEP2());
