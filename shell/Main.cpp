@@ -28,6 +28,7 @@
 #include "shell/FocusTracker.h"
 #include "shell/InitQueue.h"
 #include "play/start/AroundGame.h"
+#include "play/start/TutorialStart.h"
 #include "shell/LandedServices.h"
 #include "shell/LocalNotifier.h"
 #include "shell/LoginTracker.h"
@@ -106,6 +107,7 @@ void Main::awake() {
     EnsureEngineServices();
     WireLandedServices();
     AroundGame::Wire(engine().scene().find("UIRoot"));
+    TutorialStart::Wire();
 
     PrivacyConsent& privacy = PrivacyConsent::Instance();
     privacy.Init();

@@ -28,7 +28,7 @@ struct StartupSteps {
     static inline std::function<void()> registerInstall;
     static inline std::function<void(const std::string& placement)> tryShowInterstitial;
     // The tutorial game on the play page (with the first-game question or straight into the
-    // guided steps). Empty until the play page's tutorial exists; the main page comes first then.
+    // guided steps). The game's wiring fills it; left empty, the main page comes first.
     static inline std::function<void(bool withQuestion)> startTutorial;
     // Background and foreground.
     static inline std::function<void()> retryFirstEvents;

@@ -11,6 +11,7 @@
 #include "runtime/template/Templates.h"
 #include "play/popups/PopTheme.h"
 #include "ui/framework/MgrInput.h"
+#include "ui/language/BehavApplyLanguage.h"
 
 namespace sudoku {
 
@@ -24,6 +25,8 @@ bool CtrGuideUI::Init(GameObject* parent) {
         return false;
     }
     panel_ = runtime::Handle<GameObject>(tree);
+    // Built after the page: its texts are put into the current language here.
+    tree->addComponent<BehavApplyLanguage>()->ReplaceTxtForTargetLanguage();
     GameObject* center = tree->find("popBG/Center");
     const std::pair<const char*, int> buttons[] = {{"never", Never}, {"have", Have}, {"often", Often}};
     for (const auto& [name, answer] : buttons) {

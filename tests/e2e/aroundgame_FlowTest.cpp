@@ -740,6 +740,10 @@ TEST_F(AroundGameFlow, TheFirstGameQuestionSetsTheGroupsAndIsAnsweredOnceForGood
     const Case cases[] = {{"never", 1, true}, {"have", 2, false}, {"often", 3, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
+        // Each answer is the player's first: the fixture's player had already answered.
+        for (const char* key : {MgrGuide::GUIDE_SELECTED_KEY, MgrGuide::GUIDE_PASS_STEP1_KEY, MgrGuide::GUIDE_PASS_STEP2_KEY})
+            run.store->setInt(key, 0);
+        MgrGuide::Instance().Init(nullptr);
         std::vector<std::string> calls;
         GuideLinks::SetCenterVisible = [&](bool on) { calls.push_back(on ? "center on" : "center off"); };
         GuideLinks::StartGuideGame = [&] { calls.push_back("guided steps"); };
@@ -778,17 +782,18 @@ TEST(AroundGameRestart, TheFirstGameAnswerIsKeptForTheNextRun) {
     testsupport::TempDir saved;
     {
         GameRun run;
+        run.tutorialDone = false;
         run.store->setInt(PrivacyConsent::Key_Privacy, 1);
         run.store->setInt(platform::MgrUMP::Key_Consent, 1);
         run.start();
         ASSERT_TRUE(run.d->waitUntil([] { return Main::Inited() && !MgrInput::block(); }, 10.0, "started"));
         EXPECT_TRUE(MgrGuide::Instance().FIRST_ENTER());
         EXPECT_FALSE(MgrGuide::Instance().GUIDE_SELECTED());
-        CtrGuideUI question;
-        ASSERT_TRUE(question.Init(run.d->find("UIRoot/CanvasPopup")));
-        run.h.stepSeconds(0.2);
-        ASSERT_TRUE(run.d->tap("UIRoot/CanvasPopup/PopGuideInCorePlay/popBG/Center/often"));
-        question.Dispose();
+        // The question over the tutorial game, as the first start shows it.
+        const std::string often = "UIRoot/CanvasPage/PageCorePlay/PopGuideInCorePlay/popBG/Center/often";
+        ASSERT_TRUE(run.d->waitUntil([&] { return run.d->isActive(often) && !MgrInput::block(); }, 5.0, "question"));
+        ASSERT_TRUE(run.d->tap(often));
+        run.h.stepSeconds(1.0);
         run.store->save();
         for (const auto& entry : std::filesystem::directory_iterator(run.h.persistentDir()))
             std::filesystem::copy(entry.path(), saved.path() / entry.path().filename());

@@ -30,6 +30,7 @@
 #include "ui/animation/RewardToolOffer.h"
 #include "ui/framework/AppEvents.h"
 #include "ui/framework/MgrInput.h"
+#include "play/start/MgrGuide.h"
 #include "ui/framework/SingletonBase.h"
 #include "ui/framework/UIEnvironment.h"
 #include "ui/framework/UIManager.h"
@@ -94,7 +95,16 @@ struct GameRun {
         store->save();
         store->detach();
     }
-    Main* start() { return Main::Create(h.engine()); }
+    // Unless a test plays the first start itself, the player is one who has answered the
+    // first-game question and done the tutorial, so start-up opens the main page. A data
+    // folder that already holds an answer is left as it is.
+    bool tutorialDone = true;
+    Main* start() {
+        if (tutorialDone && !store->hasKey(MgrGuide::GUIDE_SELECTED_KEY))
+            for (const char* key : {MgrGuide::GUIDE_SELECTED_KEY, MgrGuide::GUIDE_PASS_STEP1_KEY, MgrGuide::GUIDE_PASS_STEP2_KEY})
+                store->setInt(key, 1);
+        return Main::Create(h.engine());
+    }
 };
 
 }  // namespace sudoku::shelltest

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "analytics/MgrAnalyticsCounters.h"
+#include "play/page/PageCorePlay.h"
 #include "analytics/MgrRegister.h"
 #include "platform/sdk/SdkLog.h"
 #include "play/services/MgrGameConfig.h"
@@ -75,17 +76,24 @@ TEST(FirstPage, TheTutorialProgressChoosesThePage) {
 struct GuideStart : ::testing::Test {
     GameRun run;
     GuideStart() {
+        run.tutorialDone = false;
         run.store->setInt(PrivacyConsent::Key_Privacy, 1);
         run.store->setInt(platform::MgrUMP::Key_Consent, 1);
     }
 };
 
-TEST_F(GuideStart, WithoutTheTutorialGameAFirstRunOpensTheMainPageAndSaysWhy) {
+TEST_F(GuideStart, AFirstRunOpensTheTutorialGameOnThePlayPageStillToBeAnswered) {
     run.start();
-    ASSERT_TRUE(run.d->waitUntil(mainPageUp, 10.0, "main page"));
+    ASSERT_TRUE(run.d->waitUntil(
+        [] {
+            auto* page = UIManager::Instance().FindPanel<PageCorePlay>();
+            return Main::Inited() && page && UIManager::Instance().GetTopPage() == page && page->CurGame &&
+                   page->CurGame->SourceID() == PuzzleSource::Guide;
+        },
+        10.0, "tutorial game"));
     const MgrGuide& guide = MgrGuide::Instance();
     EXPECT_TRUE(guide.FIRST_ENTER());
-    EXPECT_FALSE(guide.GUIDE_SELECTED());  // still to be asked once the tutorial exists
+    EXPECT_FALSE(guide.GUIDE_SELECTED());
     EXPECT_EQ(run.store->getInt(MgrGuide::FIRST_GAME_KEY, 1), 0);
 }
 
@@ -134,6 +142,7 @@ TEST_F(GuideStart, GuidedStepsDoneAndThePuzzleLeftCountsAsFinishedWithTheSetting
 // Interstitial places ------------------------------------------------------------------------
 
 TEST_F(GuideStart, TheColdStartPlaceIsAskedOnceAsTheMainPageCoversLoadingAndHotStartsFollowTheConfiguredInterval) {
+    run.tutorialDone = true;  // a returning player: the main page covers loading
     std::vector<std::string> asked;
     StartupSteps::tryShowInterstitial = [&](const std::string& placement) { asked.push_back(placement); };
     FocusTracker::tryShowInterstitial = [&](const std::string& placement, std::function<void()>) {

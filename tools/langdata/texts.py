@@ -765,6 +765,20 @@ row("16\u00d716", *["16\u00d716"] * 15)
 row("OFF", "关", "オフ", "끔", "OFF", "AUS", "NO", "DESL", "OFF", "ВЫКЛ", "إيقاف", "ปิด", "TẮT", "MATI", "KI", "OPRIT")
 row("ON", "开", "オン", "켬", "ON", "AN", "SÍ", "LIG", "ON", "ВКЛ", "تشغيل", "เปิด", "BẬT", "NYALA", "BE", "PORNIT")
 
+# tutorial puzzle: where an entered digit clashes
+row("There is already a {0} in this {1}", "这一{1}已经有{0}了", "この{1}にはすでに{0}があります", "이 {1}에 이미 {0}이(가) 있어요",
+    "Il y a déjà un {0} {1}", "Es gibt schon eine {0} {1}", "Ya hay un {0} {1}", "Já existe um {0} {1}", "C'è già un {0} {1}",
+    "{0} уже есть {1}", "يوجد {0} بالفعل {1}", "มี {0} อยู่แล้ว{1}", "Đã có số {0} {1}", "Sudah ada {0} {1}", "{1} már van {0}",
+    "Există deja un {0} {1}")
+row("ROW", "行", "行", "가로줄", "dans cette ligne", "in dieser Zeile", "en esta fila", "nesta linha", "in questa riga",
+    "в этой строке", "في هذا الصف", "ในแถวนี้", "trong hàng này", "di baris ini", "Ebben a sorban", "pe acest rând")
+row("COLUMN", "列", "列", "세로줄", "dans cette colonne", "in dieser Spalte", "en esta columna", "nesta coluna",
+    "in questa colonna", "в этом столбце", "في هذا العمود", "ในคอลัมน์นี้", "trong cột này", "di kolom ini",
+    "Ebben az oszlopban", "în această coloană")
+row("BLOCK", "宫", "ブロック", "블록", "dans ce bloc", "in diesem Block", "en este bloque", "neste bloco", "in questo blocco",
+    "в этом блоке", "في هذا المربع", "ในบล็อกนี้", "trong khối này", "di blok ini", "Ebben a blokkban", "în acest bloc")
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",
                         "Languages")

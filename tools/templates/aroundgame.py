@@ -211,6 +211,21 @@ def guide_question():
         node("popBG", rect(*FILL), [image("#00000066", raycast=True)], [card])]})
 
 
+def guide_steps():
+    """The tutorial's overlay on the play page: a dark mask in four parts around the one place
+    that takes taps, the unit's coloured frame, the pointing hand, the text box and Start."""
+    dark = "#000000A0"
+    mask = node("blackMask", rect(*FILL), [], [node(n, rect(), [image(dark, raycast=True)]) for n in ("top", "bottom", "left", "right")])
+    frame = node("showMaskKuang", rect(), [image("#7E93E655", ROUND, sliced=True)], active=False)
+    hand = node("guideHand", rect(size=(96, 96)), [image("#7E93E6FF", ROUND)], [
+        node("dot", rect(size=(44, 44)), [image("#FFFFFFFF", ROUND)])], active=False)
+    tip = node("guideTxt", rect((0.5, 1), (0.5, 1), (0, -22), (1000, 240), (0.5, 1)), [image("#FFFFFFFF", ROUND, sliced=True)], [
+        node("Text", rect(*FILL, size=(-70, -40)), [text("", 46, "#222222FF")])], active=False)
+    start = node("startBtn", rect((0.5, 0), (0.5, 0), (0, 330), (720, 140)), [image("#2B7EEEFF", ROUND, True, True), {"type": "Button"}],
+                 [label("Start", 50, "#FFFFFFFF", True, r=rect(*FILL, size=(-40, 0)))], active=False)
+    write("GuideUI", {"rect": rect(*FILL), "components": [], "children": [mask, frame, tip, start, hand]})
+
+
 def write_debug(name, tree):
     os.makedirs(os.path.join(ROOT, "BetaMode"), exist_ok=True)
     write(name, tree, "BetaMode")
@@ -246,6 +261,7 @@ def beta_mode():
 
 if __name__ == "__main__":
     guide_question()
+    guide_steps()
     beta_mode()
     difficulty_select()
     pause()

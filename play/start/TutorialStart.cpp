@@ -1,0 +1,148 @@
+#include "play/start/TutorialStart.h"
+
+#include <memory>
+
+#include "play/page/PageCorePlay.h"
+#include "play/page/PlayLinks.h"
+#include "play/services/GameManager.h"
+#include "play/start/CtrGuideUI.h"
+#include "play/start/GuideSteps.h"
+#include "play/start/MgrGuide.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/log/Log.h"
+#include "shell/StartupSteps.h"
+#include "ui/framework/UIManager.h"
+
+namespace sudoku {
+
+namespace {
+
+struct State {
+    bool pending = false;       // a tutorial game was asked for and its page has not shown yet
+    bool withQuestion = false;
+    CtrGuideUI question;
+    runtime::Handle<GuideSteps> steps;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+PageCorePlay* Page() { return UIManager::Instance().FindPanel<PageCorePlay>(); }
+
+bool IsGuide(const SudokuGame* game) { return game && game->SourceID() == PuzzleSource::Guide; }
+
+void GoHome() {
+    // The tutorial is the only page: back leads to the main page below it.
+    if (PageCorePlay* page = Page()) UIManager::Instance().Back(UIParam(page));
+    state().question.Dispose();
+}
+
+void StartSteps() {
+    PageCorePlay* page = Page();
+    State& s = state();
+    const auto& info = GameManager::Instance().GuideStartInfo();
+    if (!page || !page->panel() || !IsGuide(page->CurGame.get()) || !info) {
+        runtime::logError("tutorial: no tutorial game on the play page for the guided steps");
+        return;
+    }
+    if (GuideSteps* old = s.steps.get()) old->destroy();
+    GuideSteps* steps = page->panel()->addComponent<GuideSteps>();
+    s.steps = runtime::Handle<GuideSteps>(steps);
+    if (!steps->Begin(*page, info->preQus)) {
+        steps->destroy();
+        s.steps = {};
+    }
+}
+
+void ShowQuestion(PageCorePlay& page) {
+    CtrGuideUI& q = state().question;
+    q.Dispose();
+    if (!q.Init(page.panel())) {
+        // Without the panel the player is asked nothing and gets the guided steps.
+        StartSteps();
+        return;
+    }
+    q.SetTheme(page.Theme());
+    // The board under the question is empty and unselected.
+    page.CancelRegionHighLight();
+    page.CancelHighlightSameNumbers();
+    page.ShowCurCtrBlock(false);
+}
+
+void OnShowEnd() {
+    State& s = state();
+    PageCorePlay* page = Page();
+    if (!s.pending || !page || !IsGuide(page->CurGame.get())) return;
+    s.pending = false;
+    if (s.withQuestion) ShowQuestion(*page);
+    else StartSteps();
+}
+
+void OnStartGame(int) {
+    PageCorePlay* page = Page();
+    if (!page || IsGuide(page->CurGame.get())) return;
+    // Another game on the page: what the tutorial left on it goes.
+    State& s = state();
+    if (GuideSteps* steps = s.steps.get()) {
+        steps->EndGuide();
+        steps->destroy();
+    }
+    s.steps = {};
+    s.question.Dispose();
+    if (GuideLinks::SetCenterVisible) GuideLinks::SetCenterVisible(true);
+}
+
+void OnCompleteGame(const GameCompleteInfo&) {
+    PageCorePlay* page = Page();
+    if (!page || !IsGuide(page->CurGame.get())) return;
+    if (!MgrGuide::Instance().GUIDE_PASS_STEP2()) MgrGuide::Instance().MarkStep2Passed();
+}
+
+struct TutorialAwareResult {
+    std::function<void(std::shared_ptr<SudokuGame>)> inner;
+    void operator()(std::shared_ptr<SudokuGame> game) const {
+        if (IsGuide(game.get()) || !inner) {
+            if (PageCorePlay* page = Page()) UIManager::Instance().Back(UIParam(page));
+            return;
+        }
+        inner(std::move(game));
+    }
+};
+
+}  // namespace
+
+GuideSteps* TutorialStart::Steps() { return state().steps.get(); }
+
+CtrGuideUI* TutorialStart::Question() {
+    CtrGuideUI& q = state().question;
+    return q.Panel() ? &q : nullptr;
+}
+
+void TutorialStart::Wire() {
+    if (!StartupSteps::startTutorial)
+        StartupSteps::startTutorial = [](bool withQuestion) {
+            State& s = state();
+            s.pending = true;
+            s.withQuestion = withQuestion;
+            GameManager::Instance().StartGuideGame(withQuestion);
+        };
+    GuideLinks::SetCenterVisible = [](bool on) {
+        if (PageCorePlay* page = Page())
+            if (runtime::GameObject* center = page->panel() ? page->panel()->find("Center") : nullptr) center->setActive(on);
+    };
+    GuideLinks::StartGuideGame = [] { StartSteps(); };
+    GuideLinks::GoHome = [] { GoHome(); };
+    // The won tutorial leads home, not to the result page; other games keep their link.
+    if (!PlayLinks::OpenResult.target<TutorialAwareResult>())
+        PlayLinks::OpenResult = TutorialAwareResult{PlayLinks::OpenResult};
+    PageCorePlay::OnPageCorePlayShowEnd.remove(&OnShowEnd);
+    PageCorePlay::OnPageCorePlayShowEnd.add(&OnShowEnd);
+    PageCorePlay::OnStartGame.remove(&OnStartGame);
+    PageCorePlay::OnStartGame.add(&OnStartGame);
+    PageCorePlay::OnCompleteGame.remove(&OnCompleteGame);
+    PageCorePlay::OnCompleteGame.add(&OnCompleteGame);
+}
+
+}  // namespace sudoku
