@@ -20,6 +20,7 @@
 #include "runtime/ui/graphics/Text.h"
 #include "tests/play/page/PlayFixture.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/language/TextTable.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku::testplay {
@@ -380,6 +381,74 @@ TEST_F(HintOnPage, BankGamesAreWonByTheHintButtonAndOkAlone) {
         }
         EXPECT_EQ(g->GameState, GameStateType::End_Win) << "after " << presses << " presses";
         EXPECT_EQ(g->Mistakes(), 0);
+    }
+}
+
+
+struct HintPictures : HintOnPage {
+    static const TechniqueCase& Named(const std::string& name) {
+        for (const TechniqueCase& c : Cases())
+            if (name == c.name) return c;
+        ADD_FAILURE() << "no case " << name;
+        return Cases().front();
+    }
+    void Fresh() {
+        run.reset();
+        run = std::make_unique<PlayRun>();
+        SetUp();
+    }
+    void UseTheme(ThemeId theme) {
+        MgrSetting::Instance().Theme(theme);
+        UIManager::Instance().ChangeThemeAll(theme);
+        h().stepSeconds(0.3);
+    }
+    void ShootHint(const std::string& name) {
+        const auto dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "hints_on_board";
+        std::filesystem::create_directories(dir);
+        d().screenshot(dir / (name + ".png"));
+    }
+};
+
+TEST_F(HintPictures, EightTechniquesInEveryTheme) {
+    struct Theme {
+        ThemeId id;
+        const char* name;
+    };
+    const Theme themes[] = {{ThemeId::Day, "day"}, {ThemeId::Night, "night"}, {ThemeId::Eye, "eye"}};
+    const char* picks[] = {"naked single reached first", "locked candidates from a box into a row", "naked pair in a row",
+                           "naked triple in a column", "x-wing on two columns", "xy-wing", "unique rectangle", "bug plus one"};
+    for (const char* name : picks) {
+        const TechniqueCase& c = Named(name);
+        for (const Theme& t : themes) {
+            SCOPED_TRACE(std::string(name) + " " + t.name);
+            Fresh();
+            ASSERT_TRUE(Open(c.givens, c.answer, c.player, c.notes));
+            UseTheme(t.id);
+            ASSERT_TRUE(PressHint());
+            ASSERT_TRUE(PanelUp());
+            EXPECT_EQ(Hint()->Panel()->hintTitle()->text(), c.title);
+            std::string file = name;
+            std::replace(file.begin(), file.end(), ' ', '_');
+            ShootHint(file + "_" + t.name);
+        }
+    }
+}
+
+TEST_F(HintPictures, AnExplanationInGermanJapaneseAndArabic) {
+    const TechniqueCase& c = Named("x-wing on two columns");
+    for (const char* code : {"de", "ja", "ar"}) {
+        SCOPED_TRACE(code);
+        Fresh();
+        std::ifstream in(std::string(SUDOKU_RESOURCE_DIR) + "/Configs/Local/Languages/" + code + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        ASSERT_TRUE(TextTable::LoadTexts(text.str()));
+        ASSERT_TRUE(Open(c.givens, c.answer, c.player, c.notes));
+        ASSERT_TRUE(PressHint());
+        ASSERT_TRUE(PanelUp());
+        EXPECT_NE(Hint()->Panel()->hintTxt()->text(), Expand(c.text) + " ") << "the explanation is in the language";
+        ShootHint(std::string("x-wing_") + code);
+        TextTable::Clear();
     }
 }
 
