@@ -309,6 +309,7 @@ void CtrBoardHint::Draw(const HintDisplay& d) {
     const ThemeColors& colours = ThemeColors::Table();
     for (const HintSpan& s : d.frames) ShowShape(true, s);
     for (const HintSpan& s : d.masks) ShowShape(false, s);
+    CutDimLayer();
 
     for (int k : d.noteBlockCells) Tint(k, Hue(colours.hint_refNoteBlock, page));
     for (int k : d.removeBlockCells)
@@ -422,6 +423,92 @@ runtime::Routine CtrBoardHint::CoverRipple(CtrBoardHint* self, int row, int col,
     }
 }
 
+void CtrBoardHint::CutDimLayer() {
+    runtime::GameObject* dim = gameObject()->find("blackMask");
+    auto* image = dim ? dim->getComponent<runtime::Image>() : nullptr;
+    if (!image) return;
+    // The masked spans in the dim layer's own units.
+    const runtime::Rect area = dim->rectTransform().rect();
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    std::vector<Box> holes;
+    for (int i = 0; i < maskIndex_; ++i) {
+        CtrHintMask* mask = masks_[static_cast<std::size_t>(i)].get();
+        if (!mask) continue;
+        Box b{1e9f, 1e9f, -1e9f, -1e9f};
+        for (const runtime::Vec3& corner : mask->rectTransform().worldCorners()) {
+            const runtime::Vec3 p = dim->rectTransform().inverseTransformPoint(corner);
+            b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+        }
+        holes.push_back({std::max(b.x0, area.x), std::max(b.y0, area.y), std::min(b.x1, area.x + area.width),
+                         std::min(b.y1, area.y + area.height)});
+    }
+    if (holes.empty()) return;
+    // A grid over every hole edge; each row's runs of cells outside all holes become one piece.
+    std::vector<float> xs{area.x, area.x + area.width}, ys{area.y, area.y + area.height};
+    for (const Box& b : holes) {
+        xs.insert(xs.end(), {b.x0, b.x1});
+        ys.insert(ys.end(), {b.y0, b.y1});
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    auto inHole = [&](float x, float y) {
+        return std::any_of(holes.begin(), holes.end(), [&](const Box& b) { return x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1; });
+    };
+    if (!dimCut_) dimColour_ = image->color();
+    dimCut_ = true;
+    std::size_t used = 0;
+    auto piece = [&](float x0, float y0, float x1, float y1) {
+        if (used == dimPieces_.size()) {
+            runtime::GameObject* o = dim->createChild("dim" + std::to_string(used));
+            auto* img = o->addComponent<runtime::Image>();
+            img->setRaycastTarget(false);
+            dimPieces_.emplace_back(o);
+        }
+        runtime::GameObject* o = dimPieces_[used++].get();
+        if (!o) return;
+        auto& rt = o->rectTransform();
+        rt.setAnchors({0, 0}, {0, 0});
+        rt.setPivot({0, 0});
+        rt.setAnchoredPosition({x0 - area.x, y0 - area.y});
+        rt.setSizeDelta({x1 - x0, y1 - y0});
+        if (auto* img = o->getComponent<runtime::Image>()) img->setColor(dimColour_);
+        o->setActive(true);
+    };
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+        const float yc = (ys[j] + ys[j + 1]) / 2;
+        std::size_t i = 0;
+        while (i + 1 < xs.size()) {
+            if (inHole((xs[i] + xs[i + 1]) / 2, yc)) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i + 1;
+            while (end + 1 < xs.size() && !inHole((xs[end] + xs[end + 1]) / 2, yc)) ++end;
+            piece(xs[i], ys[j], xs[end], ys[j + 1]);
+            i = end;
+        }
+    }
+    for (std::size_t k = used; k < dimPieces_.size(); ++k)
+        if (runtime::GameObject* o = dimPieces_[k].get()) o->setActive(false);
+    // The layer itself stays to take touches, drawn clear.
+    runtime::Color clear = dimColour_;
+    clear.a = 0;
+    image->setColor(clear);
+}
+
+void CtrBoardHint::UncutDimLayer() {
+    for (auto& h : dimPieces_)
+        if (runtime::GameObject* o = h.get()) o->setActive(false);
+    if (!dimCut_) return;
+    dimCut_ = false;
+    if (runtime::GameObject* dim = gameObject()->find("blackMask"))
+        if (auto* image = dim->getComponent<runtime::Image>()) image->setColor(dimColour_);
+}
+
 void CtrBoardHint::RestoreBoard() {
     PageCorePlay& page = *page_;
     for (auto& h : hintCorList) h.stop();
@@ -441,6 +528,7 @@ void CtrBoardHint::RestoreBoard() {
         c->SetDigitVisible(true);
         if (c->IsNum()) c->SetFontState(c->FontState());
     }
+    UncutDimLayer();
     for (auto& m : masks_)
         if (CtrHintMask* s = m.get()) s->Show(false);
     for (auto& f : frames_)

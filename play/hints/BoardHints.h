@@ -77,6 +77,9 @@ private:
     void Tint(int cell, runtime::Color colour);
     void TintDigit(int cell, runtime::Color colour);
     void RestoreBoard();
+    // The dim layer drawn around the masked spans, so they show undimmed.
+    void CutDimLayer();
+    void UncutDimLayer();
     static runtime::Routine FadeTints(CtrBoardHint* self);
     static runtime::Routine BlinkAnswer(CtrBoardHint* self, int cell, int digit);
     static runtime::Routine CoverRipple(CtrBoardHint* self, int row, int col, std::vector<int> cells);
@@ -96,6 +99,9 @@ private:
     };
     std::vector<Tinted> tints_, digitTints_;
     std::vector<runtime::RoutineHandle> hintCorList;
+    std::vector<runtime::Handle<runtime::GameObject>> dimPieces_;
+    runtime::Color dimColour_;
+    bool dimCut_ = false;
 };
 
 // Hands the play page's hint button to the hint flow.
