@@ -259,6 +259,7 @@ void CtrBoardHint::BeginHintDisplay() {
     tints_.clear();
     digitTints_.clear();
     page.LeaveNumberFirst();
+    escapeBlockedBefore_ = UIManager::BlockEscapeKey;
     UIManager::BlockEscapeKey = true;
     maskIndex_ = frameIndex_ = 0;
     preShowCurCtrBlock_ = page.ShowCurCtrBlock();
@@ -411,7 +412,10 @@ runtime::Routine CtrBoardHint::CoverRipple(CtrBoardHint* self, int row, int col,
                 self->Tint(k, cover);
                 CtrBlock* c = page.Cell(k);
                 if (c && !c->IsNum())
-                    if (CtrHintCha* cha = c->HintCha()) cha->FadeIn(0.3f, nullptr);
+                    if (CtrHintCha* cha = c->HintCha()) {
+                        cha->FadeIn(0.3f, nullptr);
+                        self->chaCells_.push_back(k);
+                    }
             }
         if (!self->tints_.empty()) {
             // Tint from the colour the cell shows now.
@@ -518,7 +522,6 @@ void CtrBoardHint::RestoreBoard() {
         notes.ClearHintColours();
         notes.CancelHighlight();
         notes.SetActive(!c->IsNum() && notes.ExistNote());
-        if (CtrHintCha* cha = c->HintCha()) cha->ShowCha(false);
         if (c->BlockImage()) c->BlockImage()->setColor(c->BlockColor);
         if (runtime::Text* t = c->NumText()) {
             t->setAlpha(1.0f);
@@ -528,6 +531,10 @@ void CtrBoardHint::RestoreBoard() {
         c->SetDigitVisible(true);
         if (c->IsNum()) c->SetFontState(c->FontState());
     }
+    for (int k : chaCells_)
+        if (CtrBlock* c = page.Cell(k))
+            if (CtrHintCha* cha = c->HintCha()) cha->ShowCha(false);
+    chaCells_.clear();
     UncutDimLayer();
     for (auto& m : masks_)
         if (CtrHintMask* s = m.get()) s->Show(false);
@@ -540,7 +547,8 @@ void CtrBoardHint::RestoreBoard() {
 
 void CtrBoardHint::EndHintDisplay() {
     if (!page_ || !Showing()) return;
-    UIManager::BlockEscapeKey = false;
+    UIManager::BlockEscapeKey = escapeBlockedBefore_;
+    Banner(true);
     RestoreBoard();
     if (CtrHintPanel* p = panel_.get(); p && p->Shown()) p->Hide();
     if (preShowCurCtrBlock_) page_->ShowCurCtrBlock(true);

@@ -92,6 +92,8 @@ private:
     std::vector<runtime::Handle<CtrHintKuang>> frames_;
     int maskIndex_ = 0, frameIndex_ = 0;
     bool preShowCurCtrBlock_ = true;
+    bool escapeBlockedBefore_ = false;
+    std::vector<int> chaCells_;  // cells whose cover mark was shown
     int toFillBlock_ = -1;
     struct Tinted {
         int cell;
