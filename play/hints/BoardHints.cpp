@@ -263,11 +263,12 @@ void CtrBoardHint::BeginHintDisplay() {
     UIManager::BlockEscapeKey = true;
     maskIndex_ = frameIndex_ = 0;
     preShowCurCtrBlock_ = page.ShowCurCtrBlock();
-    if (preShowCurCtrBlock_) {
-        page.ShowCurCtrBlock(false);
-        page.CancelHighlightSameNotes();
-        page.CancelHighlightSameNumbers();
-    }
+    if (preShowCurCtrBlock_) page.ShowCurCtrBlock(false);
+    // Only the hint's own colours on the board while it is explained; closing selects again.
+    page.CancelHighlightSameNotes();
+    page.CancelHighlightSameNumbers();
+    page.CancelRegionHighLight();
+    page.CancelConflictNumbers();
     if (CtrHintPanel* p = panel_.get()) p->ApplyHintTheme(page.Theme());
 }
 
