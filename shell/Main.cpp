@@ -5,6 +5,7 @@
 #include "net/MgrAnalyticsDot.h"
 #include "net/MgrNetworkTime.h"
 #include "platform/MgrUMP.h"
+#include "play/hints/BoardHints.h"
 #include "play/page/PageCorePlay.h"
 #include "play/services/MgrConfList.h"
 #include "play/tools/MgrVIP.h"
@@ -134,6 +135,7 @@ void Main::awake() {
     ui.SetMainPage<PageMain>();
     // The play page is built while the loading page shows, so the first game opens at once.
     PageCorePlay::Register();
+    WireBoardHints();
     ui.PrepareAtInit<PageCorePlay>();
     ui.OpenUI<PageLoading>(UIParam(queue));
 

@@ -122,6 +122,19 @@ void CtrNote::ApplyTheme(ThemeId theme) {
     Redraw();
 }
 
+void CtrNote::SetHintColours(std::optional<runtime::Color> text, std::map<int, runtime::Color> marks) {
+    hintText_ = text;
+    hintMarks_ = std::move(marks);
+    Redraw();
+}
+
+void CtrNote::ClearHintColours() {
+    if (!HintColoured()) return;
+    hintText_.reset();
+    hintMarks_.clear();
+    Redraw();
+}
+
 void CtrNote::SetActive(bool on) {
     if (runtime::GameObject* r = root_.get()) r->setActive(on);
 }
@@ -139,6 +152,16 @@ void CtrNote::Redraw() {
         const bool shown = Contains(d);
         t->gameObject()->setActive(shown);
         if (!shown) continue;
+        if (auto mark = hintMarks_.find(d); mark != hintMarks_.end()) {
+            t->setColor(mark->second);
+            t->setFontStyle(runtime::FontStyle::Bold);
+            continue;
+        }
+        if (hintText_) {
+            t->setColor(*hintText_);
+            t->setFontStyle(runtime::FontStyle::Normal);
+            continue;
+        }
         const bool conflict = ConflictNote.count(d) != 0;
         const bool high = !conflict && HighlightNote.count(d) != 0;
         t->setColor(conflict ? conflict_ : high ? highlight_ : normal_);

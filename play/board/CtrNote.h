@@ -3,6 +3,8 @@
 // the note d always sits at the same place, row by row from 1. Absent notes are hidden, so a
 // note never moves when others come or go. Notes marked as "same" or "conflict" are drawn bold
 // in their marking colour.
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,6 +43,11 @@ public:
     void HighLightNum(int digit);
     void CancelHighlight();
     void ApplyTheme(ThemeId theme);
+    // While a hint is explained: the notes' text colour and some notes drawn bold in their
+    // own colours; cleared when the explanation closes.
+    void SetHintColours(std::optional<runtime::Color> text, std::map<int, runtime::Color> marks);
+    void ClearHintColours();
+    bool HintColoured() const { return hintText_.has_value() || !hintMarks_.empty(); }
     void SetActive(bool on);
     bool Active() const;
 
@@ -56,6 +63,8 @@ private:
     const SudokuDefine* define_ = nullptr;
     int note_row = 3, note_col = 3;
     runtime::Color normal_, highlight_, conflict_;
+    std::optional<runtime::Color> hintText_;
+    std::map<int, runtime::Color> hintMarks_;
 };
 
 }  // namespace sudoku
