@@ -11,24 +11,9 @@
 
 #include "runtime/json/Record.h"
 #include "runtime/time/Clock.h"
+#include "storage/SharedRecords.h"
 
 namespace sudoku {
-
-struct ImagesItem {
-    std::string image;
-    std::int32_t version = 0;
-    RUNTIME_RECORD(ImagesItem, image, version)
-};
-
-struct BundlesItem {
-    std::int32_t id = 0;
-    std::string startTime;
-    std::string endTime;
-    std::string activity_name;
-    std::string activity_type;
-    std::vector<ImagesItem> images;
-    RUNTIME_RECORD(BundlesItem, id, startTime, endTime, activity_name, activity_type, images)
-};
 
 struct ActiPuzzleJson {
     static constexpr int IMAGE_SLOTS = 4;

@@ -1,9 +1,12 @@
 #include "daily/MgrActivity.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "daily/MgrActiConf.h"
 #include "daily/MgrActiSave.h"
+#include "daily/MgrLocalActiJson.h"
 #include "daily/PopQueue.h"
 #include "play/result/ActionStep.h"
 #include "runtime/log/Log.h"
@@ -50,6 +53,7 @@ const char* ActiStateName(ActiState s) {
 
 void MgrActivity::Init(std::function<void()> callback) {
     SingletonBase::Init(std::move(callback));
+    if (!MgrLocalActiJson::LoadingTxtEnd() && ActivityLinks::BuiltInTable) MgrLocalActiJson::Load(ActivityLinks::BuiltInTable());
     MgrActiConf::Instance().InitStore();
     MgrActiSave::Instance().InitSave();
     Refresh();
@@ -90,7 +94,7 @@ void MgrActivity::SetState(ActiState s) {
 void MgrActivity::Refresh() {
     SetState(ActiState::Close);
     runtime::logInfo("temp close for start new");
-    if (!SelectActivity(true) && ActivityLinks::RequestLinks) ActivityLinks::RequestLinks(true);
+    if (!SelectActivity(true)) RequestLinks(true);
 }
 
 bool MgrActivity::SelectActivity(bool allowLinks) {
@@ -109,9 +113,43 @@ bool MgrActivity::SelectActivity(bool allowLinks) {
     } else {
         CheckPopActiOver(lastID, dueID, record);
         StartNewActivity(*record, upComing);
-        if (allowLinks && ActivityLinks::RequestLinks) ActivityLinks::RequestLinks(false);
+        if (allowLinks) RequestLinks(false);
     }
     return true;
+}
+
+void MgrActivity::RequestLinks(bool atRefresh) {
+    if (ActivityLinks::RequestLinks) {
+        ActivityLinks::RequestLinks(atRefresh);
+        return;
+    }
+    requester.RequestConfLinksAutoRetry([this, atRefresh](std::vector<std::string> links) { OnLinks(links, atRefresh); },
+                                        nullptr);
+}
+
+void MgrActivity::OnLinks(const std::vector<std::string>& links, bool atRefresh) {
+    if (links.empty()) return;
+    const int round = ++linkRound_;
+    const std::size_t n = std::min<std::size_t>(links.size(), 2);
+    waitList.assign(links.size(), false);
+    arrived_.assign(n, std::nullopt);
+    for (std::size_t i = 0; i < n; ++i) {
+        runtime::logInfo("start request link: {}", links[i]);
+        requester.RequestActiConfJsonAndRetry(
+            links[i],
+            [this, round, i, atRefresh](ActiPuzzleJson record) {
+                if (round != linkRound_) return;
+                arrived_[i] = std::move(record);
+                // Stored in link order: a later link waits for the one before it.
+                for (std::size_t k = 0; k < arrived_.size(); ++k) {
+                    if (waitList[k]) continue;
+                    if (!arrived_[k]) break;
+                    waitList[k] = true;
+                    OnRecordArrived(*arrived_[k], atRefresh && k == 0);
+                }
+            },
+            nullptr);
+    }
 }
 
 void MgrActivity::OnRecordArrived(const ActiPuzzleJson& record, bool selectAfter) {
@@ -167,11 +205,11 @@ void MgrActivity::QueuePop(ActivityLinks::Notice kind, int actiID) {
     else runtime::logInfo("Add Action PopActiEnd");
     ++queued_;
     PopQueue::Instance().AddAction(start ? PopQueueKind::PopActiStart : PopQueueKind::PopActiEnd, step);
-    if (ActivityLinks::HomeTabOnTop && ActivityLinks::HomeTabOnTop()) PopQueue::Instance().StartRun();
+    if (ActivityLinks::HomeIdle && ActivityLinks::HomeIdle()) PopQueue::Instance().StartRun();
 }
 
 void MgrActivity::FixedTick(double) {
-    if (state_ == ActiState::Close) return;
+    if (IsRequesting() || state_ == ActiState::Close) return;
     if (!ActivityLinks::HomeTabOnTop || !ActivityLinks::HomeTabOnTop()) return;
     const runtime::DateTime now = GetNow();
     if (state_ == ActiState::UpComing && !(now < start_) && !(end_ < now)) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "daily/ActiPuzzleJson.h"
+#include "daily/MgrActivityConfigRequester.h"
 #include "play/common/SingletonHolder.h"
 #include "runtime/event/MulticastEvent.h"
 #include "runtime/routine/Routine.h"
@@ -28,12 +29,19 @@ struct ActivityLinks {
     static inline std::function<bool()> NoticeVisible = [] { return false; };
     // The main page's home tab is on top with nothing over it.
     static inline std::function<bool()> HomeTabOnTop = [] { return false; };
-    // Configuration links wanted (nothing applies now, or a new activity was adopted).
+    // ... and no pop-up, throw-away panel or page animation over it: a notice may show now.
+    static inline std::function<bool()> HomeIdle = [] { return false; };
+    // Configuration links wanted (nothing applies now, or a new activity was adopted); by
+    // default the manager's own requester fetches them.
     static inline std::function<void(bool atRefresh)> RequestLinks;
+    // The text of the built-in activity table, read when the manager starts.
+    static inline std::function<std::string()> BuiltInTable;
     static void Reset() {
+        BuiltInTable = nullptr;
         ShowNotice = nullptr;
         NoticeVisible = [] { return false; };
         HomeTabOnTop = [] { return false; };
+        HomeIdle = [] { return false; };
         RequestLinks = nullptr;
     }
 };
@@ -75,6 +83,8 @@ public:
     void OnRecordArrived(const ActiPuzzleJson& record, bool selectAfter);
     bool SelectActivity(bool allowLinks);
     int QueuedNotices() const { return queued_; }
+    bool IsRequesting() const { return requester.requestCount() > 0; }
+    MgrActivityConfigRequester& Requester() { return requester; }
 
 private:
     friend class SingletonHolder<MgrActivity>;
@@ -85,6 +95,8 @@ private:
     void StartNewActivity(const ActiPuzzleJson& r, bool upComing);
     void CheckPopActiOver(int lastID, int dueID, const std::optional<ActiPuzzleJson>& next);
     void QueuePop(ActivityLinks::Notice kind, int actiID);
+    void RequestLinks(bool atRefresh);
+    void OnLinks(const std::vector<std::string>& links, bool atRefresh);
 
     ActiState state_ = ActiState::Close;
     int actiID_ = 0;
@@ -92,6 +104,11 @@ private:
     runtime::DateTime start_, end_;
     runtime::RoutineHandle countTimeCor;
     int queued_ = 0;
+    MgrActivityConfigRequester requester;
+    // Results of the last link list, stored in link order.
+    std::vector<std::optional<ActiPuzzleJson>> arrived_;
+    std::vector<bool> waitList;
+    int linkRound_ = 0;
 };
 
 }  // namespace sudoku

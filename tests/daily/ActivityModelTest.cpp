@@ -49,6 +49,9 @@ struct ActivityFixture : testsupport::StoreFixture {
         MgrLocalActiJson::Load("[" + Record(1, "2026-12-20 0:0:0", "2027-1-5 0:0:0") + "," +
                                Record(2, "2027-1-10 0:0:0", "2027-1-20 0:0:0") + "]");
         ActivityLinks::HomeTabOnTop = [] { return true; };
+        ActivityLinks::HomeIdle = [] { return true; };
+        // No configuration host unless a test sets one up.
+        ActivityLinks::RequestLinks = [](bool) {};
         ActivityLinks::ShowNotice = [this](ActivityLinks::Notice n, int id) { notices.emplace_back(n, id); };
         Start();
     }
@@ -314,6 +317,83 @@ TEST_F(ActivityFixture, BuiltInTableKeepsTheFirstRecordOfAnId) {
     ASSERT_EQ(MgrLocalActiJson::LocaljsonDic().size(), 1u);
     EXPECT_EQ(MgrLocalActiJson::LocaljsonDic().at(9).actiSort(), "First");
     EXPECT_TRUE(MgrLocalActiJson::LoadingTxtEnd());
+}
+
+}  // namespace
+}  // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+// A configuration host of the test's own: each exchange is answered from a table of replies.
+struct RequesterFixture : ActivityFixture {
+    std::vector<std::string> sent;
+    std::vector<std::pair<bool, std::string>> replies;
+    int retries = 0;
+    RequesterFixture() {
+        ActivityLinks::RequestLinks = nullptr;
+        MgrActivityConfigRequester::beforeRetry = [this](std::function<void()> next) {
+            ++retries;
+            next();
+        };
+        MgrActivityConfigRequester::transport = [this](bool post, const std::string& url, const std::string&,
+                                                       MgrActivityConfigRequester::Done done) {
+            sent.push_back((post ? "POST " : "GET ") + url);
+            auto reply = replies.empty() ? std::make_pair(false, std::string()) : replies.front();
+            if (!replies.empty()) replies.erase(replies.begin());
+            done(reply.first, HttpResult{reply.first ? 200 : 0, reply.second});
+        };
+    }
+    ~RequesterFixture() override {
+        MgrActivityConfigRequester::transport = nullptr;
+        MgrActivityConfigRequester::beforeRetry = nullptr;
+    }
+};
+
+TEST_F(RequesterFixture, FiveFailedAttemptsEndInOneFailure) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<bool, std::string>> replies;
+        int sends;
+        bool linksOk;
+    } cases[] = {
+        {"network down", {}, 5, false},
+        {"not json then list", {{true, "oops"}, {true, ""}, {true, R"(["https://h/a"])"}}, 3, true},
+        {"empty list is a success", {{true, "[]"}}, 1, true},
+    };
+    for (const auto& c : cases) {
+        sent.clear();
+        replies = c.replies;
+        int fails = 0, oks = 0;
+        MgrActivity::Instance().Requester().RequestConfLinksAutoRetry([&](std::vector<std::string>) { ++oks; },
+                                                                      [&](const HttpResult&) { ++fails; });
+        EXPECT_EQ(static_cast<int>(sent.size()), c.sends) << c.name;
+        EXPECT_EQ(oks, c.linksOk ? 1 : 0) << c.name;
+        EXPECT_EQ(fails, c.linksOk ? 0 : 1) << c.name;
+        EXPECT_EQ(MgrActivity::Instance().Requester().requestCount(), 0) << c.name;
+    }
+    EXPECT_NE(sent.front().find("POST"), std::string::npos);
+    EXPECT_NE(sent.front().find("/activityconfnew"), std::string::npos);
+}
+
+TEST_F(RequesterFixture, OnlyWebLinksAreFetchedAndArrivingRecordsAreAdopted) {
+    for (const char* link : {"file:///etc/passwd", "ftp://h/x", "javascript:alert(1)"}) {
+        sent.clear();
+        int fails = 0;
+        MgrActivity::Instance().Requester().RequestActiConfJsonAndRetry(link, [](ActiPuzzleJson) {},
+                                                                        [&](const HttpResult&) { ++fails; });
+        EXPECT_TRUE(sent.empty()) << link;
+        EXPECT_EQ(fails, 1) << link;
+    }
+    // Nothing covers now: the links are asked for, and the first record is adopted at once.
+    Clock::setTestTime(Clock::fromLocal(2027, 3, 1, 0, 0, 0));
+    sent.clear();
+    replies = {{true, R"(["https://h/7","file:///x","https://h/9"])"},
+               {true, Record(7, "2027-2-28 0:0:0", "2027-3-10 0:0:0")}};
+    MgrActivity::Instance().Refresh();
+    EXPECT_EQ(sent, (std::vector<std::string>{"POST /activityconfnew", "GET https://h/7"}));
+    EXPECT_EQ(MgrActivity::Instance().Acti1State(), ActiState::Open);
+    EXPECT_EQ(MgrActivity::Instance().ActiID(), 7);
 }
 
 }  // namespace
