@@ -5,11 +5,14 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "daily/FileStore.h"
 #include "daily/MgrActiConf.h"
+#include "daily/MgrPicLoader.h"
 #include "daily/MgrActiSave.h"
 #include "daily/MgrActivity.h"
 #include "daily/MgrLocalActiJson.h"
@@ -394,6 +397,69 @@ TEST_F(RequesterFixture, OnlyWebLinksAreFetchedAndArrivingRecordsAreAdopted) {
     EXPECT_EQ(sent, (std::vector<std::string>{"POST /activityconfnew", "GET https://h/7"}));
     EXPECT_EQ(MgrActivity::Instance().Acti1State(), ActiState::Open);
     EXPECT_EQ(MgrActivity::Instance().ActiID(), 7);
+}
+
+}  // namespace
+}  // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+// Pictures from a server of the test's own: progress, retries, the file and its safe name.
+struct PictureFixture : ActivityFixture {
+    int failuresLeft = 0;
+    std::vector<std::string> fetched;
+    std::vector<double> progress;
+    PictureFixture() {
+        MgrPicLoader::beforeRetry = [](std::function<void()> next) { next(); };
+        MgrPicLoader::fetch = [this](const std::string& url, std::function<void(double)> onProgress,
+                                     std::function<void(bool, MgrPicLoader::Bytes)> done) {
+            fetched.push_back(url);
+            if (failuresLeft > 0) {
+                --failuresLeft;
+                done(false, {});
+                return;
+            }
+            if (onProgress) onProgress(0.5);
+            if (onProgress) onProgress(1.0);
+            done(true, MgrPicLoader::Bytes{'<', 's', 'v', 'g', '>'});
+        };
+    }
+    ~PictureFixture() override {
+        MgrPicLoader::fetch = nullptr;
+        MgrPicLoader::beforeRetry = nullptr;
+    }
+};
+
+TEST_F(PictureFixture, PicturesDownloadWithProgressAndRetriesAndRefuseNamesLeavingTheirFolder) {
+    const struct {
+        const char* name;
+        int failures;
+        bool saved;
+        int fetches;
+    } cases[] = {{"Lights", 0, true, 1}, {"Lights", 2, true, 3}, {"Lights", 5, false, 5}, {"../x", 0, false, 0}};
+    for (const auto& c : cases) {
+        fetched.clear();
+        progress.clear();
+        failuresLeft = c.failures;
+        auto record = Parse(Record(5, "2027-1-1 0:0:0", "2027-1-2 0:0:0", "S", c.name));
+        MgrActiConf::Instance().AddOrReplace(record);
+        int done = 0;
+        bool saved = false;
+        MgrPicLoader::DownloadAndSave(record, 2, [&](bool ok) { ++done, saved = ok; },
+                                      [&](double p) { progress.push_back(p); });
+        EXPECT_EQ(done, 1) << c.name << c.failures;
+        EXPECT_EQ(saved, c.saved) << c.name << c.failures;
+        EXPECT_EQ(static_cast<int>(fetched.size()), c.fetches) << c.name << c.failures;
+        if (c.saved) {
+            EXPECT_EQ(progress, (std::vector<double>{0.5, 1.0}));
+            const auto path = *MgrActiConf::Instance().GetSpriteFilePath(record, 2);
+            EXPECT_EQ(FileStore::ReadText(path), "<svg>");
+            EXPECT_TRUE(MgrActiConf::Instance().GetJson(5)->HasImage(2));
+            std::filesystem::remove(path);
+        }
+    }
+    EXPECT_EQ(FileStore::ReadText("/no/such/file"), "no exist/no/such/file");
 }
 
 }  // namespace
