@@ -130,7 +130,7 @@ void MgrActiConf::SetToShowClosePopID(int id) {
 }
 
 std::optional<std::string> MgrActiConf::GetSpriteFilePath(const ActiPuzzleJson& record, int index) const {
-    const auto folder = runtime::DataPaths::current().dataFolder() / "Acti1" / std::to_string(record.actiID());
+    const auto folder = runtime::DataPaths::current().persistentFolder() / "Acti1" / std::to_string(record.actiID());
     auto path = runtime::files::safeJoin(folder, record.actiName() + std::to_string(index));
     if (!path) {
         runtime::logError("activity picture name '{}' refused: it leaves the activity folder", record.actiName());

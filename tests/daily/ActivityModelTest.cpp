@@ -410,7 +410,9 @@ struct PictureFixture : ActivityFixture {
     int failuresLeft = 0;
     std::vector<std::string> fetched;
     std::vector<double> progress;
+    std::filesystem::path savedPersistent = runtime::DataPaths::current().persistentFolder();
     PictureFixture() {
+        runtime::DataPaths::current().setPersistentFolder(dir.path());
         MgrPicLoader::beforeRetry = [](std::function<void()> next) { next(); };
         MgrPicLoader::fetch = [this](const std::string& url, std::function<void(double)> onProgress,
                                      std::function<void(bool, MgrPicLoader::Bytes)> done) {
@@ -426,6 +428,7 @@ struct PictureFixture : ActivityFixture {
         };
     }
     ~PictureFixture() override {
+        runtime::DataPaths::current().setPersistentFolder(savedPersistent);
         MgrPicLoader::fetch = nullptr;
         MgrPicLoader::beforeRetry = nullptr;
     }
@@ -455,6 +458,7 @@ TEST_F(PictureFixture, PicturesDownloadWithProgressAndRetriesAndRefuseNamesLeavi
             EXPECT_EQ(progress, (std::vector<double>{0.5, 1.0}));
             const auto path = *MgrActiConf::Instance().GetSpriteFilePath(record, 2);
             EXPECT_EQ(FileStore::ReadText(path), "<svg>");
+            EXPECT_EQ(path.rfind(dir.path().string(), 0), 0u) << "under the player's data folder";
             EXPECT_TRUE(MgrActiConf::Instance().GetJson(5)->HasImage(2));
             std::filesystem::remove(path);
         }
