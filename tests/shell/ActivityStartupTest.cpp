@@ -6,6 +6,7 @@
 #include "daily/MgrActiSave.h"
 #include "daily/MgrActivity.h"
 #include "platform/MgrUMP.h"
+#include "platform/sdk/SdkLog.h"
 #include "play/model/SudokuGame.h"
 #include "play/services/GameManager.h"
 #include "runtime/time/Clock.h"
@@ -71,6 +72,20 @@ TEST_F(ActivityStartup, BuiltInActivityRunsAndAWonPuzzleStaysWonAcrossARestart) 
     EXPECT_EQ(MgrActivity::Instance().ActiID(), acti);
     EXPECT_TRUE(IsComplete(MgrActiSave::Instance().GetState(3)));
     std::filesystem::remove_all(keep);
+
+    // The rest of the first group won: its picture is obtained, and the next game's end
+    // reports the obtained picture count.
+    for (int i = 0; i < 16; ++i) MgrActiSave::Instance().SetPuzzleState(i, SaveState::Complete);
+    ASSERT_EQ(MgrActiSave::Instance().GetObtainedCount(), 1);
+    GameManager::Instance().StartActivityGame(20, {15101});
+    ASSERT_TRUE(run->d->waitUntil([] { return GameManager::Instance().CurGame != nullptr; }, 10.0, "a second game"));
+    GameManager::Instance().FinishWonGame();
+    std::string puz;
+    for (const auto& line : platform::SdkLog::Read())
+        if (line.at("sdk") == "analytics" && line.value("name", "") == "G_DC_W")
+            for (const auto& p : line.at("parameters"))
+                if (p.at("name") == "puz") puz = p.at("value").get<std::string>();
+    EXPECT_EQ(puz, "1");
 }
 
 TEST_F(ActivityStartup, TheNextBuiltInActivityIsUpComingBetweenTheTwo) {
