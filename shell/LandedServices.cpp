@@ -14,7 +14,10 @@
 #include "analytics/MgrRegister.h"
 #include "common/MgrSound.h"
 #include "daily/DailyLinks.h"
+#include "daily/MgrActiSave.h"
+#include "daily/MgrActivity.h"
 #include "daily/MgrDaily.h"
+#include "daily/MgrLocalActiJson.h"
 #include "daily/MgrDailyProgress.h"
 #include "garden/CtrGift.h"
 #include "garden/GardenConf.h"
@@ -38,6 +41,7 @@
 #include "shell/SdkBootstrap.h"
 #include "shell/ShellAnalytics.h"
 #include "shell/StartupSteps.h"
+#include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
 
 namespace sudoku {
@@ -77,6 +81,20 @@ void WireLandedServices() {
         languages.BindToInterface();
         return &languages;
     });
+    // Activities: the built-in table comes with the local configuration list, read before.
+    member(StartupSteps::Slot::Activity, "MgrActivity", [] {
+        ActivityLinks::BuiltInTable = [] {
+            return MgrConfList::Instance().Text(MgrLocalActiJson::ResourceName).value_or("[]");
+        };
+        ActivityLinks::HomeTabOnTop = [] { return UIManager::Exists() && UIManager::Instance().IsHomeShowing(); };
+        ActivityLinks::HomeIdle = [] { return UIManager::Exists() && UIManager::Instance().IsHomeIdle(); };
+        return &MgrActivity::Instance();
+    });
+    fill(GameLinks::RecordActivityState,
+         [](int puzzle, SaveState state) { MgrActiSave::Instance().SetPuzzleState(puzzle, state); });
+    GameLinks::ActivitySlot = [] { return MgrActiSave::Instance().GetCurSaveSlot(); };
+    GameLinks::ActivityId = [] { return MgrActivity::Instance().ActiID(); };
+    GameLinks::ObtainedSpriteCount = [] { return MgrActiSave::Instance().GetObtainedCount(); };
     member(StartupSteps::Slot::AppConfig, "AppConfigFetcher", [] { return &AppConfigFetcher::Instance(); });
     member(StartupSteps::Slot::Garden, "GardenStartup", [] { return &GardenStartup::Instance(); });
     // The garden tables parse into their own records rather than kept JSON text.

@@ -2,6 +2,7 @@
 // game-end events with their parameters in order, and the statistics reset event from a tap
 // on the statistics tab (which erases nothing without its confirmation).
 #include <gtest/gtest.h>
+#include "daily/MgrActivity.h"
 
 #include "play/page/PageCorePlay.h"
 #include "play/popups/PopPause.h"
@@ -62,6 +63,8 @@ TEST_F(GameEvents, EachEndOfAGameGoesOutWithTheRecordTheActivityAndThePictures) 
                                                     R"({"name":"puz","value":"0"}])");
         JsonValue withRecord = expected;
         withRecord[0]["value"] = record.ToJsonText();
+        // The running activity's id (0 while none applies).
+        withRecord[1]["value"] = std::to_string(MgrActivity::Instance().ActiID());
         EXPECT_EQ(lines[0].at("parameters"), withRecord);
     }
     EXPECT_EQ(MgrStatistics::Instance().GetTotal().endgameCount, 3) << "the ends were also recorded";

@@ -1,0 +1,142 @@
+#include "daily/MgrActiConf.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "daily/MgrLocalActiJson.h"
+#include "runtime/io/DataPaths.h"
+#include "runtime/io/Files.h"
+#include "runtime/log/Log.h"
+#include "runtime/store/KeyValueStore.h"
+
+namespace sudoku {
+namespace {
+
+runtime::KeyValueStore* Store() { return runtime::KeyValueStore::current(); }
+
+std::vector<int> SplitIds(const std::string& text) {
+    std::vector<int> ids;
+    if (text.empty() || text == "NO_DATA") return ids;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const std::size_t next = text.find('|', pos);
+        const std::string part = text.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
+        try {
+            ids.push_back(std::stoi(part));
+        } catch (const std::exception&) {
+            runtime::logError("prepared activity id '{}' is not a number; skipped", part);
+        }
+        if (next == std::string::npos) break;
+        pos = next + 1;
+    }
+    return ids;
+}
+
+}  // namespace
+
+void MgrActiConf::InitStore() {
+    actiIDList.clear();
+    actiIDConfList.clear();
+    if (runtime::KeyValueStore* store = Store()) {
+        for (int id : SplitIds(store->getString(PREPARED_ACTIID_KEY, "NO_DATA"))) {
+            const std::string text = store->getString(fmt::format("{}{}", PREPARED_ACTIJSON_KEY, id));
+            auto record = runtime::json::fromText<ActiPuzzleJson>(text);
+            if (!record || record->actiID() != id) {
+                runtime::logError("prepared activity {} has no readable record; dropped", id);
+                continue;
+            }
+            Insert(*record);
+        }
+    }
+    for (const auto& [id, record] : MgrLocalActiJson::LocaljsonDic())
+        if (!Contains(id)) Insert(record);
+    SaveIds();
+}
+
+void MgrActiConf::Insert(const ActiPuzzleJson& record) {
+    const int id = record.actiID();
+    auto at = std::find(actiIDList.begin(), actiIDList.end(), id);
+    if (at != actiIDList.end()) {
+        const auto i = at - actiIDList.begin();
+        actiIDList.erase(at);
+        actiIDConfList.erase(actiIDConfList.begin() + i);
+    }
+    const auto start = record.StartTime();
+    std::size_t i = 0;
+    while (i < actiIDConfList.size() && !(start < actiIDConfList[i].StartTime())) ++i;
+    actiIDList.insert(actiIDList.begin() + static_cast<long>(i), id);
+    actiIDConfList.insert(actiIDConfList.begin() + static_cast<long>(i), record);
+}
+
+bool MgrActiConf::AddOrReplace(const ActiPuzzleJson& record) {
+    const int id = record.actiID();
+    if (id <= 0) {
+        runtime::logError("activity record without a valid id ({}) refused", id);
+        return false;
+    }
+    Insert(record);
+    if (runtime::KeyValueStore* store = Store())
+        store->setString(fmt::format("{}{}", PREPARED_ACTIJSON_KEY, id), runtime::json::toText(record));
+    SaveIds();
+    return true;
+}
+
+void MgrActiConf::SaveIds() const {
+    runtime::KeyValueStore* store = Store();
+    if (!store) return;
+    std::string text;
+    for (int id : actiIDList) {
+        if (!text.empty()) text += '|';
+        text += std::to_string(id);
+    }
+    store->setString(PREPARED_ACTIID_KEY, text.empty() ? "NO_DATA" : text);
+    // The built-in records are written too, so an activity's getArr survives a restart.
+    for (const auto& r : actiIDConfList) {
+        const std::string key = fmt::format("{}{}", PREPARED_ACTIJSON_KEY, r.actiID());
+        if (!store->hasKey(key)) store->setString(key, runtime::json::toText(r));
+    }
+}
+
+bool MgrActiConf::Contains(int id) const {
+    return std::find(actiIDList.begin(), actiIDList.end(), id) != actiIDList.end();
+}
+
+std::optional<ActiPuzzleJson> MgrActiConf::GetJson(int id) const {
+    for (const auto& r : actiIDConfList)
+        if (r.actiID() == id) return r;
+    return std::nullopt;
+}
+
+std::optional<ActiPuzzleJson> MgrActiConf::GetActiAt(const runtime::DateTime& now) const {
+    const std::size_t n = actiIDConfList.size();
+    for (std::size_t k = n >= 2 ? n - 2 : 0; k < n; ++k)
+        if (now < actiIDConfList[k].EndTime()) return actiIDConfList[k];
+    return std::nullopt;
+}
+
+std::vector<int> MgrActiConf::LastTwoIds() const {
+    const std::size_t n = actiIDList.size();
+    return std::vector<int>(actiIDList.begin() + static_cast<long>(n >= 2 ? n - 2 : 0), actiIDList.end());
+}
+
+int MgrActiConf::GetLastActiID() const { return Store() ? Store()->getInt(LAST_ACTIID_KEY, 0) : 0; }
+void MgrActiConf::SetLastActiID(int id) {
+    if (Store()) Store()->setInt(LAST_ACTIID_KEY, id);
+}
+int MgrActiConf::GetToShowClosePopID() const { return Store() ? Store()->getInt(TOSHOW_CLOSEPOP_KEY, 0) : 0; }
+void MgrActiConf::SetToShowClosePopID(int id) {
+    if (Store()) Store()->setInt(TOSHOW_CLOSEPOP_KEY, id);
+}
+
+std::optional<std::string> MgrActiConf::GetSpriteFilePath(const ActiPuzzleJson& record, int index) const {
+    const auto folder = runtime::DataPaths::current().persistentFolder() / "Acti1" / std::to_string(record.actiID());
+    auto path = runtime::files::safeJoin(folder, record.actiName() + std::to_string(index));
+    if (!path) {
+        runtime::logError("activity picture name '{}' refused: it leaves the activity folder", record.actiName());
+        return std::nullopt;
+    }
+    return path->string();
+}
+
+}  // namespace sudoku

@@ -1,0 +1,243 @@
+#include "daily/MgrActivity.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "daily/MgrActiConf.h"
+#include "daily/MgrActiSave.h"
+#include "daily/MgrLocalActiJson.h"
+#include "daily/PopQueue.h"
+#include "play/result/ActionStep.h"
+#include "runtime/log/Log.h"
+#include "runtime/routine/Routine.h"
+
+namespace sudoku {
+namespace {
+
+std::chrono::system_clock::time_point ToPoint(const runtime::DateTime& t) {
+    return runtime::Clock::fromLocal(t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+MgrActivity::Span Between(const runtime::DateTime& from, const runtime::DateTime& to) {
+    return std::chrono::duration_cast<MgrActivity::Span>(ToPoint(to) - ToPoint(from));
+}
+
+runtime::Routine CountDown(std::function<void(const std::string&)> setText, std::function<void()> onStart,
+                           std::function<void()> onComplete) {
+    if (onStart) onStart();
+    for (;;) {
+        if (!MgrActivity::Exists()) co_return;
+        MgrActivity& m = MgrActivity::Instance();
+        const MgrActivity::Span span = m.Acti1State() == ActiState::UpComing ? m.GetTimeToStart() : m.GetTimeToEnd();
+        if (setText) setText(MgrActivity::FormatTimeSpan(span));
+        if (span.count() < 0) {
+            if (onComplete) onComplete();
+            runtime::logInfo("timer end");
+            co_return;
+        }
+        co_await runtime::seconds(1.0);
+    }
+}
+
+}  // namespace
+
+const char* ActiStateName(ActiState s) {
+    switch (s) {
+        case ActiState::UpComing: return "UpComing";
+        case ActiState::Open: return "Open";
+        case ActiState::Close: return "Close";
+    }
+    return "?";
+}
+
+void MgrActivity::Init(std::function<void()> callback) {
+    SingletonBase::Init(std::move(callback));
+    if (!MgrLocalActiJson::LoadingTxtEnd() && ActivityLinks::BuiltInTable) MgrLocalActiJson::Load(ActivityLinks::BuiltInTable());
+    MgrActiConf::Instance().InitStore();
+    MgrActiSave::Instance().InitSave();
+    Refresh();
+    inited = true;
+    initing = false;
+    if (initComplete) {
+        auto done = std::move(initComplete);
+        initComplete = nullptr;
+        done();
+    }
+}
+
+// The offset to a server time is always zero here: both reference times come from the device.
+runtime::DateTime MgrActivity::GetNow() const { return runtime::Clock::localNow(); }
+
+MgrActivity::Span MgrActivity::GetTimeToEnd() const { return Between(GetNow(), end_); }
+MgrActivity::Span MgrActivity::GetTimeToStart() const { return Between(GetNow(), start_); }
+
+std::optional<ActiPuzzleJson> MgrActivity::GetCurJson() const {
+    if (state_ == ActiState::Close) return std::nullopt;
+    return MgrActiConf::Instance().GetJson(actiID_);
+}
+
+int MgrActivity::GetRestPuzzleCount() const { return MgrActiSave::Instance().GetRestPuzzleCount(); }
+
+std::string MgrActivity::GetActiTitle() const {
+    if (auto r = MgrActiConf::Instance().GetJson(actiID_)) return r->actiName();
+    runtime::logError("GetActiTitle");
+    return "Event";
+}
+
+void MgrActivity::SetState(ActiState s) {
+    state_ = s;
+    OnActiStateChanged.raise(s);
+    runtime::logInfo("change to state:{}", ActiStateName(s));
+}
+
+void MgrActivity::Refresh() {
+    SetState(ActiState::Close);
+    runtime::logInfo("temp close for start new");
+    if (!SelectActivity(true)) RequestLinks(true);
+}
+
+bool MgrActivity::SelectActivity(bool allowLinks) {
+    MgrActiConf& conf = MgrActiConf::Instance();
+    const int lastID = conf.GetLastActiID();
+    const int dueID = conf.GetToShowClosePopID();
+    const runtime::DateTime now = GetNow();
+    const auto record = conf.GetActiAt(now);
+    if (!record) {
+        CheckPopActiOver(lastID, dueID, std::nullopt);
+        return false;
+    }
+    const bool upComing = now < record->StartTime();
+    if (record->actiID() == lastID) {
+        ContinueActivity(*record, upComing);
+    } else {
+        CheckPopActiOver(lastID, dueID, record);
+        StartNewActivity(*record, upComing);
+        if (allowLinks) RequestLinks(false);
+    }
+    return true;
+}
+
+void MgrActivity::RequestLinks(bool atRefresh) {
+    if (ActivityLinks::RequestLinks) {
+        ActivityLinks::RequestLinks(atRefresh);
+        return;
+    }
+    requester.RequestConfLinksAutoRetry([this, atRefresh](std::vector<std::string> links) { OnLinks(links, atRefresh); },
+                                        nullptr);
+}
+
+void MgrActivity::OnLinks(const std::vector<std::string>& links, bool atRefresh) {
+    if (links.empty()) return;
+    const int round = ++linkRound_;
+    const std::size_t n = std::min<std::size_t>(links.size(), 2);
+    waitList.assign(links.size(), false);
+    arrived_.assign(n, std::nullopt);
+    for (std::size_t i = 0; i < n; ++i) {
+        runtime::logInfo("start request link: {}", links[i]);
+        requester.RequestActiConfJsonAndRetry(
+            links[i],
+            [this, round, i, atRefresh](ActiPuzzleJson record) {
+                if (round != linkRound_) return;
+                arrived_[i] = std::move(record);
+                // Stored in link order: a later link waits for the one before it.
+                for (std::size_t k = 0; k < arrived_.size(); ++k) {
+                    if (waitList[k]) continue;
+                    if (!arrived_[k]) break;
+                    waitList[k] = true;
+                    OnRecordArrived(*arrived_[k], atRefresh && k == 0);
+                }
+            },
+            nullptr);
+    }
+}
+
+void MgrActivity::OnRecordArrived(const ActiPuzzleJson& record, bool selectAfter) {
+    MgrActiConf::Instance().AddOrReplace(record);
+    if (selectAfter && state_ == ActiState::Close && !SelectActivity(false)) runtime::logInfo("error time");
+}
+
+void MgrActivity::ApplyJson(const ActiPuzzleJson& r, bool upComing) {
+    actiID_ = r.actiID();
+    upComing_ = upComing;
+    start_ = r.StartTime();
+    end_ = r.EndTime();
+}
+
+void MgrActivity::ContinueActivity(const ActiPuzzleJson& r, bool upComing) {
+    ApplyJson(r, upComing);
+    MgrActiSave::Instance().LoadRound(actiID_);
+    SetState(upComing ? ActiState::UpComing : ActiState::Open);
+}
+
+void MgrActivity::StartNewActivity(const ActiPuzzleJson& r, bool upComing) {
+    ApplyJson(r, upComing);
+    MgrActiSave::Instance().StartNewRound(actiID_);
+    SetState(upComing ? ActiState::UpComing : ActiState::Open);
+    MgrActiConf::Instance().SetLastActiID(actiID_);
+    MgrActiConf::Instance().SetToShowClosePopID(actiID_);
+    if (!upComing) QueuePop(ActivityLinks::Notice::Start, actiID_);
+}
+
+void MgrActivity::CheckPopActiOver(int lastID, int dueID, const std::optional<ActiPuzzleJson>& next) {
+    if (lastID <= 0 || dueID <= 0) return;
+    MgrActiConf& conf = MgrActiConf::Instance();
+    if (next) {
+        if (lastID == next->actiID()) return;
+        const auto last = conf.GetJson(lastID);
+        if (!last || !(last->StartTime() < next->StartTime())) return;
+    } else if (!conf.Contains(lastID)) {
+        return;
+    }
+    QueuePop(ActivityLinks::Notice::Over, lastID);
+}
+
+void MgrActivity::QueuePop(ActivityLinks::Notice kind, int actiID) {
+    const bool start = kind == ActivityLinks::Notice::Start;
+    auto step = std::make_shared<QueuedActionOnce>();
+    step->Setup(
+        [kind, actiID, start] {
+            if (ActivityLinks::ShowNotice) ActivityLinks::ShowNotice(kind, actiID);
+            if (!start && MgrActiConf::Instance().GetLastActiID() == actiID) MgrActiConf::Instance().SetToShowClosePopID(-1);
+        },
+        [] { return !ActivityLinks::NoticeVisible || !ActivityLinks::NoticeVisible(); }, nullptr);
+    if (start) runtime::logInfo("Add Action PopActiStart");
+    else runtime::logInfo("Add Action PopActiEnd");
+    ++queued_;
+    PopQueue::Instance().AddAction(start ? PopQueueKind::PopActiStart : PopQueueKind::PopActiEnd, step);
+    if (ActivityLinks::HomeIdle && ActivityLinks::HomeIdle()) PopQueue::Instance().StartRun();
+}
+
+void MgrActivity::FixedTick(double) {
+    if (IsRequesting() || state_ == ActiState::Close) return;
+    if (!ActivityLinks::HomeTabOnTop || !ActivityLinks::HomeTabOnTop()) return;
+    const runtime::DateTime now = GetNow();
+    if (state_ == ActiState::UpComing && !(now < start_) && !(end_ < now)) {
+        upComing_ = false;
+        SetState(ActiState::Open);
+        QueuePop(ActivityLinks::Notice::Start, actiID_);
+    }
+    if ((state_ == ActiState::UpComing || state_ == ActiState::Open) && end_ < now) Refresh();
+}
+
+void MgrActivity::StartCountDown(std::function<void(const std::string&)> setText, std::function<void()> onStart,
+                                 std::function<void()> onComplete) {
+    if (state_ == ActiState::Close) {
+        runtime::logError("StartCountDown");
+        return;
+    }
+    countTimeCor.stop();
+    countTimeCor = StartRoutine(CountDown(std::move(setText), std::move(onStart), std::move(onComplete)));
+}
+
+void MgrActivity::StopCountDown() { countTimeCor.stop(); }
+
+std::string MgrActivity::FormatTimeSpan(Span span) {
+    const long long total = span.count();
+    if (total < 0) return "0m 0s";
+    if (total > 86400) return fmt::format("{}d {}h", total / 86400, (total / 3600) % 24);
+    if (total < 60) return fmt::format("0m {}s", total % 60);
+    return fmt::format("{}h {}m", total / 3600, (total / 60) % 60);
+}
+
+}  // namespace sudoku

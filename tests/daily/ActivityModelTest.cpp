@@ -1,0 +1,470 @@
+// Activities over a set clock: the state moving from up-coming through open to ended, across a
+// restart and with the clock set back; the count-down texts; puzzle results uncovering pictures
+// and unlocking groups; the two save slots; the gallery; the configuration store's safe names.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "daily/FileStore.h"
+#include "daily/MgrActiConf.h"
+#include "daily/MgrPicLoader.h"
+#include "daily/MgrActiSave.h"
+#include "daily/MgrActivity.h"
+#include "daily/MgrLocalActiJson.h"
+#include "daily/PopQueue.h"
+#include "runtime/io/DataPaths.h"
+#include "runtime/log/Log.h"
+#include "runtime/time/Clock.h"
+#include "tests/support/StoreFixture.h"
+#include "ui/framework/SingletonBase.h"
+
+namespace sudoku {
+namespace {
+
+using runtime::Clock;
+using std::chrono::hours;
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+std::string Record(int id, const std::string& start, const std::string& end, const std::string& sort = "Seasons",
+                   const std::string& name = "") {
+    return fmt::format(
+        R"({{"url":"https://pics.example/{0}/","bundles":[{{"id":{0},"startTime":"{1}","endTime":"{2}","activity_name":"{3}","activity_type":"{4}","images":[{{"image":"a","version":1}},{{"image":"b","version":1}},{{"image":"c","version":1}},{{"image":"d","version":1}}]}}],"getArr":[false,false,false,false]}})",
+        id, start, end, name.empty() ? fmt::format("Acti{}", id) : name, sort);
+}
+
+ActiPuzzleJson Parse(const std::string& text) { return *runtime::json::fromText<ActiPuzzleJson>(text); }
+
+struct ActivityFixture : testsupport::StoreFixture {
+    std::vector<std::pair<ActivityLinks::Notice, int>> notices;
+    std::vector<ActiState> states;
+
+    ActivityFixture() {
+        runtime::log::setQuiet(true);
+        Clock::setUtcOffset(minutes(0));
+        Clock::setTestTime(Clock::fromLocal(2026, 12, 30, 12, 0, 0));
+        MgrLocalActiJson::Reset();
+        MgrLocalActiJson::Load("[" + Record(1, "2026-12-20 0:0:0", "2027-1-5 0:0:0") + "," +
+                               Record(2, "2027-1-10 0:0:0", "2027-1-20 0:0:0") + "]");
+        ActivityLinks::HomeTabOnTop = [] { return true; };
+        ActivityLinks::HomeIdle = [] { return true; };
+        // No configuration host unless a test sets one up.
+        ActivityLinks::RequestLinks = [](bool) {};
+        ActivityLinks::ShowNotice = [this](ActivityLinks::Notice n, int id) { notices.emplace_back(n, id); };
+        Start();
+    }
+    ~ActivityFixture() override {
+        SingletonBase::DestroyAll();
+        ActivityLinks::Reset();
+        MgrLocalActiJson::Reset();
+        Clock::useSystemTime();
+        Clock::useSystemZone();
+    }
+    void Start() {
+        MgrActivity::Instance().OnActiStateChanged.add([this](ActiState s) { states.push_back(s); });
+        MgrActivity::Instance().Init(nullptr);
+    }
+    void Restart() {
+        store->commitFrame();
+        SingletonBase::DestroyAll();
+        store.reset();
+        store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(dir.path()));
+        Start();
+    }
+    // The home page's queue runs the notices one after another.
+    void RunNotices() {
+        PopQueue::Instance().StartRun();
+        for (int i = 0; i < 5; ++i) PopQueue::Instance().Tick();
+    }
+    MgrActivity& A() { return MgrActivity::Instance(); }
+    MgrActiSave& S() { return MgrActiSave::Instance(); }
+    void WinGroup(int group) {
+        for (int i = MgrActiSave::GroupStart(group); i < MgrActiSave::GroupStart(group) + MgrActiSave::PUZZLE_COUNT_ARR[group]; ++i)
+            S().SetPuzzleState(i, DailyGameState::Complete);
+    }
+};
+
+TEST_F(ActivityFixture, StateFollowsTheClockThroughStartAndEndAndAcrossARestart) {
+    EXPECT_EQ(A().Acti1State(), ActiState::Open);
+    EXPECT_EQ(A().ActiID(), 1);
+    RunNotices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], std::make_pair(ActivityLinks::Notice::Start, 1));
+
+    // Activity 1 ends: activity 2 is adopted as up-coming, and the over notice of 1 is due.
+    Clock::setTestTime(Clock::fromLocal(2027, 1, 6, 0, 0, 0));
+    A().FixedTick(0.1);
+    EXPECT_EQ(A().Acti1State(), ActiState::UpComing);
+    EXPECT_EQ(A().ActiID(), 2);
+    RunNotices();
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1], std::make_pair(ActivityLinks::Notice::Over, 1));
+
+    // A restart before the start keeps it up-coming, with no notice again.
+    Restart();
+    EXPECT_EQ(A().Acti1State(), ActiState::UpComing);
+    EXPECT_EQ(A().ActiID(), 2);
+    RunNotices();
+    EXPECT_EQ(notices.size(), 2u);
+
+    // Its start time comes while a game is on top: nothing changes until the home tab is back.
+    Clock::setTestTime(Clock::fromLocal(2027, 1, 10, 0, 0, 1));
+    ActivityLinks::HomeTabOnTop = [] { return false; };
+    A().FixedTick(0.1);
+    EXPECT_EQ(A().Acti1State(), ActiState::UpComing);
+    ActivityLinks::HomeTabOnTop = [] { return true; };
+    A().FixedTick(0.1);
+    EXPECT_EQ(A().Acti1State(), ActiState::Open);
+    RunNotices();
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_EQ(notices[2], std::make_pair(ActivityLinks::Notice::Start, 2));
+
+    // After its end nothing applies; the over notice comes once.
+    Clock::setTestTime(Clock::fromLocal(2027, 1, 21, 0, 0, 0));
+    A().FixedTick(0.1);
+    EXPECT_EQ(A().Acti1State(), ActiState::Close);
+    RunNotices();
+    ASSERT_EQ(notices.size(), 4u);
+    EXPECT_EQ(notices[3], std::make_pair(ActivityLinks::Notice::Over, 2));
+    Restart();
+    RunNotices();
+    EXPECT_EQ(A().Acti1State(), ActiState::Close);
+    EXPECT_EQ(notices.size(), 4u);
+}
+
+TEST_F(ActivityFixture, ClockSetBackBeforeTheStartShowsTheActivityUpComingWithItsProgressKept) {
+    S().SetPuzzleState(0, DailyGameState::Complete);
+    Clock::setTestTime(Clock::fromLocal(2026, 12, 10, 0, 0, 0));
+    Restart();
+    EXPECT_EQ(A().Acti1State(), ActiState::UpComing);
+    EXPECT_EQ(A().ActiID(), 1);
+    EXPECT_EQ(S().GetState(0), DailyGameState::Complete);
+    EXPECT_EQ(S().GetRestCount(0), 15);
+    Clock::setTestTime(Clock::fromLocal(2026, 12, 30, 12, 0, 0));
+    A().FixedTick(0.1);
+    EXPECT_EQ(A().Acti1State(), ActiState::Open);
+}
+
+TEST_F(ActivityFixture, NoActivityCoveringNowAsksForLinksAndAdoptsAnArrivingRecord) {
+    int asked = 0;
+    ActivityLinks::RequestLinks = [&](bool atRefresh) { asked += atRefresh ? 1 : 0; };
+    Clock::setTestTime(Clock::fromLocal(2027, 3, 1, 0, 0, 0));
+    A().Refresh();
+    EXPECT_EQ(A().Acti1State(), ActiState::Close);
+    EXPECT_EQ(asked, 1);
+    A().OnRecordArrived(Parse(Record(7, "2027-2-28 0:0:0", "2027-3-10 0:0:0")), true);
+    EXPECT_EQ(A().Acti1State(), ActiState::Open);
+    EXPECT_EQ(A().ActiID(), 7);
+}
+
+TEST(ActivityCountDown, FormatsSpans) {
+    const struct {
+        long long secs;
+        const char* text;
+    } cases[] = {{-5, "0m 0s"},   {0, "0m 0s"},        {59, "0m 59s"},      {60, "0h 1m"},
+                 {1800, "0h 30m"}, {86400, "24h 0m"}, {36 * 3600, "1d 12h"}, {25 * 3600 + 600, "1d 1h"}};
+    for (const auto& c : cases) EXPECT_EQ(MgrActivity::FormatTimeSpan(seconds(c.secs)), c.text) << c.secs;
+}
+
+TEST_F(ActivityFixture, CountDownUpdatesOnlyTheLastCallersText) {
+    std::string page, tile;
+    Clock::setTestTime(Clock::fromLocal(2027, 1, 4, 23, 30, 0));
+    A().StartCountDown([&](const std::string& t) { page = t; }, nullptr, nullptr);
+    A().StartCountDown([&](const std::string& t) { tile = t; }, nullptr, nullptr);
+    EXPECT_EQ(tile, "0h 30m");
+    const std::string pageBefore = page;
+    Clock::advance(minutes(10));
+    for (int i = 0; i < 4; ++i) engine.step(0.4);
+    EXPECT_EQ(tile, "0h 20m");
+    EXPECT_EQ(page, pageBefore);
+}
+
+TEST_F(ActivityFixture, FreshRoundLayoutAndGroupsUnlockInOrder) {
+    const int expectedDiff[3][4] = {{10, 6, 0, 0}, {18, 16, 2, 0}, {32, 24, 8, 0}};
+    for (int g = 0; g < 3; ++g) {
+        int counts[5] = {0, 0, 0, 0, 0};
+        for (int i = MgrActiSave::GroupStart(g); i < MgrActiSave::GroupStart(g) + MgrActiSave::PUZZLE_COUNT_ARR[g]; ++i) {
+            ++counts[static_cast<int>(S().GetDiff(i))];
+            EXPECT_EQ(S().GetState(i), DailyGameState::UnStart);
+            EXPECT_EQ(S().GetGroupID(i), g);
+        }
+        for (int d = 0; d < 4; ++d) EXPECT_EQ(counts[d + 1], expectedDiff[g][d]) << g << "/" << d;
+    }
+    EXPECT_EQ(store->getString("ACTI1_COMPLETE_KEY0"), "16|36|64");
+
+    std::vector<std::string> order;
+    S().OnRestPuzzleChanged.add([&](int g, int rest, int done) { order.push_back(fmt::format("rest {} {} {}", g, rest, done)); });
+    S().OnCompleted.add([&](int g, int id) { order.push_back(fmt::format("done {} {}", g, id)); });
+    S().OnObtainSprite.add([&](const ActiSpriteSaveJson& e) { order.push_back(fmt::format("pic {}", e.spriteID)); });
+    EXPECT_FALSE(S().IsGroupUnlocked(1));
+    for (int i = 0; i < 15; ++i) S().SetPuzzleState(i, DailyGameState::Complete);
+    // A second win of a finished puzzle counts nothing.
+    S().SetPuzzleState(3, DailyGameState::Complete_UnComplete_Normal);
+    EXPECT_EQ(S().GetRestCount(0), 1);
+    EXPECT_FALSE(S().IsGroupUnlocked(1));
+    order.clear();
+    S().SetPuzzleState(15, DailyGameState::Complete);
+    EXPECT_EQ(order, (std::vector<std::string>{"rest 0 0 16", "done 0 1", "pic 1"}));
+    EXPECT_TRUE(S().IsGroupUnlocked(1));
+    EXPECT_FALSE(S().IsGroupUnlocked(2));
+    EXPECT_EQ(S().GetObtainedCount(), 1);
+}
+
+TEST_F(ActivityFixture, AWinIsSavedAtOnceAndSurvivesARestart) {
+    S().SetPuzzleState(20, DailyGameState::UnComplete_Fail);
+    S().SetPuzzleState(5, DailyGameState::Complete);
+    EXPECT_FALSE(store->hasPendingChanges());
+    const std::string diffs = store->getString("ACTI1_DIFF_KEY0");
+    Restart();
+    EXPECT_EQ(S().GetState(5), DailyGameState::Complete);
+    EXPECT_EQ(S().GetState(20), DailyGameState::UnComplete_Fail);
+    EXPECT_EQ(S().GetRestCount(0), 15);
+    EXPECT_EQ(store->getString("ACTI1_DIFF_KEY0"), diffs);
+}
+
+TEST_F(ActivityFixture, FinishedPictureEntersTheGalleryOnceWithItsDate) {
+    Clock::setTestTime(Clock::fromLocal(2027, 1, 2, 9, 15, 0));
+    WinGroup(0);
+    WinGroup(0);
+    Restart();
+    ASSERT_EQ(S().GetObtainedCount(), 1);
+    const ActiSpriteSaveJson& e = S().GetObtainedList()[0];
+    EXPECT_EQ(e.actiID, 1);
+    EXPECT_EQ(e.spriteID, 1);
+    EXPECT_EQ((std::vector<int>{e.obtainTime.y, e.obtainTime.mo, e.obtainTime.d, e.obtainTime.h, e.obtainTime.mi}),
+              (std::vector<int>{2027, 1, 2, 9, 15}));
+}
+
+TEST_F(ActivityFixture, TwoSlotsKeepTheirRoundsApartAndAThirdActivityTakesTheOldestSlot) {
+    S().SetPuzzleState(0, DailyGameState::Complete);
+    EXPECT_EQ(S().GetCurSaveSlot(), 0);
+    Clock::setTestTime(Clock::fromLocal(2027, 1, 12, 0, 0, 0));
+    A().FixedTick(0.1);
+    ASSERT_EQ(A().ActiID(), 2);
+    EXPECT_EQ(S().GetCurSaveSlot(), 1);
+    EXPECT_EQ(S().GetState(0), DailyGameState::UnStart);
+    S().SetPuzzleState(1, DailyGameState::Complete);
+    EXPECT_EQ(store->getString("ACTI1_SAVESTATE_KEY0")[0], '3');
+    EXPECT_EQ(store->getString("ACTI1_SAVESTATE_KEY0")[1], '0');
+    EXPECT_EQ(store->getString("ACTI1_SAVESTATE_KEY1")[1], '3');
+
+    // A third activity: the store's newest two are 2 and 3, so 1 gives up its slot 0.
+    A().OnRecordArrived(Parse(Record(3, "2027-1-21 0:0:0", "2027-2-1 0:0:0")), false);
+    Clock::setTestTime(Clock::fromLocal(2027, 1, 22, 0, 0, 0));
+    A().FixedTick(0.1);
+    ASSERT_EQ(A().ActiID(), 3);
+    EXPECT_EQ(S().GetCurSaveSlot(), 0);
+    EXPECT_EQ(S().GetState(0), DailyGameState::UnStart);
+    EXPECT_EQ(S().Slots().count(1), 0u);
+    EXPECT_EQ(S().Slots().at(2), 1);
+}
+
+TEST_F(ActivityFixture, GalleryListsCategoriesInOrderWithOthersLastAndRowsOfThree) {
+    A().OnRecordArrived(Parse(Record(11, "2026-1-1 0:0:0", "2026-1-2 0:0:0", "B")), false);
+    A().OnRecordArrived(Parse(Record(12, "2026-1-3 0:0:0", "2026-1-4 0:0:0", "Others")), false);
+    A().OnRecordArrived(Parse(Record(13, "2026-1-5 0:0:0", "2026-1-6 0:0:0", "A")), false);
+    for (int id : {11, 12, 13}) {
+        S().StartNewRound(id);
+        for (int g = 0; g < (id == 13 ? 3 : 1); ++g) WinGroup(g);
+    }
+    std::vector<std::string> texts;
+    for (const auto& item : S().BuildGalleryItems()) texts.push_back(item.DebugText());
+    EXPECT_EQ(texts, (std::vector<std::string>{"type:ActiSort  A",
+                                               "type:ActiSpriteRow  actiID 13  spriteID1 actiID 13  spriteID2 actiID 13  spriteID3 ",
+                                               "type:ActiSort  B", "type:ActiSpriteRow  actiID 11  spriteID1 ",
+                                               "type:ActiSort  Others", "type:ActiSpriteRow  actiID 12  spriteID1 "}));
+}
+
+TEST_F(ActivityFixture, CorruptRoundStringsGiveAFreshRoundAndKeepObtainedPictures) {
+    WinGroup(0);
+    store->setString("ACTI1_SAVESTATE_KEY0", "33x");
+    Restart();
+    EXPECT_EQ(A().ActiID(), 1);
+    EXPECT_EQ(S().GetRestCount(0), 16);
+    EXPECT_EQ(S().GetObtainedCount(), 1);
+}
+
+TEST(ActivityRecord, ParsesTimesWithAndWithoutLeadingZeros) {
+    const struct {
+        const char* text;
+        bool ok;
+    } cases[] = {{"2023-5-1 0:0:0", true},   {"2023-05-01 00:00:00", true}, {"2023-5-1", false},
+                 {"2023-5 0:0:0", false},   {"2023-5-1 0:0:0:0", false},   {"a-5-1 0:0:0", false},
+                 {"2023-13-1 0:0:0", false}, {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(ActiPuzzleJson::ParseTime(c.text).has_value(), c.ok) << c.text;
+    const auto t = *ActiPuzzleJson::ParseTime("2023-5-1 7:8:9");
+    EXPECT_EQ((std::vector<int>{t.year, t.month, t.day, t.hour, t.minute, t.second}), (std::vector<int>{2023, 5, 1, 7, 8, 9}));
+}
+
+TEST_F(ActivityFixture, PictureFileNamesStayInTheActivityFolder) {
+    auto good = Parse(Record(5, "2027-1-1 0:0:0", "2027-1-2 0:0:0", "S", "Lights"));
+    auto path = MgrActiConf::Instance().GetSpriteFilePath(good, 2);
+    ASSERT_TRUE(path.has_value());
+    EXPECT_NE(path->find("Acti1"), std::string::npos);
+    EXPECT_EQ(path->substr(path->size() - 7), "Lights2");
+    for (const char* name : {"../x", "../../etc/passwd", "/abs"}) {
+        auto bad = Parse(Record(5, "2027-1-1 0:0:0", "2027-1-2 0:0:0", "S", name));
+        EXPECT_FALSE(MgrActiConf::Instance().GetSpriteFilePath(bad, 1).has_value()) << name;
+    }
+}
+
+TEST_F(ActivityFixture, BuiltInTableKeepsTheFirstRecordOfAnId) {
+    MgrLocalActiJson::Reset();
+    MgrLocalActiJson::Load("[" + Record(9, "2027-1-1 0:0:0", "2027-1-2 0:0:0", "First") + "," +
+                           Record(9, "2027-1-1 0:0:0", "2027-1-2 0:0:0", "Second") + "]");
+    ASSERT_EQ(MgrLocalActiJson::LocaljsonDic().size(), 1u);
+    EXPECT_EQ(MgrLocalActiJson::LocaljsonDic().at(9).actiSort(), "First");
+    EXPECT_TRUE(MgrLocalActiJson::LoadingTxtEnd());
+}
+
+}  // namespace
+}  // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+// A configuration host of the test's own: each exchange is answered from a table of replies.
+struct RequesterFixture : ActivityFixture {
+    std::vector<std::string> sent;
+    std::vector<std::pair<bool, std::string>> replies;
+    int retries = 0;
+    RequesterFixture() {
+        ActivityLinks::RequestLinks = nullptr;
+        MgrActivityConfigRequester::beforeRetry = [this](std::function<void()> next) {
+            ++retries;
+            next();
+        };
+        MgrActivityConfigRequester::transport = [this](bool post, const std::string& url, const std::string&,
+                                                       MgrActivityConfigRequester::Done done) {
+            sent.push_back((post ? "POST " : "GET ") + url);
+            auto reply = replies.empty() ? std::make_pair(false, std::string()) : replies.front();
+            if (!replies.empty()) replies.erase(replies.begin());
+            done(reply.first, HttpResult{reply.first ? 200 : 0, reply.second});
+        };
+    }
+    ~RequesterFixture() override {
+        MgrActivityConfigRequester::transport = nullptr;
+        MgrActivityConfigRequester::beforeRetry = nullptr;
+    }
+};
+
+TEST_F(RequesterFixture, FiveFailedAttemptsEndInOneFailure) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<bool, std::string>> replies;
+        int sends;
+        bool linksOk;
+    } cases[] = {
+        {"network down", {}, 5, false},
+        {"not json then list", {{true, "oops"}, {true, ""}, {true, R"(["https://h/a"])"}}, 3, true},
+        {"empty list is a success", {{true, "[]"}}, 1, true},
+    };
+    for (const auto& c : cases) {
+        sent.clear();
+        replies = c.replies;
+        int fails = 0, oks = 0;
+        MgrActivity::Instance().Requester().RequestConfLinksAutoRetry([&](std::vector<std::string>) { ++oks; },
+                                                                      [&](const HttpResult&) { ++fails; });
+        EXPECT_EQ(static_cast<int>(sent.size()), c.sends) << c.name;
+        EXPECT_EQ(oks, c.linksOk ? 1 : 0) << c.name;
+        EXPECT_EQ(fails, c.linksOk ? 0 : 1) << c.name;
+        EXPECT_EQ(MgrActivity::Instance().Requester().requestCount(), 0) << c.name;
+    }
+    EXPECT_NE(sent.front().find("POST"), std::string::npos);
+    EXPECT_NE(sent.front().find("/activityconfnew"), std::string::npos);
+}
+
+TEST_F(RequesterFixture, OnlyWebLinksAreFetchedAndArrivingRecordsAreAdopted) {
+    for (const char* link : {"file:///etc/passwd", "ftp://h/x", "javascript:alert(1)"}) {
+        sent.clear();
+        int fails = 0;
+        MgrActivity::Instance().Requester().RequestActiConfJsonAndRetry(link, [](ActiPuzzleJson) {},
+                                                                        [&](const HttpResult&) { ++fails; });
+        EXPECT_TRUE(sent.empty()) << link;
+        EXPECT_EQ(fails, 1) << link;
+    }
+    // Nothing covers now: the links are asked for, and the first record is adopted at once.
+    Clock::setTestTime(Clock::fromLocal(2027, 3, 1, 0, 0, 0));
+    sent.clear();
+    replies = {{true, R"(["https://h/7","file:///x","https://h/9"])"},
+               {true, Record(7, "2027-2-28 0:0:0", "2027-3-10 0:0:0")}};
+    MgrActivity::Instance().Refresh();
+    EXPECT_EQ(sent, (std::vector<std::string>{"POST /activityconfnew", "GET https://h/7"}));
+    EXPECT_EQ(MgrActivity::Instance().Acti1State(), ActiState::Open);
+    EXPECT_EQ(MgrActivity::Instance().ActiID(), 7);
+}
+
+}  // namespace
+}  // namespace sudoku
+
+namespace sudoku {
+namespace {
+
+// Pictures from a server of the test's own: progress, retries, the file and its safe name.
+struct PictureFixture : ActivityFixture {
+    int failuresLeft = 0;
+    std::vector<std::string> fetched;
+    std::vector<double> progress;
+    std::filesystem::path savedPersistent = runtime::DataPaths::current().persistentFolder();
+    PictureFixture() {
+        runtime::DataPaths::current().setPersistentFolder(dir.path());
+        MgrPicLoader::beforeRetry = [](std::function<void()> next) { next(); };
+        MgrPicLoader::fetch = [this](const std::string& url, std::function<void(double)> onProgress,
+                                     std::function<void(bool, MgrPicLoader::Bytes)> done) {
+            fetched.push_back(url);
+            if (failuresLeft > 0) {
+                --failuresLeft;
+                done(false, {});
+                return;
+            }
+            if (onProgress) onProgress(0.5);
+            if (onProgress) onProgress(1.0);
+            done(true, MgrPicLoader::Bytes{'<', 's', 'v', 'g', '>'});
+        };
+    }
+    ~PictureFixture() override {
+        runtime::DataPaths::current().setPersistentFolder(savedPersistent);
+        MgrPicLoader::fetch = nullptr;
+        MgrPicLoader::beforeRetry = nullptr;
+    }
+};
+
+TEST_F(PictureFixture, PicturesDownloadWithProgressAndRetriesAndRefuseNamesLeavingTheirFolder) {
+    const struct {
+        const char* name;
+        int failures;
+        bool saved;
+        int fetches;
+    } cases[] = {{"Lights", 0, true, 1}, {"Lights", 2, true, 3}, {"Lights", 5, false, 5}, {"../x", 0, false, 0}};
+    for (const auto& c : cases) {
+        fetched.clear();
+        progress.clear();
+        failuresLeft = c.failures;
+        auto record = Parse(Record(5, "2027-1-1 0:0:0", "2027-1-2 0:0:0", "S", c.name));
+        MgrActiConf::Instance().AddOrReplace(record);
+        int done = 0;
+        bool saved = false;
+        MgrPicLoader::DownloadAndSave(record, 2, [&](bool ok) { ++done, saved = ok; },
+                                      [&](double p) { progress.push_back(p); });
+        EXPECT_EQ(done, 1) << c.name << c.failures;
+        EXPECT_EQ(saved, c.saved) << c.name << c.failures;
+        EXPECT_EQ(static_cast<int>(fetched.size()), c.fetches) << c.name << c.failures;
+        if (c.saved) {
+            EXPECT_EQ(progress, (std::vector<double>{0.5, 1.0}));
+            const auto path = *MgrActiConf::Instance().GetSpriteFilePath(record, 2);
+            EXPECT_EQ(FileStore::ReadText(path), "<svg>");
+            EXPECT_EQ(path.rfind(dir.path().string(), 0), 0u) << "under the player's data folder";
+            EXPECT_TRUE(MgrActiConf::Instance().GetJson(5)->HasImage(2));
+            std::filesystem::remove(path);
+        }
+    }
+    EXPECT_EQ(FileStore::ReadText("/no/such/file"), "no exist/no/such/file");
+}
+
+}  // namespace
+}  // namespace sudoku
