@@ -1,6 +1,9 @@
 // Interstitials and the banner through the places the pages use: who gets them, the spacing
 // after a win, the cut-scene around the ad with the game's time held, and the banner's life.
+#include "play/page/PageCorePlay.h"
+#include "play/services/GameManager.h"
 #include "runtime/core/Engine.h"
+#include "ui/framework/UIManager.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace sudoku::adstest {
@@ -318,6 +321,38 @@ TEST(Interstitial, ASlowBidIsLeftBehindAfterItsTimeOut) {
     ads.d().stepSeconds(1.5);  // the late answer
     EXPECT_EQ(platform::AdMediationSdk::LoadRequests("interstitial"), loads + 1);
     EXPECT_FALSE(MgrInterstitial::apsStatus->ignored);
+}
+
+}  // namespace
+}  // namespace sudoku::adstest
+
+namespace sudoku::adstest {
+namespace {
+
+// A game opened the way a player opens one: the play page asks for its banner, which sits
+// below the number pad, and every pad button still takes a finger.
+TEST(Banner, TheLivePlayPageShowsItsBannerBelowThePad) {
+    AdRun ads;
+    MgrAdRules::endedGames = [] { return 5; };
+    ads.start();
+    GameManager::Instance().StartBankGame(SudokuType::Nine, Difficulty::Easy, -1);
+    ASSERT_TRUE(ads.d().waitUntil(
+        [] {
+            auto* page = UIManager::Instance().FindPanel<PageCorePlay>();
+            return page && UIManager::Instance().GetTopPage() == page && platform::AdMediationSdk::BannerVisible();
+        },
+        5.0, "the play page with its banner"));
+    ads.d().stepSeconds(1.0);
+    ads.shootThemes("playpage_banner");
+    for (int digit = 1; digit <= 9; ++digit) {
+        const std::string button = "UIRoot/CanvasPage/PageCorePlay/Center/NumBtnsGroup/NumBtns9/NumBtn" + std::to_string(digit);
+        runtime::GameObject* under = ads.d().objectUnder(button);
+        ASSERT_NE(under, nullptr) << button;
+        EXPECT_TRUE(under->isChildOf(ads.d().find(button))) << button << " is covered by " << under->path();
+    }
+    // Leaving the page takes the banner away.
+    ads.d().pressBack();
+    EXPECT_TRUE(ads.d().waitUntil([] { return !platform::AdMediationSdk::BannerVisible(); }, 3.0, "banner gone"));
 }
 
 }  // namespace
