@@ -35,11 +35,13 @@
 #include "shell/SdkBootstrap.h"
 #include "shell/ShellAnalytics.h"
 #include "shell/StartupSteps.h"
+#include "store/StoreWiring.h"
 #include "ui/language/LanguageManager.h"
 
 namespace sudoku {
 
 void WireLandedServices() {
+    WireStore();
     auto fill = [](auto& slot, auto value) {
         if (!slot) slot = value;
     };
