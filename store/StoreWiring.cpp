@@ -3,6 +3,9 @@
 #include "ads/MgrAdRules.h"
 #include "ads/MgrBanner.h"
 #include "store/CtrSubscription.h"
+#include "store/PopStore.h"
+#include "ui/framework/UIManager.h"
+#include "ui/pages/HomeLinks.h"
 
 #if __has_include("play/tools/MgrVIP.h")
 #include "play/tools/MgrVIP.h"
@@ -16,6 +19,7 @@ bool Subscribed() { return CtrSubscription::Exists() && CtrSubscription::Instanc
 }  // namespace
 
 void WireStore() {
+    HomeLinks::OpenStore = [] { UIManager::Instance().OpenPop<PopStore>(); };
     if (!MgrAdRules::isVip) MgrAdRules::isVip = [] { return Subscribed(); };
 #ifdef SUDOKU_HAS_MGRVIP
     MgrVIP::subscriptionActive = [] { return Subscribed(); };
