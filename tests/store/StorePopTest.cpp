@@ -2,7 +2,9 @@
 // test purchase sheet counts up on the store's bar and the home bar ends on the same number.
 #include <gtest/gtest.h>
 
+#include "ads/MgrRewardedVideo.h"
 #include "platform/MgrUMP.h"
+#include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/StorePluginSdk.h"
 #include "shell/Main.h"
 #include "shell/PrivacyConsent.h"
@@ -89,6 +91,31 @@ TEST(StorePop, ACoinPackBoughtFromHomeCountsUpOnTheBars) {
     ASSERT_TRUE(r.d().tap(std::string(Pop) + "/Top/Close"));
     r.d().step(30);
     EXPECT_EQ(r.d().text("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd/Count"), "1200");
+}
+
+TEST(StorePop, TheFreeItemPaysForAWatchedVideo) {
+    StoreRun r;
+    platform::AdMediationConfig ads;
+    ads.rewarded.loadSeconds = ads.interstitial.loadSeconds = ads.banner.loadSeconds = 0.2;
+    ads.rewardedSeconds = 2.0;
+    ads.interstitial.fill = false;  // no start-up interstitial over the home page
+    platform::AdMediationSdk::Configure(ads);
+    r.run->start();
+    ASSERT_TRUE(r.d().waitUntil([&] { return r.d().find("UIRoot/CanvasPage/PageLoading") == nullptr; }, 10.0, "home"));
+    ASSERT_TRUE(r.d().waitUntil([] { return MgrRewardedVideo::Exists() && MgrRewardedVideo::Instance().IsRewardedVideoReady(); },
+                                10.0, "video ready"));
+    ASSERT_TRUE(r.d().tap("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd"));
+    ASSERT_TRUE(r.d().waitUntil([&] { return r.d().find(Pop) != nullptr; }, 2.0, "store open"));
+    r.d().step(30);
+
+    ASSERT_TRUE(r.d().tap(std::string(Pop) + "/Items/Free/Btn"));
+    ASSERT_TRUE(r.d().waitUntil([&] { return r.d().find("UIRoot/RewardedAd/Close") != nullptr; }, 2.0, "video"));
+    r.d().step(150);
+    EXPECT_EQ(MgrProp::Instance().GetCoin(), 0) << "paid when the video is closed";
+    ASSERT_TRUE(r.d().tap("UIRoot/RewardedAd/Close"));
+    ASSERT_TRUE(r.d().waitUntil([] { return MgrProp::Instance().GetCoin() == 100; }, 2.0, "paid"));
+    r.d().step(80);
+    EXPECT_EQ(r.d().text(std::string(Pop) + "/CoinBar/Text"), "100");
 }
 
 }  // namespace
