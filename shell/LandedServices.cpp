@@ -41,12 +41,14 @@
 #include "shell/SdkBootstrap.h"
 #include "shell/ShellAnalytics.h"
 #include "shell/StartupSteps.h"
+#include "store/StoreWiring.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
 
 namespace sudoku {
 
 void WireLandedServices() {
+    WireStore();
     auto fill = [](auto& slot, auto value) {
         if (!slot) slot = value;
     };

@@ -9,6 +9,9 @@
 #include "runtime/util/TypeName.h"
 #include "storage/MgrConfigStore.h"
 #include "storage/MgrStatistics.h"
+#include "store/CtrSubscription.h"
+#include "store/MgrIAP.h"
+#include "store/MgrProp.h"
 #include "ui/animation/RewardToolOffer.h"
 
 namespace sudoku {
@@ -25,6 +28,10 @@ void start(SingletonBase& manager) {
 
 void ServicesBootstrap::Init(std::function<void()> callback) {
     SingletonBase::Init(std::move(callback));
+    // The subscription state first: the purchase manager's answers and the VIP state read it.
+    start(CtrSubscription::Instance());
+    start(MgrIAP::Instance());
+    MgrProp::Instance();
     start(MgrConfigStore::Instance());
     start(MgrSetting::Instance());
     start(MgrStatistics::Instance());

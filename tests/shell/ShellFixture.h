@@ -12,6 +12,7 @@
 #include "platform/AndroidPluginUtil.h"
 #include "platform/MgrUMP.h"
 #include "play/debug/ObjectUtil.h"
+#include "platform/sdk/StorePluginSdk.h"
 #include "runtime/store/KeyValueStore.h"
 #include "shell/AdCounters.h"
 #include "shell/DeviceInfo.h"
@@ -69,6 +70,7 @@ inline void ResetShellState() {
     UIManager::BlockEscapeKey = true;
     MgrInput::ResetBlock();
     ObjectUtil::ForgetAll();
+    platform::StorePlugin::Reset();
 }
 
 // One run of the game on a persistent folder; a second run can reuse the first's folder.

@@ -703,6 +703,25 @@ row("No video is available right now. Please try again later.", "暂时没有可
     "لا يتوفر فيديو الآن. يُرجى المحاولة لاحقاً.", "ขณะนี้ไม่มีวิดีโอ โปรดลองอีกครั้งภายหลัง",
     "Hiện không có video nào. Vui lòng thử lại sau.", "Tidak ada video saat ini. Coba lagi nanti.",
     "Most nincs elérhető videó. Próbáld újra később.", "Nu este niciun videoclip disponibil acum. Încearcă mai târziu.")
+# store
+row("Store", "商店", "ショップ", "상점", "Boutique", "Shop", "Tienda", "Loja", "Negozio", "Магазин",
+    "المتجر", "ร้านค้า", "Cửa hàng", "Toko", "Bolt", "Magazin")
+row("Free coins", "免费金币", "無料コイン", "무료 코인", "Pièces gratuites", "Gratis-Münzen", "Monedas gratis", "Moedas grátis",
+    "Monete gratis", "Бесплатные монеты", "عملات مجانية", "เหรียญฟรี", "Xu miễn phí", "Koin gratis", "Ingyenes érmék",
+    "Monede gratuite")
+row("Free", "免费", "無料", "무료", "Gratuit", "Gratis", "Gratis", "Grátis", "Gratis", "Бесплатно",
+    "مجاناً", "ฟรี", "Miễn phí", "Gratis", "Ingyen", "Gratuit")
+row("The store is not ready. Try again later.", "商店尚未就绪，请稍后再试。", "ショップの準備ができていません。後でもう一度お試しください。",
+    "상점이 아직 준비되지 않았습니다. 잠시 후 다시 시도해 주세요.", "La boutique n'est pas prête. Réessayez plus tard.",
+    "Der Shop ist noch nicht bereit. Bitte später erneut versuchen.", "La tienda no está lista. Inténtalo más tarde.",
+    "A loja não está pronta. Tente novamente mais tarde.", "Il negozio non è pronto. Riprova più tardi.",
+    "Магазин ещё не готов. Попробуйте позже.", "المتجر غير جاهز. يُرجى المحاولة لاحقاً.", "ร้านค้ายังไม่พร้อม โปรดลองอีกครั้งภายหลัง",
+    "Cửa hàng chưa sẵn sàng. Vui lòng thử lại sau.", "Toko belum siap. Coba lagi nanti.",
+    "A bolt még nem áll készen. Próbáld újra később.", "Magazinul nu este pregătit. Încearcă mai târziu.")
+row("The purchase was not completed.", "购买未完成。", "購入は完了しませんでした。", "구매가 완료되지 않았습니다.",
+    "L'achat n'a pas abouti.", "Der Kauf wurde nicht abgeschlossen.", "La compra no se completó.", "A compra não foi concluída.",
+    "L'acquisto non è stato completato.", "Покупка не завершена.", "لم تكتمل عملية الشراء.", "การซื้อไม่สำเร็จ",
+    "Giao dịch mua chưa hoàn tất.", "Pembelian tidak selesai.", "A vásárlás nem fejeződött be.", "Achiziția nu a fost finalizată.")
 
 # play page
 row("Mistakes", "错误", "ミス", "실수", "Erreurs", "Fehler", "Errores", "Erros", "Errori", "Ошибки", "الأخطاء", "ผิดพลาด",

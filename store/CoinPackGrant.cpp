@@ -1,0 +1,36 @@
+#include "store/CoinPackGrant.h"
+
+#include <string>
+
+#include "runtime/log/Log.h"
+#include "storage/MgrConfigStore.h"
+#include "store/MgrIAP.h"
+#include "store/MgrProp.h"
+
+namespace sudoku {
+
+namespace {
+void OnFinished(std::string productId) {
+    const int coins = CoinPackGrant::CoinsOf(productId);
+    if (coins <= 0) return;
+    MgrProp::Instance().AddWithCache(PropType::Coin, coins);
+    if (CoinPackGrant::Fly) {
+        CoinPackGrant::Fly(coins);
+        return;
+    }
+    MgrProp::Instance().UseCache(PropType::Coin, coins);
+    MgrProp::Instance().GetItem(PropType::Coin).ForceUpdate();
+}
+}  // namespace
+
+int CoinPackGrant::CoinsOf(const std::string& productId) {
+    const auto& ids = IAPProductIds::consumable_id_list;
+    const auto& rows = MgrConfigStore::Instance().configStore.StoreContents;
+    for (std::size_t i = 0; i < ids.size() && i < rows.size(); ++i)
+        if (ids[i] == productId) return rows[i].CoinNum;
+    return 0;
+}
+
+void CoinPackGrant::Listen() { MgrIAP::FinishPurchaseProduct.add(&OnFinished); }
+
+}  // namespace sudoku
