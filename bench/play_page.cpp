@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "HeadlessPlay.h"
 #include "play/board/CtrBlock.h"
 #include "play/page/PageCorePlay.h"
 #include "play/services/GameManager.h"
@@ -44,38 +45,17 @@ struct PlayBench {
     double engineSeconds = 0.0, drawSeconds = 0.0;
 
     explicit PlayBench(SudokuType type) {
-        runtime::log::setQuiet(true);
-        runtime::Clock::setTestTime(runtime::Clock::fromUtc(2026, 6, 15, 9, 0, 0));
-        runtime::Screen::setSize(540, 960);
-        dataDir = std::filesystem::temp_directory_path() / "sudoku-bench-play";
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        runtime::CommandLine options;
-        options.headless = true;
-        options.dataDir = dataDir.string();
-        host = std::make_unique<runtime::Host>(options, runtime::Settings());
+        dataDir = bench::PrepareHeadless("sudoku-bench-play");
+        host = bench::MakeHeadlessHost(dataDir);
         presenter = runtime::SdlPresenter::create(true);
         host->setPresenter(presenter.get());
         runtime::Engine& engine = host->engine();
         store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(dataDir));
         store->attachTo(engine);
-        RegisterGameComponents();
-        engine.addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
-        engine.addFrameHook(runtime::FramePhase::AfterLateUpdate, "managers-late", [] { SingletonBase::LateTickAll(); });
-        runtime::Templates::main().instantiate("UI/UIRoot", engine.scene());
-        UIEnvironment::Reset();
-        PuzzleGamePool::InitPools();
-        MgrSetting::Instance().Init(nullptr);
-        MgrSetting::Instance().BindToInterface();
-        MgrSaveGame::Instance().Init(nullptr);
-        MgrConfList::Instance().Init(nullptr);
-        for (int i = 0; i < 300 && !MgrConfList::Instance().inited; ++i) frame();
-        UIManager& ui = UIManager::Instance();
-        ui.SetMainPage<PageMain>();
-        PageCorePlay::Register();
-        ui.PrepareAtInit<PageCorePlay>();
-        ui.Init(nullptr);
-        ui.OpenUI<PageMain>();
+        bench::HookGameManagers(engine);
+        bench::StartUiAndSettings(engine);
+        bench::LoadSavesAndConfigs([this] { frame(); });
+        UIManager& ui = bench::OpenMainWithPlayPage();
         if (type == SudokuType::Nine) GameManager::Instance().StartBankGame(type, Difficulty::Medium, -1);
         else GameManager::Instance().StartSixteenGame();
         page = ui.FindPanel<PageCorePlay>();
@@ -87,8 +67,7 @@ struct PlayBench {
         host->setPresenter(nullptr);
         host.reset();
         presenter.reset();
-        runtime::Clock::useSystemTime();
-        std::filesystem::remove_all(dataDir);
+        bench::EndHeadless(dataDir);
     }
     void frame() {
         using clock = std::chrono::steady_clock;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "HeadlessPlay.h"
 #include "runtime/app/Host.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -74,16 +75,8 @@ struct Page {
     bool withValue;
 
     explicit Page(bool value) : withValue(value) {
-        runtime::log::setQuiet(true);
-        runtime::Clock::setTestTime(runtime::Clock::fromUtc(2026, 6, 15, 9, 0, 0));
-        runtime::Screen::setSize(540, 960);
-        dataDir = std::filesystem::temp_directory_path() / "sudoku-bench-pages";
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        runtime::CommandLine options;
-        options.headless = true;
-        options.dataDir = dataDir.string();
-        host = std::make_unique<runtime::Host>(options, runtime::Settings());
+        dataDir = sudoku::bench::PrepareHeadless("sudoku-bench-pages");
+        host = sudoku::bench::MakeHeadlessHost(dataDir);
         presenter = runtime::SdlPresenter::create(true);
         host->setPresenter(presenter.get());
 
@@ -144,8 +137,7 @@ struct Page {
         host->setPresenter(nullptr);
         host.reset();
         presenter.reset();
-        runtime::Clock::useSystemTime();
-        std::filesystem::remove_all(dataDir);
+        sudoku::bench::EndHeadless(dataDir);
     }
 
     void fill(int r, GameObject* v) const {
