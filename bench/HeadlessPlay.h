@@ -3,7 +3,10 @@
 // prepared, and bank games picked evenly across every 9x9 group.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +22,9 @@
 #include "play/services/MgrSetting.h"
 #include "runtime/app/Host.h"
 #include "runtime/core/Engine.h"
+#include "runtime/input/InputEvent.h"
 #include "runtime/log/Log.h"
+#include "runtime/render/SdlPresenter.h"
 #include "runtime/screen/Screen.h"
 #include "runtime/template/Templates.h"
 #include "runtime/time/Clock.h"
@@ -110,6 +115,31 @@ inline std::vector<int> BoardsOfEveryGroup(int total) {
     }
     return files;
 }
+
+// Headless frames timed apart: the engine's frame (input, update, layout) and the drawing
+// (meshes, pixels), in seconds so far.
+struct TimedFrames {
+    double engineSeconds = 0.0, drawSeconds = 0.0;
+
+    void timeFrame(runtime::SdlPresenter& presenter, runtime::Engine& engine) {
+        using clock = std::chrono::steady_clock;
+        const auto t0 = clock::now();
+        presenter.pollEvents(runtime::InputQueue::main());
+        engine.step(1.0 / 60.0);
+        const auto t1 = clock::now();
+        presenter.present(engine);
+        const auto t2 = clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        drawSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    // The split of the frames measured since engineFrom and drawFrom (copies taken before
+    // them), in ms a frame.
+    void reportSplit(benchmark::State& state, double engineFrom, double drawFrom) const {
+        const auto perFrame = [&](double s) { return benchmark::Counter(s * 1e3, benchmark::Counter::kAvgIterations); };
+        state.counters["engine_ms"] = perFrame(engineSeconds - engineFrom);
+        state.counters["draw_ms"] = perFrame(drawSeconds - drawFrom);
+    }
+};
 
 // The value at fraction p (0 to 1) of the way through v once sorted; 0 for none.
 inline double Percentile(std::vector<double> v, double p) {

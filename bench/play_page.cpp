@@ -36,13 +36,12 @@ namespace {
 
 using namespace sudoku;
 
-struct PlayBench {
+struct PlayBench : bench::TimedFrames {
     std::filesystem::path dataDir;
     std::unique_ptr<runtime::SdlPresenter> presenter;
     std::unique_ptr<runtime::Host> host;
     std::unique_ptr<runtime::KeyValueStore> store;
     PageCorePlay* page = nullptr;
-    double engineSeconds = 0.0, drawSeconds = 0.0;
 
     explicit PlayBench(SudokuType type) {
         dataDir = bench::PrepareHeadless("sudoku-bench-play");
@@ -69,21 +68,9 @@ struct PlayBench {
         presenter.reset();
         bench::EndHeadless(dataDir);
     }
-    void frame() {
-        using clock = std::chrono::steady_clock;
-        const auto t0 = clock::now();
-        presenter->pollEvents(runtime::InputQueue::main());
-        host->engine().step(1.0 / 60.0);
-        const auto t1 = clock::now();
-        presenter->present(host->engine());
-        const auto t2 = clock::now();
-        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-        drawSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
+    void frame() { timeFrame(*presenter, host->engine()); }
     void report(benchmark::State& state, double engineFrom, double drawFrom) const {
-        const auto perFrame = [&](double s) { return benchmark::Counter(s * 1e3, benchmark::Counter::kAvgIterations); };
-        state.counters["engine_ms"] = perFrame(engineSeconds - engineFrom);
-        state.counters["draw_ms"] = perFrame(drawSeconds - drawFrom);
+        reportSplit(state, engineFrom, drawFrom);
         state.counters["drawCalls"] = presenter->renderer().drawCalls();
     }
 };

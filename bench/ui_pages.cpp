@@ -67,7 +67,7 @@ Text* label(GameObject* parent, const std::string& name, int size, runtime::Text
     return t;
 }
 
-struct Page {
+struct Page : sudoku::bench::TimedFrames {
     std::filesystem::path dataDir;
     std::unique_ptr<runtime::SdlPresenter> presenter;
     std::unique_ptr<runtime::Host> host;
@@ -146,28 +146,9 @@ struct Page {
         ++refreshes;
     }
 
-    // Seconds spent so far in the engine's frame and in drawing (layout, meshes, pixels).
-    double engineSeconds = 0.0, drawSeconds = 0.0;
-
-    void frame() {
-        using clock = std::chrono::steady_clock;
-        const auto t0 = clock::now();
-        presenter->pollEvents(runtime::InputQueue::main());
-        host->engine().step(1.0 / 60.0);
-        const auto t1 = clock::now();
-        presenter->present(host->engine());
-        const auto t2 = clock::now();
-        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-        drawSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-
-    // The split of the frames measured since `from` (a copy taken before them), in ms a frame.
+    void frame() { timeFrame(*presenter, host->engine()); }
     void report(benchmark::State& state, double engineFrom, double drawFrom) const {
-        const auto perFrame = [&](double s) {
-            return benchmark::Counter(s * 1e3, benchmark::Counter::kAvgIterations);
-        };
-        state.counters["engine_ms"] = perFrame(engineSeconds - engineFrom);
-        state.counters["draw_ms"] = perFrame(drawSeconds - drawFrom);
+        reportSplit(state, engineFrom, drawFrom);
     }
 };
 
