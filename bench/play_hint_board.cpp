@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 
+#include "HeadlessPlay.h"
 #include "engine/puzzle/PuzzleTables.h"
 #include "play/board/CtrBlock.h"
 #include "play/hints/BoardHints.h"
@@ -41,63 +42,21 @@ namespace {
 
 using namespace sudoku;
 
-std::vector<int> BoardsOfEveryGroup(int total) {
-    std::ifstream in(std::string(SUDOKU_RESOURCE_DIR) + "/Configs/Local/prefixTable.json");
-    std::stringstream s;
-    s << in.rdbuf();
-    std::vector<IndexRange> groups;
-    for (const auto& [prefix, range] : ParsePrefixTable(s.str()))
-        if (prefix / 10000 == 1) groups.push_back(range);
-    std::vector<int> files;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const int want = static_cast<int>((total * (g + 1)) / groups.size() - (total * g) / groups.size());
-        for (int i = 0; i < want; ++i) files.push_back(groups[g].StartID + groups[g].Count() * i / std::max(want, 1));
-    }
-    return files;
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
-}
-
 void BM_HintPressToPanelOnThePage(benchmark::State& state) {
-    runtime::log::setQuiet(true);
-    runtime::Clock::setTestTime(runtime::Clock::fromUtc(2026, 6, 15, 9, 0, 0));
-    runtime::Screen::setSize(540, 960);
-    const auto dataDir = std::filesystem::temp_directory_path() / "sudoku-bench-hint-board";
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    runtime::CommandLine options;
-    options.headless = true;
-    options.dataDir = dataDir.string();
-    auto host = std::make_unique<runtime::Host>(options, runtime::Settings());
+    const auto dataDir = bench::PrepareHeadless("sudoku-bench-hint-board");
+    auto host = bench::MakeHeadlessHost(dataDir);
     runtime::Engine& engine = host->engine();
     auto store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(dataDir));
     store->attachTo(engine);
-    RegisterGameComponents();
-    engine.addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
-    engine.addFrameHook(runtime::FramePhase::AfterLateUpdate, "managers-late", [] { SingletonBase::LateTickAll(); });
+    bench::HookGameManagers(engine);
     auto frames = [&](int n) {
         for (int i = 0; i < n; ++i) engine.step(1.0 / 60.0);
     };
-    runtime::Templates::main().instantiate("UI/UIRoot", engine.scene());
-    UIEnvironment::Reset();
-    PuzzleGamePool::InitPools();
-    MgrSetting::Instance().Init(nullptr);
-    MgrSetting::Instance().BindToInterface();
+    bench::StartUiAndSettings(engine);
     MgrSetting::Instance().MistakeLimit(true);
     MgrSetting::Instance().Hint(true);
-    MgrSaveGame::Instance().Init(nullptr);
-    MgrConfList::Instance().Init(nullptr);
-    for (int i = 0; i < 300 && !MgrConfList::Instance().inited; ++i) frames(1);
-    UIManager& ui = UIManager::Instance();
-    ui.SetMainPage<PageMain>();
-    PageCorePlay::Register();
-    ui.PrepareAtInit<PageCorePlay>();
-    ui.Init(nullptr);
-    ui.OpenUI<PageMain>();
+    bench::LoadSavesAndConfigs([&] { frames(1); });
+    UIManager& ui = bench::OpenMainWithPlayPage();
     GameManager::Instance().StartBankGame(SudokuType::Nine, Difficulty::Medium, -1);
     frames(120);
     PageCorePlay* page = ui.FindPanel<PageCorePlay>();
@@ -115,7 +74,7 @@ void BM_HintPressToPanelOnThePage(benchmark::State& state) {
         panel.clear();
         fill.clear();
         wins = 0;
-        for (int file : BoardsOfEveryGroup(games)) {
+        for (int file : bench::BoardsOfEveryGroup(games)) {
             SudokuJson puzzle;
             bank.ReadPuzzleByIndex(file, [&](SudokuJson p) { puzzle = std::move(p); });
             auto game = PuzzleGamePool::TakeGame(SudokuType::Nine);
@@ -150,15 +109,14 @@ void BM_HintPressToPanelOnThePage(benchmark::State& state) {
     state.counters["games"] = games;
     state.counters["wins"] = wins;
     state.counters["panel_presses"] = static_cast<double>(panel.size());
-    state.counters["panel_p50_us"] = Percentile(panel, 0.50);
-    state.counters["panel_p99_us"] = Percentile(panel, 0.99);
-    state.counters["fill_p50_us"] = Percentile(fill, 0.50);
-    state.counters["fill_p99_us"] = Percentile(fill, 0.99);
+    state.counters["panel_p50_us"] = bench::Percentile(panel, 0.50);
+    state.counters["panel_p99_us"] = bench::Percentile(panel, 0.99);
+    state.counters["fill_p50_us"] = bench::Percentile(fill, 0.50);
+    state.counters["fill_p99_us"] = bench::Percentile(fill, 0.99);
     SingletonBase::DestroyAll();
     store->detach();
     host.reset();
-    runtime::Clock::useSystemTime();
-    std::filesystem::remove_all(dataDir);
+    bench::EndHeadless(dataDir);
 }
 BENCHMARK(BM_HintPressToPanelOnThePage)->ArgName("games")->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessPlay.h"
 #include "engine/solver/HintOperation.h"
 #include "play/hints/CtrHintPanel.h"
 #include "play/hints/HintTextBuilder.h"
@@ -67,16 +68,8 @@ std::vector<std::pair<std::string, std::string>> Explanations() {
 }
 
 void HintPanelShownFrame(benchmark::State& state) {
-    runtime::log::setQuiet(true);
-    runtime::Clock::setTestTime(runtime::Clock::fromUtc(2026, 6, 15, 9, 0, 0));
-    runtime::Screen::setSize(540, 960);
-    const auto dataDir = std::filesystem::temp_directory_path() / "sudoku-bench-hint-panel";
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    runtime::CommandLine options;
-    options.headless = true;
-    options.dataDir = dataDir.string();
-    auto host = std::make_unique<runtime::Host>(options, runtime::Settings());
+    const auto dataDir = bench::PrepareHeadless("sudoku-bench-hint-panel");
+    auto host = bench::MakeHeadlessHost(dataDir);
     auto presenter = runtime::SdlPresenter::create(true);
     host->setPresenter(presenter.get());
     runtime::Engine& engine = host->engine();
@@ -104,17 +97,14 @@ void HintPanelShownFrame(benchmark::State& state) {
             frame();
             micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         }
-        std::sort(micros.begin(), micros.end());
-        auto at = [&](double q) { return micros.empty() ? 0.0 : micros[static_cast<std::size_t>(q * (micros.size() - 1))]; };
-        state.counters["p50_us"] = at(0.50);
-        state.counters["p99_us"] = at(0.99);
+        state.counters["p50_us"] = bench::Percentile(micros, 0.50);
+        state.counters["p99_us"] = bench::Percentile(micros, 0.99);
     }
     SingletonBase::DestroyAll();
     host->setPresenter(nullptr);
     host.reset();
     presenter.reset();
-    runtime::Clock::useSystemTime();
-    std::filesystem::remove_all(dataDir);
+    bench::EndHeadless(dataDir);
 }
 
 BENCHMARK(HintPanelShownFrame)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessPlay.h"
 #include "engine/puzzle/PuzzleTables.h"
 #include "play/hints/HintFlow.h"
 #include "play/hints/ModelHintBoard.h"
@@ -32,21 +33,6 @@ namespace {
 
 using namespace sudoku;
 
-std::vector<int> BoardsOfEveryGroup(int total) {
-    std::ifstream in(std::string(SUDOKU_RESOURCE_DIR) + "/Configs/Local/prefixTable.json");
-    std::stringstream s;
-    s << in.rdbuf();
-    std::vector<IndexRange> groups;
-    for (const auto& [prefix, range] : ParsePrefixTable(s.str()))
-        if (prefix / 10000 == 1) groups.push_back(range);
-    std::vector<int> files;
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-        const int want = static_cast<int>((total * (g + 1)) / groups.size() - (total * g) / groups.size());
-        for (int i = 0; i < want; ++i) files.push_back(groups[g].StartID + groups[g].Count() * i / std::max(want, 1));
-    }
-    return files;
-}
-
 void HintPressToPresentation(benchmark::State& state) {
     runtime::log::setQuiet(true);
     const auto folder = std::filesystem::temp_directory_path() / "bench-play-hints";
@@ -55,7 +41,7 @@ void HintPressToPresentation(benchmark::State& state) {
         micros.clear();
         MgrPuzzleStore bank;
         bank.SetDataFolder(SUDOKU_RESOURCE_DIR);
-        for (int file : BoardsOfEveryGroup(200)) {
+        for (int file : bench::BoardsOfEveryGroup(200)) {
             std::filesystem::remove_all(folder);
             std::filesystem::create_directories(folder);
             runtime::Engine engine;
@@ -99,12 +85,10 @@ void HintPressToPresentation(benchmark::State& state) {
             store.detach();
         }
     }
-    std::sort(micros.begin(), micros.end());
-    auto at = [&](double q) { return micros.empty() ? 0.0 : micros[static_cast<std::size_t>(q * (micros.size() - 1))]; };
     state.counters["presses"] = static_cast<double>(micros.size());
-    state.counters["p50_us"] = at(0.50);
-    state.counters["p99_us"] = at(0.99);
-    state.counters["max_us"] = micros.empty() ? 0.0 : micros.back();
+    state.counters["p50_us"] = bench::Percentile(micros, 0.50);
+    state.counters["p99_us"] = bench::Percentile(micros, 0.99);
+    state.counters["max_us"] = micros.empty() ? 0.0 : *std::max_element(micros.begin(), micros.end());
     std::filesystem::remove_all(folder);
 }
 

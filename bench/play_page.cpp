@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "HeadlessPlay.h"
 #include "play/board/CtrBlock.h"
 #include "play/page/PageCorePlay.h"
 #include "play/services/GameManager.h"
@@ -35,47 +36,25 @@ namespace {
 
 using namespace sudoku;
 
-struct PlayBench {
+struct PlayBench : bench::TimedFrames {
     std::filesystem::path dataDir;
     std::unique_ptr<runtime::SdlPresenter> presenter;
     std::unique_ptr<runtime::Host> host;
     std::unique_ptr<runtime::KeyValueStore> store;
     PageCorePlay* page = nullptr;
-    double engineSeconds = 0.0, drawSeconds = 0.0;
 
     explicit PlayBench(SudokuType type) {
-        runtime::log::setQuiet(true);
-        runtime::Clock::setTestTime(runtime::Clock::fromUtc(2026, 6, 15, 9, 0, 0));
-        runtime::Screen::setSize(540, 960);
-        dataDir = std::filesystem::temp_directory_path() / "sudoku-bench-play";
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        runtime::CommandLine options;
-        options.headless = true;
-        options.dataDir = dataDir.string();
-        host = std::make_unique<runtime::Host>(options, runtime::Settings());
+        dataDir = bench::PrepareHeadless("sudoku-bench-play");
+        host = bench::MakeHeadlessHost(dataDir);
         presenter = runtime::SdlPresenter::create(true);
         host->setPresenter(presenter.get());
         runtime::Engine& engine = host->engine();
         store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(dataDir));
         store->attachTo(engine);
-        RegisterGameComponents();
-        engine.addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
-        engine.addFrameHook(runtime::FramePhase::AfterLateUpdate, "managers-late", [] { SingletonBase::LateTickAll(); });
-        runtime::Templates::main().instantiate("UI/UIRoot", engine.scene());
-        UIEnvironment::Reset();
-        PuzzleGamePool::InitPools();
-        MgrSetting::Instance().Init(nullptr);
-        MgrSetting::Instance().BindToInterface();
-        MgrSaveGame::Instance().Init(nullptr);
-        MgrConfList::Instance().Init(nullptr);
-        for (int i = 0; i < 300 && !MgrConfList::Instance().inited; ++i) frame();
-        UIManager& ui = UIManager::Instance();
-        ui.SetMainPage<PageMain>();
-        PageCorePlay::Register();
-        ui.PrepareAtInit<PageCorePlay>();
-        ui.Init(nullptr);
-        ui.OpenUI<PageMain>();
+        bench::HookGameManagers(engine);
+        bench::StartUiAndSettings(engine);
+        bench::LoadSavesAndConfigs([this] { frame(); });
+        UIManager& ui = bench::OpenMainWithPlayPage();
         if (type == SudokuType::Nine) GameManager::Instance().StartBankGame(type, Difficulty::Medium, -1);
         else GameManager::Instance().StartSixteenGame();
         page = ui.FindPanel<PageCorePlay>();
@@ -87,24 +66,11 @@ struct PlayBench {
         host->setPresenter(nullptr);
         host.reset();
         presenter.reset();
-        runtime::Clock::useSystemTime();
-        std::filesystem::remove_all(dataDir);
+        bench::EndHeadless(dataDir);
     }
-    void frame() {
-        using clock = std::chrono::steady_clock;
-        const auto t0 = clock::now();
-        presenter->pollEvents(runtime::InputQueue::main());
-        host->engine().step(1.0 / 60.0);
-        const auto t1 = clock::now();
-        presenter->present(host->engine());
-        const auto t2 = clock::now();
-        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-        drawSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
+    void frame() { timeFrame(*presenter, host->engine()); }
     void report(benchmark::State& state, double engineFrom, double drawFrom) const {
-        const auto perFrame = [&](double s) { return benchmark::Counter(s * 1e3, benchmark::Counter::kAvgIterations); };
-        state.counters["engine_ms"] = perFrame(engineSeconds - engineFrom);
-        state.counters["draw_ms"] = perFrame(drawSeconds - drawFrom);
+        reportSplit(state, engineFrom, drawFrom);
         state.counters["drawCalls"] = presenter->renderer().drawCalls();
     }
 };

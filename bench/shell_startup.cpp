@@ -59,6 +59,17 @@ bool mainPageInteractive() {
     return main && ui.GetTopPage() == main && !ui.FindPanel<PageLoading>() && !MgrInput::block();
 }
 
+// An empty data folder holding only the player's privacy and ad consents.
+void FreshConsentedFolder(const std::filesystem::path& root) {
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    {
+        runtime::KeyValueStore seed(runtime::KeyValueStore::fileIn(root));
+        seed.setInt(PrivacyConsent::Key_Privacy, 1);
+        seed.setInt(platform::MgrUMP::Key_Consent, 1);
+    }
+}
+
 void BM_ColdStartToMainPage(benchmark::State& state) {
     const auto root = std::filesystem::temp_directory_path() / "sudoku-bench-startup";
     auto presenter = runtime::SdlPresenter::create(true);
@@ -66,13 +77,7 @@ void BM_ColdStartToMainPage(benchmark::State& state) {
     long frames = 0, rounds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        {
-            runtime::KeyValueStore seed(runtime::KeyValueStore::fileIn(root));
-            seed.setInt(PrivacyConsent::Key_Privacy, 1);
-            seed.setInt(platform::MgrUMP::Key_Consent, 1);
-        }
+        FreshConsentedFolder(root);
         runtime::CommandLine options;
         options.headless = true;
         options.dataDir = root.string();
@@ -112,13 +117,7 @@ struct MainPageRun {
 
     MainPageRun() {
         runtime::Clock::setTestTime(runtime::Clock::fromUtc(2026, 6, 15, 9, 0, 0));
-        std::filesystem::remove_all(root);
-        std::filesystem::create_directories(root);
-        {
-            runtime::KeyValueStore seed(runtime::KeyValueStore::fileIn(root));
-            seed.setInt(PrivacyConsent::Key_Privacy, 1);
-            seed.setInt(platform::MgrUMP::Key_Consent, 1);
-        }
+        FreshConsentedFolder(root);
         runtime::CommandLine options;
         options.headless = true;
         options.dataDir = root.string();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "HeadlessPlay.h"
 #include "runtime/app/Host.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -66,7 +67,7 @@ Text* label(GameObject* parent, const std::string& name, int size, runtime::Text
     return t;
 }
 
-struct Page {
+struct Page : sudoku::bench::TimedFrames {
     std::filesystem::path dataDir;
     std::unique_ptr<runtime::SdlPresenter> presenter;
     std::unique_ptr<runtime::Host> host;
@@ -74,16 +75,8 @@ struct Page {
     bool withValue;
 
     explicit Page(bool value) : withValue(value) {
-        runtime::log::setQuiet(true);
-        runtime::Clock::setTestTime(runtime::Clock::fromUtc(2026, 6, 15, 9, 0, 0));
-        runtime::Screen::setSize(540, 960);
-        dataDir = std::filesystem::temp_directory_path() / "sudoku-bench-pages";
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
-        runtime::CommandLine options;
-        options.headless = true;
-        options.dataDir = dataDir.string();
-        host = std::make_unique<runtime::Host>(options, runtime::Settings());
+        dataDir = sudoku::bench::PrepareHeadless("sudoku-bench-pages");
+        host = sudoku::bench::MakeHeadlessHost(dataDir);
         presenter = runtime::SdlPresenter::create(true);
         host->setPresenter(presenter.get());
 
@@ -144,8 +137,7 @@ struct Page {
         host->setPresenter(nullptr);
         host.reset();
         presenter.reset();
-        runtime::Clock::useSystemTime();
-        std::filesystem::remove_all(dataDir);
+        sudoku::bench::EndHeadless(dataDir);
     }
 
     void fill(int r, GameObject* v) const {
@@ -154,28 +146,9 @@ struct Page {
         ++refreshes;
     }
 
-    // Seconds spent so far in the engine's frame and in drawing (layout, meshes, pixels).
-    double engineSeconds = 0.0, drawSeconds = 0.0;
-
-    void frame() {
-        using clock = std::chrono::steady_clock;
-        const auto t0 = clock::now();
-        presenter->pollEvents(runtime::InputQueue::main());
-        host->engine().step(1.0 / 60.0);
-        const auto t1 = clock::now();
-        presenter->present(host->engine());
-        const auto t2 = clock::now();
-        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-        drawSeconds += std::chrono::duration<double>(t2 - t1).count();
-    }
-
-    // The split of the frames measured since `from` (a copy taken before them), in ms a frame.
+    void frame() { timeFrame(*presenter, host->engine()); }
     void report(benchmark::State& state, double engineFrom, double drawFrom) const {
-        const auto perFrame = [&](double s) {
-            return benchmark::Counter(s * 1e3, benchmark::Counter::kAvgIterations);
-        };
-        state.counters["engine_ms"] = perFrame(engineSeconds - engineFrom);
-        state.counters["draw_ms"] = perFrame(drawSeconds - drawFrom);
+        reportSplit(state, engineFrom, drawFrom);
     }
 };
 

@@ -30,6 +30,7 @@
 #include "runtime/ui/widgets/GridLayoutGroup.h"
 #include "storage/MgrStatistics.h"
 #include "store/MgrProp.h"
+#include "tests/e2e/AroundGameScreens.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/TempDir.h"
 #include "ui/language/BehavApplyLanguage.h"
@@ -45,12 +46,8 @@ namespace sudoku::shelltest {
 namespace {
 
 constexpr const char* Home = "UIRoot/CanvasPage/PageMain/PageHome";
-constexpr const char* Choice = "UIRoot/CanvasThrowaway/UIDifficultySelect/bg/";
-constexpr const char* Pause = "UIRoot/CanvasPopup/PopPause/";
-constexpr const char* Over = "UIRoot/CanvasPopup/PopGameOver/";
 constexpr const char* OverVIP = "UIRoot/CanvasPopup/PopGameOverVIP/";
 constexpr const char* Reset = "UIRoot/CanvasPopup/PopReset/";
-constexpr const char* Result = "UIRoot/CanvasPage/PageResult/";
 constexpr const char* PlayPage = "UIRoot/CanvasPage/PageCorePlay/";
 
 struct Logged {

@@ -18,6 +18,7 @@
 #include "play/start/UIDifficultySelect.h"
 #include "storage/MgrStatistics.h"
 #include "store/MgrProp.h"
+#include "tests/e2e/AroundGameScreens.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/pages/PageMain.h"
 
@@ -25,11 +26,7 @@ namespace sudoku::shelltest {
 namespace {
 
 constexpr const char* Home = "UIRoot/CanvasPage/PageMain/PageHome/Bottom/";
-constexpr const char* Choice = "UIRoot/CanvasThrowaway/UIDifficultySelect/bg/";
 constexpr const char* Play = "UIRoot/CanvasPage/PageCorePlay/";
-constexpr const char* Pause = "UIRoot/CanvasPopup/PopPause/";
-constexpr const char* Over = "UIRoot/CanvasPopup/PopGameOver/";
-constexpr const char* Result = "UIRoot/CanvasPage/PageResult/";
 
 struct PlayThrough : ::testing::Test {
     GameRun run;

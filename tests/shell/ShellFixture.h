@@ -27,6 +27,7 @@
 #include "shell/ShellAnalytics.h"
 #include "shell/StartupSteps.h"
 #include "tests/support/Driver.h"
+#include "tests/support/GameRunParts.h"
 #include "tests/support/Harness.h"
 #include "ui/animation/RewardToolOffer.h"
 #include "ui/framework/AppEvents.h"
@@ -61,11 +62,7 @@ inline void ResetShellState() {
     FirstEventLog::Reset();
     MgrAnalyticsDot::ResetRun();
     EventListenerHub::Reset();
-    RewardToolOffer::currentGame = nullptr;
-    RewardToolOffer::rewardedVideoReady = nullptr;
-    RewardToolOffer::queuePopup = nullptr;
-    RewardToolOffer::openPopup = nullptr;
-    RewardToolOffer::videoLoaded = false;
+    testsupport::ResetRewardToolOffer();
     UIEnvironment::Reset();
     UIManager::BlockEscapeKey = true;
     MgrInput::ResetBlock();
@@ -82,14 +79,7 @@ struct GameRun {
     explicit GameRun(const std::filesystem::path& previous = {}, testsupport::Harness::Options options = {})
         : h(options) {
         ResetShellState();
-        if (!previous.empty()) {
-            std::error_code ec;
-            for (const auto& entry : std::filesystem::directory_iterator(previous, ec))
-                std::filesystem::copy(entry.path(), h.persistentDir() / entry.path().filename(),
-                                      std::filesystem::copy_options::overwrite_existing, ec);
-        }
-        store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(h.persistentDir()));
-        store->attachTo(h.engine());
+        store = testsupport::TakeOverDataFolder(h, previous);
         d = std::make_unique<testsupport::Driver>(h);
     }
     ~GameRun() {

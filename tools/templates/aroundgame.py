@@ -8,33 +8,12 @@ keys of the language tables.
 import json
 import os
 
+from templatenodes import image, node, rect
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "UI")
 CENTER = ((0.5, 0.5), (0.5, 0.5))
 FILL = ((0, 0), (1, 1))
 ROUND = "UI/Shell/round"
-
-
-def rect(amin=(0.5, 0.5), amax=(0.5, 0.5), pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
-    return {"anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def node(name, r, components=None, children=None, active=True):
-    n = {"name": name, "rect": r, "components": components or []}
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
-def image(color="#FFFFFFFF", sprite=None, raycast=False, sliced=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if sliced:
-        c["imageType"] = "Sliced"
-    return c
 
 
 def text(t, size=44, color="#222222FF", align="MiddleCenter", bold=False, fit=True):

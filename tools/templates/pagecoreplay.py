@@ -7,28 +7,7 @@ boxes, cells and pad buttons are made by the code from the templates under Cente
 import json
 import os
 
-
-def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=(0.5, 0.5)):
-    return {"anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def node(name, r, components=None, children=None, active=True):
-    n = {"name": name, "rect": r, "components": components or []}
-    if children:
-        n["children"] = children
-    if not active:
-        n["active"] = False
-    return n
-
-
-def image(color="#FFFFFFFF", sprite=None, raycast=False, sliced=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if sliced:
-        c["imageType"] = "Sliced"
-    return c
+from templatenodes import image, node, rect
 
 
 def text(t="", size=40, color="#222222FF", align="MiddleCenter", bold=False, raycast=False):

@@ -20,6 +20,7 @@
 #include "runtime/store/KeyValueStore.h"
 #include "runtime/template/Templates.h"
 #include "tests/support/Driver.h"
+#include "tests/support/GameRunParts.h"
 #include "tests/support/Harness.h"
 #include "ui/animation/RewardToolOffer.h"
 #include "ui/framework/AppEvents.h"
@@ -40,14 +41,7 @@ struct PlayRun {
     std::unique_ptr<testsupport::Driver> driver;
 
     explicit PlayRun(const std::filesystem::path& previous = {}) {
-        if (!previous.empty()) {
-            std::error_code ec;
-            for (const auto& entry : std::filesystem::directory_iterator(previous, ec))
-                std::filesystem::copy(entry.path(), h.persistentDir() / entry.path().filename(),
-                                      std::filesystem::copy_options::overwrite_existing, ec);
-        }
-        store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(h.persistentDir()));
-        store->attachTo(h.engine());
+        store = testsupport::TakeOverDataFolder(h, previous);
         h.engine().addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
         h.engine().addFrameHook(runtime::FramePhase::AfterLateUpdate, "managers-late", [] { SingletonBase::LateTickAll(); });
         runtime::Templates::main().instantiate("UI/UIRoot", h.scene());
@@ -79,11 +73,7 @@ struct PlayRun {
         UIEnvironment::Reset();
         GameLinks::Reset();
         PlayLinks::Reset();
-        RewardToolOffer::currentGame = nullptr;
-        RewardToolOffer::rewardedVideoReady = nullptr;
-        RewardToolOffer::queuePopup = nullptr;
-        RewardToolOffer::openPopup = nullptr;
-        RewardToolOffer::videoLoaded = false;
+        testsupport::ResetRewardToolOffer();
         PuzzleGamePool::Clear();
         store->save();
         store->detach();
