@@ -6,6 +6,7 @@
 
 #include "daily/MgrActiConf.h"
 #include "daily/MgrActiSave.h"
+#include "daily/MgrDailyTask.h"
 #include "daily/MgrLocalActiJson.h"
 #include "daily/PopQueue.h"
 #include "play/result/ActionStep.h"
@@ -57,6 +58,8 @@ void MgrActivity::Init(std::function<void()> callback) {
     MgrActiConf::Instance().InitStore();
     MgrActiSave::Instance().InitSave();
     Refresh();
+    // The day's tasks depend on whether an activity runs: they are made once it is chosen.
+    MgrDailyTask::Instance().Init(nullptr);
     inited = true;
     initing = false;
     if (initComplete) {
