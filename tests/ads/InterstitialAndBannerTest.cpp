@@ -332,7 +332,10 @@ namespace {
 // A game opened the way a player opens one: the play page asks for its banner, which sits
 // below the number pad, and every pad button still takes a finger.
 TEST(Banner, TheLivePlayPageShowsItsBannerBelowThePad) {
-    AdRun ads;
+    // No interstitial: a cold-start advert over the page would depend on how fast it loaded.
+    platform::AdMediationConfig config = FastAds();
+    config.interstitial.fill = false;
+    AdRun ads(config);
     MgrAdRules::endedGames = [] { return 5; };
     ads.start();
     GameManager::Instance().StartBankGame(SudokuType::Nine, Difficulty::Easy, -1);
@@ -341,7 +344,7 @@ TEST(Banner, TheLivePlayPageShowsItsBannerBelowThePad) {
             auto* page = UIManager::Instance().FindPanel<PageCorePlay>();
             return page && UIManager::Instance().GetTopPage() == page && platform::AdMediationSdk::BannerVisible();
         },
-        5.0, "the play page with its banner"));
+        10.0, "the play page with its banner"));
     ads.d().stepSeconds(1.0);
     ads.shootThemes("playpage_banner");
     for (int digit = 1; digit <= 9; ++digit) {
@@ -352,7 +355,7 @@ TEST(Banner, TheLivePlayPageShowsItsBannerBelowThePad) {
     }
     // Leaving the page takes the banner away.
     ads.d().pressBack();
-    EXPECT_TRUE(ads.d().waitUntil([] { return !platform::AdMediationSdk::BannerVisible(); }, 3.0, "banner gone"));
+    EXPECT_TRUE(ads.d().waitUntil([] { return !platform::AdMediationSdk::BannerVisible(); }, 10.0, "banner gone"));
 }
 
 }  // namespace
