@@ -613,6 +613,30 @@ TEST_F(PageMainTest, TheActivityTileShowsUpComingRunningAndEndedWithItsCountDown
             shoot(std::string("main_home_acti_") + c.shot + "_" + t.name);
         }
     }
+    // The running activity's line in a long language and in another script.
+    LanguageManager::Instance().Init(nullptr);
+    LanguageManager::Instance().BindToInterface();
+    h.step(2);
+    Clock::setTestTime(Clock::fromLocal(2026, 12, 30, 12, 0, 0));
+    MgrActivity::Instance().Refresh();
+    // Japanese lines keep their words together with no-break spaces; the clock has moved on by then.
+    struct Language { int number; const char* code; const char* prefix; };
+    for (Language l : {Language{15, "de", "Endet in"}, Language{22, "ja", "終了まで"}}) {
+        SCOPED_TRACE(l.code);
+        LanguageManager::Instance().SwitchLanguage(l.number, nullptr);
+        ASSERT_TRUE(driver->waitUntil([&] { return LanguageManager::Instance().CurrentCode() == l.code; }, 3.0, l.code));
+        main().ChangeLanguage(l.code);
+        ui().ChangeThemeAll(ThemeId::Day);
+        AppEvents::OnEnterHomePage.raise();
+        settle(1.2);
+        const std::string line = driver->text(at("PageHome/Center/ActivityBtn/State"));
+        EXPECT_EQ(line.rfind(l.prefix, 0), 0u) << line;
+        EXPECT_NE(line.find("20d"), std::string::npos) << line;
+        shoot(std::string("main_home_acti_running_") + l.code);
+    }
+    LanguageCodes::Clear();
+    TextTable::Clear();
+    BehavApplyLanguage::SetTranslator(nullptr);
     ActivityLinks::Reset();
     MgrLocalActiJson::Reset();
     Clock::useSystemTime();
