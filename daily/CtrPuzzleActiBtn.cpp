@@ -1,10 +1,14 @@
 #include "daily/CtrPuzzleActiBtn.h"
 
+#include "daily/MgrActivity.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Handle.h"
 #include "runtime/event/Delegate.h"
 #include "runtime/ui/graphics/Graphic.h"
+#include "runtime/ui/graphics/Text.h"
 #include "ui/framework/AppEvents.h"
 #include "ui/framework/MgrInput.h"
+#include "ui/language/LanguageManager.h"
 #include "ui/pages/HomeLinks.h"
 #include "ui/theme/ThemeColors.h"
 
@@ -16,12 +20,47 @@ void CtrPuzzleActiBtn::Init() {
         AppEvents::OnEnterHomePage.add(runtime::Delegate<void()>::bind(this, &CtrPuzzleActiBtn::Refresh));
         subscribed_ = true;
     }
+    if (!stateSubscribed_ && MgrActivity::Exists()) {
+        runtime::Handle<CtrPuzzleActiBtn> self(this);
+        MgrActivity::Instance().OnActiStateChanged.add([self](ActiState) {
+            if (CtrPuzzleActiBtn* tile = self.get()) tile->Refresh();
+        });
+        stateSubscribed_ = true;
+    }
     Refresh();
+}
+
+void CtrPuzzleActiBtn::ShowState(const std::string& key, const std::string& span) {
+    runtime::GameObject* state = gameObject()->find("State");
+    if (!state) return;
+    state->setActive(true);
+    auto* text = state->getComponent<runtime::Text>();
+    if (!text) return;
+    if (LanguageManager::Exists()) {
+        stateText_ = LanguageManager::Instance().ApplyText(text, key, true, true,
+                                                           span.empty() ? FormatArgs{} : FormatArgs{span});
+    } else {
+        stateText_ = LanguageManager::FormatText(key, span.empty() ? FormatArgs{} : FormatArgs{span});
+        text->setText(stateText_);
+    }
 }
 
 void CtrPuzzleActiBtn::Refresh() {
     ++refreshes_;
-    if (runtime::GameObject* state = gameObject()->find("State")) state->setActive(true);
+    if (!MgrActivity::Exists() || MgrActivity::Instance().Acti1State() == ActiState::Close) {
+        // Nothing is left to count towards; a count-down still running would overwrite the line.
+        if (MgrActivity::Exists()) MgrActivity::Instance().StopCountDown();
+        ShowState("Event ended", {});
+        return;
+    }
+    MgrActivity& acti = MgrActivity::Instance();
+    const std::string key = acti.Acti1State() == ActiState::UpComing ? "Starts in {0}" : "Ends in {0}";
+    runtime::Handle<CtrPuzzleActiBtn> self(this);
+    acti.StartCountDown(
+        [self, key](const std::string& span) {
+            if (CtrPuzzleActiBtn* tile = self.get()) tile->ShowState(key, span);
+        },
+        nullptr, nullptr);
 }
 
 void CtrPuzzleActiBtn::SetTheme(ThemeId theme) {

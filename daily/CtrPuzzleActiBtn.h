@@ -1,7 +1,10 @@
 #pragma once
-// The activity button of the home page. Limited-time activities are not in this build: the
-// button shows a "coming soon" line and says so when tapped. It refreshes itself whenever the
-// home page is entered.
+// The activity tile of the home page: the activity's state under its title — "Starts in" with a
+// count-down while it is up-coming, "Ends in" with a count-down while it runs, and "Event ended"
+// once no activity applies. It refreshes whenever the home page is entered and whenever the
+// activity changes state.
+#include <string>
+
 #include "runtime/core/Component.h"
 #include "ui/theme/ThemeId.h"
 
@@ -11,16 +14,20 @@ class CtrPuzzleActiBtn : public runtime::Component {
 public:
     void Init();
     void SetTheme(ThemeId theme);
-    // The activity state on the button; without activities, the "coming soon" line.
     void Refresh();
     int Refreshes() const { return refreshes_; }
+    // The state line as last shown (for tests and the screen reader).
+    const std::string& StateText() const { return stateText_; }
 
 protected:
     void onDestroy() override;
 
 private:
+    void ShowState(const std::string& key, const std::string& span);
     bool subscribed_ = false;
+    bool stateSubscribed_ = false;
     int refreshes_ = 0;
+    std::string stateText_;
 };
 
 }  // namespace sudoku

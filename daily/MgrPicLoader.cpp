@@ -4,6 +4,8 @@
 #include "daily/MgrActiConf.h"
 #include "net/HttpUtil.h"
 #include "net/ServerHosts.h"
+#include "runtime/io/DataPaths.h"
+#include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 #include "ui/framework/SingletonBase.h"
 
@@ -11,6 +13,20 @@ namespace sudoku {
 
 void MgrPicLoader::Download(const std::string& url, std::function<void(Bytes)> onBytes, std::function<void()> onFail,
                             std::function<void(double)> onProgress) {
+    if (url.rfind(ShippedPrefix, 0) == 0) {
+        // Pictures shipped with the game: read from the data folder, never from elsewhere.
+        const std::string name = url.substr(std::char_traits<char>::length(ShippedPrefix));
+        const auto path = runtime::files::safeJoin(runtime::DataPaths::current().dataFolder(), name);
+        std::optional<Bytes> bytes = path ? FileStore::ReadBytes(path->string()) : std::nullopt;
+        if (!bytes || bytes->empty()) {
+            runtime::logError("shipped picture '{}' is missing from the data folder", name);
+            if (onFail) onFail();
+            return;
+        }
+        if (onProgress) onProgress(1.0);
+        if (onBytes) onBytes(std::move(*bytes));
+        return;
+    }
     if (!ServerHosts::IsWebAddress(url)) {
         runtime::logError("picture address '{}' is not an http or https address; not fetched", url);
         if (onFail) onFail();

@@ -3,6 +3,7 @@
 // only http and https addresses (they come from the configuration host). Saving goes through
 // the configuration store's picture path, which refuses names that leave the activity folder.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "daily/ActiPuzzleJson.h"
@@ -13,6 +14,9 @@ namespace sudoku {
 class MgrPicLoader {
 public:
     static constexpr int MaxAttempts = 5;
+    // Addresses of pictures shipped with the game, relative to the data folder
+    // ("data:Acti/1001/cover.svg"): the built-in activities have theirs without a server.
+    static constexpr const char* ShippedPrefix = "data:";
     using Bytes = FileStore::Bytes;
     // One GET with the bytes received so far reported as it goes (tests put their own here);
     // by default the game's web client.

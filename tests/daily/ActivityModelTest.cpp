@@ -466,5 +466,35 @@ TEST_F(PictureFixture, PicturesDownloadWithProgressAndRetriesAndRefuseNamesLeavi
     EXPECT_EQ(FileStore::ReadText("/no/such/file"), "no exist/no/such/file");
 }
 
+// The built-in activities carry pictures shipped in the data folder: every one of them is read
+// from there (no web fetch) and kept in the player's data folder like a downloaded one, and a
+// shipped address that climbs out of the data folder or names no file is refused.
+TEST_F(PictureFixture, BuiltInActivitiesTakeTheirPicturesFromTheShippedDataFolder) {
+    const auto table = FileStore::ReadBytes((runtime::DataPaths::current().dataFolder() / "Configs/Local/acti1.json").string());
+    ASSERT_TRUE(table);
+    MgrLocalActiJson::Reset();
+    MgrLocalActiJson::Load(std::string(table->begin(), table->end()));
+    ASSERT_EQ(MgrLocalActiJson::LocaljsonDic().size(), 2u);
+    for (const auto& [id, record] : MgrLocalActiJson::LocaljsonDic()) {
+        MgrActiConf::Instance().AddOrReplace(record);
+        ASSERT_EQ(record.ImageCount(), 4) << id;
+        for (int i = 0; i < record.ImageCount(); ++i) {
+            bool saved = false;
+            MgrPicLoader::DownloadAndSave(record, i, [&](bool ok) { saved = ok; });
+            EXPECT_TRUE(saved) << id << " picture " << i;
+            const std::string text = FileStore::ReadText(*MgrActiConf::Instance().GetSpriteFilePath(record, i));
+            EXPECT_EQ(text.rfind("<svg", 0), 0u) << id << " picture " << i;
+            EXPECT_TRUE(MgrActiConf::Instance().GetJson(id)->HasImage(i));
+        }
+    }
+    EXPECT_TRUE(fetched.empty()) << "shipped pictures never go to the network";
+    for (const char* url : {"data:../Configs/Local/acti1.json", "data:Acti/1001/none.svg", "data:/etc/passwd", "builtin://acti/x"}) {
+        bool failed = false;
+        MgrPicLoader::Download(url, [](MgrPicLoader::Bytes) { FAIL() << "refused address delivered bytes"; },
+                               [&] { failed = true; });
+        EXPECT_TRUE(failed) << url;
+    }
+}
+
 }  // namespace
 }  // namespace sudoku

@@ -797,6 +797,17 @@ row("COLUMN", "列", "列", "세로줄", "dans cette colonne", "in dieser Spalte
 row("BLOCK", "宫", "ブロック", "블록", "dans ce bloc", "in diesem Block", "en este bloque", "neste bloco", "in questo blocco",
     "в этом блоке", "في هذا المربع", "ในบล็อกนี้", "trong khối này", "di blok ini", "Ebben a blokkban", "în acest bloc")
 
+# home activity tile
+row("Starts in {0}", "{0} 后开始", "開始まで {0}", "{0} 후 시작", "Commence dans {0}", "Beginnt in {0}", "Empieza en {0}",
+    "Começa em {0}", "Inizia tra {0}", "Начнётся через {0}", "يبدأ خلال {0}", "เริ่มในอีก {0}", "Bắt đầu sau {0}",
+    "Dimulai dalam {0}", "Kezdés: {0} múlva", "Începe în {0}")
+row("Ends in {0}", "{0} 后结束", "終了まで {0}", "{0} 후 종료", "Se termine dans {0}", "Endet in {0}", "Termina en {0}",
+    "Termina em {0}", "Termina tra {0}", "Закончится через {0}", "ينتهي خلال {0}", "สิ้นสุดในอีก {0}", "Kết thúc sau {0}",
+    "Berakhir dalam {0}", "Vége: {0} múlva", "Se încheie în {0}")
+row("Event ended", "活动已结束", "イベント終了", "이벤트 종료", "Événement terminé", "Event beendet", "Evento terminado",
+    "Evento encerrado", "Evento terminato", "Событие завершено", "انتهت الفعالية", "กิจกรรมสิ้นสุดแล้ว", "Sự kiện đã kết thúc",
+    "Acara telah berakhir", "Az esemény véget ért", "Eveniment încheiat")
+
 
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",

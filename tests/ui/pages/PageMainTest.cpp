@@ -5,6 +5,12 @@
 
 #include "analytics/AnalyticsLogger.h"
 #include "daily/CtrPageDaily.h"
+#include "daily/CtrPuzzleActiBtn.h"
+#include "daily/MgrActivity.h"
+#include "daily/MgrLocalActiJson.h"
+#include "runtime/io/DataPaths.h"
+#include "runtime/io/Files.h"
+#include "runtime/time/Clock.h"
 #include "daily/PageCupRoom.h"
 #include "daily/PopQueue.h"
 #include "platform/AndroidPluginUtil.h"
@@ -569,6 +575,72 @@ TEST_F(PageMainTest, PicturesOfTheThreeTabsInEveryTheme) {
         ui().HideTransient<UITheme>();
         settle();
     }
+}
+
+// The built-in table on the player's clock: before the spring activity starts, while the winter
+// one runs, and after both have ended, the tile says so and counts down to the next change.
+TEST_F(PageMainTest, TheActivityTileShowsUpComingRunningAndEndedWithItsCountDown) {
+    using runtime::Clock;
+    Clock::setUtcOffset(std::chrono::minutes(0));
+    const auto table = runtime::files::readText(runtime::DataPaths::current().dataFolder() / "Configs/Local/acti1.json");
+    ASSERT_TRUE(table);
+    MgrLocalActiJson::Reset();
+    MgrLocalActiJson::Load(*table);
+    ActivityLinks::RequestLinks = [](bool) {};
+    ActivityLinks::ShowNotice = [](ActivityLinks::Notice, int) {};
+    struct Case {
+        runtime::DateTime now;
+        const char* text;
+        const char* shot;
+    } cases[] = {
+        {{2027, 1, 22, 12, 0, 0}, "Starts in 2d 12h", "upcoming"},
+        {{2026, 12, 30, 12, 0, 0}, "Ends in 20d 12h", "running"},
+        {{2027, 3, 1, 12, 0, 0}, "Event ended", "ended"},
+    };
+    bool started = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Clock::setTestTime(Clock::fromLocal(c.now.year, c.now.month, c.now.day, c.now.hour, 0, 0));
+        if (!started) MgrActivity::Instance().Init(nullptr), started = true;
+        else MgrActivity::Instance().Refresh();
+        AppEvents::OnEnterHomePage.raise();
+        settle(1.2);
+        EXPECT_EQ(driver->text(at("PageHome/Center/ActivityBtn/State")), c.text);
+        struct Theme { ThemeId theme; const char* name; };
+        for (Theme t : {Theme{ThemeId::Day, "Day"}, Theme{ThemeId::Night, "Night"}, Theme{ThemeId::Eye, "Eye"}}) {
+            ui().ChangeThemeAll(t.theme);
+            settle(0.2);
+            shoot(std::string("main_home_acti_") + c.shot + "_" + t.name);
+        }
+    }
+    // The running activity's line in a long language and in another script.
+    LanguageManager::Instance().Init(nullptr);
+    LanguageManager::Instance().BindToInterface();
+    h.step(2);
+    Clock::setTestTime(Clock::fromLocal(2026, 12, 30, 12, 0, 0));
+    MgrActivity::Instance().Refresh();
+    // Japanese lines keep their words together with no-break spaces; the clock has moved on by then.
+    struct Language { int number; const char* code; const char* prefix; };
+    for (Language l : {Language{15, "de", "Endet in"}, Language{22, "ja", "終了まで"}}) {
+        SCOPED_TRACE(l.code);
+        LanguageManager::Instance().SwitchLanguage(l.number, nullptr);
+        ASSERT_TRUE(driver->waitUntil([&] { return LanguageManager::Instance().CurrentCode() == l.code; }, 3.0, l.code));
+        main().ChangeLanguage(l.code);
+        ui().ChangeThemeAll(ThemeId::Day);
+        AppEvents::OnEnterHomePage.raise();
+        settle(1.2);
+        const std::string line = driver->text(at("PageHome/Center/ActivityBtn/State"));
+        EXPECT_EQ(line.rfind(l.prefix, 0), 0u) << line;
+        EXPECT_NE(line.find("20d"), std::string::npos) << line;
+        shoot(std::string("main_home_acti_running_") + l.code);
+    }
+    LanguageCodes::Clear();
+    TextTable::Clear();
+    BehavApplyLanguage::SetTranslator(nullptr);
+    ActivityLinks::Reset();
+    MgrLocalActiJson::Reset();
+    Clock::useSystemTime();
+    Clock::useSystemZone();
 }
 
 TEST_F(PageMainTest, PicturesOfTheHomeAndDailyTabsInLongAndOtherScriptLanguages) {
