@@ -111,5 +111,25 @@ TEST_F(ToolPop, WrongArgumentLeavesThePopUpAsItWas) {
     EXPECT_EQ(d().text(std::string(Purchase) + "/TitleText"), "Smart Notes");
 }
 
+TEST_F(ToolPop, TheFreeOfferSaysWhatItGivesAndNoThanksGivesNothing) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    d().stepSeconds(1.0);
+    RewardToolOffer::Instance().TodayShowedTimes(0);
+    const int hints = MgrToolCount::Instance().TotalHintCount();
+    int closed = 0;
+    ASSERT_TRUE(RewardToolOffer::openPopup);
+    RewardToolOffer::openPopup([&] { ++closed; });
+    constexpr const char* Reward = "UIRoot/CanvasPopup/PopRewardTool";
+    ASSERT_TRUE(d().waitUntil([&] { return Up(Reward); }, 2.0, "free offer"));
+    d().stepSeconds(0.5);
+    EXPECT_EQ(d().text(std::string(Reward) + "/rewardText"), "Watch video to get 3 free Hint!");
+    EXPECT_EQ(RewardToolOffer::Instance().TodayShowedTimes(), 1) << "the showing is counted";
+    Shots("reward_tool");
+    ASSERT_TRUE(d().tap(std::string(Reward) + "/continueBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return closed == 1; }, 2.0, "offer closed"));
+    EXPECT_FALSE(Up(Reward));
+    EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), hints);
+}
+
 }  // namespace
 }  // namespace sudoku::testplay
