@@ -12,6 +12,7 @@
 #include "store/CtrSubscription.h"
 #include "store/MgrIAP.h"
 #include "store/MgrProp.h"
+#include "store/MgrTurnPlate.h"
 #include "ui/animation/RewardToolOffer.h"
 
 namespace sudoku {
@@ -38,6 +39,7 @@ void ServicesBootstrap::Init(std::function<void()> callback) {
     start(MgrGuide::Instance());
     start(MgrSaveGame::Instance());
     start(RewardToolOffer::Instance());
+    start(MgrTurnPlate::Instance());
     initing = false;
     inited = true;
 }

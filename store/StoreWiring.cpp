@@ -2,7 +2,10 @@
 
 #include "ads/MgrAdRules.h"
 #include "ads/MgrBanner.h"
+#include "play/page/PlayLinks.h"
 #include "play/tools/MgrVIP.h"
+#include "store/PopPurchaseTool.h"
+#include "ui/animation/RewardToolOffer.h"
 #include "store/CtrSubscription.h"
 #include "store/PopStore.h"
 #include "ui/framework/UIManager.h"
@@ -16,6 +19,15 @@ bool Subscribed() { return CtrSubscription::Exists() && CtrSubscription::Instanc
 
 void WireStore() {
     HomeLinks::OpenStore = [] { UIManager::Instance().OpenPop<PopStore>(); };
+    if (!PlayLinks::OpenPurchaseTool)
+        PlayLinks::OpenPurchaseTool = [](ToolKind kind) {
+            UIManager::Instance().OpenPop<PopPurchaseTool>(UIParam(static_cast<RewardType>(static_cast<int>(kind))));
+        };
+    if (!RewardToolOffer::openPopup)
+        RewardToolOffer::openPopup = [](std::function<void()> closed) {
+            if (PopRewardTool* pop = UIManager::Instance().OpenPop<PopRewardTool>()) pop->closed = std::move(closed);
+            else if (closed) closed();
+        };
     if (!MgrAdRules::isVip) MgrAdRules::isVip = [] { return Subscribed(); };
     MgrVIP::subscriptionActive = [] { return Subscribed(); };
     MgrVIP::subscribeToService = [](std::function<void(bool)> listener) {

@@ -91,7 +91,14 @@ struct GameRun {
     // first-game question and done the tutorial, so start-up opens the main page. A data
     // folder that already holds an answer is left as it is.
     bool tutorialDone = true;
+    // Unless a test meets the free tool offer itself, its pop-up closes as soon as it is asked
+    // for, so the play page stays open to taps.
+    bool freeToolOffer = false;
     Main* start() {
+        if (!freeToolOffer)
+            RewardToolOffer::openPopup = [](std::function<void()> closed) {
+                if (closed) closed();
+            };
         if (tutorialDone && !store->hasKey(MgrGuide::GUIDE_SELECTED_KEY))
             for (const char* key : {MgrGuide::GUIDE_SELECTED_KEY, MgrGuide::GUIDE_PASS_STEP1_KEY, MgrGuide::GUIDE_PASS_STEP2_KEY})
                 store->setInt(key, 1);

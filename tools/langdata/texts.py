@@ -807,6 +807,23 @@ row("Ends in {0}", "{0} 后结束", "終了まで {0}", "{0} 후 종료", "Se te
 row("Event ended", "活动已结束", "イベント終了", "이벤트 종료", "Événement terminé", "Event beendet", "Evento terminado",
     "Evento encerrado", "Evento terminato", "Событие завершено", "انتهت الفعالية", "กิจกรรมสิ้นสุดแล้ว", "Sự kiện đã kết thúc",
     "Acara telah berakhir", "Az esemény véget ért", "Eveniment încheiat")
+# tool pop-ups
+row("Watch video", "观看视频", "動画を見る", "동영상 보기", "Regarder la vidéo", "Video ansehen", "Ver video", "Assistir vídeo",
+    "Guarda il video", "Смотреть видео", "شاهد الفيديو", "ดูวิดีโอ", "Xem video", "Tonton video", "Videó megtekintése",
+    "Urmărește video")
+row("No, thanks", "不用了，谢谢", "いいえ、結構です", "괜찮아요", "Non merci", "Nein, danke", "No, gracias", "Não, obrigado",
+    "No, grazie", "Нет, спасибо", "لا، شكرًا", "ไม่ล่ะ ขอบคุณ", "Không, cảm ơn", "Tidak, terima kasih", "Nem, köszönöm",
+    "Nu, mulțumesc")
+row("Free tools", "免费道具", "無料ツール", "무료 도구", "Outils gratuits", "Gratis-Werkzeuge", "Herramientas gratis",
+    "Ferramentas grátis", "Strumenti gratuiti", "Бесплатные инструменты", "أدوات مجانية", "เครื่องมือฟรี", "Công cụ miễn phí",
+    "Alat gratis", "Ingyenes eszközök", "Instrumente gratuite")
+row("Watch video to get {0} free {1}!", "观看视频免费获得{0}个{1}！", "動画を見て{1}を{0}個無料でもらおう！",
+    "동영상을 보고 {1} {0}개를 무료로 받으세요!", "Regardez une vidéo pour obtenir {0} {1} gratuits !",
+    "Sieh dir ein Video an und erhalte {0} {1} gratis!", "¡Mira un video para obtener {0} {1} gratis!",
+    "Assista a um vídeo para ganhar {0} {1} grátis!", "Guarda un video per ottenere {0} {1} gratis!",
+    "Посмотрите видео и получите {1}: {0} бесплатно!", "شاهد فيديو لتحصل على {0} {1} مجانًا!",
+    "ดูวิดีโอเพื่อรับ{1}ฟรี {0} ครั้ง!", "Xem video để nhận {0} {1} miễn phí!", "Tonton video untuk dapat {0} {1} gratis!",
+    "Nézz meg egy videót, és kapsz {0} ingyenes {1} lehetőséget!", "Urmărește un video ca să primești {0} {1} gratuit!")
 
 
 def main():

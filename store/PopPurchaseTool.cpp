@@ -1,0 +1,232 @@
+#include "store/PopPurchaseTool.h"
+
+#include "ads/AdPlaces.h"
+#include "analytics/AnalyticsLogger.h"
+#include "play/page/PageCorePlay.h"
+#include "play/popups/PopTheme.h"
+#include "play/tools/MgrToolCount.h"
+#include "platform/AndroidPluginUtil.h"
+#include "runtime/log/Log.h"
+#include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/Text.h"
+#include "storage/MgrConfigStore.h"
+#include "store/MgrProp.h"
+#include "store/PopStore.h"
+#include "ui/framework/MgrInput.h"
+#include "ui/framework/UIManager.h"
+#include "ui/language/BehavApplyLanguage.h"
+
+namespace sudoku {
+
+using runtime::GameObject;
+
+namespace {
+void ShowAt(GameObject* root, const std::string& path, const std::string& text) {
+    if (GameObject* o = root ? root->find(path) : nullptr)
+        if (auto* t = o->getComponent<runtime::Text>()) t->setText(text);
+}
+template <typename P>
+void Wire(P& pop, const std::string& path, void (P::*action)()) {
+    GameObject* o = pop.panel() ? pop.panel()->find(path) : nullptr;
+    if (!o) {
+        runtime::logError("{} has no {}", pop.GetTemplatePath(), path);
+        return;
+    }
+    runtime::Handle<P> self(&pop);
+    MgrInputForClick::Get(o)->onClick = [self, action](GameObject*) {
+        if (P* live = self.get()) (live->*action)();
+    };
+}
+std::string ToolName(RewardType t) {
+    return BehavApplyLanguage::Translate(t == RewardType::AutoPencil ? "Smart Notes" : "Hint");
+}
+std::string Format(std::string s, const std::string& a, const std::string& b = {}) {
+    if (auto at = s.find("{0}"); at != std::string::npos) s.replace(at, 3, a);
+    if (auto at = s.find("{1}"); at != std::string::npos) s.replace(at, 3, b);
+    return s;
+}
+std::vector<std::pair<std::string, std::any>> CoinPair() {
+    return {{"Current coin", static_cast<int>(MgrProp::Instance().GetCount(PropType::Coin))}};
+}
+void NoVideo() {
+    platform::AndroidPluginUtil::Toast(BehavApplyLanguage::Translate("No video is available right now. Please try again later."), 0);
+}
+void ThemeToolPop(BasePop& pop, ThemeId theme) {
+    const ThemeColors& t = ThemeColors::Table();
+    GameObject* p = pop.panel();
+    TintAt(p, "bg", t.pop_bg, theme);
+    TintAt(p, "TitleBg", t.pop_title_bg, theme);
+    TintAt(p, "TitleText", t.pop_title, theme);
+}
+}  // namespace
+
+void GrantTool(RewardType type, int n) {
+    if (n <= 0) return;
+    if (type == RewardType::AutoPencil) MgrToolCount::Instance().AddAutoPencil(n);
+    else if (type == RewardType::Hint) MgrToolCount::Instance().AddHint(n);
+}
+
+void PopPurchaseTool::LoadUI() {
+    BasePop::LoadUI();
+    Wire(*this, "freeBtn", &PopPurchaseTool::OnFreebtnClick);
+    Wire(*this, "purchaseBtn", &PopPurchaseTool::OnPurchaseBtnClick);
+    Wire(*this, "closeBtn", &PopPurchaseTool::OnCloseBtnClick);
+}
+
+void PopPurchaseTool::OnShow(const UIParam& param) {
+    BasePop::OnShow(param);
+    const RewardType* t = std::any_cast<RewardType>(&param);
+    if (!t) {
+        runtime::logError("!(param is RewardType) || param == null");
+        return;
+    }
+    // A symbol, the same in every language.
+    ShowAt(panel(), "closeBtn/Text", "X");
+    SetType(*t);
+    if (GameObject* img = panel() ? panel()->find("itemImage") : nullptr) img->setActive(true);
+    PageCorePlay::PauseTimer();
+}
+
+void PopPurchaseTool::OnHideEnd() {
+    BasePop::OnHideEnd();
+    PageCorePlay::ResumeTimer();
+}
+
+void PopPurchaseTool::ApplyTheme(ThemeId theme) {
+    BasePop::ApplyTheme(theme);
+    ThemeToolPop(*this, theme);
+}
+
+void PopPurchaseTool::SetType(RewardType t) {
+    type = t;
+    const ConfigStore& conf = MgrConfigStore::Instance().configStore;
+    std::string title;
+    if (t == RewardType::AutoPencil || t == RewardType::Hint) {
+        ShowAt(panel(), "purchaseBtn/costText", std::to_string(t == RewardType::AutoPencil ? conf.AutoPencilCost : conf.HintCost));
+        title = ToolName(t);
+        if (GameObject* img = panel() ? panel()->find("itemImage") : nullptr)
+            if (auto* i = img->getComponent<runtime::Image>())
+                i->setSprite(t == RewardType::AutoPencil ? "Sprites/Play/autonote" : "Sprites/Pages/bulb");
+    } else {
+        runtime::logError("SetType Exception {}", static_cast<int>(t));
+    }
+    ShowAt(panel(), "TitleText", title);
+    ShowAt(panel(), "itemText", Format(BehavApplyLanguage::Translate("You can get {0} with coins or by watching a video!"), title));
+    ShowAt(panel(), "freeBtn/Text", BehavApplyLanguage::Translate("Watch video"));
+}
+
+void PopPurchaseTool::OnFreebtnClick() {
+    const bool pencil = type == RewardType::AutoPencil;
+    if (type != RewardType::AutoPencil && type != RewardType::Hint) {
+        runtime::logError("OnFreebtnClick1 Exception {}", static_cast<int>(type));
+        return;
+    }
+    AnalyticsLogger::LogEvent(pencil ? "CL_SP_RV" : "CL_HP_RV", CoinPair());
+    auto rewarded = std::make_shared<bool>(false);
+    runtime::Handle<PopPurchaseTool> self(this);
+    const RewardType t = type;
+    const bool shown = AdPlaces::ShowRewardedVideo(
+        pencil ? "VFV" : "VHV", [rewarded] { *rewarded = true; },
+        [rewarded, self, t] {
+            if (!*rewarded) return;
+            GrantTool(t, 1);
+            if (PageCorePlay* page = UIManager::Instance().FindPanel<PageCorePlay>(); page && page->CurGame) {
+                if (t == RewardType::AutoPencil) ++page->CurGame->CompleteInfo.auto_ad;
+                else ++page->CurGame->CompleteInfo.hint_ad;
+            }
+            if (PopPurchaseTool* live = self.get()) live->Close();
+        });
+    if (!shown) NoVideo();
+}
+
+void PopPurchaseTool::OnPurchaseBtnClick() {
+    const ConfigStore& conf = MgrConfigStore::Instance().configStore;
+    if (type == RewardType::AutoPencil || type == RewardType::Hint) {
+        const bool pencil = type == RewardType::AutoPencil;
+        AnalyticsLogger::LogEvent(pencil ? "CL_SP_CO" : "CL_HP_CO", CoinPair());
+        if (MgrProp::Instance().Spend(PropType::Coin, pencil ? conf.AutoPencilCost : conf.HintCost)) {
+            GrantTool(type, 1);
+            Close();
+            return;
+        }
+    } else {
+        runtime::logError("OnPurchaseBtnClick Exception {}", static_cast<int>(type));
+    }
+    // Not enough coins: the store opens over this pop-up, which stays for after the top-up.
+    UIManager::Instance().OpenPop<PopStore>();
+}
+
+void PopPurchaseTool::OnCloseBtnClick() {
+    if (type == RewardType::AutoPencil || type == RewardType::Hint)
+        AnalyticsLogger::LogEvent(type == RewardType::AutoPencil ? "CL_SP_CL" : "CL_HP_CL", CoinPair());
+    else
+        runtime::logError("OnCloseBtnClick Exception {}", static_cast<int>(type));
+    Close();
+}
+
+void PopPurchaseTool::Close() { UIManager::Instance().ClosePop<PopPurchaseTool>(); }
+
+void PopRewardTool::LoadUI() {
+    BasePop::LoadUI();
+    Wire(*this, "claimBtn", &PopRewardTool::OnClaimBtnClick);
+    Wire(*this, "continueBtn", &PopRewardTool::OnContinueBtnClick);
+}
+
+void PopRewardTool::OnShow(const UIParam& param) {
+    BasePop::OnShow(param);
+    if (GameObject* img = panel() ? panel()->find("rewardImage") : nullptr) img->setActive(true);
+    RewardToolOffer::Instance().MarkOffered();
+    UpdateOffer();
+    PageCorePlay::PauseTimer();
+}
+
+void PopRewardTool::OnHideEnd() {
+    BasePop::OnHideEnd();
+    PageCorePlay::ResumeTimer();
+    if (auto done = std::move(closed)) {
+        closed = nullptr;
+        done();
+    }
+}
+
+void PopRewardTool::ApplyTheme(ThemeId theme) {
+    BasePop::ApplyTheme(theme);
+    ThemeToolPop(*this, theme);
+}
+
+void PopRewardTool::UpdateOffer() {
+    RewardToolOffer::Instance().GetOfferReward(type, itemNum);
+    if (GameObject* img = panel() ? panel()->find("rewardImage") : nullptr)
+        if (auto* i = img->getComponent<runtime::Image>())
+            i->setSprite(type == RewardType::AutoPencil ? "Sprites/Play/autonote" : "Sprites/Pages/bulb");
+    ShowAt(panel(), "TitleText", BehavApplyLanguage::Translate("Free tools"));
+    ShowAt(panel(), "rewardText",
+           Format(BehavApplyLanguage::Translate("Watch video to get {0} free {1}!"), std::to_string(itemNum), ToolName(type)));
+    ShowAt(panel(), "claimBtn/Text", BehavApplyLanguage::Translate("Watch video"));
+    ShowAt(panel(), "continueBtn/Text", BehavApplyLanguage::Translate("No, thanks"));
+}
+
+void PopRewardTool::OnClaimBtnClick() {
+    AnalyticsLogger::LogEvent("CL_RE_CL", {{"Tool type", static_cast<int>(type)}});
+    auto rewarded = std::make_shared<bool>(false);
+    runtime::Handle<PopRewardTool> self(this);
+    const RewardType t = type;
+    const int n = itemNum;
+    const bool shown = AdPlaces::ShowRewardedVideo(
+        AdPlaces::RewardToolOffer, [rewarded] { *rewarded = true; },
+        [rewarded, self, t, n] {
+            if (!*rewarded) return;
+            GrantTool(t, n);
+            if (PopRewardTool* live = self.get()) live->Close();
+        });
+    if (!shown) NoVideo();
+}
+
+void PopRewardTool::OnContinueBtnClick() {
+    AnalyticsLogger::LogEvent("CL_RE_CO", {{"Tool type", static_cast<int>(type)}});
+    Close();
+}
+
+void PopRewardTool::Close() { UIManager::Instance().ClosePop<PopRewardTool>(); }
+
+}  // namespace sudoku

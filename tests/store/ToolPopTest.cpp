@@ -1,0 +1,135 @@
+// The tool pop-ups as the player meets them on the play page: out of hints or automatic notes,
+// the purchase pop-up sells one for coins (or sends to the store when they do not suffice),
+// and the tool then works; the free offer's pop-up closes without granting on "No, thanks".
+#include <gtest/gtest.h>
+
+#include "play/hints/BoardHints.h"
+#include "play/tools/MgrToolCount.h"
+#include "storage/MgrConfigStore.h"
+#include "store/MgrProp.h"
+#include "store/PopPurchaseTool.h"
+#include "store/PopStore.h"
+#include "store/StoreWiring.h"
+#include "tests/play/page/PlayFixture.h"
+#include "ui/theme/ThemeId.h"
+
+namespace sudoku::testplay {
+namespace {
+
+constexpr const char* Purchase = "UIRoot/CanvasPopup/PopPurchaseTool";
+constexpr const char* Store = "UIRoot/CanvasPopup/PageStore";
+
+struct ToolPop : PlayFixture {
+    void SetUp() override {
+        MgrProp::DestroyInstance();
+        WireBoardHints();
+        WireStore();
+        MgrSetting::Instance().Hint(false);
+    }
+    void TearDown() override { MgrProp::DestroyInstance(); }
+    void SetCoins(int n) {
+        PropItem& coins = MgrProp::Instance().GetItem(PropType::Coin);
+        coins.Spend(coins.itemCount());
+        coins.Add(n);
+    }
+    bool Up(const char* path) { return d().find(path) != nullptr && d().find(path)->activeInHierarchy(); }
+    void Shots(const std::string& name) {
+        auto dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "store";
+        std::filesystem::create_directories(dir);
+        const std::pair<ThemeId, const char*> themes[] = {{ThemeId::Day, "Day"}, {ThemeId::Night, "Night"}, {ThemeId::Eye, "Eye"}};
+        for (const auto& [theme, label] : themes) {
+            UIManager::Instance().ChangeThemeAll(theme);
+            d().step(2);
+            d().screenshot(dir / (name + "_" + label + ".png"));
+        }
+        UIManager::Instance().ChangeThemeAll(ThemeId::Day);
+    }
+};
+
+TEST_F(ToolPop, OutOfHintsBuyOneWithCoinsAndTheHintWorks) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    d().stepSeconds(2.0);
+    MgrToolCount::Instance().UniversalHintCount(0);
+    MgrToolCount::Instance().SpecialHintCount(0);
+    SetCoins(120);
+    int cell = -1;
+    for (int i = 0; i < 81 && cell < 0; ++i)
+        if (!CellView(i).IsNum()) cell = i;
+    ASSERT_GE(cell, 0);
+    ASSERT_TRUE(TapCell(cell));
+    ASSERT_TRUE(d().tap(Tool("HintBtn")));
+    ASSERT_TRUE(d().waitUntil([&] { return Up(Purchase); }, 2.0, "purchase pop-up"));
+    d().stepSeconds(0.5);
+    EXPECT_EQ(d().text(std::string(Purchase) + "/purchaseBtn/costText"), "100");
+    EXPECT_EQ(d().text(std::string(Purchase) + "/TitleText"), "Hint");
+    Shots("purchase_hint");
+
+    ASSERT_TRUE(d().tap(std::string(Purchase) + "/purchaseBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return !Up(Purchase) && PageUp(); }, 2.0, "pop-up gone"));
+    EXPECT_EQ(MgrProp::Instance().GetCoin(), 20);
+    EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), 1);
+    const int hintAd = game().CompleteInfo.hint_ad;
+
+    ASSERT_TRUE(TapCell(cell));
+    ASSERT_TRUE(d().tap(Tool("HintBtn")));
+    d().stepSeconds(0.5);
+    EXPECT_EQ(CellView(cell).Num(), game().GetAns(cell)) << "the bought hint fills the cell";
+    EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), 0);
+    EXPECT_EQ(game().CompleteInfo.hint_ad, hintAd) << "a hint bought with coins is not a video hint";
+}
+
+TEST_F(ToolPop, TooFewCoinsOpenTheStoreAndChangeNothing) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine, Difficulty::Expert));
+    d().stepSeconds(2.0);
+    MgrToolCount::Instance().AutoPencilCount(0);
+    SetCoins(120);
+    ASSERT_TRUE(d().tap(Tool("FastPencilBtn")));
+    ASSERT_TRUE(d().waitUntil([&] { return Up(Purchase); }, 2.0, "purchase pop-up"));
+    d().stepSeconds(0.5);
+    EXPECT_EQ(d().text(std::string(Purchase) + "/purchaseBtn/costText"),
+              std::to_string(MgrConfigStore::Instance().configStore.AutoPencilCost));
+    EXPECT_EQ(d().text(std::string(Purchase) + "/TitleText"), "Smart Notes");
+    Shots("purchase_autonotes");
+    ASSERT_TRUE(d().tap(std::string(Purchase) + "/purchaseBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return Up(Store); }, 2.0, "store"));
+    EXPECT_EQ(MgrProp::Instance().GetCoin(), 120);
+    EXPECT_EQ(MgrToolCount::Instance().AutoPencilCount(), 0);
+    EXPECT_TRUE(Up(Purchase)) << "the pop-up waits beneath the store";
+}
+
+TEST_F(ToolPop, WrongArgumentLeavesThePopUpAsItWas) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    d().stepSeconds(1.0);
+    PopPurchaseTool* pop = UIManager::Instance().OpenPop<PopPurchaseTool>(UIParam(RewardType::AutoPencil));
+    ASSERT_NE(pop, nullptr);
+    d().stepSeconds(0.5);
+    ASSERT_TRUE(d().tap(std::string(Purchase) + "/closeBtn"));
+    d().stepSeconds(0.5);
+    UIManager::Instance().OpenPop<PopPurchaseTool>(UIParam(std::string("Hint")));
+    d().stepSeconds(0.5);
+    EXPECT_EQ(pop->Type(), RewardType::AutoPencil);
+    EXPECT_EQ(d().text(std::string(Purchase) + "/TitleText"), "Smart Notes");
+}
+
+TEST_F(ToolPop, TheFreeOfferSaysWhatItGivesAndNoThanksGivesNothing) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    d().stepSeconds(1.0);
+    RewardToolOffer::Instance().TodayShowedTimes(0);
+    const int hints = MgrToolCount::Instance().TotalHintCount();
+    int closed = 0;
+    ASSERT_TRUE(RewardToolOffer::openPopup);
+    RewardToolOffer::openPopup([&] { ++closed; });
+    constexpr const char* Reward = "UIRoot/CanvasPopup/PopRewardTool";
+    ASSERT_TRUE(d().waitUntil([&] { return Up(Reward); }, 2.0, "free offer"));
+    d().stepSeconds(0.5);
+    EXPECT_EQ(d().text(std::string(Reward) + "/rewardText"), "Watch video to get 3 free Hint!");
+    EXPECT_EQ(RewardToolOffer::Instance().TodayShowedTimes(), 1) << "the showing is counted";
+    Shots("reward_tool");
+    ASSERT_TRUE(d().tap(std::string(Reward) + "/continueBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return closed == 1; }, 2.0, "offer closed"));
+    EXPECT_FALSE(Up(Reward));
+    EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), hints);
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
