@@ -39,6 +39,10 @@ void MgrTurnPlate::Load() {
         // A damaged record costs the day's wheel state, never the start-up.
         if (!read) runtime::logError("MgrTurnPlate: unreadable record; starting a new day");
     }
+    if (read && read->Yesterday.y < 1970) {
+        runtime::logError("MgrTurnPlate: record without a valid day; starting a new day");
+        read.reset();
+    }
     if (read) {
         turnPlateData = *read;
     } else {

@@ -1,5 +1,7 @@
 #include "runtime/time/Clock.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <ctime>
@@ -73,6 +75,11 @@ DateTime Clock::toLocal(TimePoint t) { return fromSysTime(t + utcOffset(t)); }
 
 Clock::TimePoint Clock::fromUtc(int year, int month, int day, int hour, int minute, int second) {
     using namespace std::chrono;
+    // Dates come from stored records too: a damaged one (year 0, month 13) must not overflow the
+    // nanosecond clock, so they are held to the range it can represent.
+    year = std::clamp(year, 1700, 2200);
+    month = std::clamp(month, 1, 12);
+    day = std::clamp(day, 1, 31);
     const sys_days d{std::chrono::year(year) / static_cast<unsigned>(month) / static_cast<unsigned>(day)};
     return TimePoint(d) + hours(hour) + minutes(minute) + seconds(second);
 }

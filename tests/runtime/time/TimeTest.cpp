@@ -139,4 +139,19 @@ TEST_F(ClockTest, SystemClockIsUsedWithoutATestTime) {
     EXPECT_FALSE(Clock::usingTestTime());
 }
 
+// Dates read from damaged records (year 0, month 13, day 40) are held to what the clock can
+// represent instead of overflowing it.
+TEST_F(ClockTest, DamagedDatesStayWithinTheClocksRange) {
+    const struct {
+        int y, mo, d;
+        int wantY, wantMo, wantD;
+    } cases[] = {{0, 0, 0, 1700, 1, 1}, {2026, 13, 40, 2026, 12, 31}, {99999, 6, 15, 2200, 6, 15}, {2026, 3, 14, 2026, 3, 14}};
+    for (const auto& c : cases) {
+        const DateTime got = Clock::toUtc(Clock::fromUtc(c.y, c.mo, c.d));
+        EXPECT_EQ(got.year, c.wantY) << c.y;
+        EXPECT_EQ(got.month, c.wantMo) << c.y;
+        EXPECT_EQ(got.day, c.wantD) << c.y;
+    }
+}
+
 }  // namespace
