@@ -5,11 +5,14 @@
 // overlays); Timer and information row; Theme and language.
 #include "play/page/PageCorePlay.h"
 
+#include "engine/puzzle/SinglesFiller.h"
+
 #include <algorithm>
 
 #include "analytics/AnalyticsLogger.h"
 #include "common/MgrSound.h"
 #include "engine/puzzle/BoardText.h"
+#include "engine/puzzle/SinglesFiller.h"
 #include "engine/puzzle/SudokuDefine.h"
 #include "play/board/CtrBlock.h"
 #include "play/board/BoardOverlays.h"
@@ -735,6 +738,66 @@ void PageCorePlay::FillAllNotes() {
     CancelHighlightSameNotes();
     if (NumberFirstMode) HighlightAllSameNotesFirst();
     else if (cur) HighlightSameNotes(*cur);
+}
+
+void PageCorePlay::CheatFastPencil() {
+    if (!CurGame || CurGame->GameState != GameStateType::Playing) return;
+    FillAllNotes();
+    if (!CurGame->CompleteInfo.useCheatAutoPencil) {
+        CurGame->CompleteInfo.useCheatAutoPencil = true;
+        MgrSaveGame::Instance().SaveAnalyse();
+    }
+}
+
+void PageCorePlay::AutoFill() {
+    if (!CurGame || CurGame->GameState != GameStateType::Playing) return;
+    if (NumberFirstMode) LeaveNumberFirst();
+    for (CtrBlock* cell : blockList_) {
+        if (cell->IsPreFilled() || (cell->IsNum() && cell->IsAnswer())) continue;
+        CurGame->CompleteInfo.useCheatAutoFillCount += 1;
+        MgrSaveGame::Instance().SaveAnalyse();
+        if (!NumberFirstMode) cell->OnClickNoAni();
+        cell->FillNum(cell->Ans(), false);
+        return;  // one cell per press
+    }
+}
+
+void PageCorePlay::FillAllYiChuiZi() {
+    if (!CurGame || CurGame->GameState != GameStateType::Playing || CurGame->BoardType() != SudokuType::Nine) return;
+    if (!CurGame->CompleteInfo.useCheatYCZ) {
+        CurGame->CompleteInfo.useCheatYCZ = true;
+        MgrSaveGame::Instance().SaveAnalyse();
+    }
+    // The singles filler works on a copy of the correct part of the board; the page then places
+    // each reported cell as a normal digit so the model, the save and the views stay one.
+    static const bool ready = [] {
+        SinglesFiller::InitFiller();
+        return true;
+    }();
+    (void)ready;
+    SinglesFiller::Board board{}, solution{};
+    const std::vector<int> correct = CurGame->CorrectPart();
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            board[r][c] = correct[static_cast<std::size_t>(r * 9 + c)];
+            solution[r][c] = CurGame->GetAns(r, c);
+        }
+    std::vector<int> reported;
+    const int listener = SinglesFiller::AddFillListener([&](int r, int c) { reported.push_back(r * 9 + c); });
+    SinglesFiller::FillSingles(board, solution);
+    SinglesFiller::RemoveFillListener(listener);
+    showCorePlayEffect = false;
+    for (int index : reported) {
+        if (!CurGame || CurGame->GameState != GameStateType::Playing) break;
+        CtrBlock* cell = Cell(index);
+        if (!cell || cell->IsPreFilled() || (cell->IsNum() && cell->IsAnswer())) continue;
+        cell->FillNumForCheat(cell->Ans());
+    }
+    if (CurGame && CurGame->GameState == GameStateType::Playing) {
+        if (NumberFirstMode) LeaveNumberFirst();
+        if (CtrBlock* cur = CurCtrBlock()) cur->OnClickNoAni();
+    }
+    showCorePlayEffect = true;
 }
 
 void PageCorePlay::RemoveNotesByHint(const std::vector<CtrBlock*>& cells, const std::vector<int>& digits) {

@@ -118,6 +118,11 @@ public:
     void OnFastPencilBtnClick();
     void OnHintBtnClick();
     void FillAllNotes();
+    // Developer commands, reached only through the cheat panel of debug builds; each marks the
+    // game's completion record so a cheated game can be told apart in the analysis.
+    void CheatFastPencil();
+    void AutoFill();
+    void FillAllYiChuiZi();
     // A confirmed hint that rules out candidates: the digits leave the notes of those cells
     // that hold no digit, each flashing, as one undo step.
     void RemoveNotesByHint(const std::vector<CtrBlock*>& cells, const std::vector<int>& digits);

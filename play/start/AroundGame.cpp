@@ -15,6 +15,8 @@
 #include "ui/pages/HomeLinks.h"
 #ifdef SUDOKU_DEBUG_TOOLS
 #include "play/debug/tools/DebugItem.h"
+#include "play/services/GameManager.h"
+#include "play/tools/MgrToolCount.h"
 #endif
 
 namespace sudoku {
@@ -54,6 +56,29 @@ void AroundGame::WirePlayPage() {
             PageCorePlay* page = playPage();
             return page ? page->GetPlayTimeStr() : std::string();
         };
+#ifdef SUDOKU_DEBUG_TOOLS
+    // The cheat panel's items act on the play page's game through these.
+    if (!DebugPlayLinks::IsPlayPageOnTop)
+        DebugPlayLinks::IsPlayPageOnTop = [] {
+            UIManager& ui = UIManager::Instance();
+            return playPage() && dynamic_cast<PageCorePlay*>(ui.GetTopPage()) != nullptr;
+        };
+    if (!DebugPlayLinks::CheatFastPencil)
+        DebugPlayLinks::CheatFastPencil = [] {
+            if (PageCorePlay* page = playPage()) page->CheatFastPencil();
+        };
+    if (!DebugPlayLinks::AutoFill)
+        DebugPlayLinks::AutoFill = [] {
+            if (PageCorePlay* page = playPage()) page->AutoFill();
+        };
+    if (!DebugPlayLinks::FillAllYiChuiZi)
+        DebugPlayLinks::FillAllYiChuiZi = [] {
+            if (PageCorePlay* page = playPage()) page->FillAllYiChuiZi();
+        };
+    if (!DebugPlayLinks::SwitchGameInPlayPage)
+        DebugPlayLinks::SwitchGameInPlayPage = [](std::int32_t id) { GameManager::Instance().StartGameById(id); };
+    if (!DebugPlayLinks::AddHints) DebugPlayLinks::AddHints = [](int n) { MgrToolCount::Instance().AddHint(n); };
+#endif
 }
 
 void AroundGame::Wire(runtime::GameObject* uiRoot) {

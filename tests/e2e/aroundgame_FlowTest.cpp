@@ -13,6 +13,7 @@
 #ifdef SUDOKU_DEBUG_TOOLS
 #include "play/debug/tools/DebugItem.h"
 #endif
+#include "play/board/CtrBlock.h"
 #include "play/model/SudokuGame.h"
 #include "play/page/PageCorePlay.h"
 #include "play/popups/CorePlayLinks.h"
@@ -27,6 +28,7 @@
 #include "play/start/MgrGuide.h"
 #include "play/start/MgrRecommend.h"
 #include "play/start/UIDifficultySelect.h"
+#include "play/tools/MgrToolCount.h"
 #include "runtime/ui/widgets/GridLayoutGroup.h"
 #include "storage/MgrStatistics.h"
 #include "store/MgrProp.h"
@@ -724,6 +726,47 @@ TEST_F(AroundGameFlow, TheCheatPanelListsItsItemsAndGamePlayItemsWaitForThePlayP
     for (const Case& c : cases) EXPECT_EQ(CtrSwitchGame::ResolveId(c.text).has_value(), c.resolves) << c.text;
     EXPECT_EQ(*CtrSwitchGame::ResolveId(id), game()->Id());
     DebugPlayLinks::Reset();
+}
+
+// The items wired to the real play page: each acts on the game shown and marks its record.
+TEST_F(AroundGameFlow, TheCheatItemsFillTheShownGameAndMarkItsRecord) {
+    const std::string beta = "UIRoot/CanvasCutscenes/BetaMode/";
+    ASSERT_TRUE(newGameFromHome("Easy"));
+    ASSERT_TRUE(d().tap(beta + "BetaBtn"));
+    const int restBefore = game()->RestCount;
+    ASSERT_GT(restBefore, 2);
+    ASSERT_TRUE(d().tap(beta + "Items/Auto Fill"));
+    ASSERT_TRUE(d().tap(beta + "Items/Auto Fill"));
+    settle(0.2);
+    EXPECT_EQ(game()->RestCount, restBefore - 2) << "one right digit per press";
+    EXPECT_EQ(game()->CompleteInfo.useCheatAutoFillCount, 2);
+
+    const int hints = MgrToolCount::Instance().TotalHintCount();
+    ASSERT_TRUE(d().tap(beta + "Items/Add Hint Count"));
+    EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), hints + 5);
+
+    const int pencils = MgrToolCount::Instance().AutoPencilCount();
+    ASSERT_TRUE(d().tap(beta + "Items/Fast Pencil"));
+    settle(0.2);
+    EXPECT_EQ(MgrToolCount::Instance().AutoPencilCount(), pencils) << "the cheat spends no use";
+    EXPECT_TRUE(game()->CompleteInfo.useCheatAutoPencil);
+    int empty = 0, withAnswerNote = 0;
+    for (CtrBlock* cell : playPage()->Cells())
+        if (!cell->IsNum()) {
+            ++empty;
+            withAnswerNote += cell->ContainsAnsNote() ? 1 : 0;
+        }
+    ASSERT_GT(empty, 0);
+    EXPECT_EQ(withAnswerNote, empty) << "every empty cell holds its answer among its notes";
+
+    // An easy 9x9 board falls to singles: the fill-everything item wins the game.
+    const std::shared_ptr<SudokuGame> shown = GameManager::Instance().CurGame;
+    ASSERT_TRUE(d().tap(beta + "BetaBtn"));
+    ASSERT_TRUE(d().tap(beta + "Items/YiChuiZi"));
+    EXPECT_TRUE(shown->CompleteInfo.useCheatYCZ);
+    EXPECT_EQ(shown->RestCount, 0);
+    EXPECT_TRUE(d().waitUntil([&] { return ui().FindPanel<PageResult>() && ui().GetTopPage() == ui().FindPanel<PageResult>(); },
+                              6.0, "result page"));
 }
 #endif
 
