@@ -43,7 +43,6 @@ void PopDailyReward::OnShow(const UIParam& param) {
     hintCount_ = owner_->HintCount();
     autoCount_ = owner_->AutoCount();
     videoPending_ = false;
-    onRewardAniComplete_.clear();
     ShowCounts();
     blockCollectBtn_ = true;
     collectWait_ = 0.0f;
@@ -91,7 +90,7 @@ void PopDailyReward::OnCollect3() {
     }
     videoPending_ = true;
     runtime::Handle<PopDailyReward> self(this);
-    DailyLinks::ShowRewardedVideo(VIDEO_PLACEMENT, [self](bool watched) {
+    DailyLinks::ShowRewardedVideo(owner_->VideoPlacement(), [self](bool watched) {
         PopDailyReward* live = self.get();
         if (!live) return;
         live->videoPending_ = false;
