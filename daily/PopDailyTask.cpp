@@ -180,7 +180,7 @@ void PopDailyTask::ApplyTheme(ThemeId theme) {
     tint(root, "Center/DailyTask/Slider/Fill Area/Fill", t.dai_jindu_blue);
     for (const auto& handle : items_) {
         GameObject* row = handle ? handle->gameObject() : nullptr;
-        tint(row, nullptr, t.sta_itemBG);
+        tint(row, nullptr, t.pop_title_bg);
         tint(row, "Title", t.popPause_item_title);
         tint(row, "Slider", t.dai_jindu_grey);
         tint(row, "Slider/Fill Area/Fill", t.dai_jindu_blue);

@@ -44,7 +44,7 @@ def animation(clip):
 
 def task_row(i):
     y = 315 - i * 210
-    title = node("Title", rect(pos=(-90, 40), size=(470, 70)),
+    title = node("Title", rect(pos=(-70, 42), size=(510, 76)),
                  [text("Win {0} Normal Games", 40, align="MiddleLeft", bold=True)])
     slider = bar("Slider", (-150, -40), (350, 30))
     reward = node("RewardTxt", rect(pos=(110, -40), size=(80, 80)), [],
@@ -81,8 +81,10 @@ def pop():
 
 def strip():
     """The home page's entry: its title, the bar of half the day and the two boxes of that half."""
+    # The later boxes are warmer: the second half of the day is the one to finish.
+    colours = (GOLD, "#F29D3DFF", "#EC8250FF", "#E0604FFF")
     boxes = [node("box%d" % (i + 1), rect(pos=(x, 0), size=(76, 76)),
-                  [image(GOLD, "Sprites/Daily/box")], active=i < 2)
+                  [image(colours[i], "Sprites/Daily/box")], active=i < 2)
              for i, x in enumerate((0, 150, 0, 150))]
     return node("DailyTask", rect((0.5, 1), (0.5, 1), (245, -390), (470, 300), (0.5, 1)),
                 [image("#FFFFFFFF", "UI/Shell/round", raycast=True, sliced=True)],
