@@ -43,11 +43,11 @@ def animation(clip):
 
 
 def task_row(i):
-    y = 315 - i * 210
-    title = node("Title", rect(pos=(-70, 42), size=(510, 76)),
+    y = 258 - i * 172
+    title = node("Title", rect(pos=(-70, 36), size=(510, 70)),
                  [text("Win {0} Normal Games", 40, align="MiddleLeft", bold=True)])
-    slider = bar("Slider", (-150, -40), (350, 30))
-    reward = node("RewardTxt", rect(pos=(110, -40), size=(80, 80)), [],
+    slider = bar("Slider", (-150, -36), (350, 30))
+    reward = node("RewardTxt", rect(pos=(110, -36), size=(80, 80)), [],
                   [node("star", rect(size=(72, 72)), [image(GOLD, "Sprites/Home/star")])])
     start = node("StartBtn", rect(pos=(290, 0), size=(190, 96)),
                  [image("#3B6FE0FF", "UI/Shell/round", raycast=True, sliced=True), {"type": "Button"}],
@@ -55,7 +55,7 @@ def task_row(i):
     gou = node("Gou", rect(pos=(290, 0), size=(110, 110)),
                [image("#00CF9CFF", "UI/Shell/circle"), animation("Anim/DailyTask/gou")],
                [node("Tick", rect(size=(70, 70)), [image("#FFFFFFFF", "UI/Shell/tick")])], active=False)
-    return node("Task%d" % (i + 1), rect(pos=(0, y), size=(820, 190)),
+    return node("Task%d" % (i + 1), rect(pos=(0, y), size=(820, 160)),
                 [image("#F4F6FAFF", "UI/Shell/round", sliced=True), animation("Anim/DailyTask/row")],
                 [title, slider, reward, start, gou])
 
@@ -65,17 +65,18 @@ def pop():
                 [image("#F2B33D99", "UI/Shell/circle"),
                  {"type": "Animation", "clips": ["Anim/DailyTask/glow"], "playAutomatically": True}])
     star = node("star", rect(pos=(350, 0), size=(110, 110)), [image(GOLD, "Sprites/Home/star")], [glow])
-    progress = node("DailyTask", rect(pos=(0, 400), size=(820, 130)), [],
+    progress = node("DailyTask", rect(pos=(0, 300), size=(820, 120)), [],
                     [bar("Slider", (-60, 0), (640, 40)), star])
-    rows = node("TaskContent", rect(pos=(0, -120), size=(820, 840)), [], [task_row(i) for i in range(ROW_COUNT)])
-    center = node("Center", rect(pos=(0, -40), size=(900, 1060)), [], [progress, rows])
+    rows = node("TaskContent", rect(pos=(0, -140), size=(820, 700)), [], [task_row(i) for i in range(ROW_COUNT)])
+    center = node("Center", rect(size=(900, 1000)), [], [progress, rows])
     close = node("closeBtn", rect(pos=(370, 0), size=(100, 100)),
                  [image("#00000000", raycast=True), {"type": "Button"}],
                  [node("Icon", rect(size=(56, 56)), [image("#8A8F99FF", "Sprites/Play/cross")])])
-    top = node("Top", rect(pos=(0, 570), size=(900, 140)), [],
+    top = node("Top", rect(pos=(0, 430), size=(900, 120)), [],
                [node("Title", rect(size=(640, 110)), [text("Daily Tasks", 60, "#1E2A3BFF", bold=True)]), close])
     bg = node("bg", STRETCH, [image("#FFFFFFFF", "UI/Shell/round", raycast=True, sliced=True)])
-    tree = node("PopDailyTask", rect(size=(900, 1300)), [], [bg, top, center])
+    # As large as the reward pop-up that opens over it, which then covers it whole.
+    tree = node("PopDailyTask", rect(size=(900, 1000)), [], [bg, top, center])
     return {"format": 1, **tree}
 
 
