@@ -43,6 +43,7 @@ void PopDailyReward::OnShow(const UIParam& param) {
     hintCount_ = owner_->HintCount();
     autoCount_ = owner_->AutoCount();
     videoPending_ = false;
+    // Actions registered before it opened (a page waiting for the landing) belong to this close.
     ShowCounts();
     blockCollectBtn_ = true;
     collectWait_ = 0.0f;
