@@ -34,6 +34,8 @@ public:
     virtual int AutoCount() const = 0;
     // Pays the reward once more (a watched video pays twice more).
     virtual void AddReward() = 0;
+    // The rewarded-video placement of the tripling button.
+    virtual const char* VideoPlacement() const { return "VDT"; }
 };
 
 enum class CupState { Lock = 0, UnLock = 1, Hide = 2 };

@@ -43,7 +43,7 @@ void PopDailyReward::OnShow(const UIParam& param) {
     hintCount_ = owner_->HintCount();
     autoCount_ = owner_->AutoCount();
     videoPending_ = false;
-    onRewardAniComplete_.clear();
+    // Actions registered before it opened (a page waiting for the landing) belong to this close.
     ShowCounts();
     blockCollectBtn_ = true;
     collectWait_ = 0.0f;
@@ -91,7 +91,7 @@ void PopDailyReward::OnCollect3() {
     }
     videoPending_ = true;
     runtime::Handle<PopDailyReward> self(this);
-    DailyLinks::ShowRewardedVideo(VIDEO_PLACEMENT, [self](bool watched) {
+    DailyLinks::ShowRewardedVideo(owner_->VideoPlacement(), [self](bool watched) {
         PopDailyReward* live = self.get();
         if (!live) return;
         live->videoPending_ = false;

@@ -4,6 +4,9 @@
 
 #include "analytics/AnalyticsLogger.h"
 #include "daily/CtrPageDaily.h"
+#include "daily/MgrDailyTask.h"
+#include "daily/PopDailyReward.h"
+#include "daily/PopDailyTask.h"
 #include "garden/GardenStartup.h"
 #include "play/common/WaitUtil.h"
 #include "play/model/SudokuGame.h"
@@ -14,6 +17,7 @@
 #include "play/services/GameAnalytics.h"
 #include "play/services/GameLinks.h"
 #include "play/start/UIDifficultySelect.h"
+#include "runtime/anim/Animation.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
 #include "runtime/log/Log.h"
@@ -261,6 +265,28 @@ void PageResult::OnShowEnd() {
             [next] { return *next; }, nullptr);
         queue.AddStep(ResultActionKey::Rate, step, 0);
     }
+    toRewardList.clear();
+    if (MgrDailyTask::Exists() && MgrDailyTask::Instance().CheckToShow(toRewardList)) {
+        // The completed tasks play in their pop-up; the queue goes on once their rewards landed.
+        auto step = std::make_shared<OnceActionStep>();
+        auto next = std::make_shared<bool>(false);
+        runtime::Handle<PageResult> self(this);
+        step->Setup(
+            [self, next] {
+                WaitUtil::Instance().WaitSeconds(0.5, false, [self, next] {
+                    PageResult* live = self.get();
+                    if (!live) {
+                        *next = true;
+                        return;
+                    }
+                    UIManager& ui = UIManager::Instance();
+                    ui.OpenPop<PopDailyTask>(UIParam(static_cast<IDailyRewardOwner*>(live)));
+                    ui.GetOrAddPanel<PopDailyReward>().AddRewardAniCompleteAction([next] { *next = true; });
+                });
+            },
+            [next] { return *next; }, nullptr);
+        queue.AddStep(ResultActionKey::DailyTask, step, 0);
+    }
     {
         auto step = std::make_shared<OnceActionStep>();
         auto next = std::make_shared<bool>(false);
@@ -344,6 +370,35 @@ void PageResult::OnHomeBtnClick(GameObject* clicked) {
     BasePage::OnHomeBtnClick(clicked);
     GameAnalytics::LogGameEvent("WI_H", CurGame.get());
 }
+
+runtime::Vec3 PageResult::GetRewardTargetBtnPos() {
+    GameObject* button = newGameBtn_.get();
+    return button ? button->rectTransform().transformPoint({0, 0, 0}) : runtime::Vec3{};
+}
+
+void PageResult::PlayRewardTargetBtnAni() {
+    GameObject* button = newGameBtn_.get();
+    if (!button) return;
+    constexpr const char* clip = "btnrecieve";
+    auto* animation = button->getComponent<runtime::Animation>();
+    if (!animation) {
+        animation = button->addComponent<runtime::Animation>();
+        animation->setPlayAutomatically(false);
+    }
+    if (!animation->hasClip(clip)) animation->addClip("Anim/Button/btnrecieve", clip);
+    if (animation->isPlaying()) return;
+    animation->setClip(clip);
+    animation->play(clip);
+}
+
+void PageResult::DoWhenHidePopReward() { UIManager::Instance().ClosePop<PopDailyTask>(); }
+
+// The reward pop-up shows the box of the task completed last.
+int PageResult::HintCount() const { return MgrDailyTask::GetRewardHint(MgrDailyTask::Instance().GetCompleteCount() - 1); }
+
+int PageResult::AutoCount() const { return MgrDailyTask::GetRewardAutoPencil(MgrDailyTask::Instance().GetCompleteCount() - 1); }
+
+void PageResult::AddReward() { MgrDailyTask::Instance().GiveReward(MgrDailyTask::Instance().GetCompleteCount() - 1); }
 
 void PageResult::ApplyTheme(ThemeId theme) {
     BasePage::ApplyTheme(theme);

@@ -3,11 +3,14 @@
 // (or the month's daily progress), the coins earned, and the way on: New Game for ordinary games,
 // Continue for daily and activity games, and a button that grants extra coins for a rewarded
 // video and then goes on the same way. Once shown it queues its follow-ups (an interstitial or
-// the rating question, the coin flight) in the result action queue.
+// the rating question, the coin flight, the daily tasks this win completed) in the result action
+// queue.
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "daily/CtrDailySchedule.h"
 #include "engine/puzzle/PuzzleTypes.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Vector.h"
@@ -25,7 +28,7 @@ namespace sudoku {
 class CtrShopCoinUI;
 class SudokuGame;
 
-class PageResult : public BasePage, public IGameResultPage, public IShopCoinHost {
+class PageResult : public BasePage, public IGameResultPage, public IShopCoinHost, public IDailyRewardOwner {
 public:
     static constexpr float DELAY_RESULT_ACTIONQUEUE_TIME = 1.0f;
     static constexpr int kSunshineWins = 5;
@@ -54,6 +57,17 @@ public:
     void OnRewardedNextGameClick();
     int RewardNextGame() const { return rewardNextGame_; }
     std::shared_ptr<SudokuGame> CurGame;
+    // Daily tasks this win completed that the player has not been shown yet.
+    std::vector<int> toRewardList;
+
+    // The daily-task reward pop-up's owner: its rewards fly to the new-game button.
+    runtime::Vec3 GetRewardTargetBtnPos() override;
+    void PlayRewardTargetBtnAni() override;
+    void DoWhenHidePopReward() override;
+    int HintCount() const override;
+    int AutoCount() const override;
+    void AddReward() override;
+    const char* VideoPlacement() const override { return "VDTT"; }
 
 private:
     void AddCoinStep(std::function<void()> done);
