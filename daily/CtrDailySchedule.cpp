@@ -10,6 +10,7 @@
 #include "daily/PopDailyReward.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
+#include "runtime/tween/Tweens.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
@@ -188,12 +189,31 @@ void CtrDailySchedule::SetJindu(int progress, const DailyMonthData& data, bool u
     for (int i = 0; i < 3; ++i) ShowBox(i, data.boxStateArr[i] == DailyBoxState::Obtained);
 }
 
-void CtrDailySchedule::AnimateJindu(int progress, DailyMonthData& data) {
-    ShowValue(totalDays > 0 ? static_cast<float>(progress) / totalDays : 0.0f);
-    if (UpdateBoxes(progress, data)) {
-        AddReward();
-        UIManager::Instance().OpenPop<PopDailyReward>(UIParam(static_cast<IDailyRewardOwner*>(this)));
-    }
+void CtrDailySchedule::AnimateJindu(int progress, DailyMonthData& data, std::function<void()> done) {
+    const float target = totalDays > 0 ? static_cast<float>(progress) / totalDays : 0.0f;
+    runtime::Handle<CtrDailySchedule> self(this);
+    DailyMonthData* month = &data;
+    auto arrived = [self, progress, month, done] {
+        CtrDailySchedule* live = self.get();
+        if (!live) {
+            if (done) done();
+            return;
+        }
+        live->animating_ = false;
+        if (live->UpdateBoxes(progress, *month)) {
+            live->AddReward();
+            UIManager::Instance().OpenPop<PopDailyReward>(UIParam(static_cast<IDailyRewardOwner*>(live)));
+        }
+        if (done) done();
+    };
+    animating_ = true;
+    runtime::tweens::kill(this);
+    runtime::tweens::to<float>([self] { return self ? self->value_ : 0.0f; },
+                               [self](float v) {
+                                   if (CtrDailySchedule* live = self.get()) live->ShowValue(v);
+                               },
+                               target, JINDU_ANI_TIME, runtime::tweens::componentTarget(*this))
+        ->onComplete(arrived);
 }
 
 bool CtrDailySchedule::UpdateBoxes(int progress, DailyMonthData& data) {

@@ -3,6 +3,7 @@
 // the three reward boxes (10 days, 20 days, the whole month) and the month's trophy. A box is
 // stored as taken when it is reached, before its pop-up opens, so it pays once.
 #include <array>
+#include <functional>
 
 #include "daily/MgrDaily.h"
 #include "runtime/core/Component.h"
@@ -81,8 +82,11 @@ public:
     void RefreshToday();
     void SetValueBy(CtrCalender& calender, bool updateProgress);
     void SetJindu(int progress, const DailyMonthData& data, bool update);
-    // Moves the bar; a box reached now is taken, paid and shown in the reward pop-up.
-    void AnimateJindu(int progress, DailyMonthData& data);
+    static constexpr float JINDU_ANI_TIME = 0.3f;
+    // Moves the bar; once there, a box reached now is taken, paid and shown in the reward pop-up,
+    // then `done`.
+    void AnimateJindu(int progress, DailyMonthData& data, std::function<void()> done = nullptr);
+    bool Animating() const { return animating_; }
     bool UpdateBoxes(int progress, DailyMonthData& data);
     void CompleteShowCup(bool animate);
     void SetDateText(int year, int month);
@@ -119,6 +123,7 @@ private:
     int unlockBoxIndexReward = -1;
     int shownYear_ = 0, shownMonth_ = 1;
     float value_ = 0.0f;
+    bool animating_ = false;
 };
 
 }  // namespace sudoku
