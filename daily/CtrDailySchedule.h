@@ -13,6 +13,7 @@
 #include "ui/theme/ThemeId.h"
 
 namespace runtime {
+class Animation;
 class GameObject;
 class Image;
 }  // namespace runtime
@@ -59,19 +60,48 @@ protected:
     void SetVisible(bool visible);
 };
 
+// The sparkle around a won month's trophy: stars on a slowly turning ring, each twinkling in its
+// own phase. It runs while its object is active.
+class CtrStarEffect : public runtime::Component {
+public:
+    static constexpr int STAR_COUNT = 8;
+    static constexpr const char* SPRITE = "Sprites/Daily/star";
+    int StarCount() const;
+    float Time() const { return time_; }
+
+protected:
+    void onEnable() override;
+    void update() override;
+
+private:
+    void Build();
+    void Place();
+    float time_ = 0.0f;
+    bool built_ = false;
+};
+
 class CtrDailyCup : public CtrCupBase {
 public:
+    static constexpr float WAIT_TIME = 0.64f;
+    static constexpr float FADE_TIME = 0.2f;
+    static constexpr const char* CLIP = "Anim/Daily/CupUnlock";
     void Init(int year, int month);
     void SetUnLock(bool animate) override;
     void SetLockLook() override;
     void HideDust();
     int UnlockAnimations() const { return unlockAnimations_; }
+    // The unlock clip or the colour fade is still running (input waits meanwhile).
+    bool Unlocking() const { return clipBlocking_ || fadeBlocking_; }
 
 protected:
     runtime::Image* GetCupImage() override;
+    void update() override;
+    void onDestroy() override;
 
 private:
+    runtime::Animation* CupAni();
     int unlockAnimations_ = 0;
+    bool clipBlocking_ = false, fadeBlocking_ = false;
 };
 
 class CtrDailySchedule : public runtime::Component, public IDailyRewardOwner {

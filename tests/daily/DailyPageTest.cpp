@@ -25,6 +25,8 @@
 #include "play/services/MgrSaveGame.h"
 #include "tests/ui/pages/PagesFixture.h"
 #include "ui/lists/CarouselFigure.h"
+#include "runtime/ui/graphics/Image.h"
+#include "ui/framework/MgrInput.h"
 #include "ui/framework/PuzzleGamePool.h"
 #include "ui/language/BehavApplyLanguage.h"
 #include "ui/language/LanguageCodes.h"
@@ -422,8 +424,26 @@ TEST_F(DailyPageTest, TheLastMissingDayWinsTheCupShownInTheTrophyRoom) {
     EXPECT_EQ(hintsPaid, 1 + 0 + 1);
     EXPECT_EQ(autosPaid, 0 + 1 + 1);
     settle(2.1);
-    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect"));
-    EXPECT_EQ(daily().Schedule()->Trophy()->State, CupState::UnLock);
+    CtrDailyCup* trophy = daily().Schedule()->Trophy();
+    ASSERT_TRUE(driver->tap(popPath() + "/Bottom/Collect"));
+    ASSERT_TRUE(h.runUntil([&] { return trophy->UnlockAnimations() > 0; }, 300, "the trophy's unlock"));
+    EXPECT_EQ(trophy->State, CupState::UnLock);
+    // The trophy jumps with its clip and takes its colour; taps wait for both.
+    EXPECT_TRUE(trophy->Unlocking());
+    EXPECT_TRUE(MgrInput::block());
+    const std::string stars = at("PageChallenge/Top/UIPanel/trophy/Particle System");
+    ASSERT_TRUE(shows(stars));
+    EXPECT_EQ(driver->find(stars)->getComponent<CtrStarEffect>()->StarCount(), CtrStarEffect::STAR_COUNT);
+    const runtime::Vec2 starAt = driver->find(stars + "/Star0")->rectTransform().anchoredPosition();
+    settle(1.0);
+    EXPECT_FALSE(trophy->Unlocking());
+    EXPECT_FALSE(MgrInput::block());
+    const runtime::Color won = trophy->CupColour(5) * CtrCupBase::unLockColor_daily;
+    const runtime::Color shown = driver->find(at("PageChallenge/Top/UIPanel/trophy/Cup"))->getComponent<runtime::Image>()->color();
+    EXPECT_NEAR(shown.r, won.r, 1e-3);
+    EXPECT_NEAR(shown.a, won.a, 1e-3);
+    // The stars keep twinkling round the won cup.
+    EXPECT_NE(driver->find(stars + "/Star0")->rectTransform().anchoredPosition().x, starAt.x);
 
     ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/reward")));
     PageCupRoom* room = ui().FindPanel<PageCupRoom>();
@@ -464,6 +484,10 @@ TEST_F(DailyPageTest, PicturesInEveryThemeAndInJapaneseAndArabic) {
         daily().ShowDate(2026, 3, 1, true);
         settle(0.3);
         shoot("daily_start_of_month_" + suffix);
+        // A whole month won: its trophy lit, with its stars.
+        daily().ShowDate(2026, 2, 28, true);
+        settle(0.5);
+        shoot("daily_won_month_" + suffix);
         daily().UpdateUI();
         ASSERT_TRUE(tapAndSettle(cell(13)));
         ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
