@@ -434,6 +434,10 @@ void CtrDailySchedule::HideDust() {
     if (CtrDailyCup* cup = trophy_.get()) cup->HideDust();
 }
 
+void CtrDailySchedule::PlayRewardTargetBtnAni() {
+    if (page_) page_->PlayPlayBtnAni();
+}
+
 runtime::Vec3 CtrDailySchedule::GetRewardTargetBtnPos() { return page_ ? page_->GetPlayBtnPos() : runtime::Vec3{}; }
 
 }  // namespace sudoku

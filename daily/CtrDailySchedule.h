@@ -132,7 +132,7 @@ public:
 
     // IDailyRewardOwner
     runtime::Vec3 GetRewardTargetBtnPos() override;
-    void PlayRewardTargetBtnAni() override {}
+    void PlayRewardTargetBtnAni() override;
     void DoWhenHidePopReward() override {}
     void OnRewardCollected() override { CompleteShowCup(true); }
     int HintCount() const override { return GetHintRewardCount(); }

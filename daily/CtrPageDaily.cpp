@@ -417,6 +417,19 @@ runtime::Vec3 CtrPageDaily::GetPlayBtnPos() const {
     return b ? b->rectTransform().position() : runtime::Vec3{};
 }
 
+void CtrPageDaily::PlayPlayBtnAni() {
+    runtime::GameObject* b = playBtn_.get();
+    if (!b) return;
+    auto* ani = b->getComponent<runtime::Animation>();
+    if (!ani) {
+        ani = b->addComponent<runtime::Animation>();
+        ani->setPlayAutomatically(false);
+        if (!ani->addClip("Anim/Button/btnrecieve", "btnrecieve")) runtime::logError("daily play button: no clip btnrecieve");
+    }
+    if (ani->isPlaying()) return;
+    if (ani->play("btnrecieve")) ++playBtnAnimations_;
+}
+
 // ---- coming back from a won game
 
 void CtrPageDaily::AutoSelect(const SudokuGame* game) {

@@ -102,6 +102,9 @@ public:
     void ResumeSelectedGame(std::function<void(SudokuGame&)> onStarted);
     void BackFromCupRoom(CtrRoomCup* cup);
     runtime::Vec3 GetPlayBtnPos() const;
+    // The play button's reaction to rewards landing on it (not restarted while it plays).
+    void PlayPlayBtnAni();
+    int PlayBtnAnimations() const { return playBtnAnimations_; }
 
 protected:
     void onDestroy() override;
@@ -132,6 +135,7 @@ private:
     bool medalFlying_ = false;
     int effectLayer_ = 0;
     int resultAnimations_ = 0;
+    int playBtnAnimations_ = 0;
 };
 
 }  // namespace sudoku

@@ -342,10 +342,23 @@ TEST_F(DailyPageTest, TheTenthWinOpensTheBoxOnceAndAVideoTriplesIt) {
     EXPECT_EQ(ui().GetTopPop(), pop);
     EXPECT_EQ(hintsPaid, 1);
     videoWatched = true;
-    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect2"));
+    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect2", 0.3));
     EXPECT_EQ(hintsPaid, 3);
     EXPECT_EQ(autosPaid, 0);
+    // The tripled count pulses, then the hint flies to the play button, which reacts on landing.
+    EXPECT_EQ(driver->text(popPath() + "/Center/Reward/Reward1/txt"), "+3");
+    EXPECT_EQ(ui().GetTopPop(), pop);
+    settle(0.4);
     EXPECT_EQ(ui().GetTopPop(), nullptr);
+    EXPECT_EQ(pop->ItemsFlying(), 1) << "only the hint item is shown for this box";
+    EXPECT_TRUE(MgrInput::block());
+    EXPECT_EQ(daily().PlayBtnAnimations(), 0);
+    settle(0.6);
+    shoot("daily_item_flight_Day");
+    settle(0.5);
+    EXPECT_EQ(pop->ItemsFlying(), 0);
+    EXPECT_EQ(daily().PlayBtnAnimations(), 1);
+    EXPECT_FALSE(MgrInput::block());
     // Won again: the box is not paid twice, also after a restart of the records.
     SingletonBase* daily_ = &MgrDaily::Instance();
     (void)daily_;
