@@ -1,6 +1,7 @@
 #include "daily/CtrPageDaily.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "play/debug/AppBuildInfo.h"
 #include "daily/CtrCalender.h"
@@ -85,6 +86,12 @@ void CtrPageDaily::InitUI() {
     if (runtime::GameObject* top = root->findChild("Top")) {
         schedule_ = runtime::Handle<CtrDailySchedule>(top->addComponent<CtrDailySchedule>());
         schedule_->Init(this);
+    }
+    // The header's grid pattern covers the header in whole 140-unit squares, one row spare.
+    if (runtime::GameObject* grid = root->find("Top/bg/girdImg")) {
+        const float height = root->find("Top/bg")->rectTransform().rect().height;
+        runtime::RectTransform& rt = grid->rectTransform();
+        rt.setSizeDelta({rt.sizeDelta().x, std::floor(height / 140.0f) * 140.0f + 140.0f});
     }
     BuildCarousel(root);
     runtime::Handle<CtrPageDaily> self(this);

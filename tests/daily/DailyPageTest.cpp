@@ -311,6 +311,20 @@ TEST_F(DailyPageTest, SwipingTheCalendarsBrowsesTheMonths) {
     EXPECT_EQ(calender().Month, 2);
     // A cup of the room jumps to its month: the first month in the first slot, the current one
     // in the last, any other in the middle.
+    // Part of a swipe shows the month before sliding in beside this one; let go, it snaps back.
+    daily().UpdateUI();
+    settle(0.2);
+    for (auto [theme, name] : {std::pair{ThemeId::Day, "Day"}, std::pair{ThemeId::Night, "Night"}}) {
+        ui().ChangeThemeAll(theme);
+        settle(0.1);
+        driver->press({270, 600});
+        for (int i = 1; i <= 30; ++i) driver->moveTo({270.0f + 3.0f * i, 600});
+        shoot(std::string("daily_swipe_") + name);
+        driver->release({360, 600});
+        settle(0.5);
+        EXPECT_EQ(calender().Month, 6) << name;
+    }
+    ui().ChangeThemeAll(ThemeId::Day);
     struct Jump {
         int year, month, slot;
     } jumps[] = {{2025, 1, 0}, {2026, 6, 2}, {2025, 9, 1}};
