@@ -106,6 +106,11 @@ void CtrDailyCup::SetLockLook() {
         runtime::tweens::kill(image);
         image->setColor(lockColor_daily.withAlpha(0.4f));
     }
+    // A colour fade cut short here still gives the taps back.
+    if (fadeBlocking_) {
+        fadeBlocking_ = false;
+        MgrInput::BlockInput(false);
+    }
     Activate(gameObject()->findChild("Particle System"), false);
 }
 
