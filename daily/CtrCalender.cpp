@@ -203,15 +203,19 @@ void CtrCalender::SetCalDayState(int day, DailyGameState state, bool updateProgr
     saved = state;
 }
 
-void CtrCalender::CompleteDayWithAni(int day) {
-    if (day < 1 || day > TotalDays) return;
+void CtrCalender::CompleteDayWithAni(int day, std::function<void()> done) {
+    if (day < 1 || day > TotalDays) {
+        if (done) done();
+        return;
+    }
     CalSaveData.dailyGameStateArr[day - 1] = DailyGameState::Complete;
     if (CtrDay* cell = DayCell(day)) cell->SetState(DailyGameState::Complete);
     Jindu = 0;
     for (int d = 0; d < TotalDays; ++d)
         if (IsComplete(CalSaveData.dailyGameStateArr[d])) ++Jindu;
     SelectLatestOpenDay(true);
-    if (page_) page_->OnCalendarProgress(*this, true, nullptr);
+    if (page_) page_->OnCalendarProgress(*this, true, std::move(done));
+    else if (done) done();
 }
 
 void CtrCalender::SelectLatestOpenDay(bool animate) {

@@ -2,6 +2,7 @@
 // One month of the daily page: 42 day cells, six weeks starting on Sunday. The calendar keeps
 // its own copy of the month's records, counts the completed days and holds the selected day,
 // whose puzzle the play button starts. Days after today cannot be selected.
+#include <functional>
 #include <vector>
 
 #include "daily/MgrDaily.h"
@@ -54,7 +55,8 @@ public:
     void InitUI(CtrPageDaily* page, runtime::GameObject* dayPrefab);
     void Init(int monthIndex, int daySelect, const DailyMonthData& data, bool past);
     void SetCalDayState(int day, DailyGameState state, bool updateProgress);
-    void CompleteDayWithAni(int day);
+    // The medal landed: the day turns complete and the bar animates; `done` once it has.
+    void CompleteDayWithAni(int day, std::function<void()> done = nullptr);
     void SelectLatestOpenDay(bool animate);
     void SelectDay(int day);
     void ClickFirstUnstartedDay();

@@ -1,6 +1,7 @@
 #include "daily/CtrDailySchedule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "common/MgrSound.h"
@@ -8,11 +9,17 @@
 #include "daily/CtrPageDaily.h"
 #include "daily/DailyLinks.h"
 #include "daily/PopDailyReward.h"
+#include "runtime/anim/Animation.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/core/Scene.h"
+#include "runtime/core/Engine.h"
 #include "runtime/log/Log.h"
+#include "runtime/tween/GraphicTweens.h"
+#include "runtime/tween/Tweens.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
+#include "ui/framework/MgrInput.h"
 #include "ui/framework/UIEnvironment.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
@@ -95,15 +102,130 @@ runtime::Image* CtrDailyCup::GetCupImage() {
 void CtrDailyCup::SetLockLook() {
     SetVisible(true);
     // A cup not yet won shows faintly on the header.
-    if (runtime::Image* image = GetCupImage()) image->setColor(lockColor_daily.withAlpha(0.4f));
+    if (runtime::Image* image = GetCupImage()) {
+        runtime::tweens::kill(image);
+        image->setColor(lockColor_daily.withAlpha(0.4f));
+    }
+    // A colour fade cut short here still gives the taps back.
+    if (fadeBlocking_) {
+        fadeBlocking_ = false;
+        MgrInput::BlockInput(false);
+    }
     Activate(gameObject()->findChild("Particle System"), false);
+}
+
+runtime::Animation* CtrDailyCup::CupAni() {
+    runtime::GameObject* go = gameObject();
+    runtime::Animation* ani = go->getComponent<runtime::Animation>();
+    if (!ani) {
+        ani = go->addComponent<runtime::Animation>();
+        ani->setPlayAutomatically(false);
+        if (!ani->addClip(CLIP, "CupUnlock")) runtime::logError("trophy: no clip {}", CLIP);
+    }
+    return ani;
 }
 
 void CtrDailyCup::SetUnLock(bool animate) {
     State = CupState::UnLock;
-    if (runtime::Image* image = GetCupImage()) image->setColor(CupColour(Month) * unLockColor_daily);
+    runtime::Image* image = GetCupImage();
+    const runtime::Color won = CupColour(Month) * unLockColor_daily;
     Activate(gameObject()->findChild("Particle System"), true);
-    if (animate) ++unlockAnimations_;
+    if (!animate) {
+        if (image) image->setColor(won);
+        return;
+    }
+    ++unlockAnimations_;
+    // The cup jumps with its clip while the colour comes in after a short wait; taps wait for both.
+    if (image && !fadeBlocking_) {
+        fadeBlocking_ = true;
+        MgrInput::BlockInput(true);
+        runtime::Handle<CtrDailyCup> self(this);
+        runtime::tweens::kill(image);
+        runtime::tweens::color(*image, won, FADE_TIME)->setDelay(WAIT_TIME).onComplete([self] {
+            if (CtrDailyCup* live = self.get(); live && live->fadeBlocking_) {
+                live->fadeBlocking_ = false;
+                MgrInput::BlockInput(false);
+            }
+        });
+    } else if (image) {
+        image->setColor(won);
+    }
+    if (runtime::Animation* ani = CupAni(); ani && !clipBlocking_ && ani->play("CupUnlock")) {
+        clipBlocking_ = true;
+        MgrInput::BlockInput(true);
+    }
+}
+
+void CtrDailyCup::update() {
+    if (!clipBlocking_) return;
+    runtime::Animation* ani = gameObject()->getComponent<runtime::Animation>();
+    if (ani && ani->isPlaying()) return;
+    clipBlocking_ = false;
+    MgrInput::BlockInput(false);
+}
+
+void CtrDailyCup::onDestroy() {
+    // A block raised here is released even when the page goes away mid-animation.
+    if (clipBlocking_) MgrInput::BlockInput(false);
+    if (fadeBlocking_) MgrInput::BlockInput(false);
+    clipBlocking_ = fadeBlocking_ = false;
+}
+
+// ---- stars
+
+int CtrStarEffect::StarCount() const {
+    int n = 0;
+    for (std::size_t i = 0; i < gameObject()->childCount(); ++i)
+        if (gameObject()->child(i)->name().rfind("Star", 0) == 0) ++n;
+    return n;
+}
+
+void CtrStarEffect::Build() {
+    if (built_) return;
+    built_ = true;
+    runtime::GameObject* go = gameObject();
+    for (int i = 0; i < STAR_COUNT; ++i) {
+        runtime::GameObject* star = go->scene().createObject("Star" + std::to_string(i), go);
+        runtime::RectTransform& rt = star->rectTransform();
+        rt.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        const float size = i % 2 == 0 ? 34.0f : 22.0f;
+        rt.setSizeDelta({size, size});
+        auto* image = star->addComponent<runtime::Image>();
+        image->setSprite(SPRITE);
+        image->setRaycastTarget(false);
+        image->setColor(runtime::Color::fromBytes(255, 236, 160));
+    }
+}
+
+void CtrStarEffect::onEnable() {
+    Build();
+    Place();
+}
+
+void CtrStarEffect::update() {
+    time_ += static_cast<float>(engine().time().deltaTime());
+    Place();
+}
+
+void CtrStarEffect::Place() {
+    constexpr float pi = 3.14159265f;
+    const runtime::Vec2 size = gameObject()->rectTransform().sizeDelta();
+    const float radius = std::min(size.x, size.y) * 0.42f;
+    int i = 0;
+    for (std::size_t c = 0; c < gameObject()->childCount(); ++c) {
+        runtime::GameObject* star = gameObject()->child(c);
+        if (star->name().rfind("Star", 0) != 0) continue;
+        // Each star on its own spoke of a ring turning once in 12 s, twinkling every 1.2 s.
+        const float angle = 2.0f * pi * (static_cast<float>(i) / STAR_COUNT + time_ / 12.0f);
+        const float phase = time_ / 1.2f + static_cast<float>(i) * 0.37f;
+        const float twinkle = 0.5f + 0.5f * std::sin(2.0f * pi * phase);
+        const float r = radius * (i % 2 == 0 ? 1.0f : 0.78f);
+        runtime::RectTransform& rt = star->rectTransform();
+        rt.setAnchoredPosition({r * std::cos(angle), r * std::sin(angle)});
+        rt.setLocalScale({0.3f + 0.7f * twinkle, 0.3f + 0.7f * twinkle, 1.0f});
+        if (auto* image = star->getComponent<runtime::Image>()) image->setColor(image->color().withAlpha(0.25f + 0.75f * twinkle));
+        ++i;
+    }
 }
 
 void CtrDailyCup::HideDust() { Activate(gameObject()->findChild("Dust"), false); }
@@ -126,6 +248,8 @@ void CtrDailySchedule::Init(CtrPageDaily* page) {
         CtrDailyCup* cup = trophy->getComponent<CtrDailyCup>();
         if (!cup) cup = trophy->addComponent<CtrDailyCup>();
         trophy_ = runtime::Handle<CtrDailyCup>(cup);
+        if (runtime::GameObject* stars = trophy->findChild("Particle System"); stars && !stars->getComponent<CtrStarEffect>())
+            stars->addComponent<CtrStarEffect>();
     }
     RefreshToday();
 }
@@ -188,12 +312,31 @@ void CtrDailySchedule::SetJindu(int progress, const DailyMonthData& data, bool u
     for (int i = 0; i < 3; ++i) ShowBox(i, data.boxStateArr[i] == DailyBoxState::Obtained);
 }
 
-void CtrDailySchedule::AnimateJindu(int progress, DailyMonthData& data) {
-    ShowValue(totalDays > 0 ? static_cast<float>(progress) / totalDays : 0.0f);
-    if (UpdateBoxes(progress, data)) {
-        AddReward();
-        UIManager::Instance().OpenPop<PopDailyReward>(UIParam(static_cast<IDailyRewardOwner*>(this)));
-    }
+void CtrDailySchedule::AnimateJindu(int progress, DailyMonthData& data, std::function<void()> done) {
+    const float target = totalDays > 0 ? static_cast<float>(progress) / totalDays : 0.0f;
+    runtime::Handle<CtrDailySchedule> self(this);
+    DailyMonthData* month = &data;
+    auto arrived = [self, progress, month, done] {
+        CtrDailySchedule* live = self.get();
+        if (!live) {
+            if (done) done();
+            return;
+        }
+        live->animating_ = false;
+        if (live->UpdateBoxes(progress, *month)) {
+            live->AddReward();
+            UIManager::Instance().OpenPop<PopDailyReward>(UIParam(static_cast<IDailyRewardOwner*>(live)));
+        }
+        if (done) done();
+    };
+    animating_ = true;
+    runtime::tweens::kill(this);
+    runtime::tweens::to<float>([self] { return self ? self->value_ : 0.0f; },
+                               [self](float v) {
+                                   if (CtrDailySchedule* live = self.get()) live->ShowValue(v);
+                               },
+                               target, JINDU_ANI_TIME, runtime::tweens::componentTarget(*this))
+        ->onComplete(arrived);
 }
 
 bool CtrDailySchedule::UpdateBoxes(int progress, DailyMonthData& data) {
@@ -294,6 +437,10 @@ void CtrDailySchedule::SetTheme(ThemeId theme) {
 
 void CtrDailySchedule::HideDust() {
     if (CtrDailyCup* cup = trophy_.get()) cup->HideDust();
+}
+
+void CtrDailySchedule::PlayRewardTargetBtnAni() {
+    if (page_) page_->PlayPlayBtnAni();
 }
 
 runtime::Vec3 CtrDailySchedule::GetRewardTargetBtnPos() { return page_ ? page_->GetPlayBtnPos() : runtime::Vec3{}; }

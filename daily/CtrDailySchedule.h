@@ -3,6 +3,7 @@
 // the three reward boxes (10 days, 20 days, the whole month) and the month's trophy. A box is
 // stored as taken when it is reached, before its pop-up opens, so it pays once.
 #include <array>
+#include <functional>
 
 #include "daily/MgrDaily.h"
 #include "runtime/core/Component.h"
@@ -12,6 +13,7 @@
 #include "ui/theme/ThemeId.h"
 
 namespace runtime {
+class Animation;
 class GameObject;
 class Image;
 }  // namespace runtime
@@ -60,19 +62,48 @@ protected:
     void SetVisible(bool visible);
 };
 
+// The sparkle around a won month's trophy: stars on a slowly turning ring, each twinkling in its
+// own phase. It runs while its object is active.
+class CtrStarEffect : public runtime::Component {
+public:
+    static constexpr int STAR_COUNT = 8;
+    static constexpr const char* SPRITE = "Sprites/Daily/star";
+    int StarCount() const;
+    float Time() const { return time_; }
+
+protected:
+    void onEnable() override;
+    void update() override;
+
+private:
+    void Build();
+    void Place();
+    float time_ = 0.0f;
+    bool built_ = false;
+};
+
 class CtrDailyCup : public CtrCupBase {
 public:
+    static constexpr float WAIT_TIME = 0.64f;
+    static constexpr float FADE_TIME = 0.2f;
+    static constexpr const char* CLIP = "Anim/Daily/CupUnlock";
     void Init(int year, int month);
     void SetUnLock(bool animate) override;
     void SetLockLook() override;
     void HideDust();
     int UnlockAnimations() const { return unlockAnimations_; }
+    // The unlock clip or the colour fade is still running (input waits meanwhile).
+    bool Unlocking() const { return clipBlocking_ || fadeBlocking_; }
 
 protected:
     runtime::Image* GetCupImage() override;
+    void update() override;
+    void onDestroy() override;
 
 private:
+    runtime::Animation* CupAni();
     int unlockAnimations_ = 0;
+    bool clipBlocking_ = false, fadeBlocking_ = false;
 };
 
 class CtrDailySchedule : public runtime::Component, public IDailyRewardOwner {
@@ -83,8 +114,11 @@ public:
     void RefreshToday();
     void SetValueBy(CtrCalender& calender, bool updateProgress);
     void SetJindu(int progress, const DailyMonthData& data, bool update);
-    // Moves the bar; a box reached now is taken, paid and shown in the reward pop-up.
-    void AnimateJindu(int progress, DailyMonthData& data);
+    static constexpr float JINDU_ANI_TIME = 0.3f;
+    // Moves the bar; once there, a box reached now is taken, paid and shown in the reward pop-up,
+    // then `done`.
+    void AnimateJindu(int progress, DailyMonthData& data, std::function<void()> done = nullptr);
+    bool Animating() const { return animating_; }
     bool UpdateBoxes(int progress, DailyMonthData& data);
     void CompleteShowCup(bool animate);
     void SetDateText(int year, int month);
@@ -100,7 +134,7 @@ public:
 
     // IDailyRewardOwner
     runtime::Vec3 GetRewardTargetBtnPos() override;
-    void PlayRewardTargetBtnAni() override {}
+    void PlayRewardTargetBtnAni() override;
     void DoWhenHidePopReward() override {}
     void OnRewardCollected() override { CompleteShowCup(true); }
     int HintCount() const override { return GetHintRewardCount(); }
@@ -121,6 +155,7 @@ private:
     int unlockBoxIndexReward = -1;
     int shownYear_ = 0, shownMonth_ = 1;
     float value_ = 0.0f;
+    bool animating_ = false;
 };
 
 }  // namespace sudoku

@@ -1,6 +1,7 @@
 #include "daily/CtrPageDaily.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "play/debug/AppBuildInfo.h"
 #include "daily/CtrCalender.h"
@@ -11,6 +12,7 @@
 #include "play/services/GameLinks.h"
 #include "play/services/GameManager.h"
 #include "play/services/MgrSaveGame.h"
+#include "runtime/anim/Animation.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/event/Delegate.h"
 #include "runtime/log/Log.h"
@@ -21,6 +23,7 @@
 #include "ui/framework/AppEvents.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/framework/UIManager.h"
+#include "ui/lists/CarouselFigure.h"
 #include "ui/pages/PageMain.h"
 #include "ui/theme/ThemeColors.h"
 
@@ -73,15 +76,24 @@ void CtrPageDaily::InitUI() {
     leftBtn_ = handle("Top/UIPanel/leftArrow");
     rightBtn_ = handle("Top/UIPanel/rightArrow");
     playBtn_ = handle("Bottom/PlayBtn");
-    medal_ = handle("MedalAni");
+    if (runtime::GameObject* medal = root->find("MedalAni")) {
+        auto* ani = medal->addComponent<CtrDailyAni>();
+        ani->InitUI();
+        medalAni_ = runtime::Handle<CtrDailyAni>(ani);
+    } else {
+        runtime::logError("CtrPageDaily: no MedalAni");
+    }
     if (runtime::GameObject* top = root->findChild("Top")) {
         schedule_ = runtime::Handle<CtrDailySchedule>(top->addComponent<CtrDailySchedule>());
         schedule_->Init(this);
     }
-    if (runtime::GameObject* cal = root->find("Bottom/CalenderScroll/Calender")) {
-        calender_ = runtime::Handle<CtrCalender>(cal->addComponent<CtrCalender>());
-        calender_->InitUI(this, dayPrefab_.get());
+    // The header's grid pattern covers the header in whole 140-unit squares, one row spare.
+    if (runtime::GameObject* grid = root->find("Top/bg/girdImg")) {
+        const float height = root->find("Top/bg")->rectTransform().rect().height;
+        runtime::RectTransform& rt = grid->rectTransform();
+        rt.setSizeDelta({rt.sizeDelta().x, std::floor(height / 140.0f) * 140.0f + 140.0f});
     }
+    BuildCarousel(root);
     runtime::Handle<CtrPageDaily> self(this);
     auto wire = [&](const char* path, void (CtrPageDaily::*action)()) {
         runtime::GameObject* o = root->find(path);
@@ -126,42 +138,153 @@ void CtrPageDaily::UpdateUI() {
         runtime::logError("daily calendar: the date {} is before the first month", today_.toString());
         return;
     }
-    ShowMonth(daily.TotalMonths() - 1, today_.day);
+    RefreshCalendars();
 }
 
-void CtrPageDaily::ShowMonth(int monthIndex, int daySelect) {
-    CtrCalender* cal = calender_.get();
-    if (!cal) return;
+namespace {
+
+runtime::DateTime AddMonths(runtime::DateTime d, int months) {
+    int m = d.year * 12 + (d.month - 1) + months;
+    d.year = m / 12;
+    d.month = m % 12 + 1;
+    d.day = 1;
+    return d;
+}
+
+}  // namespace
+
+void CtrPageDaily::BuildCarousel(runtime::GameObject* root) {
+    runtime::GameObject* view = root->find("Bottom/CalenderScroll");
+    if (!view) {
+        runtime::logError("CtrPageDaily: no Bottom/CalenderScroll");
+        return;
+    }
+    CarouselFigure* carousel = view->getComponent<CarouselFigure>();
+    if (!carousel) {
+        // The template holds a plain scroll view; the carousel takes its place and its parts.
+        auto* plain = view->getComponent<runtime::ScrollRect>();
+        runtime::GameObject* content = plain ? plain->content() : view->find("Viewport/Content");
+        runtime::GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
+        if (plain) plain->destroyImmediate();
+        carousel = view->addComponent<CarouselFigure>();
+        carousel->setContent(content);
+        carousel->setViewport(viewport);
+        carousel->horizontal = true;
+        carousel->vertical = false;
+        carousel->movementType = runtime::ScrollRect::MovementType::Unrestricted;
+    }
+    cf_ = runtime::Handle<CarouselFigure>(carousel);
+    carousel->SetMoveTime(CALENDER_MOVE_TIME);
+    carousel->Init(CALENDER_COUNT, CALENDER_COUNT - 1, true);
+    const int total = MgrDaily::Instance().TotalMonths();
+    carousel->SetInfiniteInfo(total, total - 1);
+    runtime::Handle<CtrPageDaily> self(this);
+    carousel->OnInfiniteChanged.addListener([self](int index) {
+        if (CtrPageDaily* live = self.get()) live->OnInfiniteChanged(index);
+    });
+    carousel->OnInfiniteSetFirst.addListener([self](bool toFront, int index) {
+        if (CtrPageDaily* live = self.get()) live->OnInfiniteSetFirst(toFront, index);
+    });
+    runtime::GameObject* content = carousel->content();
+    const int pages = content ? static_cast<int>(content->childCount()) : 0;
+    if (pages != CALENDER_COUNT) runtime::logError("CtrPageDaily: {} calendars instead of {}", pages, CALENDER_COUNT);
+    for (int i = 0; i < CALENDER_COUNT && i < pages; ++i) {
+        runtime::GameObject* page = content->child(static_cast<std::size_t>(i));
+        CtrCalender* cal = page->getComponent<CtrCalender>();
+        if (!cal) cal = page->addComponent<CtrCalender>();
+        cal->InitUI(this, dayPrefab_.get());
+        calenders_[static_cast<std::size_t>(i)] = runtime::Handle<CtrCalender>(cal);
+    }
+}
+
+CtrCalender* CtrPageDaily::CurCalender() const {
+    const int slot = cf_ ? std::clamp(cf_->CurPosIndex(), 0, CALENDER_COUNT - 1) : CALENDER_COUNT - 1;
+    return calenders_[static_cast<std::size_t>(slot)].get();
+}
+
+void CtrPageDaily::RefreshCalendars() {
     MgrDaily& daily = MgrDaily::Instance();
-    monthIndex = std::clamp(monthIndex, 0, std::max(daily.TotalMonths() - 1, 0));
-    int year = 0, month = 0;
-    daily.YearMonthOfIndex(monthIndex, year, month);
-    const DailyMonthData data = daily.LoadMonth(year, month).Clone();
-    const bool past = year != today_.year || month != today_.month;
-    cal->Init(monthIndex, daySelect, data, past);
-    if (CtrDailySchedule* s = schedule_.get()) s->SetValueBy(*cal, true);
-    UpdateArrows(monthIndex);
+    const int total = daily.TotalMonths();
+    if (CarouselFigure* cf = cf_.get()) {
+        cf->SetInfiniteInfo(total, total - 1);
+        // The current month comes back to the last slot.
+        cf->ShowInfiniteItem(total - 1);
+    }
+    FillCalendars(today_, AddMonths(today_, -2), total - 3, total - 1, CALENDER_COUNT - 1, true);
+}
+
+void CtrPageDaily::FillCalendars(runtime::DateTime selected, runtime::DateTime firstMonth, int firstIndex,
+                                 int selectedIndex, int selectedSlot, bool updateProgress, int medalDay) {
+    MgrDaily& daily = MgrDaily::Instance();
+    runtime::DateTime cursor = firstMonth;
+    for (int i = 0; i < CALENDER_COUNT; ++i) {
+        CtrCalender* cal = calenders_[static_cast<std::size_t>(i)].get();
+        if (!cal) continue;
+        DailyMonthData data = daily.LoadMonth(cursor.year, cursor.month).Clone();
+        const bool past = cursor.year != today_.year || cursor.month != today_.month;
+        const bool chosen = cursor.year == selected.year && cursor.month == selected.month;
+        if (chosen) cursor.day = selected.day;
+        else if (past) cursor.day = MgrDaily::DaysInMonth(cursor.year, cursor.month);
+        else cursor.day = today_.day;
+        // The won day keeps its in-progress look until the medal lands on it.
+        if (chosen && medalDay >= 1 && medalDay <= MgrDaily::MAX_DAYS_PERMONTH &&
+            data.dailyGameStateArr[medalDay - 1] == DailyGameState::Complete)
+            data.dailyGameStateArr[medalDay - 1] = DailyGameState::UnComplete_Normal;
+        cal->Init(firstIndex + i, cursor.day, data, past);
+        if (chosen) cal->SelectDay(cursor.day);
+        cursor = AddMonths(cursor, 1);
+    }
+    if (CtrCalender* cal = calenders_[static_cast<std::size_t>(std::clamp(selectedSlot, 0, CALENDER_COUNT - 1))].get())
+        if (CtrDailySchedule* s = schedule_.get()) s->SetValueBy(*cal, updateProgress);
+    UpdateArrows(selectedIndex);
 }
 
 void CtrPageDaily::ShowDate(int year, int month, int day, bool updateProgress) {
-    CtrCalender* cal = calender_.get();
-    if (!cal) return;
     MgrDaily& daily = MgrDaily::Instance();
     const int index = daily.MonthIndex(year, month);
     if (index < 0 || index >= daily.TotalMonths()) {
         runtime::logError("daily calendar: {}-{} is outside the months shown", year, month);
         return;
     }
-    DailyMonthData data = daily.LoadMonth(year, month).Clone();
-    const bool past = year != today_.year || month != today_.month;
-    const bool medalWaits = !updateProgress && daily.ToShowAni && day >= 1 && day <= MgrDaily::MAX_DAYS_PERMONTH &&
-                            data.dailyGameStateArr[day - 1] == DailyGameState::Complete;
-    // The won day keeps its in-progress look until the medal lands on it.
-    if (medalWaits) data.dailyGameStateArr[day - 1] = DailyGameState::UnComplete_Normal;
-    cal->Init(index, day, data, past);
-    cal->SelectDay(day);
-    if (CtrDailySchedule* s = schedule_.get()) s->SetValueBy(*cal, updateProgress);
+    CarouselFigure* cf = cf_.get();
+    const int slot = cf ? cf->ShowInfiniteItem(index) : -1;
+    if (slot < 0) {
+        runtime::logInfo("no need move");
+        if (CtrCalender* cal = CurCalender()) cal->SelectDay(day);
+        return;
+    }
+    runtime::DateTime date = today_;
+    date.year = year;
+    date.month = month;
+    date.day = day;
+    const bool medalWaits = !updateProgress && daily.ToShowAni;
+    runtime::DateTime first = AddMonths(date, -slot);
+    FillCalendars(date, first, index - slot, index, slot, updateProgress, medalWaits ? day : 0);
+}
+
+void CtrPageDaily::OnInfiniteChanged(int index) {
     UpdateArrows(index);
+    for (auto& handle : calenders_) {
+        CtrCalender* cal = handle.get();
+        if (!cal || cal->MonthIndex != index) continue;
+        if (CtrDailySchedule* s = schedule_.get()) s->SetValueBy(*cal, true);
+        cal->SelectLatestOpenDay(false);
+        break;
+    }
+}
+
+void CtrPageDaily::OnInfiniteSetFirst(bool toFront, int index) {
+    // The recycled page keeps its place in slot order.
+    if (toFront) std::rotate(calenders_.begin(), calenders_.end() - 1, calenders_.end());
+    else std::rotate(calenders_.begin(), calenders_.begin() + 1, calenders_.end());
+    CtrCalender* cal = (toFront ? calenders_.front() : calenders_.back()).get();
+    if (!cal) return;
+    MgrDaily& daily = MgrDaily::Instance();
+    int year = 0, month = 0;
+    daily.YearMonthOfIndex(index, year, month);
+    const DailyMonthData data = daily.LoadMonth(year, month).Clone();
+    if (index + 1 == daily.TotalMonths()) cal->Init(index, today_.day, data, false);
+    else cal->Init(index, 1, data, true);
 }
 
 void CtrPageDaily::UpdateArrows(int index) {
@@ -171,22 +294,16 @@ void CtrPageDaily::UpdateArrows(int index) {
 }
 
 void CtrPageDaily::OnLeftClick() {
-    if (CtrCalender* cal = calender_.get(); cal && cal->MonthIndex > 0) {
-        ShowMonth(cal->MonthIndex - 1, 0);
-        if (CtrCalender* c = calender_.get()) c->SelectLatestOpenDay(false);
-    }
+    if (CarouselFigure* cf = cf_.get(); cf && !cf->Moving()) cf->MoveToPos(cf->CurPosIndex() - 1, -1.0f, false);
 }
 
 void CtrPageDaily::OnRightClick() {
-    if (CtrCalender* cal = calender_.get(); cal && cal->MonthIndex + 1 < MgrDaily::Instance().TotalMonths()) {
-        ShowMonth(cal->MonthIndex + 1, 0);
-        if (CtrCalender* c = calender_.get()) c->SelectLatestOpenDay(false);
-    }
+    if (CarouselFigure* cf = cf_.get(); cf && !cf->Moving()) cf->MoveToPos(cf->CurPosIndex() + 1, -1.0f, false);
 }
 
 runtime::DateTime CtrPageDaily::SelectedDay() const {
     runtime::DateTime d = today_.year > 1970 ? today_ : Today();
-    const CtrCalender* cal = calender_.get();
+    const CtrCalender* cal = CurCalender();
     if (cal && cal->CurSelectedDay) {
         d.year = cal->Year;
         d.month = cal->Month;
@@ -196,19 +313,22 @@ runtime::DateTime CtrPageDaily::SelectedDay() const {
 }
 
 void CtrPageDaily::OnDailySaveStateChanged(int year, int month, int day, DailyGameState state) {
-    CtrCalender* cal = calender_.get();
-    if (cal && cal->Year == year && cal->Month == month) cal->SetCalDayState(day, state, false);
+    for (auto& handle : calenders_)
+        if (CtrCalender* cal = handle.get(); cal && cal->Year == year && cal->Month == month)
+            cal->SetCalDayState(day, state, false);
 }
 
 void CtrPageDaily::OnCalendarProgress(CtrCalender& calender, bool animate, std::function<void()> done) {
     CtrDailySchedule* s = schedule_.get();
-    if (s) {
-        if (animate) s->AnimateJindu(calender.Jindu, calender.CalSaveData);
-        else {
-            s->SetJindu(calender.Jindu, calender.CalSaveData, true);
-            // A box passed on the way is paid all the same, without its pop-up.
-            if (s->UpdateBoxes(calender.Jindu, calender.CalSaveData)) s->AddReward();
+    // Only the month on show is on the bar.
+    if (s && &calender == CurCalender()) {
+        if (animate) {
+            s->AnimateJindu(calender.Jindu, calender.CalSaveData, std::move(done));
+            return;
         }
+        s->SetJindu(calender.Jindu, calender.CalSaveData, true);
+        // A box passed on the way is paid all the same, without its pop-up.
+        if (s->UpdateBoxes(calender.Jindu, calender.CalSaveData)) s->AddReward();
     }
     if (done) done();
 }
@@ -266,7 +386,7 @@ void CtrPageDaily::PlayTodayChallenge() {
     if (InvalidDate || !ctrMainPage()) return;
     ctrMainPage()->GoToDailyTab();
     ctrMainPage()->ResetDailyButtonScale();
-    if (CtrCalender* cal = calender_.get()) cal->SelectLatestOpenDay(false);
+    if (CtrCalender* cal = CurCalender()) cal->SelectLatestOpenDay(false);
 }
 
 void CtrPageDaily::RestartSelectedGame(std::function<void(SudokuGame&)> onStarted) {
@@ -304,12 +424,25 @@ runtime::Vec3 CtrPageDaily::GetPlayBtnPos() const {
     return b ? b->rectTransform().position() : runtime::Vec3{};
 }
 
+void CtrPageDaily::PlayPlayBtnAni() {
+    runtime::GameObject* b = playBtn_.get();
+    if (!b) return;
+    auto* ani = b->getComponent<runtime::Animation>();
+    if (!ani) {
+        ani = b->addComponent<runtime::Animation>();
+        ani->setPlayAutomatically(false);
+        if (!ani->addClip("Anim/Button/btnrecieve", "btnrecieve")) runtime::logError("daily play button: no clip btnrecieve");
+    }
+    if (ani->isPlaying()) return;
+    if (ani->play("btnrecieve")) ++playBtnAnimations_;
+}
+
 // ---- coming back from a won game
 
 void CtrPageDaily::AutoSelect(const SudokuGame* game) {
     MgrDaily& daily = MgrDaily::Instance();
     if (!game || !daily.ToShowAni) {
-        if (CtrCalender* cal = calender_.get()) cal->SelectLatestOpenDay(false);
+        if (CtrCalender* cal = CurCalender()) cal->SelectLatestOpenDay(false);
         return;
     }
     const SaveData& save = game->CurSaveData;
@@ -319,44 +452,112 @@ void CtrPageDaily::AutoSelect(const SudokuGame* game) {
 void CtrPageDaily::ShowDailyResultAnimation(const SudokuGame* game) {
     MgrDaily& daily = MgrDaily::Instance();
     if (!daily.ToShowAni || !game) return;
-    CtrCalender* cal = calender_.get();
+    CtrCalender* cal = CurCalender();
     const SaveData& save = game->CurSaveData;
     if (!cal || cal->Year != save.year || cal->Month != save.month || !cal->CurSelectedDay ||
         cal->CurSelectedDay->Day != save.day)
         AutoSelect(game);
-    cal = calender_.get();
-    runtime::GameObject* medal = medal_.get();
+    cal = CurCalender();
     daily.ToShowAni = false;
     ++resultAnimations_;
     if (!cal || !cal->DayCell(save.day)) return;
     const int day = save.day;
+    CtrDailyAni* medal = medalAni_.get();
     if (!medal) {
         cal->CompleteDayWithAni(day);
         return;
     }
     MgrInput::BlockInput(true);
     medalFlying_ = true;
-    static runtime::Vec3 start{};
-    runtime::RectTransform& rt = medal->rectTransform();
-    rt.setAnchoredPosition({0.0f, -120.0f});
-    rt.setLocalScale({1.0f, 1.0f, 1.0f});
-    medal->setActive(true);
-    start = rt.position();
-    const runtime::Vec3 target = cal->DayCell(day)->gameObject()->rectTransform().position();
+    runtime::GameObject* target = cal->DayCell(day)->gameObject();
+    const runtime::Vec2 size = medal->gameObject()->rectTransform().sizeDelta();
+    const float smaller = std::min(size.x, size.y);
+    const float scale = smaller > 0.0f ? 72.0f / smaller : 1.0f;
     runtime::Handle<CtrPageDaily> self(this);
-    runtime::tweens::scale(*medal, 0.72f, MEDAL_MOVE_TIME);
-    runtime::tweens::move(*medal, target, MEDAL_MOVE_TIME)->onComplete([self, day] {
+    medal->StartAni(target->rectTransform().position(), scale, [self, day] {
         CtrPageDaily* live = self.get();
-        MgrInput::BlockInput(false);
-        if (!live) return;
+        if (!live) {
+            MgrInput::BlockInput(false);
+            return;
+        }
         live->medalFlying_ = false;
-        if (runtime::GameObject* m = live->medal_.get()) m->setActive(false);
-        if (CtrCalender* c = live->calender_.get()) c->CompleteDayWithAni(day);
+        CtrCalender* c = live->CurCalender();
+        if (!c) {
+            MgrInput::BlockInput(false);
+            return;
+        }
+        // Taps wait until the day is complete and the bar has moved.
+        c->CompleteDayWithAni(day, [] { MgrInput::BlockInput(false); });
     });
 }
 
+// ---- the medal
+
+void CtrDailyAni::InitUI() {
+    runtime::GameObject* go = gameObject();
+    originalPos_ = go->rectTransform().position();
+    ani_ = runtime::Handle<runtime::Animation>(go->getComponent<runtime::Animation>());
+    if (!ani_) {
+        auto* ani = go->addComponent<runtime::Animation>();
+        ani->setPlayAutomatically(false);
+        if (!ani->addClip(CLIP, "MedalIn")) runtime::logError("medal: no clip {}", CLIP);
+        ani_ = runtime::Handle<runtime::Animation>(ani);
+    }
+    go->setActive(false);
+}
+
+void CtrDailyAni::StartAni(runtime::Vec3 target, float targetScale, std::function<void()> done) {
+    runtime::GameObject* go = gameObject();
+    runtime::tweens::kill(go);
+    runtime::tweens::kill(&go->rectTransform());
+    runtime::RectTransform& rt = go->rectTransform();
+    rt.setPosition(originalPos_);
+    rt.setLocalRotation({0.0f, 0.0f, 0.0f});
+    rt.setLocalScale({0.0f, 0.0f, 0.0f});
+    go->setActive(true);
+    target_ = target;
+    targetScale_ = targetScale;
+    done_ = std::move(done);
+    flying_ = false;
+    runtime::Animation* ani = ani_.get();
+    if (ani && ani->play("MedalIn")) {
+        waiting_ = true;
+        return;
+    }
+    // No clip: the medal shows at its own size and flies at once.
+    rt.setLocalScale({1.0f, 1.0f, 1.0f});
+    Fly();
+}
+
+void CtrDailyAni::update() {
+    if (!waiting_) return;
+    runtime::Animation* ani = ani_.get();
+    if (ani && ani->isPlaying()) return;
+    waiting_ = false;
+    Fly();
+}
+
+void CtrDailyAni::Fly() {
+    runtime::GameObject* go = gameObject();
+    flying_ = true;
+    runtime::tweens::moveX(*go, target_.x, MOVE_TIME)->setEase(runtime::Ease::Linear);
+    runtime::tweens::moveY(*go, target_.y, MOVE_TIME)->setEase(runtime::Ease::InQuad);
+    runtime::Handle<CtrDailyAni> self(this);
+    runtime::tweens::scale(*go, runtime::Vec3{targetScale_, targetScale_, targetScale_}, MOVE_TIME)
+        ->setEase(runtime::Ease::OutSine)
+        .onComplete([self] {
+            CtrDailyAni* live = self.get();
+            if (!live) return;
+            live->flying_ = false;
+            std::function<void()> done = std::move(live->done_);
+            live->done_ = nullptr;
+            if (done) done();
+            if (CtrDailyAni* still = self.get()) still->gameObject()->setActive(false);
+        });
+}
+
 void CtrPageDaily::AutoCompleteChallenge() {
-    CtrCalender* cal = calender_.get();
+    CtrCalender* cal = CurCalender();
     if (!cal || !cal->CurSelectedDay) return;
     const int next = cal->Jindu + 1;
     if (next == MgrDaily::BOX_STEP_1 || next == MgrDaily::BOX_STEP_2 || next == cal->TotalDays) return;
@@ -387,7 +588,8 @@ void CtrPageDaily::SetTheme(ThemeId theme) {
     if (runtime::GameObject* week = root ? root->find("Bottom/CalenderScroll/Week") : nullptr)
         for (int i = 0; i < 7; ++i) tint(week, ("d" + std::to_string(i)).c_str(), t.sta_item_leftTxt, theme);
     if (CtrDailySchedule* s = schedule_.get()) s->SetTheme(theme);
-    if (CtrCalender* cal = calender_.get()) cal->SetTheme(theme);
+    for (auto& handle : calenders_)
+        if (CtrCalender* cal = handle.get()) cal->SetTheme(theme);
 }
 
 void CtrPageDaily::SetEffectLayer(int order) {

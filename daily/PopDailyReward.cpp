@@ -5,7 +5,10 @@
 #include "daily/CtrDailySchedule.h"
 #include "daily/DailyLinks.h"
 #include "platform/AndroidPluginUtil.h"
+#include "play/common/WaitUtil.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/tween/Tweens.h"
+#include "ui/framework/MgrInput.h"
 #include "runtime/log/Log.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Graphic.h"
@@ -79,12 +82,12 @@ void PopDailyReward::ShowCounts() {
 }
 
 void PopDailyReward::OnCollect() {
-    if (blockCollectBtn_ || videoPending_) return;
-    Close();
+    if (blockCollectBtn_ || videoPending_ || closing_) return;
+    Close(false);
 }
 
 void PopDailyReward::OnCollect3() {
-    if (videoPending_ || !owner_) return;
+    if (videoPending_ || closing_ || !owner_) return;
     if (!DailyLinks::RewardedVideoReady || !DailyLinks::ShowRewardedVideo || !DailyLinks::RewardedVideoReady()) {
         platform::AndroidPluginUtil::Toast(BehavApplyLanguage::Translate("No video is available right now. Please try again later."), 0);
         return;
@@ -100,24 +103,89 @@ void PopDailyReward::OnCollect3() {
         live->autoCount_ *= REWARD_TIMES;
         for (int i = 1; i < REWARD_TIMES; ++i) live->owner_->AddReward();
         live->ShowCounts();
-        live->Close();
+        live->Close(true);
     });
 }
 
-void PopDailyReward::Close() {
+void PopDailyReward::Close(bool wait) {
     IDailyRewardOwner* owner = owner_;
     owner_ = nullptr;
     blockCollectBtn_ = false;
+    closing_ = true;
     if (owner) owner->DoWhenHidePopReward();
-    UIManager::Instance().ClosePop<PopDailyReward>();
-    if (owner) {
-        owner->PlayRewardTargetBtnAni();
-        owner->OnRewardCollected();
-    }
     auto actions = std::move(onRewardAniComplete_);
     onRewardAniComplete_.clear();
-    for (auto& action : actions)
-        if (action) action();
+    MgrInput::BlockInput(true);
+    if (wait) {
+        // The new counts grow and settle before the items leave.
+        for (const char* path : {"Center/Reward/Reward1/txt", "Center/Reward/Reward2/txt"}) {
+            runtime::GameObject* t = panel() ? panel()->find(path) : nullptr;
+            if (!t || !t->activeInHierarchy()) continue;
+            auto seq = runtime::tweens::sequence(*t);
+            seq->append(runtime::tweens::scale(*t, MAX_SCALE, TIME_EXTEND)).append(runtime::tweens::scale(*t, 1.0f, TIME_BACK));
+        }
+    }
+    runtime::Handle<PopDailyReward> self(this);
+    WaitUtil::Instance().WaitSeconds(wait ? WAIT_TIME : 0.0, false, [self, owner, actions]() mutable {
+        MgrInput::BlockInput(false);
+        PopDailyReward* live = self.get();
+        if (!live) return;
+        live->closing_ = false;
+        live->FlyItems(owner, std::move(actions));
+    });
+}
+
+void PopDailyReward::FlyItems(IDailyRewardOwner* owner, std::vector<std::function<void()>> actions) {
+    runtime::GameObject* layer = panel() ? panel()->parent() : nullptr;
+    const runtime::Vec3 target = owner ? owner->GetRewardTargetBtnPos() : runtime::Vec3{};
+    // The items are copied before the pop-up hides them.
+    std::vector<runtime::GameObject*> copies;
+    for (const char* path : {"Center/Reward/Reward1", "Center/Reward/Reward2"}) {
+        runtime::GameObject* item = panel() ? panel()->find(path) : nullptr;
+        if (!item || !item->activeInHierarchy() || !layer) continue;
+        runtime::GameObject* copy = item->clone(layer);
+        copy->rectTransform().setPosition(item->rectTransform().position());
+        for (const char* text : {"name", "txt"})
+            if (runtime::GameObject* t = copy->findChild(text)) t->setActive(false);
+        copies.push_back(copy);
+    }
+    UIManager::Instance().ClosePop<PopDailyReward>();
+    auto landed = [owner, actions = std::make_shared<std::vector<std::function<void()>>>(std::move(actions))] {
+        if (owner) {
+            owner->PlayRewardTargetBtnAni();
+            owner->OnRewardCollected();
+        }
+        auto run = std::move(*actions);
+        actions->clear();
+        for (auto& action : run)
+            if (action) action();
+    };
+    if (copies.empty()) {
+        // Nothing to fly: the owner goes on at once.
+        landed();
+        return;
+    }
+    runtime::Handle<PopDailyReward> self(this);
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        runtime::GameObject* copy = copies[i];
+        // The first copy to leave is the one whose landing counts.
+        const bool leads = i == 0;
+        ++flying_;
+        MgrInput::BlockInput(true);
+        runtime::tweens::scale(*copy, 0.5f, FLY_TIME);
+        runtime::tweens::moveX(*copy, target.x, FLY_TIME)->setEase(runtime::Ease::InBack);
+        runtime::Handle<runtime::GameObject> flying(copy);
+        runtime::tweens::moveY(*copy, target.y, FLY_TIME)->setEase(runtime::Ease::InCubic).onComplete([self, flying, leads, landed] {
+            MgrInput::BlockInput(false);
+            if (PopDailyReward* live = self.get()) --live->flying_;
+            if (runtime::GameObject* o = flying.get()) {
+                runtime::tweens::kill(o);
+                runtime::tweens::kill(&o->rectTransform());
+                o->destroy();
+            }
+            if (leads) landed();
+        });
+    }
 }
 
 void PopDailyReward::ApplyTheme(ThemeId theme) {

@@ -16,6 +16,11 @@ public:
     static constexpr float COLLECT_WAIT_TIME = 2.0f;
     static constexpr int REWARD_TIMES = 3;
     static constexpr const char* VIDEO_PLACEMENT = "VDT";
+    static constexpr float TIME_EXTEND = 0.22f;
+    static constexpr float TIME_BACK = 0.22f;
+    static constexpr float MAX_SCALE = 2.2f;
+    static constexpr float WAIT_TIME = 0.6f;
+    static constexpr float FLY_TIME = 1.0f;
 
     std::string GetTemplatePath() override { return "UI/PopDailyReward"; }
     float MaskAlpha() override { return 0.6f; }
@@ -31,16 +36,22 @@ public:
     int HintCount() const { return hintCount_; }
     int AutoCount() const { return autoCount_; }
     bool CollectBlocked() const { return blockCollectBtn_; }
+    // Copies of the items are on their way to the owner's button.
+    int ItemsFlying() const { return flying_; }
 
 private:
     void ShowCounts();
-    void Close();
+    // With `wait` the new counts pulse first; then the pop-up closes and the items fly.
+    void Close(bool wait);
+    void FlyItems(IDailyRewardOwner* owner, std::vector<std::function<void()>> actions);
 
     IDailyRewardOwner* owner_ = nullptr;
     int hintCount_ = 0, autoCount_ = 0;
     bool blockCollectBtn_ = false;
     float collectWait_ = 0.0f;
     bool videoPending_ = false;
+    bool closing_ = false;
+    int flying_ = 0;
     std::vector<std::function<void()>> onRewardAniComplete_;
 };
 

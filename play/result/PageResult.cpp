@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "analytics/AnalyticsLogger.h"
+#include "daily/CtrDailyProgressBar.h"
 #include "daily/CtrPageDaily.h"
+#include "daily/MgrDailyProgress.h"
 #include "daily/MgrDailyTask.h"
 #include "daily/PopDailyReward.h"
 #include "daily/PopDailyTask.h"
@@ -111,6 +113,11 @@ void PageResult::LoadUI() {
         counter->Init();
         shopCoin_ = runtime::Handle<CtrShopCoinUI>(counter);
         originPos_ = coin->rectTransform().anchoredPosition();
+    }
+    if (GameObject* bar = p ? p->find("CenterB/DailyProgress") : nullptr) {
+        auto* ctr = bar->getComponent<CtrDailyProgressBar>();
+        if (!ctr) ctr = bar->addComponent<CtrDailyProgressBar>();
+        dailyProgress_ = runtime::Handle<CtrDailyProgressBar>(ctr);
     }
     runtime::Handle<PageResult> self(this);
     if (GameObject* b = newGameBtn_.get())
@@ -224,6 +231,40 @@ void PageResult::OnShow(const UIParam& param) {
     localized(rewardSunText_, "+1");
     if (GameObject* c = confetti_.get()) c->setActive(true);
     if (GameObject* p = panel()) p->rectTransform().setAnchoredPosition({0, 0});
+    CountDailyProgress();
+}
+
+void PageResult::CountDailyProgress() {
+    CtrDailyProgressBar* bar = dailyProgress_.get();
+    const bool counting = bar && MgrDailyProgress::Exists();
+    if (bar) bar->gameObject()->setActive(counting);
+    if (!counting) return;
+    MgrDailyProgress& model = MgrDailyProgress::Instance();
+    // A day change seen on this page applies now, before the win is counted.
+    model.OnGameComplete();
+    // The bar shows the count before this win; it moves in the result queue.
+    bar->Init();
+    RewardType type = RewardType::Gold;
+    progressReward_ = model.AddWin(type, progressCoins_, progressMultiple_);
+}
+
+void PageResult::DailyProgressStep(std::function<void()> done) {
+    CtrDailyProgressBar* bar = dailyProgress_.get();
+    if (!bar || !bar->gameObject()->activeInHierarchy()) {
+        done();
+        return;
+    }
+    if (!progressReward_) {
+        bar->SetProgressBarEase(done);
+        return;
+    }
+    progressReward_ = false;
+    runtime::Handle<PageResult> self(this);
+    auto fly = [self](int, std::function<void()> landed) {
+        if (PageResult* live = self.get()) live->FlyCoin(std::move(landed));
+        else landed();
+    };
+    bar->GiveDailyProgressReward(RewardType::Gold, progressCoins_, progressMultiple_, fly, done);
 }
 
 // The page animates itself: the show ends at once, without a slide.
@@ -298,6 +339,18 @@ void PageResult::OnShowEnd() {
             },
             [next] { return *next; }, nullptr);
         queue.AddStep(ResultActionKey::AddCoin, step, 0);
+    }
+    {
+        auto step = std::make_shared<OnceActionStep>();
+        auto next = std::make_shared<bool>(false);
+        runtime::Handle<PageResult> self(this);
+        step->Setup(
+            [self, next] {
+                if (PageResult* live = self.get()) live->DailyProgressStep([next] { *next = true; });
+                else *next = true;
+            },
+            [next] { return *next; }, nullptr);
+        queue.AddStep(ResultActionKey::DailyProgress, step, 0);
     }
     WaitUtil::Instance().WaitSeconds(DELAY_RESULT_ACTIONQUEUE_TIME, false, [] { ResultActionQueue::Instance().StartQueue(); });
 }

@@ -25,6 +25,7 @@ class Text;
 
 namespace sudoku {
 
+class CtrDailyProgressBar;
 class CtrShopCoinUI;
 class SudokuGame;
 
@@ -78,6 +79,13 @@ private:
     runtime::Handle<runtime::Text> rewardCoinText_, rewardSunText_, timeText_, diffText_, bestTimeText_, bestTimeTitle_,
         newGameBtnTxt_;
     runtime::Handle<CtrShopCoinUI> shopCoin_;
+    // The day's wins: counted each time the page opens on a won game, the bar moving in the
+    // result queue.
+    void CountDailyProgress();
+    void DailyProgressStep(std::function<void()> done);
+    runtime::Handle<CtrDailyProgressBar> dailyProgress_;
+    bool progressReward_ = false;
+    int progressCoins_ = 0, progressMultiple_ = 0;
     runtime::Vec2 originPos_{};
     std::function<void()> newGameAction_;
     int rewardNextGame_ = 0;

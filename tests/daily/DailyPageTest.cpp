@@ -24,6 +24,9 @@
 #include "play/services/MgrPuzzleStore.h"
 #include "play/services/MgrSaveGame.h"
 #include "tests/ui/pages/PagesFixture.h"
+#include "ui/lists/CarouselFigure.h"
+#include "runtime/ui/graphics/Image.h"
+#include "ui/framework/MgrInput.h"
 #include "ui/framework/PuzzleGamePool.h"
 #include "ui/language/BehavApplyLanguage.h"
 #include "ui/language/LanguageCodes.h"
@@ -98,8 +101,7 @@ struct DailyPageTest : testpages::PagesFixture {
     }
     // The cell of a day of the month on show.
     std::string cell(int day) {
-        return at("PageChallenge/Bottom/CalenderScroll/Calender/Days/Day" +
-                  std::to_string(calender().firstDayOfWeek + day - 1));
+        return calender().gameObject()->path() + "/Days/Day" + std::to_string(calender().firstDayOfWeek + day - 1);
     }
     bool shows(const std::string& path) {
         runtime::GameObject* o = driver->find(path);
@@ -142,7 +144,23 @@ TEST_F(DailyPageTest, WinningTodayFromTheHomeCardMarksTheDayWhenTheMedalLands) {
     EXPECT_TRUE(daily().MedalFlying());
     EXPECT_TRUE(MgrInput::block());
     EXPECT_FALSE(shows(cell(15) + "/complete"));
-    settle(1.2);
+    // The medal first appears with its clip at the top of the page, then flies into the cell.
+    runtime::GameObject* medal = driver->find(at("PageChallenge/MedalAni"));
+    ASSERT_NE(medal, nullptr);
+    EXPECT_TRUE(medal->activeSelf());
+    settle(0.7);
+    EXPECT_TRUE(daily().MedalFlying());
+    const runtime::Vec3 target = driver->find(cell(15))->rectTransform().position();
+    const runtime::Vec3 midway = medal->rectTransform().position();
+    EXPECT_GT(midway.y, target.y) << "still on its way down";
+    // Landed: the day is complete and the bar moves for 0.3 s while taps still wait.
+    settle(0.7);
+    EXPECT_FALSE(medal->activeSelf());
+    EXPECT_TRUE(shows(cell(15) + "/complete"));
+    EXPECT_TRUE(daily().Schedule()->Animating());
+    EXPECT_TRUE(MgrInput::block());
+    settle(0.4);
+    EXPECT_FALSE(daily().Schedule()->Animating());
     EXPECT_FALSE(daily().MedalFlying());
     EXPECT_FALSE(MgrInput::block());
     EXPECT_TRUE(shows(cell(15) + "/complete"));
@@ -189,17 +207,17 @@ TEST_F(DailyPageTest, FutureDaysCannotBeChosenAndPastMonthsCanBePlayed) {
     EXPECT_EQ(daily().SelectedDay().day, 2);
     // The current month hides the right arrow; months go back to January of the year before.
     EXPECT_FALSE(shows(at("PageChallenge/Top/UIPanel/rightArrow")));
-    for (int i = 0; i < 17; ++i) ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/leftArrow"), 0.1));
+    for (int i = 0; i < 17; ++i) ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/leftArrow"), 0.4));
     EXPECT_EQ(calender().Year, 2025);
     EXPECT_EQ(calender().Month, 1);
     EXPECT_FALSE(shows(at("PageChallenge/Top/UIPanel/leftArrow")));
     EXPECT_EQ(driver->text(at("PageChallenge/Top/UIPanel/Date")), "January 2025");
-    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/rightArrow"), 0.1));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/rightArrow"), 0.4));
     // A past day is played and marks its own day.
     ASSERT_TRUE(tapAndSettle(cell(28)));
     ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
     winStartedGameAndComeBack();
-    settle(1.2);
+    settle(2.0);
     EXPECT_EQ(MgrDaily::Instance().GetDayState(2025, 2, 28), DailyGameState::Complete);
     EXPECT_EQ(MgrDaily::Instance().GetDayState(2026, 6, 15), DailyGameState::UnStart);
     EXPECT_EQ(calender().Month, 2);
@@ -229,13 +247,101 @@ TEST_F(DailyPageTest, MonthsLayOutFromTheirFirstWeekday) {
     }
 }
 
+// Swipes on the calendars: the finger moving right brings the month before, left the month after.
+TEST_F(DailyPageTest, SwipingTheCalendarsBrowsesTheMonths) {
+    markWon(2026, 5, 1, 31);
+    markWon(2026, 4, 1, 12);
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    const std::string scroll = at("PageChallenge/Bottom/CalenderScroll");
+    const std::string date = at("PageChallenge/Top/UIPanel/Date");
+    struct Case {
+        const char* what;
+        runtime::Vec2 delta;
+        int steps;
+        int year, month;
+        const char* title;
+    } cases[] = {
+        {"a slow short drag snaps back", {60, 0}, 60, 2026, 6, "June 2026"},
+        {"past the middle of a page: the month before", {320, 0}, 20, 2026, 5, "May 2026"},
+        {"a short fast fling turns too", {60, 0}, 2, 2026, 4, "April 2026"},
+        {"left again: the month after", {-320, 0}, 20, 2026, 5, "May 2026"},
+        {"on to the current month", {-320, 0}, 20, 2026, 6, "June 2026"},
+        {"nothing after the current month", {-320, 0}, 20, 2026, 6, "June 2026"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(driver->drag(scroll, c.delta, c.steps));
+        settle(0.5);
+        EXPECT_FALSE(daily().Carousel()->Moving());
+        EXPECT_EQ(calender().Year, c.year);
+        EXPECT_EQ(calender().Month, c.month);
+        EXPECT_EQ(driver->text(date), c.title);
+        // The page in view is the calendar on the bar, and its neighbours hold the months beside it.
+        EXPECT_NEAR(daily().Schedule()->Value(), static_cast<float>(calender().Jindu) / calender().TotalDays, 1e-4);
+        const int slot = daily().Carousel()->CurPosIndex();
+        for (int i = 0; i < CtrPageDaily::CALENDER_COUNT; ++i)
+            EXPECT_EQ(daily().Calenders()[i]->MonthIndex, calender().MonthIndex + i - slot) << i;
+    }
+    EXPECT_FALSE(shows(at("PageChallenge/Top/UIPanel/rightArrow")));
+    // A month swiped to selects its latest open day: all of May is won, so its last day stays.
+    ASSERT_TRUE(driver->drag(scroll, {320, 0}, 20));
+    settle(0.5);
+    EXPECT_EQ(daily().SelectedDay().day, 31);
+    ASSERT_TRUE(driver->drag(scroll, {320, 0}, 20));
+    settle(0.5);
+    EXPECT_EQ(daily().SelectedDay().day, 30) << "April's latest open day";
+    EXPECT_EQ(calender().Jindu, 12);
+    // A day of a swiped-to month is tapped and played.
+    ASSERT_TRUE(tapAndSettle(cell(20)));
+    EXPECT_EQ(daily().SelectedDay().day, 20);
+    // Swiped all the way back: January of the year before registration is the first page.
+    for (int i = 0; i < 20; ++i) {
+        driver->drag(scroll, {320, 0}, 20);
+        settle(0.4);
+    }
+    EXPECT_EQ(calender().Year, 2025);
+    EXPECT_EQ(calender().Month, 1);
+    EXPECT_EQ(daily().Carousel()->CurPosIndex(), 0);
+    EXPECT_FALSE(shows(at("PageChallenge/Top/UIPanel/leftArrow")));
+    EXPECT_TRUE(shows(at("PageChallenge/Top/UIPanel/rightArrow")));
+    // The arrows turn the same pages; taps during a move are ignored.
+    ASSERT_TRUE(driver->tap(at("PageChallenge/Top/UIPanel/rightArrow")));
+    driver->tap(at("PageChallenge/Top/UIPanel/rightArrow"));
+    settle(0.5);
+    EXPECT_EQ(calender().Month, 2);
+    // A cup of the room jumps to its month: the first month in the first slot, the current one
+    // in the last, any other in the middle.
+    // Part of a swipe shows the month before sliding in beside this one; let go, it snaps back.
+    daily().UpdateUI();
+    settle(0.2);
+    for (auto [theme, name] : {std::pair{ThemeId::Day, "Day"}, std::pair{ThemeId::Night, "Night"}}) {
+        ui().ChangeThemeAll(theme);
+        settle(0.1);
+        driver->press({270, 600});
+        for (int i = 1; i <= 30; ++i) driver->moveTo({270.0f + 3.0f * i, 600});
+        shoot(std::string("daily_swipe_") + name);
+        driver->release({360, 600});
+        settle(0.5);
+        EXPECT_EQ(calender().Month, 6) << name;
+    }
+    ui().ChangeThemeAll(ThemeId::Day);
+    struct Jump {
+        int year, month, slot;
+    } jumps[] = {{2025, 1, 0}, {2026, 6, 2}, {2025, 9, 1}};
+    for (const Jump& j : jumps) {
+        daily().ShowDate(j.year, j.month, 1, true);
+        EXPECT_EQ(daily().Carousel()->CurPosIndex(), j.slot) << j.month;
+        EXPECT_EQ(calender().Month, j.month);
+    }
+}
+
 TEST_F(DailyPageTest, TheTenthWinOpensTheBoxOnceAndAVideoTriplesIt) {
     markWon(2026, 6, 1, 9);
     ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
     EXPECT_FALSE(shows(at("PageChallenge/Top/Down/boxs/box0/lihe2")));
     ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));  // the 15th, the latest open day
     winStartedGameAndComeBack();
-    settle(1.2);
+    settle(2.0);
     PopDailyReward* pop = ui().FindPanel<PopDailyReward>();
     ASSERT_NE(pop, nullptr);
     ASSERT_EQ(ui().GetTopPop(), pop);
@@ -250,10 +356,23 @@ TEST_F(DailyPageTest, TheTenthWinOpensTheBoxOnceAndAVideoTriplesIt) {
     EXPECT_EQ(ui().GetTopPop(), pop);
     EXPECT_EQ(hintsPaid, 1);
     videoWatched = true;
-    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect2"));
+    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect2", 0.3));
     EXPECT_EQ(hintsPaid, 3);
     EXPECT_EQ(autosPaid, 0);
+    // The tripled count pulses, then the hint flies to the play button, which reacts on landing.
+    EXPECT_EQ(driver->text(popPath() + "/Center/Reward/Reward1/txt"), "+3");
+    EXPECT_EQ(ui().GetTopPop(), pop);
+    settle(0.4);
     EXPECT_EQ(ui().GetTopPop(), nullptr);
+    EXPECT_EQ(pop->ItemsFlying(), 1) << "only the hint item is shown for this box";
+    EXPECT_TRUE(MgrInput::block());
+    EXPECT_EQ(daily().PlayBtnAnimations(), 0);
+    settle(0.6);
+    shoot("daily_item_flight_Day");
+    settle(0.5);
+    EXPECT_EQ(pop->ItemsFlying(), 0);
+    EXPECT_EQ(daily().PlayBtnAnimations(), 1);
+    EXPECT_FALSE(MgrInput::block());
     // Won again: the box is not paid twice, also after a restart of the records.
     SingletonBase* daily_ = &MgrDaily::Instance();
     (void)daily_;
@@ -262,7 +381,7 @@ TEST_F(DailyPageTest, TheTenthWinOpensTheBoxOnceAndAVideoTriplesIt) {
     ASSERT_TRUE(tapAndSettle(cell(15)));
     ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
     winStartedGameAndComeBack();
-    settle(1.2);
+    settle(2.0);
     EXPECT_EQ(ui().GetTopPop(), nullptr);
     EXPECT_EQ(hintsPaid, 3);
 }
@@ -273,7 +392,7 @@ TEST_F(DailyPageTest, WithoutAVideoTheTripleButtonSaysSo) {
     ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
     ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
     winStartedGameAndComeBack();
-    settle(1.2);
+    settle(2.0);
     ASSERT_NE(ui().GetTopPop(), nullptr);
     ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect2"));
     ASSERT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 1u);
@@ -324,7 +443,7 @@ TEST_F(DailyPageTest, TheLastMissingDayWinsTheCupShownInTheTrophyRoom) {
     daily().ShowDate(2026, 5, 31, true);
     ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
     winStartedGameAndComeBack();
-    settle(1.2);
+    settle(2.0);
     EXPECT_TRUE(MgrDaily::Instance().HasCup(2026, 5));
     EXPECT_TRUE(MgrDaily::Instance().HasCup(2025, 4));
     EXPECT_FALSE(MgrDaily::Instance().HasCup(2026, 4));
@@ -332,8 +451,26 @@ TEST_F(DailyPageTest, TheLastMissingDayWinsTheCupShownInTheTrophyRoom) {
     EXPECT_EQ(hintsPaid, 1 + 0 + 1);
     EXPECT_EQ(autosPaid, 0 + 1 + 1);
     settle(2.1);
-    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect"));
-    EXPECT_EQ(daily().Schedule()->Trophy()->State, CupState::UnLock);
+    CtrDailyCup* trophy = daily().Schedule()->Trophy();
+    ASSERT_TRUE(driver->tap(popPath() + "/Bottom/Collect"));
+    ASSERT_TRUE(h.runUntil([&] { return trophy->UnlockAnimations() > 0; }, 300, "the trophy's unlock"));
+    EXPECT_EQ(trophy->State, CupState::UnLock);
+    // The trophy jumps with its clip and takes its colour; taps wait for both.
+    EXPECT_TRUE(trophy->Unlocking());
+    EXPECT_TRUE(MgrInput::block());
+    const std::string stars = at("PageChallenge/Top/UIPanel/trophy/Particle System");
+    ASSERT_TRUE(shows(stars));
+    EXPECT_EQ(driver->find(stars)->getComponent<CtrStarEffect>()->StarCount(), CtrStarEffect::STAR_COUNT);
+    const runtime::Vec2 starAt = driver->find(stars + "/Star0")->rectTransform().anchoredPosition();
+    settle(1.0);
+    EXPECT_FALSE(trophy->Unlocking());
+    EXPECT_FALSE(MgrInput::block());
+    const runtime::Color won = trophy->CupColour(5) * CtrCupBase::unLockColor_daily;
+    const runtime::Color shown = driver->find(at("PageChallenge/Top/UIPanel/trophy/Cup"))->getComponent<runtime::Image>()->color();
+    EXPECT_NEAR(shown.r, won.r, 1e-3);
+    EXPECT_NEAR(shown.a, won.a, 1e-3);
+    // The stars keep twinkling round the won cup.
+    EXPECT_NE(driver->find(stars + "/Star0")->rectTransform().anchoredPosition().x, starAt.x);
 
     ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/reward")));
     PageCupRoom* room = ui().FindPanel<PageCupRoom>();
@@ -374,6 +511,10 @@ TEST_F(DailyPageTest, PicturesInEveryThemeAndInJapaneseAndArabic) {
         daily().ShowDate(2026, 3, 1, true);
         settle(0.3);
         shoot("daily_start_of_month_" + suffix);
+        // A whole month won: its trophy lit, with its stars.
+        daily().ShowDate(2026, 2, 28, true);
+        settle(0.5);
+        shoot("daily_won_month_" + suffix);
         daily().UpdateUI();
         ASSERT_TRUE(tapAndSettle(cell(13)));
         ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));

@@ -70,6 +70,7 @@ struct AroundGameFlow : ::testing::Test {
     AroundGameFlow() {
         run.store->setInt(PrivacyConsent::Key_Privacy, 1);
         run.store->setInt(platform::MgrUMP::Key_Consent, 1);
+        PassTodaysWinBoxes(*run.store);
         run.start();
         EXPECT_TRUE(run.d->waitUntil(
             [] {

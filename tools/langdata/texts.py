@@ -703,6 +703,10 @@ row("No video is available right now. Please try again later.", "暂时没有可
     "لا يتوفر فيديو الآن. يُرجى المحاولة لاحقاً.", "ขณะนี้ไม่มีวิดีโอ โปรดลองอีกครั้งภายหลัง",
     "Hiện không có video nào. Vui lòng thử lại sau.", "Tidak ada video saat ini. Coba lagi nanti.",
     "Most nincs elérhető videó. Próbáld újra később.", "Nu este niciun videoclip disponibil acum. Încearcă mai târziu.")
+# the day's wins on the result page
+row("Today's wins", "今日胜局", "今日の勝利数", "오늘의 승리", "Victoires du jour", "Heutige Siege", "Victorias de hoy",
+    "Vitórias de hoje", "Vittorie di oggi", "Победы за сегодня", "انتصارات اليوم", "ชนะวันนี้", "Thắng hôm nay",
+    "Kemenangan hari ini", "Mai győzelmek", "Victoriile de azi")
 # store
 row("Store", "商店", "ショップ", "상점", "Boutique", "Shop", "Tienda", "Loja", "Negozio", "Магазин",
     "المتجر", "ร้านค้า", "Cửa hàng", "Toko", "Bolt", "Magazin")

@@ -159,6 +159,22 @@ def result():
             node("Image", rect(pos=(-60, 0), size=(80, 80)), [image("#FFFFFFFF", "Sprites/Result/sun")]),
             node("Text", rect(pos=(40, 0), size=(120, 80)), [text("+1", 48, "#F5A623FF", "MiddleLeft", True)]),
             node("SunCtr", rect(pos=(0, 400), size=(10, 10)), [])])])
+    # The day's wins: a bar with a coin box at 1, 2, 4, 8, 12 and 16 wins, spread evenly.
+    boxes = []
+    for i, wins in enumerate([1, 2, 4, 8, 12, 16]):
+        boxes.append(node("box%d" % i, rect(pos=(-380 + (i + 1) * 760 / 6, 0), size=(72, 110)), [], [
+            node("content", rect(pos=(0, 12), size=(64, 64)), [image("#F2B33DFF", "Sprites/Daily/box")]),
+            node("MiddlePivot", rect(pos=(0, 12), size=(2, 2)), []),
+            node("TaskText", rect(pos=(0, -42), size=(90, 36)), [text(str(wins), 28, "#6B778CFF", bold=True)])]))
+    progress = node("DailyProgress", rect(pos=(0, -330), size=(860, 170)), [], [
+        label("Today's wins", 34, "#6B778CFF", True, "Title", rect(pos=(0, 62), size=(860, 44))),
+        node("slider", rect(pos=(0, 0), size=(760, 18)), [image("#D9DEE7FF", ROUND, False, True)], [
+            node("Background", rect(*FILL), [image("#D9DEE7FF", ROUND, False, True)]),
+            node("Fill Area", rect(*FILL), [], [
+                node("Fill", rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)), [image("#2B7EEEFF", ROUND, False, True)])])]),
+        node("LeftPivot", rect(pos=(-380, 0), size=(2, 2)), []),
+        node("RightPivot", rect(pos=(380, 0), size=(2, 2)), []),
+        node("boxs", rect(pos=(0, 0), size=(760, 110)), [], boxes)])
     write("PageResult", {"rect": rect(*FILL), "components": [image("#FFFFFFFF", raycast=True)], "children": [
         confetti,
         node("Top", rect((0, 1), (1, 1), (0, 0), (0, 200), (0.5, 1)), [], [coin_counter, garden]),
@@ -173,11 +189,32 @@ def result():
             node("emoji", rect(pos=(0, 230), size=(180, 180)), [image("#FFFFFFFF", "Sprites/Result/smile")], active=False),
             node("InfoGrid", rect(pos=(0, 120), size=(900, 360)), [grid],
                  [info("Time", "Time"), info("Difficulty", "Difficulty"), info("BestTime", "Best Time")]),
-            reward]),
+            reward, progress]),
         node("Bottom", rect((0, 0), (1, 0), (0, 0), (0, 420), (0.5, 0)), [], [
             node("newGame", rect(pos=(0, 20), size=(900, 320)), [], [
                 button("newGameBtn", (0, 70), (800, 140), "New Game"),
                 button("newGameADBtn", (0, -90), (800, 130), "+120", "#F5A623FF", icon="Sprites/Result/video")])])]})
+
+
+def daily_progress_reward():
+    """The coins of a box of the day's wins: the plain claim, or the claim multiplied by a video."""
+    tree = pop((900, 900), [
+        label("Congratulations!", 60, "#1E2A3BFF", True, "Title", rect(pos=(0, 360), size=(800, 100))),
+        node("Box", rect(pos=(0, 170), size=(220, 220)), [image("#F2B33DFF", "Sprites/Daily/boxopen")]),
+        node("Coin", rect(pos=(0, -10), size=(400, 110)), [], [
+            node("Icon", rect(pos=(-80, 0), size=(90, 90)), [image("#FFFFFFFF", "Sprites/Home/coin")]),
+            node("Num", rect(pos=(50, 0), size=(160, 90)), [text("+15", 56, "#F5A623FF", "MiddleLeft", True)])]),
+        node("Bottom", rect(pos=(0, -290), size=(820, 300)), [], [
+            node("ContinueAD", rect(pos=(0, 60), size=(600, 130)), [image("#3B6FE0FF", ROUND, True, True), {"type": "Button"}], [
+                node("icon", rect(pos=(-220, 0), size=(72, 72)), [image("#FFFFFFFF", "Sprites/Daily/video")]),
+                label("Collect", 48, "#FFFFFFFF", True, "Text", rect(*FILL, pos=(-10, 0), size=(-260, 0))),
+                node("Mutiple", rect(pos=(200, 0), size=(140, 90)), [text("×8", 52, "#FFFFFFFF", bold=True)])]),
+            node("Continue", rect(pos=(0, -80), size=(600, 100)),
+                 [image("#00000000", raycast=True), {"type": "CanvasGroup"}, {"type": "Button"}],
+                 [label("Collect", 44, "#6B778CFF", True)])])])
+    # Its own dimming behind the panel, shown at once (the pop-up's mask does not fade).
+    tree["children"].insert(0, node("Shade", rect(*FILL, size=(6000, 6000)), [image("#00000099", raycast=True)]))
+    write("PopDailyProgressReward", tree, "PopDailyProgressReward")
 
 
 def guide_question():
@@ -248,3 +285,4 @@ if __name__ == "__main__":
     game_over(False)
     game_over(True)
     result()
+    daily_progress_reward()
