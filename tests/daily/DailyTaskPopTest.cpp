@@ -181,8 +181,9 @@ TEST_F(DailyTaskPopTest, TwoTasksOfOneWinTickFlyTheirStarsFillTheBarAndOpenTheRe
     EXPECT_EQ(ui().FindPanel<PopDailyReward>()->AutoCount(), 0);
     settle(2.2);
     ASSERT_TRUE(driver->tap(std::string(Reward) + "Bottom/Collect"));
-    settle(0.6);
-    EXPECT_TRUE(landed);
+    // The items fly to the owner's button; the landing runs the waiting actions.
+    EXPECT_TRUE(driver->waitUntil([&] { return landed; }, 3.0, "the items landed"));
+    settle(0.2);
     EXPECT_EQ(ui().GetTopPop(), nullptr) << "the list closes with its reward";
     EXPECT_EQ(hintsPaid, 2) << "collect pays nothing more";
     EXPECT_FALSE(MgrInput::block()) << "every block of the animations was lifted";

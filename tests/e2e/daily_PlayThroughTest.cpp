@@ -13,6 +13,7 @@
 #include "daily/MgrDaily.h"
 #include "daily/MgrDailyProgress.h"
 #include "daily/PopDailyProgressReward.h"
+#include "daily/PopDailyReward.h"
 #include "platform/MgrUMP.h"
 #include "play/model/SudokuGame.h"
 #include "play/page/PageCorePlay.h"
@@ -66,7 +67,16 @@ TEST(DailyPlayThrough, TodayWonByTapsIsMarkedWhenTheMedalLands) {
     EXPECT_TRUE(d.isActive(std::string(Result) + "CenterT/stuff/coin")) << "the daily medal";
     EXPECT_EQ(MgrDaily::Instance().GetDayState(today.year, today.month, today.day), DailyGameState::Complete);
 
-    // The first win of the day opens the first box of the day's wins; collected after 2 s.
+    // The daily win completes the day's daily task first: its list plays and its reward is collected.
+    auto taskReward = [&] {
+        auto* p = ui.FindPanel<PopDailyReward>();
+        return p && ui.GetTopPop() == p ? p : nullptr;
+    };
+    ASSERT_TRUE(d.waitUntil([&] { return taskReward() != nullptr && idle(); }, 8.0, "the daily task's reward"));
+    d.stepSeconds(2.1);
+    ASSERT_TRUE(d.tap(taskReward()->panel()->path() + "/Bottom/Collect"));
+
+    // Then the first win of the day opens the first box of the day's wins; collected after 2 s.
     auto pop = [&] {
         auto* p = ui.FindPanel<PopDailyProgressReward>();
         return p && ui.GetTopPop() == p ? p : nullptr;
