@@ -2,12 +2,14 @@
 
 #include "ads/MgrRate.h"
 #include "ads/PopRate.h"
+#include "analytics/CrashHandler.h"
 #include "play/popups/CorePlayLinks.h"
 #include "ui/framework/UIManager.h"
 
 namespace sudoku {
 
 void WirePromoServices() {
+    CrashHandler::Instance().Enable();
     auto fill = [](auto& slot, auto value) {
         if (!slot) slot = value;
     };
