@@ -1,9 +1,16 @@
 #include "ads/PromoWiring.h"
 
+#include "ads/BehavInAppPromotion.h"
+#include "ads/ConfPromotion.h"
+#include "ads/InAppPromotionMgr.h"
+#include "ads/InAppPromotionTool.h"
+#include "ads/MgrAdRules.h"
 #include "ads/MgrRate.h"
 #include "ads/PopRate.h"
 #include "analytics/CrashHandler.h"
 #include "play/popups/CorePlayLinks.h"
+#include "runtime/core/GameObject.h"
+#include "shell/StartupSteps.h"
 #include "ui/framework/UIManager.h"
 
 namespace sudoku {
@@ -13,6 +20,26 @@ void WirePromoServices() {
     auto fill = [](auto& slot, auto value) {
         if (!slot) slot = value;
     };
+    // Every promotion creative gets its behaviour; the full-screen ones the closing kind.
+    fill(AssetLoader::attachBehaviour, [](runtime::GameObject* copy, const PromotionApp& app, const PromotionAsset& asset) {
+        BehavInAppPromotion* behav = copy->getComponent<BehavInAppPromotion>();
+        if (!behav) {
+            if (asset.placement == static_cast<int>(PromotionAssetType::Interstitial))
+                behav = copy->addComponent<BehavInAppPromotionInterstitial>();
+            else
+                behav = copy->addComponent<BehavInAppPromotion>();
+        }
+        behav->Init(app, asset);
+    });
+    bool listed = false;
+    for (const auto& m : StartupSteps::extraMembers) listed |= m.name == "InAppPromotionMgr";
+    if (!listed)
+        StartupSteps::extraMembers.push_back(
+            {StartupSteps::Slot::Services, "InAppPromotionMgr", [] { return &InAppPromotionStartup::Instance(); }});
+    fill(MgrAdRules::showPromotionInterstitial, [](const std::string& placement, std::function<void()> close) {
+        InAppPromotionTool* tool = InAppPromotionTool::Instance();
+        return tool && tool->ShowInterstitial(placement, nullptr, std::move(close));
+    });
     fill(AroundGameServices::RateAccepts, [](const SudokuGame* finished) { return MgrRate::Instance().ShouldShowRate(finished); });
     fill(AroundGameServices::OpenRate, [](std::function<void()> closed) {
         PopRate::onClosed = closed;
@@ -23,6 +50,10 @@ void WirePromoServices() {
     });
 }
 
-void ResetPromoServices() { PopRate::onClosed = nullptr; }
+void ResetPromoServices() {
+    PopRate::onClosed = nullptr;
+    AssetLoader::attachBehaviour = nullptr;
+    ConfPromotion::Reset();
+}
 
 }  // namespace sudoku

@@ -89,7 +89,16 @@ def more_games():
     page("PageMoreGame", [scroll, header("More games")])
 
 
+def promotion_root():
+    # The creatives come from downloaded bundles; these are only the places they go.
+    write("PromotionRoot", {"rect": rect(*FILL), "components": [],
+                            "children": [
+        node("InterstitialParent", rect(*FILL), []),
+        node("BannerParent", rect((0.5, 0), (0.5, 0), (0, 0), (1080, 150), (0.5, 0)), [], active=False)]})
+
+
 if __name__ == "__main__":
+    promotion_root()
     rate()
     feedback()
     more_games()
