@@ -11,7 +11,12 @@
 #include "play/popups/CorePlayLinks.h"
 #include "runtime/core/GameObject.h"
 #include "shell/StartupSteps.h"
+#include "ui/framework/AppEvents.h"
 #include "ui/framework/UIManager.h"
+#ifdef SUDOKU_DEBUG_TOOLS
+#include "analytics/debug/FrameDetectionScript.h"
+#include "runtime/core/Engine.h"
+#endif
 
 namespace sudoku {
 
@@ -40,6 +45,14 @@ void WirePromoServices() {
         InAppPromotionTool* tool = InAppPromotionTool::Instance();
         return tool && tool->ShowInterstitial(placement, nullptr, std::move(close));
     });
+#ifdef SUDOKU_DEBUG_TOOLS
+    // The frame-rate overlay of the debug tools, over the interface once the game has started.
+    AppEvents::GameStart += [] {
+        runtime::Engine* engine = runtime::Engine::current();
+        if (runtime::GameObject* ui = engine ? engine->scene().find("UIRoot") : nullptr)
+            if (!ui->findChild("FrameDetection")) FrameDetectionScript::Create(ui);
+    };
+#endif
     fill(AroundGameServices::RateAccepts, [](const SudokuGame* finished) { return MgrRate::Instance().ShouldShowRate(finished); });
     fill(AroundGameServices::OpenRate, [](std::function<void()> closed) {
         PopRate::onClosed = closed;
