@@ -47,12 +47,23 @@ void WirePromoServices() {
     });
 #ifdef SUDOKU_DEBUG_TOOLS
     // The frame-rate overlay of the debug tools, over the interface once the game has started.
-    AppEvents::GameStart += [] {
+    AppEvents::GameStart += +[] {
         runtime::Engine* engine = runtime::Engine::current();
         if (runtime::GameObject* ui = engine ? engine->scene().find("UIRoot") : nullptr)
             if (!ui->findChild("FrameDetection")) FrameDetectionScript::Create(ui);
     };
 #endif
+    fill(MgrAdRules::showPromotionBanner, [](bool shown) {
+        InAppPromotionTool* tool = InAppPromotionTool::Instance();
+        if (!tool) return;
+        if (shown) tool->ShowBanner();
+        else if (tool->BannerShowing()) tool->HideBanner();
+    });
+    fill(MgrAdRules::promotionBannerShowing, [] {
+        const InAppPromotionTool* tool = InAppPromotionTool::Instance();
+        // Only a creative on screen counts: without an app to promote the place stays empty.
+        return tool && tool->BannerShowing() && tool->banner.get();
+    });
     fill(AroundGameServices::RateAccepts, [](const SudokuGame* finished) { return MgrRate::Instance().ShouldShowRate(finished); });
     fill(AroundGameServices::OpenRate, [](std::function<void()> closed) {
         PopRate::onClosed = closed;

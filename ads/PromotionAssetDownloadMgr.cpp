@@ -8,6 +8,7 @@
 #include "ads/InAppPromotionMgr.h"
 #include "net/HttpUtil.h"
 #include "net/ServerHosts.h"
+#include "runtime/app/Settings.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/crypto/Digest.h"
@@ -77,6 +78,12 @@ void PromotionAssetDownloadMgr::LoadConfig(Done done) {
 }
 
 void PromotionAssetDownloadMgr::RequestConfig(Done done) {
+    if (runtime::Settings::active().host("rec").empty()) {
+        // Offline: the configuration in use stays.
+        runtime::logInfo("RequestConfig: no recommendation host set");
+        if (done) done();
+        return;
+    }
     runtime::json::JsonValue body = DeviceInfo::GetDeviceInfo();
     if (!body.is_object()) body = runtime::json::JsonValue::object();
     body["t"] = "0";

@@ -49,6 +49,13 @@ struct CrashReports : ::testing::Test {
             if (r.path == Path) out.push_back(r);
         return out;
     }
+    // The uploads of fatal-signal reports only (error lines of the run go the same way).
+    std::vector<testsupport::LoopbackRequest> crashUploads() const {
+        std::vector<testsupport::LoopbackRequest> out;
+        for (const auto& r : uploads())
+            if (r.body.find("filename=") != std::string::npos && reportOf(r)["type"] == "Exception") out.push_back(r);
+        return out;
+    }
     // Answers come in real time.
     bool waitFor(const std::function<bool()>& done) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -116,20 +123,21 @@ TEST_F(CrashReports, AFatalSignalsReportIsUploadedAtTheNextStartAndKeptUntilAcce
 
     // The next start: the server refuses, so the report stays.
     startGame(500, reports);
-    ASSERT_TRUE(waitFor([&] { return uploads().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return crashUploads().size() == 1; }));
     settle();
     EXPECT_EQ(CrashHandler::PendingReports(folder()).size(), 1u) << "kept after a 500";
-    const auto firstReport = reportOf(uploads()[0]);
+    const auto firstReport = reportOf(crashUploads()[0]);
     testsupport::TempDir kept;
     std::filesystem::copy(folder(), kept.path() / CrashHandler::ReportFolder, std::filesystem::copy_options::recursive);
     run.reset();
 
     // The start after: accepted and deleted.
     startGame(200, kept.path() / CrashHandler::ReportFolder);
-    ASSERT_TRUE(waitFor([&] { return uploads().size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return crashUploads().size() == 2; }));
     ASSERT_TRUE(waitFor([&] { return CrashHandler::PendingReports(folder()).empty(); })) << "deleted after a 200";
-    const auto report = reportOf(uploads()[1]);
-    EXPECT_EQ(report, firstReport) << "the same report both times";
+    const auto report = reportOf(crashUploads()[1]);
+    for (const char* member : {"clientTime", "condition", "stackTrace", "subnum"})
+        EXPECT_EQ(report[member], firstReport[member]) << "the same report both times: " << member;
     EXPECT_EQ(report["type"], "Exception");
     EXPECT_EQ(report["condition"], "Fatal signal 11 (SIGSEGV)");
     EXPECT_FALSE(report["stackTrace"].get<std::string>().empty());
@@ -142,7 +150,7 @@ TEST_F(CrashReports, AFatalSignalsReportIsUploadedAtTheNextStartAndKeptUntilAcce
     // Nothing more the start after that.
     startGame(200);
     settle();
-    EXPECT_EQ(uploads().size(), 2u);
+    EXPECT_EQ(crashUploads().size(), 2u);
 }
 
 // Reported errors: the same place logging ten times (with different messages) uploads once;

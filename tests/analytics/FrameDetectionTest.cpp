@@ -18,7 +18,7 @@ TEST(FrameDetection, LayoutFollowsTheScreenHeightAndCountingOnlyRunsWhenShown) {
     GameRun run;
     run.store->setInt(PrivacyConsent::Key_Privacy, 1);
     run.start();
-    ASSERT_TRUE(run.d->waitUntil([] { return Main::Inited(); }, 10.0, "started"));
+    ASSERT_TRUE(run.d->waitUntil([&] { return Main::Inited() && run.d->find("UIRoot/FrameDetection"); }, 10.0, "started"));
     runtime::GameObject* overlay = run.d->find("UIRoot/FrameDetection");
     ASSERT_NE(overlay, nullptr) << "the debug-tools build has the overlay";
     auto* fps = overlay->getComponent<FrameDetectionScript>();
