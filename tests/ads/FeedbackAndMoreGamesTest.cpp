@@ -16,6 +16,7 @@
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/LoopbackServer.h"
+#include "ui/language/LanguageManager.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageSetting.h"
 
@@ -161,6 +162,18 @@ TEST_F(SettingsLinks, EveryMoreGamesTapIsReportedAndOpensItsLink) {
         EXPECT_EQ(count(row.eventName), 3);
         EXPECT_EQ(std::string(row.eventName).rfind("MG_C_", 0), 0u);
         EXPECT_EQ(std::string(row.identifier).size(), 7u);
+    }
+    // The page again in Arabic and in Japanese.
+    for (const auto& [number, code] : {std::pair{1, "ar"}, std::pair{22, "ja"}}) {
+        ASSERT_TRUE(d().tap(std::string(MoreGames) + "Top/backBtn"));
+        d().stepSeconds(0.8);
+        LanguageManager::Instance().SwitchLanguage(number, nullptr);
+        ASSERT_TRUE(d().waitUntil([&, code = code] { return LanguageManager::Instance().CurrentCode() == code; }, 3.0, code));
+        UIManager::Instance().OpenPage<PageMoreGame>();
+        d().stepSeconds(0.8);
+        EXPECT_NE(d().text(std::string(MoreGames) + "Scroll View/Viewport/Content/WordSearch/Name"), "Word Search") << code;
+        EXPECT_NE(d().text(std::string(MoreGames) + "Top/Title"), "More games") << code;
+        d().screenshot(std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "promo" / (std::string("PageMoreGame_") + code + ".png"));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/TempDir.h"
 #include "ui/animation/PrefsStore.h"
+#include "ui/language/LanguageManager.h"
 #include "ui/pages/PageMain.h"
 
 namespace sudoku::shelltest {
@@ -237,7 +238,14 @@ TEST_F(RatePrompt, FiveStarsOpenTheStorePage) {
         SCOPED_TRACE(storeApp);
         startGame();
         platform::AndroidPluginUtil::fake.googlePlay = storeApp;
+        // Met in Arabic the first time and in Japanese the second.
+        const auto [number, code] = storeApp ? std::pair{1, "ar"} : std::pair{22, "ja"};
+        LanguageManager::Instance().SwitchLanguage(number, nullptr);
+        ASSERT_TRUE(d().waitUntil([&, code = code] { return LanguageManager::Instance().CurrentCode() == code; }, 3.0, code));
         ASSERT_TRUE(winAndSeeResult(Difficulty::Hard));
+        EXPECT_NE(d().text(std::string(Rate) + "Top/Title"), "Enjoying Sudoku?") << code;
+        EXPECT_NE(d().text(std::string(Rate) + "Bottom/laterBtn/Text"), "Later") << code;
+        d().screenshot(std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "promo" / (std::string("PopRate_") + code + ".png"));
         FocusTracker::BackFromRate = false;
         ASSERT_TRUE(d().tap(std::string(Rate) + "Center/Stars/Star2"));
         ASSERT_TRUE(d().tap(std::string(Rate) + "Center/Stars/Star5"));

@@ -77,8 +77,8 @@ def more_games():
         items.append(node(obj, rect((0.5, 1), (0.5, 1), (0, -130 - i * 250), (960, 220)),
                           [image("#FFFFFFFF", ROUND, True, True)], [
             node("Icon", rect((0, 0.5), (0, 0.5), (110, 0), (160, 160)), [image("#FFFFFFFF", "Sprites/MoreGames/" + icon)]),
-            node("Name", rect((0, 0.5), (1, 0.5), (30, 40), (-460, 70)), [text(title, 48, "#222222FF", "MiddleLeft", True)]),
-            node("Info", rect((0, 0.5), (1, 0.5), (30, -35), (-460, 90)), [text(info, 32, "#767676FF", "MiddleLeft")]),
+            node("Name", rect((0, 0.5), (1, 0.5), (10, 40), (-520, 70)), [text(title, 48, "#222222FF", "MiddleLeft", True)]),
+            node("Info", rect((0, 0.5), (1, 0.5), (10, -35), (-520, 90)), [text(info, 32, "#767676FF", "MiddleLeft")]),
             node("playbtn", rect((1, 0.5), (1, 0.5), (-120, 0), (190, 100)), [image("#3B6FE0FF", ROUND, True, True), {"type": "Button"}],
                  [label("Play", 40, "#FFFFFFFF", True)])]))
     content = node("Content", rect((0, 1), (1, 1), (0, 0), (0, 30 + 250 * len(GAMES)), (0.5, 1)), [], items)
