@@ -13,6 +13,8 @@ void MgrAdRules::ResetStatics() {
     isVip = nullptr;
     endedGames = nullptr;
     showPromotionInterstitial = nullptr;
+    showPromotionBanner = nullptr;
+    promotionBannerShowing = nullptr;
 }
 
 void MgrAdRules::Init(std::function<void()> callback) {
@@ -20,6 +22,11 @@ void MgrAdRules::Init(std::function<void()> callback) {
     // A video starting swallows the taps of the next second, so a double tap cannot reach the
     // page under it.
     MgrRewardedVideo::Instance().AddPlayAdListener([] { WaitUtil::Instance().WaitRealSeconds(1.0, true, nullptr); });
+    // A mediation banner that comes up takes the place back from the cross-promotion banner.
+    if (MgrBanner::Exists())
+        MgrBanner::Instance().OnBannerShow += +[] {
+            if (showPromotionBanner) showPromotionBanner(false);
+        };
     inited = true;
 }
 
@@ -69,7 +76,8 @@ void MgrAdRules::TryShowPromotionInterstitial(const std::string& placement, bool
         if (done) done();
         return;
     }
-    const bool bannerWasShowing = MgrBanner::Exists() && MgrBanner::Instance().IsBannerShowing();
+    const bool bannerWasShowing = (MgrBanner::Exists() && MgrBanner::Instance().IsBannerShowing()) ||
+                                  (promotionBannerShowing && promotionBannerShowing());
     if (bannerWasShowing) SetBannerShown(false);
     auto close = [this, bannerWasShowing, done] {
         ++promotionIADCount;
@@ -81,9 +89,15 @@ void MgrAdRules::TryShowPromotionInterstitial(const std::string& placement, bool
 
 void MgrAdRules::SetBannerShown(bool on) {
     if (Vip() || EndedGames() <= GAME_COUNT - 1) return;
-    if (!MgrBanner::Exists()) return;
-    if (on) MgrBanner::Instance().ShowBanner(false);
-    else MgrBanner::Instance().HideBanner();
+    const bool mediation = MgrBanner::Exists();
+    if (on) {
+        if (mediation) MgrBanner::Instance().ShowBanner(false);
+        const bool mediationShowing = mediation && MgrBanner::Instance().IsBannerShowing();
+        if (showPromotionBanner) showPromotionBanner(!mediationShowing);
+        return;
+    }
+    if (mediation) MgrBanner::Instance().HideBanner();
+    if (showPromotionBanner) showPromotionBanner(false);
 }
 
 void MgrAdRules::PrepareInterstitial() {

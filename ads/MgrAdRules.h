@@ -33,8 +33,11 @@ public:
     // ended games (the never-reset statistics; -1 when there is no record).
     static inline std::function<bool()> isVip;
     static inline std::function<int()> endedGames;
-    // The cross-promotion interstitial (placement, close action) -> shown; none in this build.
+    // The cross-promotion interstitial (placement, close action) -> shown.
     static inline std::function<bool(const std::string&, std::function<void()>)> showPromotionInterstitial;
+    // The cross-promotion banner, shown in the banner's place while no mediation banner shows.
+    static inline std::function<void(bool shown)> showPromotionBanner;
+    static inline std::function<bool()> promotionBannerShowing;
     static void ResetStatics();
 
 private:

@@ -1,5 +1,7 @@
 #include "content/MgrAssetBundleFetch.h"
 
+#include "storage/PersistUtil.h"
+
 #include "content/MgrABundleLoader.h"
 #include "net/HttpUtil.h"
 #include "net/ServerHosts.h"
@@ -87,12 +89,7 @@ void MgrAssetBundleFetch::ForgetServer(const std::string& address) {
     serverNeedLoadDic.erase(address);
 }
 
-int MgrAssetBundleFetch::NextFrameSlot(long long frame) {
-    if (auto it = frameRequestCountDic.find(frame); it != frameRequestCountDic.end()) return ++it->second;
-    if (frameRequestCountDic.size() > 5) frameRequestCountDic.clear();
-    frameRequestCountDic[frame] = 0;
-    return 0;
-}
+int MgrAssetBundleFetch::NextFrameSlot(long long frame) { return splitUtil.CountForFrame(frame); }
 
 runtime::Routine MgrAssetBundleFetch::DownloadRoutine(std::string address) {
     const int wait = NextFrameSlot(frameNumber());
@@ -172,6 +169,27 @@ runtime::Routine MgrAssetBundleFetch::WaitRoutine(std::function<void()> action) 
 
 // ---- Promotion assets ----
 
+PromotionAsset PromotionAsset::FromConfig(int type, int placement, const std::string& url) {
+    PromotionAsset a;
+    a.type = type;
+    a.placement = placement;
+    for (char c : url)
+        if (c != '-') a.serverUrl += c;
+    const auto slash = a.serverUrl.rfind('/');
+    a.name = slash == std::string::npos ? a.serverUrl : a.serverUrl.substr(slash + 1);
+    a.loadedUrl = a.name.empty() ? std::string() : SavePathFor(a.name);
+    return a;
+}
+
+bool PromotionAsset::IsCached() const { return !loadedUrl.empty() && runtime::files::exists(loadedUrl); }
+
+std::optional<PromotionAsset> PromotionApp::GetAsset(PromotionAssetType placement) const {
+    auto it = assets.find(placement);
+    if (it == assets.end() || it->second.empty()) return std::nullopt;
+    const std::vector<int> even(it->second.size(), 1);
+    return it->second[static_cast<std::size_t>(PersistUtil::WeightedIndex(even))];
+}
+
 std::string PromotionAsset::SavePathFor(const std::string& fileName) {
     const std::filesystem::path base = runtime::DataPaths::current().persistentFolder() / "PromotionAssets";
     if (auto p = runtime::files::safeJoin(base, fileName)) return p->string();
@@ -179,7 +197,7 @@ std::string PromotionAsset::SavePathFor(const std::string& fileName) {
     return {};
 }
 
-void AssetLoader::Init(PromotionAppInfo info, PromotionAsset asset) {
+void AssetLoader::Init(PromotionApp info, PromotionAsset asset) {
     info_ = std::move(info);
     asset_ = std::move(asset);
 }
@@ -190,8 +208,8 @@ void AssetLoader::LoadAdObject(OnLoaded onLoaded, OnFail onFail) {
         return;
     }
     loading_ = true;
-    const bool onDevice = !asset_.loadedUrl.empty() && runtime::files::exists(asset_.loadedUrl);
-    const std::string address = onDevice ? asset_.loadedUrl : asset_.url;
+    const bool onDevice = asset_.IsCached();
+    const std::string address = asset_.GetLoadUrl();
     runtime::Handle<AssetLoader> self(this);
     FetchBundle(
         address, asset_.loadedUrl, onDevice,

@@ -5,10 +5,12 @@
 // Only http and https addresses are downloaded.
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/FrameRequestLimiter.h"
 #include "net/MgrBundleTransfer.h"
 #include "play/common/SingletonHolder.h"
 #include "runtime/core/Component.h"
@@ -57,21 +59,39 @@ private:
     std::map<std::string, std::vector<OnBytes>> serverByteDic;
     std::map<std::string, std::vector<OnFail>> serverFailDic;
     std::map<std::string, bool> serverNeedLoadDic;
-    std::map<long long, int> frameRequestCountDic;
+    FrameRequestLimiter splitUtil;
 };
 
-// One promotion asset: its server address and the file that keeps the downloaded copy.
+// The placements a promotion creative is made for.
+enum class PromotionAssetType : int { Icon = 0, Banner = 1, Interstitial = 2, Sprite = 3 };
+
+// One promotion creative: its bundle's server address and the file that keeps the downloaded
+// copy.
 struct PromotionAsset {
-    std::string url;
-    std::string loadedUrl;
+    int type = 0;
+    int placement = 0;  // a PromotionAssetType
+    std::string serverUrl;
+    std::string loadedUrl;  // empty (logged) for a name that would leave the assets folder
+    std::string name;       // the last "/" part of serverUrl
+
+    // From the configuration's address (every "-" removed) and kinds.
+    static PromotionAsset FromConfig(int type, int placement, const std::string& url);
     // persistent folder + "/PromotionAssets/" + name, or empty (logged) for a name that would
     // leave that folder.
     static std::string SavePathFor(const std::string& fileName);
+    bool IsCached() const;
+    std::string GetLoadUrl() const { return IsCached() ? loadedUrl : serverUrl; }
 };
 
-struct PromotionAppInfo {
-    std::string appId;
-    std::string name;
+// One promoted app of the configuration.
+struct PromotionApp {
+    std::string packageName;
+    int rate = 0;
+    std::string url;  // what its install button opens
+    std::map<PromotionAssetType, std::vector<PromotionAsset>> assets;
+
+    // A uniformly random creative of that placement, or none.
+    std::optional<PromotionAsset> GetAsset(PromotionAssetType placement) const;
 };
 
 // Loads the object named "ad" from one promotion asset's bundle and hands over a copy of it.
@@ -81,9 +101,9 @@ public:
     using OnFail = std::function<void()>;
 
     // The promotion behaviour a copy gets (the promotion area's), given the copy.
-    static inline std::function<void(runtime::GameObject*, const PromotionAppInfo&, const PromotionAsset&)> attachBehaviour;
+    static inline std::function<void(runtime::GameObject*, const PromotionApp&, const PromotionAsset&)> attachBehaviour;
 
-    void Init(PromotionAppInfo info, PromotionAsset asset);
+    void Init(PromotionApp info, PromotionAsset asset);
     void LoadAdObject(OnLoaded onLoaded, OnFail onFail);
     void FetchBundle(const std::string& address, const std::string& savePath, bool onDevice,
                      std::function<void(std::shared_ptr<runtime::BundlePrefab>)> onObject, OnFail onFail);
@@ -96,7 +116,7 @@ public:
 
 private:
     bool loading_ = false;
-    PromotionAppInfo info_;
+    PromotionApp info_;
     PromotionAsset asset_;
     runtime::Handle<runtime::GameObject> assetCtrl_;
 };

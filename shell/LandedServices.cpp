@@ -9,6 +9,7 @@
 
 #include "ads/AdPlaces.h"
 #include "ads/MgrAdSdk.h"
+#include "ads/PromoWiring.h"
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/AttributionEvents.h"
 #include "analytics/MgrRegister.h"
@@ -136,6 +137,7 @@ void WireLandedServices() {
     fill(StartupSteps::registerInstall, [] { MgrRegister::Instance().RegisterOnce(); });
     fill(StartupSteps::startAdSdks, [](bool consent) { StartAttributionSdks(consent); });
     WireAdServices();
+    WirePromoServices();
     fill(ShellAnalytics::logAttributionEvent,
          [](const std::string& name, bool alsoAnalytics, double revenue, const std::string& currency) {
              AttributionEvents::LogAttributionEvent(name, !alsoAnalytics, revenue, currency);
@@ -195,6 +197,7 @@ void StartAttributionSdks(bool consent) {
 void ResetAttributionSdkStart() {
     attributionStarted = false;
     ResetAdServices();
+    ResetPromoServices();
     DailyLinks::GrantTools = nullptr;
     CtrGift::onHintsChanged = nullptr;
 }

@@ -8,6 +8,8 @@
 
 namespace sudoku {
 
+class SudokuGame;
+
 struct CorePlayLinks {
     // The pause pop-up's Resume: the page continues its clock from the game's time.
     static inline std::function<void()> Resume;
@@ -43,7 +45,7 @@ struct AroundGameServices {
     // The interstitial trigger; it always calls done. Without adverts done runs at once.
     static inline std::function<void(const std::string& placement, std::function<void()> done)> ShowInterstitial;
     // The rate-us rule for a finished game; without it no rating is asked.
-    static inline std::function<bool()> RateAccepts;
+    static inline std::function<bool(const SudokuGame* finished)> RateAccepts;
     // Opens the rate-us pop-up; closed runs when it has been hidden.
     static inline std::function<void(std::function<void()> closed)> OpenRate;
 

@@ -296,7 +296,7 @@ void PageResult::OnShowEnd() {
             [next] { return *next; }, nullptr);
         queue.AddStep(ResultActionKey::ShowInterstitialAD, step, 0);
     }
-    if (AroundGameServices::RateAccepts && AroundGameServices::RateAccepts() && AroundGameServices::OpenRate) {
+    if (AroundGameServices::RateAccepts && AroundGameServices::RateAccepts(CurGame.get()) && AroundGameServices::OpenRate) {
         auto step = std::make_shared<OnceActionStep>();
         auto next = std::make_shared<bool>(false);
         step->Setup(

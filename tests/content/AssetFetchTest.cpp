@@ -55,12 +55,14 @@ TEST_F(AssetFetchTest, TransfersStartedInOneFrameAreSpreadOverTheNextFrames) {
 
 TEST_F(AssetFetchTest, AnAssetIsDownloadedKeptAndReadFromTheDeviceAfterwards) {
     server.on("/promo/app1.hd", LoopbackReply::text(200, testsupport::bundleText(adBundle())));
-    PromotionAsset asset{server.url("/promo/app1.hd"), PromotionAsset::SavePathFor("app1_icon.hd")};
+    PromotionAsset asset;
+    asset.serverUrl = server.url("/promo/app1.hd");
+    asset.loadedUrl = PromotionAsset::SavePathFor("app1_icon.hd");
     ASSERT_FALSE(asset.loadedUrl.empty());
     for (int round = 0; round < 2; ++round) {
         runtime::GameObject* host = h->scene().createObject("PromotionHost");
         auto* loader = host->addComponent<AssetLoader>();
-        loader->Init(PromotionAppInfo{"app1", "App One"}, asset);
+        loader->Init(PromotionApp{"app1", 1, "https://example.org/app1", {}}, asset);
         runtime::GameObject* copy = nullptr;
         loader->LoadAdObject([&](runtime::GameObject* c) { copy = c; }, [] { ADD_FAILURE(); });
         ASSERT_TRUE(stepUntil([&] { return copy != nullptr; })) << round;
@@ -85,10 +87,12 @@ TEST_F(AssetFetchTest, BrokenOrRefusedAssetsFailAndLeaveNothingBehind) {
         {"ftp://127.0.0.1/x.hd", "ftp.hd", false},
     };
     for (const auto& [address, file, kept] : cases) {
-        PromotionAsset asset{address, PromotionAsset::SavePathFor(file)};
+        PromotionAsset asset;
+        asset.serverUrl = address;
+        asset.loadedUrl = PromotionAsset::SavePathFor(file);
         runtime::GameObject* host = h->scene().createObject("PromotionHost");
         auto* loader = host->addComponent<AssetLoader>();
-        loader->Init(PromotionAppInfo{"x", "X"}, asset);
+        loader->Init(PromotionApp{"x", 1, "", {}}, asset);
         bool failed = false;
         loader->LoadAdObject([](runtime::GameObject*) { ADD_FAILURE(); }, [&] { failed = true; });
         // One loader serves one request.

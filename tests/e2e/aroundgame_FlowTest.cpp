@@ -426,6 +426,8 @@ TEST_F(AroundGameFlow, StatisticsResetAsksFirstAndOnlyConfirmErases) {
 }
 
 TEST_F(AroundGameFlow, AWonGameShowsTheResultWithTimeDifficultyBestTimeAndItsCoins) {
+    // An expert win would bring the rate-us prompt first; that one is tested on its own.
+    AroundGameServices::RateAccepts = [](const SudokuGame*) { return false; };
     ASSERT_TRUE(newGameFromHome("Expert"));
     game()->Time().Set(0, 4, 30);
     // The play page keeps the won game for the result page.

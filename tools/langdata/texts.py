@@ -854,6 +854,88 @@ row("Go", "前往", "挑戦", "도전", "Jouer", "Los", "Jugar", "Jogar", "Gioca
 
 
 
+# rate-us pop-up, feedback page, more-games page
+row("Enjoying Sudoku?", "喜欢数独吗？", "数独を楽しんでいますか？", "스도쿠가 재미있나요?", "Vous aimez le Sudoku ?",
+    "Gefällt dir Sudoku?", "¿Te gusta el Sudoku?", "Está gostando do Sudoku?", "Ti piace il Sudoku?", "Нравится судоку?",
+    "هل تستمتع بلعبة سودوكو؟", "ชอบซูโดกุไหม?", "Bạn có thích Sudoku không?", "Suka Sudoku?", "Tetszik a Sudoku?",
+    "Îți place Sudoku?")
+row("Tap a star to rate us. Your rating helps us make the game better.", "点击星星为我们评分。您的评价能帮助我们把游戏做得更好。",
+    "星をタップして評価してください。評価はゲームの改善に役立ちます。", "별을 눌러 평가해 주세요. 평가는 게임을 더 좋게 만드는 데 도움이 됩니다.",
+    "Touchez une étoile pour nous noter. Votre note nous aide à améliorer le jeu.",
+    "Tippe auf einen Stern, um uns zu bewerten. Deine Bewertung hilft uns, das Spiel zu verbessern.",
+    "Toca una estrella para valorarnos. Tu valoración nos ayuda a mejorar el juego.",
+    "Toque numa estrela para nos avaliar. Sua avaliação nos ajuda a melhorar o jogo.",
+    "Tocca una stella per valutarci. Il tuo voto ci aiuta a migliorare il gioco.",
+    "Нажмите на звезду, чтобы оценить нас. Ваша оценка помогает нам улучшать игру.",
+    "اضغط على نجمة لتقييمنا. تقييمك يساعدنا على تحسين اللعبة.", "แตะดาวเพื่อให้คะแนนเรา คะแนนของคุณช่วยให้เราพัฒนาเกมให้ดีขึ้น",
+    "Chạm vào một ngôi sao để đánh giá. Đánh giá của bạn giúp chúng tôi làm trò chơi tốt hơn.",
+    "Ketuk bintang untuk menilai kami. Penilaianmu membantu kami membuat game ini lebih baik.",
+    "Koppints egy csillagra az értékeléshez. Az értékelésed segít jobbá tenni a játékot.",
+    "Atinge o stea ca să ne evaluezi. Evaluarea ta ne ajută să îmbunătățim jocul.")
+row("Later", "以后再说", "あとで", "나중에", "Plus tard", "Später", "Más tarde", "Mais tarde", "Più tardi", "Позже",
+    "لاحقًا", "ไว้ทีหลัง", "Để sau", "Nanti", "Később", "Mai târziu")
+row("We would love to hear from you", "我们很想听听您的意见", "ご意見をお聞かせください", "여러분의 의견을 듣고 싶어요",
+    "Nous aimerions avoir votre avis", "Wir freuen uns auf deine Nachricht", "Nos encantaría saber tu opinión",
+    "Adoraríamos ouvir você", "Ci piacerebbe sentire la tua opinione", "Нам важно ваше мнение", "يسعدنا أن نسمع منك",
+    "เราอยากฟังความคิดเห็นของคุณ", "Chúng tôi rất muốn nghe ý kiến của bạn", "Kami ingin mendengar pendapatmu",
+    "Kíváncsiak vagyunk a véleményedre", "Ne-ar plăcea să aflăm părerea ta")
+row("Ideas, problems or anything else: write it below.", "想法、问题或其他任何事情，请写在下面。",
+    "アイデアや問題など、何でも下に書いてください。", "아이디어, 문제점 등 무엇이든 아래에 적어 주세요.",
+    "Idées, problèmes ou autre chose : écrivez-le ci-dessous.", "Ideen, Probleme oder etwas anderes: Schreib es unten hinein.",
+    "Ideas, problemas o cualquier otra cosa: escríbelo abajo.", "Ideias, problemas ou qualquer outra coisa: escreva abaixo.",
+    "Idee, problemi o qualsiasi altra cosa: scrivilo qui sotto.", "Идеи, проблемы или что-то ещё — напишите ниже.",
+    "أفكار أو مشكلات أو أي شيء آخر: اكتبه في الأسفل.", "ไอเดีย ปัญหา หรืออะไรก็ได้ เขียนไว้ด้านล่าง",
+    "Ý tưởng, sự cố hay bất cứ điều gì: hãy viết bên dưới.", "Ide, masalah, atau apa pun: tulis di bawah.",
+    "Ötlet, probléma vagy bármi más: írd meg alább.", "Idei, probleme sau orice altceva: scrie mai jos.")
+row("Tell us what you think, or what went wrong", "告诉我们您的想法，或遇到的问题", "ご感想や不具合を教えてください",
+    "의견이나 문제를 알려 주세요", "Dites-nous ce que vous en pensez, ou ce qui n'a pas marché",
+    "Sag uns, was du denkst oder was schiefging", "Cuéntanos qué piensas o qué ha fallado",
+    "Conte o que você acha ou o que deu errado", "Dicci cosa ne pensi o cosa non ha funzionato",
+    "Расскажите, что вы думаете или что пошло не так", "أخبرنا برأيك أو بما حدث من خطأ",
+    "บอกเราว่าคุณคิดอย่างไร หรือเกิดปัญหาอะไร", "Cho chúng tôi biết bạn nghĩ gì hoặc điều gì không ổn",
+    "Beri tahu pendapatmu atau apa yang salah", "Írd meg, mit gondolsz, vagy mi nem működött",
+    "Spune-ne ce crezi sau ce nu a mers")
+row("Solitaire", "纸牌接龙", "ソリティア", "솔리테어", "Solitaire", "Solitär", "Solitario", "Paciência", "Solitario",
+    "Пасьянс", "سوليتير", "โซลิแทร์", "Xếp bài", "Solitaire", "Pasziánsz", "Solitaire")
+row("Mahjong", "麻将", "麻雀", "마작", "Mahjong", "Mahjong", "Mahjong", "Mahjong", "Mahjong", "Маджонг", "ماهجونغ",
+    "ไพ่นกกระจอก", "Mạt chược", "Mahjong", "Mahjong", "Mahjong")
+row("Nonogram", "数织", "ノノグラム", "노노그램", "Logimage", "Nonogramm", "Nonograma", "Nonograma", "Nonogramma",
+    "Японский кроссворд", "نونوغرام", "โนโนแกรม", "Nonogram", "Nonogram", "Nonogram", "Nonogramă")
+row("Word Search", "单词搜索", "ワードサーチ", "단어 찾기", "Mots mêlés", "Wortsuche", "Sopa de letras", "Caça-palavras",
+    "Cerca parole", "Поиск слов", "البحث عن الكلمات", "ค้นหาคำศัพท์", "Tìm từ", "Cari Kata", "Szókereső", "Cuvinte ascunse")
+row("The classic card game, relaxing and free.", "经典纸牌游戏，轻松又免费。", "定番のカードゲーム。気軽に無料で遊べます。",
+    "편안하게 즐기는 무료 클래식 카드 게임.", "Le jeu de cartes classique, relaxant et gratuit.",
+    "Das klassische Kartenspiel, entspannend und kostenlos.", "El clásico juego de cartas, relajante y gratis.",
+    "O clássico jogo de cartas, relaxante e grátis.", "Il classico gioco di carte, rilassante e gratuito.",
+    "Классическая карточная игра — спокойно и бесплатно.", "لعبة الورق الكلاسيكية، مريحة ومجانية.",
+    "เกมไพ่คลาสสิก ผ่อนคลายและฟรี", "Trò chơi bài kinh điển, thư giãn và miễn phí.",
+    "Permainan kartu klasik, santai dan gratis.", "A klasszikus kártyajáték, pihentető és ingyenes.",
+    "Jocul clasic de cărți, relaxant și gratuit.")
+row("Match the tiles and clear the board.", "配对麻将牌，清空棋盘。", "牌をそろえて盤面を片付けよう。", "패를 짝지어 판을 비우세요.",
+    "Associez les tuiles et videz le plateau.", "Finde passende Steine und räume das Brett ab.",
+    "Empareja las fichas y despeja el tablero.", "Combine as peças e limpe o tabuleiro.",
+    "Abbina le tessere e libera il tavolo.", "Соединяйте пары плиток и очищайте поле.",
+    "طابق القطع وأفرغ اللوحة.", "จับคู่ไพ่ให้หมดกระดาน", "Ghép các quân bài và dọn sạch bàn.",
+    "Cocokkan ubin dan kosongkan papan.", "Párosítsd a köveket, és ürítsd ki a táblát.",
+    "Potrivește piesele și golește tabla.")
+row("Paint the grid by its numbers to find a picture.", "按数字涂满格子，找出隐藏的图画。",
+    "数字をヒントにマスを塗って絵を完成させよう。", "숫자에 따라 칸을 칠해 그림을 찾아보세요.",
+    "Coloriez la grille selon les chiffres pour révéler une image.", "Male das Gitter nach den Zahlen aus und finde ein Bild.",
+    "Pinta la cuadrícula según los números para descubrir un dibujo.", "Pinte a grade pelos números para descobrir uma imagem.",
+    "Colora la griglia seguendo i numeri per scoprire un disegno.", "Закрашивайте клетки по числам и откройте картинку.",
+    "لوّن الشبكة حسب الأرقام لتكتشف صورة.", "ระบายตารางตามตัวเลขเพื่อค้นหาภาพ",
+    "Tô lưới theo các con số để tìm ra bức tranh.", "Warnai kotak sesuai angkanya untuk menemukan gambar.",
+    "Színezd ki a rácsot a számok alapján, és fedezd fel a képet.", "Colorează grila după numere ca să descoperi o imagine.")
+row("Find the hidden words in a grid of letters.", "在字母格中找出隐藏的单词。", "文字の中に隠れた単語を探そう。",
+    "글자판에 숨은 단어를 찾아보세요.", "Trouvez les mots cachés dans une grille de lettres.",
+    "Finde die versteckten Wörter im Buchstabengitter.", "Encuentra las palabras ocultas en una cuadrícula de letras.",
+    "Encontre as palavras escondidas numa grade de letras.", "Trova le parole nascoste in una griglia di lettere.",
+    "Найдите спрятанные слова в сетке букв.", "ابحث عن الكلمات المخفية في شبكة من الحروف.",
+    "ค้นหาคำที่ซ่อนอยู่ในตารางตัวอักษร", "Tìm những từ bị ẩn trong lưới chữ cái.",
+    "Temukan kata tersembunyi di kotak huruf.", "Keresd meg a betűrácsban elrejtett szavakat.",
+    "Găsește cuvintele ascunse într-o grilă de litere.")
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",
                         "Languages")

@@ -1,5 +1,7 @@
 #include "ui/pages/PageSetting.h"
 
+#include "ads/PageFeedback.h"
+#include "ads/PageMoreGame.h"
 #include "analytics/AnalyticsLogger.h"
 #include "play/services/MgrSetting.h"
 #include "play/start/PageHowToPlay.h"
@@ -116,12 +118,12 @@ void PageSetting::WireControls() {
         }, ctrThemeList_);
     };
     arrow(VIPBtn, "CL_SE_VI", [this] { ShowNotice("Subscription"); });
-    arrow(feedBackBtn, "C_S_F", [this] { ShowNotice("Feedback"); });
+    arrow(feedBackBtn, "C_S_F", [] { UIManager::Instance().OpenPage<PageFeedback>({}, true, false, true); });
     arrow(howtoplayBtn, "C_HTP", [] { UIManager::Instance().OpenPage<PageHowToPlay>({}, true, false, true); });
     arrow(aboutBtn, "C_S_PP", [] { UIManager::Instance().OpenPage<PagePrivavy>({}, true, false, true); });
     arrow(quitBtn, "CL_SE_QU", [] { UIManager::Instance().OpenPop<PopQuit>(); });
     arrow(cancelSubscriptionBtn, nullptr, [this] { ShowNotice("Subscription management"); });
-    arrow(moreGameBtn, "MG_B_S", [this] { ShowNotice("More games"); });
+    arrow(moreGameBtn, "MG_B_S", [] { UIManager::Instance().OpenPage<PageMoreGame>({}, true, false, true); });
     arrow(languageBtn, "C_LANG", [] { UIManager::Instance().OpenPage<PageLanguage>({}, true, false, true); });
     // No subscription service in this build: the offer row shows, the cancel row does not.
     OnVipStateChanged(false);

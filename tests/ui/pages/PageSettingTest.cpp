@@ -1,3 +1,5 @@
+#include "ads/PageFeedback.h"
+#include "ads/PageMoreGame.h"
 #include "ui/pages/PageSetting.h"
 
 #include "runtime/ui/graphics/Graphic.h"
@@ -144,16 +146,24 @@ TEST_F(PageSettingTest, AHiddenRowLeavesNoGapInTheList) {
     shoot("settings_more_rows");
 }
 
-TEST_F(PageSettingTest, RowsWithoutTheirScreenSayNotAvailable) {
+TEST_F(PageSettingTest, FeedbackAndMoreGamesRowsOpenTheirPages) {
     PageSetting& page = open();
     std::vector<std::string> notices;
     PageSetting::notAvailable = [&](const std::string& what) { notices.push_back(what); };
     page.content()->rectTransform().setAnchoredPosition({0, 2400});
     h.step(2);
     EXPECT_TRUE(driver->tap(page.content()->path() + "/MoreGame"));
+    h.stepSeconds(0.8);
+    EXPECT_EQ(UIManager::Instance().GetTopPage(), UIManager::Instance().FindPanel<PageMoreGame>());
+    UIManager::Instance().OpenPage<PageSetting>();
+    h.stepSeconds(0.8);
+    page.content()->rectTransform().setAnchoredPosition({0, 2400});
+    h.step(2);
     EXPECT_TRUE(driver->tap(page.content()->path() + "/FeedBack"));
+    h.stepSeconds(0.8);
+    EXPECT_EQ(UIManager::Instance().GetTopPage(), UIManager::Instance().FindPanel<PageFeedback>());
     PageSetting::notAvailable = nullptr;
-    EXPECT_EQ(notices, (std::vector<std::string>{"More games", "Feedback"}));
+    EXPECT_TRUE(notices.empty());
 }
 
 }  // namespace
