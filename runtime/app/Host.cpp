@@ -102,6 +102,7 @@ int Host::run() {
                 presenter_->present(*engine_);
                 drew = presenter_->lastFrameDrew();
             });
+        drawn_ += drew ? 1 : 0;
         ++framesRun_;
         if (engine_->quitRequested()) break;
         if (options_.frames && framesRun_ >= *options_.frames) break;
@@ -134,7 +135,7 @@ int Host::run() {
         }
         if (!written) status = 1;
     }
-    logInfo("Stopped after {} frames", framesRun_);
+    logInfo("Stopped after {} frames ({} drawn, {} rests)", framesRun_, drawn_, rests_);
     return status;
 }
 

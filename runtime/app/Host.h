@@ -72,6 +72,7 @@ private:
     Presenter* presenter_ = nullptr;
     std::int64_t framesRun_ = 0;
     std::int64_t rests_ = 0;
+    std::int64_t drawn_ = 0;
     FramePacer pacer_;
 };
 
