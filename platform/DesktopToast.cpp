@@ -39,6 +39,7 @@ void DesktopToast::Show(const std::string& message, double seconds) {
 void DesktopToast::update() {
     remaining -= engine().time().unscaledDeltaTime();
     if (remaining <= 0.0) gameObject()->destroy();
+    else engine().wakeWithin(remaining);
 }
 
 }  // namespace sudoku::platform

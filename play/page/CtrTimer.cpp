@@ -46,6 +46,8 @@ void CtrTimer::update() {
         time_->AddSecond();
         changed = true;
     }
+    // The shown second turns over without any input.
+    engine().wakeWithin(1.0 - carry_);
     if (!changed) return;
     Show();
     if (onChange_) onChange_();

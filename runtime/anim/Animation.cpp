@@ -127,6 +127,7 @@ void Animation::onDisable() { head_.stop(); }
 void Animation::update() {
     const Time& time = engine().time();
     advance(static_cast<float>(unscaled_ ? time.unscaledDeltaTime() : time.deltaTime()));
+    if (isPlaying()) engine().wakeWithin(0.0);
 }
 
 }  // namespace runtime

@@ -232,6 +232,11 @@ void Animator::onEnable() {
 void Animator::update() {
     const Time& time = engine().time();
     advance(static_cast<float>(unscaled_ ? time.unscaledDeltaTime() : time.deltaTime()));
+    for (const Layer& l : layers_)
+        if (l.current >= 0 && l.head.playing()) {
+            engine().wakeWithin(0.0);
+            break;
+        }
 }
 
 }  // namespace runtime

@@ -62,6 +62,12 @@ void SkeletonGraphic::advance(float seconds) {
 void SkeletonGraphic::update() {
     const Time& time = engine().time();
     advance(static_cast<float>(unscaled_ ? time.unscaledDeltaTime() : time.deltaTime()));
+    if (freeze_) return;
+    for (int t = 0; t < state_.trackCount(); ++t)
+        if (state_.current(t)) {
+            engine().wakeWithin(0.0);
+            break;
+        }
 }
 
 void SkeletonGraphic::show() {

@@ -84,27 +84,43 @@ bool Host::pollPresenter() {
     return quit;
 }
 
+void Presenter::waitForEvents(double seconds) {
+    if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
 int Host::run() {
     using clock = std::chrono::steady_clock;
-    auto nextFrame = clock::now();
+    const auto origin = clock::now();
+    const auto secondsNow = [origin] { return std::chrono::duration<double>(clock::now() - origin).count(); };
     while (!g_stop) {
+        const double frameStarted = secondsNow();
         if (pollPresenter()) break;
         engine_->step();
-        if (presenter_) Engine::guarded("presenter", "present", [&] { presenter_->present(*engine_); });
+        bool drew = false;
+        if (presenter_)
+            Engine::guarded("presenter", "present", [&] {
+                presenter_->present(*engine_);
+                drew = presenter_->lastFrameDrew();
+            });
+        drawn_ += drew ? 1 : 0;
         ++framesRun_;
         if (engine_->quitRequested()) break;
         if (options_.frames && framesRun_ >= *options_.frames) break;
-        if (!options_.headless) {
-            const int fps = engine_->time().targetFrameRate();
-            if (fps > 0) {
-                nextFrame += std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / fps));
-                const auto now = clock::now();
-                if (nextFrame > now)
-                    std::this_thread::sleep_until(nextFrame);
-                else
-                    nextFrame = now;  // behind: do not try to catch up in a burst
+        if (options_.headless) continue;
+        const Time& time = engine_->time();
+        const FramePlan plan = pacer_.plan(frameStarted, secondsNow(), time.targetFrameRate(), drew,
+                                           engine_->secondsUntilDue(), time.maximumDeltaTime());
+        if (plan.resting()) {
+            ++rests_;
+            const double left = plan.restUntil - secondsNow();
+            if (left > 0.0) {
+                if (presenter_) Engine::guarded("presenter", "wait", [&] { presenter_->waitForEvents(left); });
+                else std::this_thread::sleep_for(std::chrono::duration<double>(left));
             }
         }
+        // Woken early by input, or busy: no faster than the target rate.
+        const double left = plan.pacedAt - secondsNow();
+        if (left > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
     }
     engine_->applicationQuit();
 
@@ -119,7 +135,7 @@ int Host::run() {
         }
         if (!written) status = 1;
     }
-    logInfo("Stopped after {} frames", framesRun_);
+    logInfo("Stopped after {} frames ({} drawn, {} rests)", framesRun_, drawn_, rests_);
     return status;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Host: owns the Engine and runs the frame loop of the program.
 //
-// Windowed, frames follow real time and are paced to the target frame rate. Headless, every
+// Windowed, frames follow real time and are paced to the target frame rate; while a frame
+// drew nothing and nothing is due, the loop rests instead (see FramePacer). Headless, every
 // frame lasts the fixed step (--fixed-step, else one frame of the target rate) and frames run
 // back to back. The loop ends after --frames frames, when game code asks to quit, when the
 // presenter reports the window closed, or on SIGINT/SIGTERM; then the quit broadcast goes
 // out, a requested screenshot is written, and run() returns the exit status.
 #include "runtime/app/CommandLine.h"
+#include "runtime/app/FramePacer.h"
 #include "runtime/app/Presenter.h"
 #include "runtime/app/Settings.h"
 #include "runtime/core/Engine.h"
@@ -51,6 +53,8 @@ public:
     // could not be written).
     int run();
     std::int64_t framesRun() const { return framesRun_; }
+    // Frames after which a window rested (waited for input or a due moment).
+    std::int64_t rests() const { return rests_; }
 
     // For signal handlers: ends the loop after the current frame.
     static void requestStop();
@@ -67,6 +71,9 @@ private:
     std::unique_ptr<KeyValueStore> store_;
     Presenter* presenter_ = nullptr;
     std::int64_t framesRun_ = 0;
+    std::int64_t rests_ = 0;
+    std::int64_t drawn_ = 0;
+    FramePacer pacer_;
 };
 
 }  // namespace runtime

@@ -24,6 +24,12 @@ public:
     virtual PresenterSignals pollEvents(InputQueue& input) = 0;
     // Draws the frame that has just run.
     virtual void present(Engine& engine) = 0;
+    // Whether the last present() changed the picture; a presenter that cannot tell says yes,
+    // and the window then never rests.
+    virtual bool lastFrameDrew() const { return true; }
+    // Returns when an OS event is waiting or after `seconds`, whichever is first; the events
+    // stay queued for the next pollEvents.
+    virtual void waitForEvents(double seconds);
     // PNG of the last presented frame; false (and a logged error) when it cannot be written.
     virtual bool writeScreenshot(const std::string& path) = 0;
 };

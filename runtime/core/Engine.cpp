@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace runtime {
 
@@ -15,7 +16,10 @@ std::vector<Engine*>& liveEngines() {
 }
 }  // namespace
 
-Engine::Engine(Vec2 rootSize) : time_(), routines_(time_), scene_(*this, rootSize) { liveEngines().push_back(this); }
+Engine::Engine(Vec2 rootSize)
+    : time_(), routines_(time_), scene_(*this, rootSize), wakeWithin_(std::numeric_limits<double>::infinity()) {
+    liveEngines().push_back(this);
+}
 
 Engine::~Engine() {
     scene_.destroyAll();
@@ -53,6 +57,7 @@ void Engine::step(double realSeconds) {
         return;
     }
     stepping_ = true;
+    wakeWithin_ = std::numeric_limits<double>::infinity();
     time_.beginFrame(realSeconds, paused_);
     runHooks(FramePhase::Input);
     runHooks(FramePhase::BeforeUpdate);
@@ -65,6 +70,10 @@ void Engine::step(double realSeconds) {
     scene_.compactLive();
     stepping_ = false;
 }
+
+void Engine::wakeWithin(double seconds) { wakeWithin_ = std::min(wakeWithin_, std::max(0.0, seconds)); }
+
+double Engine::secondsUntilDue() const { return std::min(wakeWithin_, routines_.secondsUntilDue()); }
 
 void Engine::runHooks(FramePhase phase) {
     // Hooks added during the pass wait for the next frame; removed ones are skipped.

@@ -78,6 +78,15 @@ public:
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
+    // When the next frame is needed, for a window that rests while nothing happens. Code
+    // that will change what is seen (or do something) at a known moment without any input
+    // says so in every frame it waits: wakeWithin(0) asks for the next frame at the frame
+    // rate, wakeWithin(s) for a frame within s real seconds. Asks are gathered per frame.
+    void wakeWithin(double seconds);
+    // After a step: the earliest moment asked for in it, the routines' waits included, in
+    // real seconds from the step's end; infinity when nothing is due.
+    double secondsUntilDue() const;
+
     // Runs f, logging an exception that escapes it as an error of `what`.
     static void guarded(const char* what, const std::string& name, const std::function<void()>& f);
 
@@ -109,6 +118,7 @@ private:
     bool quitRequested_ = false;
     bool quitBroadcast_ = false;
     bool stepping_ = false;
+    double wakeWithin_;
     std::optional<std::chrono::steady_clock::time_point> lastStep_;
 };
 

@@ -91,7 +91,11 @@ void EventSystem::attach(Engine& engine) {
     engine_ = &engine;
     graphicRaycast_ = std::make_unique<GraphicRaycast>(engine.scene());
     addRaycaster(graphicRaycast_.get());
-    hookId_ = engine.addFrameHook(FramePhase::Input, "event system", [this] { process(engine_->time().realtimeSinceStartup()); });
+    hookId_ = engine.addFrameHook(FramePhase::Input, "event system", [this] {
+        process(engine_->time().realtimeSinceStartup());
+        // A held pointer is timed (long presses, holds) while no event comes.
+        if (!touches_.empty()) engine_->wakeWithin(0.0);
+    });
 }
 
 void EventSystem::detach() {

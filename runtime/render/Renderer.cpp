@@ -101,11 +101,25 @@ bool flat(const SDL_Vertex* v, const int* t) {
     return std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) < 1e-6f;
 }
 
+// The texture rectangle of an upright quad from its corner coordinates, in whole texels only
+// (a copy reads whole texels).
+bool wholeTexels(const float us[2], const float vs[2], int texW, int texH, SDL_Rect& src) {
+    const float u0 = us[0], u1 = us[1], v0 = vs[0], v1 = vs[1];
+    if (!(u1 > u0) || !(v1 > v0)) return false;
+    const double sx0 = double(u0) * texW, sx1 = double(u1) * texW, sy0 = double(v0) * texH, sy1 = double(v1) * texH;
+    const auto whole = [](double a) { return std::fabs(a - std::round(a)) < 0.01; };
+    if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1)) return false;
+    src = {static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
+           static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
+    return src.w > 0 && src.h > 0;
+}
+
 // Two triangles that together cover an upright rectangle (they share its diagonal), whose
 // texture rectangle is upright too (u grows with x, v with y), in one colour: what a glyph or
 // a simple image is. Fills the screen rectangle, the texture rectangle in whole texels and the
-// colour.
+// colour. Without a texture (texW 0) the texture coordinates do not matter and src is left.
 bool uprightQuad(const SDL_Vertex* v, const int* t, int texW, int texH, SDL_Rect& dst, SDL_Rect& src, SDL_Color& color) {
+    const bool textured = texW > 0;
     const SDL_Vertex* q[6];
     for (int k = 0; k < 6; ++k) q[k] = &v[t[k]];
     const auto sameColor = [](const SDL_Color& a, const SDL_Color& b) {
@@ -129,6 +143,7 @@ bool uprightQuad(const SDL_Vertex* v, const int* t, int texW, int texH, SDL_Rect
         const int corner = 1 << ((left ? 0 : 1) + (top ? 0 : 2));
         if (cornersOf[k / 3] & corner) return false;  // a triangle with two equal corners
         cornersOf[k / 3] |= corner;
+        if (!textured) continue;
         // Each texture coordinate must follow one screen axis only.
         float& u = us[left ? 0 : 1];
         float& w = vs[top ? 0 : 1];
@@ -141,15 +156,7 @@ bool uprightQuad(const SDL_Vertex* v, const int* t, int texW, int texH, SDL_Rect
     if ((cornersOf[0] | cornersOf[1]) != 0xF) return false;
     const int shared = cornersOf[0] & cornersOf[1];
     if (shared != 0x9 && shared != 0x6) return false;
-    const float u0 = us[0], u1 = us[1], v0 = vs[0], v1 = vs[1];
-    if (!(u1 > u0) || !(v1 > v0)) return false;
-    // Whole texels only: a copy reads whole texels.
-    const double sx0 = double(u0) * texW, sx1 = double(u1) * texW, sy0 = double(v0) * texH, sy1 = double(v1) * texH;
-    const auto whole = [](double a) { return std::fabs(a - std::round(a)) < 0.01; };
-    if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1)) return false;
-    src = {static_cast<int>(std::lround(sx0)), static_cast<int>(std::lround(sy0)),
-           static_cast<int>(std::lround(sx1 - sx0)), static_cast<int>(std::lround(sy1 - sy0))};
-    if (src.w <= 0 || src.h <= 0) return false;
+    if (textured && !wholeTexels(us, vs, texW, texH, src)) return false;
     // Each edge is rounded on its own (not the corner and the size), so pieces that share an
     // edge, like the parts of a sliced picture, meet on the same pixel line: no seam, no overlap.
     // That covers the pixels whose centres lie inside, as triangles do; a piece at least half a
@@ -432,11 +439,13 @@ void Renderer::drawGeometry(Texture* texture, const SDL_Vertex* vertices, int ve
         sendVertexCount = static_cast<int>(safeVertices_.size());
         sendIndexCount = static_cast<int>(safeIndices_.size());
     }
-    if (software_ && gpu && !broken && !fixUv && !cut) {
+    if (software_ && !broken && !fixUv && !cut) {
         // SDL's software triangles pick texels from rounded fixed-point sums and drop or double
         // rows and columns of a picture even when it is drawn pixel for pixel (thin strokes of
         // small text vanish). Upright quads go through its rectangle copy instead, which reads
-        // the texels exactly; other triangles still go as triangles, in their order.
+        // the texels exactly; other triangles still go as triangles, in their order. Plain
+        // colour quads go through its rectangle fill: its triangles blend through a scratch
+        // surface made, cleared and copied for every draw.
         copyUprightQuads(gpu, vertices, vertexCount, indices, indexCount);
         ++drawCalls_;
         triangles_ += indexCount / 3;
@@ -453,10 +462,12 @@ void Renderer::drawGeometry(Texture* texture, const SDL_Vertex* vertices, int ve
 void Renderer::copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount) {
     int texW = 0, texH = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
     Uint8 baseR = 255, baseG = 255, baseB = 255, baseA = 255;
-    SDL_GetTextureColorMod(texture, &baseR, &baseG, &baseB);
-    SDL_GetTextureAlphaMod(texture, &baseA);
+    if (texture) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+        SDL_GetTextureColorMod(texture, &baseR, &baseG, &baseB);
+        SDL_GetTextureAlphaMod(texture, &baseA);
+    }
     safeIndices_.clear();
     auto flushTriangles = [&] {
         if (safeIndices_.empty()) return;
@@ -478,6 +489,15 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices
         }
         flushTriangles();
         if (dst.w <= 0 || dst.h <= 0) continue;  // narrower than half a pixel: covers no pixel centre
+        if (!texture) {
+            if (c.a == 0) continue;
+            // An opaque fill replaces the pixels, as blending with full alpha does, without
+            // the per-pixel blend.
+            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            if (SDL_RenderFillRect(renderer_, &dst) != 0) logError("rectangle fill failed: {}", SDL_GetError());
+            continue;
+        }
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         if (SDL_RenderCopy(renderer_, texture, &src, &dst) != 0) logError("picture copy failed: {}", SDL_GetError());
@@ -485,8 +505,12 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices
     for (; t + 3 <= indexCount; t += 3)
         if (!flat(vertices, indices + t)) safeIndices_.insert(safeIndices_.end(), indices + t, indices + t + 3);
     flushTriangles();
-    SDL_SetTextureColorMod(texture, baseR, baseG, baseB);
-    SDL_SetTextureAlphaMod(texture, baseA);
+    if (texture) {
+        SDL_SetTextureColorMod(texture, baseR, baseG, baseB);
+        SDL_SetTextureAlphaMod(texture, baseA);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void Renderer::present() {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "runtime/core/Engine.h"
 #include "runtime/input/InputEvent.h"
 #include "runtime/log/Log.h"
@@ -143,7 +145,18 @@ PresenterSignals SdlPresenter::pollEvents(InputQueue& input) {
 void SdlPresenter::present(Engine& engine) {
     syncScreen();
     // A frame that changed nothing on screen leaves the shown picture as it is.
-    if (scene_->render(engine.scene(), clear_)) renderer_->present();
+    drew_ = scene_->render(engine.scene(), clear_);
+    if (drew_) renderer_->present();
+}
+
+void SdlPresenter::waitForEvents(double seconds) {
+    if (seconds <= 0.0) return;
+    if (!renderer_->hasWindow()) {
+        Presenter::waitForEvents(seconds);
+        return;
+    }
+    const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
+    SDL_WaitEventTimeout(nullptr, ms);
 }
 
 bool SdlPresenter::writeScreenshot(const std::string& path) { return renderer_->savePng(path); }

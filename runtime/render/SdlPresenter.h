@@ -34,6 +34,9 @@ public:
 
     PresenterSignals pollEvents(InputQueue& input) override;
     void present(Engine& engine) override;
+    bool lastFrameDrew() const override { return drew_; }
+    // Windowed: SDL's event wait, so a resting window costs no processor time.
+    void waitForEvents(double seconds) override;
     bool writeScreenshot(const std::string& path) override;
 
 private:
@@ -46,6 +49,7 @@ private:
     bool fellBack_ = false;
     bool ownsVideo_ = false;
     bool textInput_ = false;
+    bool drew_ = true;
     Color clear_ = Color::black();
     std::map<long long, int> fingers_;
 };

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 namespace runtime {
 
@@ -130,6 +131,31 @@ void RoutineScheduler::stopAll(Component& host) {
 std::size_t RoutineScheduler::count() const {
     return static_cast<std::size_t>(
         std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return static_cast<bool>(s->coroutine); }));
+}
+
+double RoutineScheduler::secondsUntilDue() const {
+    using detail::WaitKind;
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& s : routines_) {
+        if (!s->coroutine || s->done()) continue;
+        double in = 0.0;
+        switch (s->wait.kind) {
+            case WaitKind::ScaledSeconds: {
+                const double scale = time_->timeScale();
+                in = scale > 0.0 ? (s->deadline - time_->time()) / scale : std::numeric_limits<double>::infinity();
+                break;
+            }
+            case WaitKind::RealSeconds: in = s->deadline - time_->realtimeSinceStartup(); break;
+            case WaitKind::Routine:
+                // The awaited routine's own wait says when; once it is over this one goes on.
+                in = !s->wait.routine || s->wait.routine->done() ? 0.0 : std::numeric_limits<double>::infinity();
+                break;
+            default: in = 0.0; break;
+        }
+        due = std::min(due, std::max(0.0, in));
+        if (due <= 0.0) break;
+    }
+    return due;
 }
 
 void RoutineScheduler::compact() {

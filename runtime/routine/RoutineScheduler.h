@@ -27,6 +27,11 @@ public:
     void stopAll(Component& host);
     void stop(detail::RoutineState& state);
     std::size_t count() const;
+    // Real seconds until the first waiting routine is due: 0 when one needs the next frame
+    // (a frame wait, or a condition or operation that is polled each frame), infinity when
+    // none waits. A game-time wait counts through the time scale; frozen game time never
+    // comes due by itself.
+    double secondsUntilDue() const;
 
     const Time& time() const { return *time_; }
 

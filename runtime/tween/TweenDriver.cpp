@@ -24,6 +24,7 @@ int addHook(Engine& engine, TweenManager& manager, std::shared_ptr<int> token) {
     return engine.addFrameHook(FramePhase::BeforeUpdate, "tweens", [&engine, &manager, token] {
         const Time& time = engine.time();
         manager.update(static_cast<float>(time.deltaTime()), static_cast<float>(time.unscaledDeltaTime()));
+        if (manager.anyPlaying()) engine.wakeWithin(0.0);
     });
 }
 

@@ -123,4 +123,11 @@ int TweenManager::activeCount() const {
     return count;
 }
 
+bool TweenManager::anyPlaying() const {
+    for (const auto* list : {&tweens_, &pending_})
+        for (const TweenPtr& tween : *list)
+            if (tween && tween->isPlaying() && !tween->isNested()) return true;
+    return false;
+}
+
 }  // namespace runtime

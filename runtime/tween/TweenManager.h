@@ -52,6 +52,8 @@ public:
 
     // Tweens that are still to be stepped (running, delayed or paused).
     int activeCount() const;
+    // Whether any tween moves in the next step (paused ones do not).
+    bool anyPlaying() const;
 
 private:
     template <typename F>

@@ -559,7 +559,11 @@ void WebClient::attach(Engine& engine) {
     std::weak_ptr<Impl*> self = impl_->self;
     impl_->engine = &engine;
     impl_->hookId = engine.addFrameHook(FramePhase::BeforeUpdate, "web client", [self] {
-        if (auto alive = self.lock()) (*alive)->step();
+        auto alive = self.lock();
+        if (!alive) return;
+        (*alive)->step();
+        // Transfers move forward only in frames.
+        if (!(*alive)->transfers.empty() || !(*alive)->locals.empty()) (*alive)->engine->wakeWithin(0.0);
     });
 }
 

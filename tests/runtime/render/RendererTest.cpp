@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -462,3 +464,104 @@ TEST(Color, HtmlColourTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// What SDL's own triangles make of a plain-colour quad, on a software renderer of its own.
+SDL_Surface* trianglesOf(int w, int h, const std::optional<SDL_Rect>& clip, float x0, float y0, float x1, float y1,
+                         SDL_Color c, SDL_Surface* background) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_BlitSurface(background, nullptr, target, nullptr);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    if (clip) SDL_RenderSetClipRect(r, &*clip);
+    SDL_Vertex v[4] = {{{x0, y0}, c, {0, 0}}, {{x1, y0}, c, {1, 0}}, {{x1, y1}, c, {1, 1}}, {{x0, y1}, c, {0, 1}}};
+    int idx[6] = {0, 1, 2, 2, 3, 0};
+    SDL_RenderGeometry(r, nullptr, v, 4, idx, 6);
+    SDL_RenderFlush(r);
+    SDL_DestroyRenderer(r);
+    return target;
+}
+
+}  // namespace
+
+// The pixels a piece between pixel edges covers: those whose centres it holds, and the one under
+// its middle when it is at least half a pixel but no whole centre wide.
+std::pair<int, int> coveredSpan(float a, float b) {
+    const auto edge = [](float v) { return static_cast<int>(std::floor(v + 0.5f)); };
+    int from = edge(a), to = edge(b);
+    if (from == to && b - a >= 0.5f) {
+        from = edge((a + b) * 0.5f - 0.5f);
+        to = from + 1;
+    }
+    return {from, to};
+}
+
+// Plain-colour rectangles are filled, not rasterised as triangles. They cover the pixels whose
+// centres they hold, like pictures (SDL's own triangles may leave a column of a two-pixel-wide
+// piece out), opaque ones take their colour exactly, and see-through ones blend like the
+// triangles did (within one step), at edges between pixels and under a clip.
+TEST(Renderer, PlainColourRectanglesCoverThePixelsWhoseCentresTheyHoldAndBlendLikeTriangles) {
+    const int w = 48, h = 32;
+    struct Case {
+        float x0, y0, x1, y1;
+        SDL_Color colour;
+        std::optional<SDL_Rect> clip;
+    };
+    const Case cases[] = {
+        {4.0f, 3.0f, 20.0f, 17.0f, {200, 40, 90, 255}, std::nullopt},
+        {4.3f, 3.49f, 20.51f, 17.7f, {200, 40, 90, 255}, std::nullopt},
+        {-5.5f, -2.2f, 60.3f, 40.0f, {10, 250, 30, 255}, std::nullopt},  // past every edge
+        {4.3f, 3.49f, 20.51f, 17.7f, {255, 255, 255, 128}, std::nullopt},
+        {10.2f, 2.5f, 10.9f, 30.5f, {0, 0, 0, 77}, std::nullopt},  // under a pixel wide
+        {9.05f, 2.0f, 11.05f, 30.0f, {90, 0, 0, 255}, std::nullopt},  // two pixels wide
+        {2.2f, 5.8f, 40.9f, 29.1f, {30, 60, 220, 200}, SDL_Rect{8, 9, 20, 11}},
+        {2.2f, 5.8f, 40.9f, 29.1f, {30, 60, 220, 255}, SDL_Rect{8, 9, 20, 11}},
+    };
+    // A background with every pixel different, so blending shows.
+    SDL_Surface* background = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            reinterpret_cast<Uint32*>(static_cast<char*>(background->pixels) + y * background->pitch)[x] =
+                SDL_MapRGBA(background->format, static_cast<Uint8>(x * 5), static_cast<Uint8>(y * 7),
+                            static_cast<Uint8>((x * y) & 255), 255);
+    auto bgTexture = runtime::Texture::create(w, h, "background");
+    SDL_BlitSurface(background, nullptr, bgTexture->surface(), nullptr);
+    bgTexture->markDirty();
+
+    auto r = runtime::Renderer::createOffscreen(w, h);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0 << ".." << c.x1 << "," << c.y1 << " alpha "
+                                          << int(c.colour.a) << (c.clip ? " clipped" : ""));
+        r->clear(Color::black());
+        quad(*r, bgTexture.get(), 0, 0, static_cast<float>(w), static_cast<float>(h), {255, 255, 255, 255});
+        r->setClip(c.clip);
+        quad(*r, nullptr, c.x0, c.y0, c.x1, c.y1, c.colour);
+        r->setClip(std::nullopt);
+        SDL_Surface* ours = r->readPixels();
+        SDL_Surface* theirs = trianglesOf(w, h, c.clip, c.x0, c.y0, c.x1, c.y1, c.colour, background);
+        ASSERT_TRUE(ours && theirs);
+        const auto [cx0, cx1] = coveredSpan(c.x0, c.x1);
+        const auto [cy0, cy1] = coveredSpan(c.y0, c.y1);
+        int wrongCoverage = 0, wrongValue = 0, compared = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool inClip = !c.clip || (x >= c.clip->x && x < c.clip->x + c.clip->w && y >= c.clip->y &&
+                                                y < c.clip->y + c.clip->h);
+                const bool covered = inClip && x >= cx0 && x < cx1 && y >= cy0 && y < cy1;
+                const Rgba bg = pixel(background, x, y), a = pixel(ours, x, y), b = pixel(theirs, x, y);
+                if ((a == bg) == covered) ++wrongCoverage;
+                if (!covered || b == bg) continue;
+                ++compared;
+                const int tolerance = c.colour.a == 255 ? 0 : 1;
+                if (std::abs(a.r - b.r) > tolerance || std::abs(a.g - b.g) > tolerance || std::abs(a.b - b.b) > tolerance)
+                    ++wrongValue;
+            }
+        EXPECT_EQ(wrongCoverage, 0);
+        EXPECT_GT(compared, 0);
+        EXPECT_EQ(wrongValue, 0);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+    SDL_FreeSurface(background);
+}
