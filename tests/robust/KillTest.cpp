@@ -36,6 +36,8 @@
 #include "garden/MgrGardenModel.h"
 #include "runtime/io/Files.h"
 #include "runtime/json/JsonValue.h"
+#include "storage/MgrConfigStore.h"
+#include "store/CoinPackGrant.h"
 #include "store/IAPBridge.h"
 #include "store/MgrIAP.h"
 #include "store/MgrProp.h"
@@ -126,6 +128,10 @@ struct ChildPlayer : PlayFixture {
     store.attachTo(h.engine());
     journal.line("dir " + folder.string());
 
+    // Coin packs are granted as the start-up wires them.
+    MgrConfigStore::Instance().Init(nullptr);
+    MgrIAP::Instance();
+    CoinPackGrant::Listen();
     // The garden's plant table, as its configuration loader reads it.
     if (auto text = runtime::files::readText(fs::path(SUDOKU_RESOURCE_DIR) / "Configs/Server/Garden/Plant.json"))
         ConfPlant().InitConf(*text, nullptr);
@@ -161,7 +167,9 @@ struct ChildPlayer : PlayFixture {
         SudokuGame& g = p.game();
         const int empty = p.FirstEmpty(static_cast<int>(rng() % 40));
         const int cell = empty >= 0 ? empty : p.FirstEmpty();
-        switch (rng() % 10) {
+        const unsigned move = rng() % 10;
+        journal.line("move " + std::to_string(move));
+        switch (move) {
             case 0:
             case 1:
             case 2:
@@ -226,6 +234,7 @@ struct Round {
     bool openCommit = false;  // "begin" without its "end": the kill came inside a commit
     bool ready = false;
     std::string error;
+    int moves[10] = {};
 };
 
 Round ReadJournal(const fs::path& file) {
@@ -276,6 +285,7 @@ TEST(KillTest, EveryKillLeavesTheLastShownStateOrTheOneInFlight) {
     std::optional<std::uint64_t> currentHash;  // its rows, checked after the last kill
     std::vector<std::string> folders;
     int inFlight = 0, readyRounds = 0, commits = 0;
+    int moves[10] = {};
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k));
         const fs::path journal = work.path() / ("journal-" + std::to_string(k));
@@ -294,6 +304,7 @@ TEST(KillTest, EveryKillLeavesTheLastShownStateOrTheOneInFlight) {
         const auto found = StoreHash(r.dir);
         const std::optional<std::uint64_t> expected = r.ends.empty() ? currentHash : std::optional(r.ends.back());
         commits += static_cast<int>(r.ends.size());
+        for (int m = 0; m < 10; ++m) moves[m] += r.moves[m];
         if (r.ready) ++readyRounds;
         if (found != expected) {
             // Only a kill inside a commit may leave the newer state that commit was writing.
@@ -314,7 +325,10 @@ TEST(KillTest, EveryKillLeavesTheLastShownStateOrTheOneInFlight) {
         fs::remove_all(f, ec);
     }
     std::cout << "kill test: " << kills << " kills, " << commits << " commits journalled, " << readyRounds
-              << " restarts reached play, " << inFlight << " kills inside a commit" << std::endl;
+              << " restarts reached play, " << inFlight << " kills inside a commit; moves: " << moves[0] + moves[1] + moves[2]
+              << " digits, " << moves[3] << " mistakes, " << moves[4] << " notes, " << moves[5] << " undos, " << moves[6]
+              << " hints, " << moves[7] << " erases, " << moves[8] << " purchases, " << moves[9]
+              << " daily wins with garden buys" << std::endl;
     EXPECT_GT(readyRounds, 0) << "no child got as far as playing";
 }
 
