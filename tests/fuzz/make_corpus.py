@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the seed corpora of tests/fuzz/corpus/<target>/ from the shipped data and from
-records made here in the game's stored forms. Run again after the data formats change."""
+records made here in the game's stored forms. Run again after the data formats change.
+Inputs that once broke a reader are kept beside them as regress-<what>."""
 import json, os, re, shutil, glob, sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..'))
@@ -63,8 +64,11 @@ def board(n):
 
 
 def main():
-    if os.path.isdir(OUT):
-        shutil.rmtree(OUT)
+    # Inputs that once broke a reader ("regress-*") stay; everything else is made afresh.
+    for folder, _, files in os.walk(OUT):
+        for f in files:
+            if not f.startswith('regress-'):
+                os.remove(os.path.join(folder, f))
 
     # Saved games with their play records, and undo histories.
     info = record_fields('engine/puzzle/GameCompleteInfo.h', 'GameCompleteInfo')
