@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -85,7 +86,13 @@ Vec2f parseVec(const std::string& text) {
     return v;
 }
 
-int wholePart(float value) { return static_cast<int>(std::trunc(value)); }
+// Prices beyond what an int holds are held at its ends (a cast would be undefined).
+int wholePart(float value) {
+    if (std::isnan(value)) return 0;
+    const double whole = std::trunc(static_cast<double>(value));
+    return static_cast<int>(std::clamp(whole, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
 
 bool modelLists(bool (MgrGardenModel::*query)(int) const, int id) {
     return MgrGardenModel::HasInstance() && (MgrGardenModel::Instance().*query)(id);

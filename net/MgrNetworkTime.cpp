@@ -1,5 +1,6 @@
 #include "net/MgrNetworkTime.h"
 
+#include <chrono>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -32,7 +33,9 @@ void MgrNetworkTime::OnSyncResult(const std::string& text) {
         const std::string textForm = time->is_string() ? time->get<std::string>() : runtime::json::dumpValue(*time);
         char* end = nullptr;
         const double seconds = std::strtod(textForm.c_str(), &end);
-        if (!textForm.empty() && end && *end == '\0' && std::isfinite(seconds)) {
+        // Half the clock's range either way: the device time added later cannot overflow it.
+        const double limit = std::chrono::duration<double>(runtime::Clock::TimePoint::duration::max()).count() / 2;
+        if (!textForm.empty() && end && *end == '\0' && std::isfinite(seconds) && std::fabs(seconds) <= limit) {
             launch_network_datetime = runtime::Clock::TimePoint{} +
                 std::chrono::duration_cast<runtime::Clock::TimePoint::duration>(std::chrono::duration<double>(seconds));
         } else {

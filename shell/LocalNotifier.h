@@ -12,9 +12,12 @@ namespace sudoku {
 
 struct NotifEntry {
     std::string wkid, title, msg, head_emoji, tail_emoji, small_icon, large_icon;
-    static inline std::vector<NotifEntry> RankConfNotifList;
-    static inline std::vector<NotifEntry> DailyConfNotifList;
+    static std::vector<NotifEntry> RankConfNotifList;
+    static std::vector<NotifEntry> DailyConfNotifList;
 };
+// Defined once the entry type is complete (a vector of an incomplete type is not portable).
+inline std::vector<NotifEntry> NotifEntry::RankConfNotifList;
+inline std::vector<NotifEntry> NotifEntry::DailyConfNotifList;
 
 class LocalNotifier {
 public:

@@ -114,6 +114,8 @@ bool SudokuGame::LoadFromSave(const SaveData& save, const GameCompleteInfo& info
     std::vector<int> ans, qus;
     const bool fits = save.preAns.size() == cells && save.preQus.size() == cells && save.oriQus.size() == cells &&
                       ParseGrid(ans, save.preAns) && ParseGrid(qus, save.preQus) &&
+                      // An answer has a digit in every cell; an empty one would count as solved.
+                      std::all_of(ans.begin(), ans.end(), [&](int v) { return v >= 1 && v <= n_; }) &&
                       std::all_of(save.index_UnitBlock_List.begin(), save.index_UnitBlock_List.end(),
                                   [&](const UnitBlockRecord& u) {
                                       return u.i >= 0 && static_cast<std::size_t>(u.i) < cells && u.n >= 0 && u.n <= n_;

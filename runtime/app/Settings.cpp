@@ -40,6 +40,11 @@ Settings Settings::fromText(std::string_view text, const std::string& source) {
         }
         logError("Settings \"{}\" are not valid JSON (line {}, column {}); using defaults", source, line, column);
         return s;
+    } catch (const nlohmann::json::exception& e) {
+        // Well-formed text the reader still refuses, e.g. a number too large for any type. The
+        // reader's message quotes the text, which may hold keys: only its kind is logged.
+        logError("Settings \"{}\" hold a value that cannot be read (JSON error {}); using defaults", source, e.id);
+        return s;
     }
     if (!parsed.is_object()) {
         logError("Settings \"{}\" are not a JSON object; using defaults", source);

@@ -65,8 +65,8 @@ SpriteBorder readBorder(const nlohmann::json& j, const std::string& where) {
 // shape. SVG is rasterised at its declared size, so a careless one could ask for gigabytes.
 constexpr int kMaxPictureSide = 4096;
 
-// A length of the root element in pixels (SDL_image rasterises at 96 per inch); nullopt
-// for units relative to something else.
+// A length of the root element in pixels, read as SDL_image's rasteriser reads it (96 per
+// inch; a unit it does not know counts as pixels); nullopt for units relative to something else.
 std::optional<double> svgLength(const std::string& text) {
     const char* start = text.c_str();
     char* end = nullptr;
@@ -80,7 +80,8 @@ std::optional<double> svgLength(const std::string& text) {
     if (unit == "in") return v * 96.0;
     if (unit == "cm") return v * 96.0 / 2.54;
     if (unit == "mm") return v * 96.0 / 25.4;
-    return std::nullopt;
+    if (unit == "%" || unit == "em" || unit == "ex") return std::nullopt;
+    return v;
 }
 
 // The size an SVG declares on its root element (width and height, else the viewBox).
@@ -188,8 +189,14 @@ SDL_Surface* loadPictureBytes(const Bytes& data, const std::string& name, double
     if (svg) {
         const std::string text(data.begin(), data.end());
         auto size = svgDeclaredSize(text);
+        if (!size) {
+            // Without a declared size the rasteriser takes the drawing's own extent, which a
+            // downloaded picture could make as large as it likes.
+            logError("picture {} cannot be read: an SVG picture without a width and height or a viewBox", name);
+            return nullptr;
+        }
         SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        if (rw && size && std::max(size->first, size->second) > kMaxPictureSide) {
+        if (rw && std::max(size->first, size->second) > kMaxPictureSide) {
             auto [w, h] = fitted(size->first, size->second);
             surface = IMG_LoadSizedSVG_RW(rw, w, h);
             if (surface) scale = static_cast<double>(surface->w) / size->first;

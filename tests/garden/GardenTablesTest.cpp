@@ -2,6 +2,8 @@
 // reload that updates the records the garden already holds, and the order of the shelves.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <set>
 
 #include "tests/garden/GardenFixture.h"
@@ -98,6 +100,12 @@ TEST_F(Tables, AbsentMembersReadTheirDefaultsAndFieldsAreSplitAsWritten) {
     EXPECT_EQ(bare->bundlePlant, nullptr);
     EXPECT_EQ(ConfPlant::GetPlant(6)->sunShine, 2) << "the whole part, cut toward zero";
     EXPECT_FLOAT_EQ(ConfPlant::GetPlant(6)->IAPprice, 2.9f);
+    // Prices beyond an int's range are held at its ends.
+    ASSERT_TRUE(ConfPlant().InitConf(R"({"cVersion":3,"plants":[{"id":7,"sunshine":7.7e19},{"id":8,"sunshine":-3e30}]})", nullptr));
+    EXPECT_EQ(ConfPlant::GetPlant(7)->sunShine, std::numeric_limits<int>::max());
+    EXPECT_EQ(ConfPlant::GetPlant(8)->sunShine, std::numeric_limits<int>::min());
+    ASSERT_TRUE(ConfShelfItems().InitConf(R"({"cVersion":2,"items":[{"id":9,"path":"a","price":1e25}]})", nullptr));
+    EXPECT_EQ(ConfShelfItems::GetItem(9)->price, std::numeric_limits<int>::max());
 
     ASSERT_TRUE(ConfShelf().InitConf(R"({"cVersion":1,"shelfs":[{"id":4,"pos":"10,-20.5","plantPos":"1.5,2|3,4"}]})", nullptr));
     const ShelfPtr shelf = ConfShelf::GetShelf(4);

@@ -48,6 +48,8 @@ TEST_F(NetworkTimeTest, AnswersThatGiveNoTimeFallBackToTheDeviceClock) {
         {"time as a number text", LoopbackReply::text(200, R"({"time":"86400"})"), true, "1970-01-02 00:00"},
         {"time not a number", LoopbackReply::text(200, R"({"time":"soon"})"), false, "2026-06-15 09:0"},
         {"server error", LoopbackReply::text(500, R"({"time":0})"), false, "2026-06-15 09:0"},
+        {"time beyond the clock", LoopbackReply::text(200, R"({"time":1.7e19})"), false, "2026-06-15 09:0"},
+        {"time far before it", LoopbackReply::text(200, R"({"time":"-1e300"})"), false, "2026-06-15 09:0"},
     };
     for (Case& c : cases) {
         syncWith(c.reply);

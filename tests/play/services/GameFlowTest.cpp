@@ -277,6 +277,8 @@ TEST_F(GameFlow, AnUnreadableSavedGameIsSetAsideAndTheOtherSlotsAreUntouched) {
         {"a board that does not fit", R"({"id":1,"oriQus":"00","preQus":"00","preAns":")" + answer.substr(0, 80) + "\"}"},
         {"a cell outside the board", R"({"id":1,"oriQus":")" + answer + R"(","preQus":")" + answer + R"(","preAns":")" +
                                          answer + R"(","index_UnitBlock_List":[{"i":500,"n":3,"no":""}]})"},
+        {"an answer with an empty cell", R"({"id":1,"oriQus":")" + std::string(81, '0') + R"(","preQus":")" +
+                                             std::string(81, '0') + R"(","preAns":"0)" + answer.substr(1) + "\"}"},
     };
     for (const Case& c : cases) {
         world.store->setString("SAVEDATA_KEY", c.text);

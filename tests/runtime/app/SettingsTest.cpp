@@ -87,14 +87,17 @@ TEST_F(SettingsTest, UnreadableFilesGiveDefaultsAndAnError) {
     {
         std::ofstream(dir / "broken.json") << R"({"hosts": {"analytics": )";
         std::ofstream(dir / "array.json") << "[1, 2]";
+        // Well-formed, but a number no type holds.
+        std::ofstream(dir / "huge.json") << R"({"hosts": {"analytics": "x"}, "targetFrameRate": 1E2222222222})";
     }
-    for (const std::string name : {"broken.json", "array.json", "missing.json"}) {
+    for (const std::string name : {"broken.json", "array.json", "huge.json", "missing.json"}) {
         errors.clear();
         Settings s = Settings::fromFile((dir / name).string());
         EXPECT_EQ(s.host("analytics"), "") << name;
         EXPECT_EQ(s.integer("targetFrameRate", 60), 60) << name;
         ASSERT_EQ(errors.lines().size(), 1u) << name;
         EXPECT_NE(errors.lines()[0].find(name), std::string::npos) << errors.lines()[0];
+        EXPECT_EQ(errors.lines()[0].find("1E222"), std::string::npos) << "no text of the file";
     }
 }
 

@@ -186,4 +186,29 @@ TEST(Sprites, PicturesOverTheSizeLimitLoadScaledDownKeepingTheirShape) {
     EXPECT_TRUE(errors.lines().empty()) << errors.lines().front();
 }
 
+// A picture that came from outside (a bundle, a download) is held to the same limit whatever
+// way it words its size, and one that declares none is refused: the rasteriser would take the
+// drawing's own extent, as large as the file likes.
+TEST(Sprites, DownloadedSvgPicturesCannotAskForMoreThanTheLimit) {
+    runtime::log::setQuiet(true);
+    testsupport::ErrorLog errors;
+    const std::string drawing = R"(><rect width="1000000" height="1000000" fill="#ff0000"/></svg>)";
+    auto bytes = [&](const std::string& root) {
+        const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + root + drawing;
+        return runtime::Bytes(text.begin(), text.end());
+    };
+    // A unit the rasteriser does not know counts as pixels there, and so here.
+    auto odd = runtime::spriteFromBytes(bytes(R"(width="270" height="48270fecHBox")"), "odd units");
+    ASSERT_TRUE(odd);
+    EXPECT_LE(odd->texture()->height(), 4096);
+    EXPECT_LE(odd->texture()->width(), 4096);
+    EXPECT_TRUE(errors.lines().empty());
+    for (const char* root : {"", R"(width="100%")"}) {
+        errors.clear();
+        EXPECT_FALSE(runtime::spriteFromBytes(bytes(root), "undeclared")) << root;
+        ASSERT_EQ(errors.lines().size(), 1u) << root;
+        EXPECT_NE(errors.lines()[0].find("undeclared"), std::string::npos);
+    }
+}
+
 }  // namespace
