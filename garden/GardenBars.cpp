@@ -14,6 +14,7 @@
 #include "runtime/anim/Animation.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
+#include "runtime/time/Clock.h"
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
@@ -157,7 +158,7 @@ void CtrGardenTopBar::SwapGiftProgress(bool showProgress) {
 }
 
 void CtrGardenTopBar::OnShowAllClick() {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = runtime::Clock::now();
     if (now - dateTime < std::chrono::milliseconds(300) || state == GardenUIState::decorationUI) return;
     dateTime = now;
     const bool offered = showIcon;

@@ -49,7 +49,7 @@ public:
     runtime::Handle<BehavShelf> ctrShelf;
     CtrGiftSlider* ctrGiftSlider = nullptr;
     bool showIcon = true;
-    std::chrono::steady_clock::time_point dateTime{};
+    std::chrono::system_clock::time_point dateTime{};
 
 private:
     void Listen(bool on);

@@ -67,14 +67,15 @@ void PopGardenDownload::OnFirstInit() {
         closeAction = [] { MgrGardenScene::Instance().EnterGarden(); };
         UIManager::Instance().ClosePop<PopGardenDownload>();
     });
-    auto& centre = GardenMessageCentre::instanve();
-    centre.AddListener(MessageId::DownloadProgress, onProgress_);
-    centre.AddListener(MessageId::OnShelfDownloadSuccess, onSuccess_);
-    listening_ = true;
 }
 
 void PopGardenDownload::OnShow(const UIParam& param) {
     BasePop::OnShow(param);
+    // Listening again on every showing: leaving the garden drops every download listener.
+    auto& centre = GardenMessageCentre::instanve();
+    centre.AddListener(MessageId::DownloadProgress, onProgress_);
+    centre.AddListener(MessageId::OnShelfDownloadSuccess, onSuccess_);
+    listening_ = true;
     const auto bundles = MgrGardenScene::Instance().GetBundlesToLoad(MgrGardenModel::Instance().curShelf);
     const bool missing = !bundles.empty();
     if (GameObject* b = btnDownload.get()) b->setActive(missing);

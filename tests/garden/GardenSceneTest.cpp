@@ -16,6 +16,7 @@
 #include "garden/GardenPanel.h"
 #include "garden/GardenPops.h"
 #include "garden/CtrGiftSlider.h"
+#include "garden/GardenBars.h"
 #include "garden/CtrPlantPreview.h"
 #include "garden/GardenThingViews.h"
 #include "ui/theme/BehavThemeItemBase.h"
@@ -153,6 +154,37 @@ struct GardenScene : ::testing::Test {
         settle(0.8);
     }
     BehavShelf& shelf() { return *scene().GetBehavShelf(); }
+    // The label of the next thing offered in the garden on screen.
+    std::string nextLabel() {
+        IGardenThing* thing = scene().GetCurThingInShelf();
+        if (!thing) return {};
+        switch (thing->GetThingType()) {
+            case GardenThingType::Clean: return "Clean" + std::to_string(thing->Id());
+            case GardenThingType::Item: return "Item" + std::to_string(thing->Id());
+            case GardenThingType::Plant: return "Place" + std::to_string(ConfPlant::GetPlant(thing->Id())->idx);
+        }
+        return {};
+    }
+    // Claims a gift box that a purchase reached, and closes a plant list that one opened.
+    void afterPurchase() {
+        d().waitUntil([&] { return !MgrInput::block(); }, 6.0, "input free");
+        for (int i = 0; i < 3; ++i) {
+            d().stepSeconds(1.0);
+            if (d().isActive(at("UI/GardenOpenBox"))) {
+                d().stepSeconds(2.5);
+                ASSERT_TRUE(d().tap(at("UI/GardenOpenBox/btn/claim/btn_claim")));
+                ASSERT_TRUE(d().waitUntil([&] { return !d().isActive(at("UI/GardenOpenBox")) && !MgrInput::block() &&
+                                                       scene().Panel()->ctrGiftSlider->FinishAnim(); }, 8.0, "the box paid"));
+            }
+            closePlantList();
+        }
+    }
+    void buyNext() {
+        const std::string label = nextLabel();
+        ASSERT_FALSE(label.empty());
+        buy(label);
+        afterPurchase();
+    }
     static std::filesystem::path shots() {
         auto dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "garden";
         std::filesystem::create_directories(dir);
@@ -342,6 +374,149 @@ TEST_F(GardenScene, EnteringBuyingWithSunshineCoinsAndAVideoAndLeavingByTaps) {
     EXPECT_TRUE(d().isActive("UIRoot/CanvasPage/PageMain"));
     EXPECT_EQ(GameManager::Instance().CurGame, nullptr) << "the close button starts no game";
     EXPECT_EQ(d().text("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd"), coinsBefore == "" ? coinsBefore : d().text("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd"));
+}
+
+TEST_F(GardenScene, AFinishedGardenShowsItsBannerAndTheMapDownloadsTheNextGarden) {
+    bundleServer = true;
+    start();
+    const ShelfPtr meadow = ConfShelf::GetShelf(Meadow), terrace = ConfShelf::GetShelf(Terrace);
+    ASSERT_FALSE(terrace->IsBundlesReady()) << "the next garden is on the bundle server only";
+    winGames(5 + 14);
+    ASSERT_EQ(garden().sunShine, 14);
+    // The next garden's map picture is missing: the download pop-up comes first, sized.
+    ASSERT_TRUE(d().tap(Button));
+    settle(0.6);
+    ASSERT_EQ(ui().GetTopPop(), ui().FindPanel<PopGardenDownload>());
+    EXPECT_FALSE(scene().showing);
+    const auto missing = scene().GetBundlesToLoad(meadow);
+    ASSERT_FALSE(missing.empty());
+    int missingKb = 0;
+    for (const auto& b : missing) missingKb += b->size;
+    const std::string download = std::string(Pops) + "PopGardenDownload/Pop/PanelBG/";
+    EXPECT_EQ(d().text(download + "BtnDownload/Text"), std::to_string(missingKb) + " KB");
+    EXPECT_FALSE(d().isActive(download + "Slider"));
+    shoot("pop_download");
+    ASSERT_TRUE(d().tap(download + "BtnDownload"));
+    EXPECT_TRUE(d().isActive(download + "Slider"));
+    ASSERT_TRUE(d().waitUntil([&] { return gardenShown(); }, 15.0, "the garden after its download"));
+    d().stepSeconds(0.3);
+    // Half of the garden, then a picture of it.
+    for (int i = 0; i < 5; ++i) buyNext();
+    EXPECT_EQ(garden().GetUnlockedThingCount(meadow), 5);
+    ASSERT_TRUE(d().tap(at("UI/top/BtnShowAll")));
+    settle(0.6);
+    EXPECT_EQ(scene().GetGardenUIState(), GardenUIState::previewUI);
+    shoot("garden_half_preview");
+    ASSERT_TRUE(d().tap(at("UI/top/BtnShowAll")));
+    settle(0.6);
+    EXPECT_EQ(scene().GetGardenUIState(), GardenUIState::mianGardenUI);
+    shoot("garden_half");
+    // A decoration placed on the shelf stands in the scenery.
+    while (!garden().IsShelfComplete(meadow) && !nextLabel().empty()) {
+        const bool item = scene().GetCurThingInShelf()->GetThingType() == GardenThingType::Item;
+        const std::string name = item ? ConfShelfItems::GetItem(scene().GetCurThingInShelf()->Id())->name : "";
+        buyNext();
+        if (item) {
+            EXPECT_TRUE(shelf().shelfContent->find(name)->activeSelf()) << name;
+        }
+        if (garden().IsShelfComplete(meadow)) break;
+    }
+    ASSERT_TRUE(garden().IsShelfComplete(meadow));
+    EXPECT_EQ(garden().sunShine, 0);
+    ASSERT_TRUE(d().waitUntil([&] { return d().isActive(at("UI/GardenComplete/GardenCompleteUI")) && !MgrInput::block(); }, 8.0,
+                              "the completion banner"));
+    shoot("garden_finished_banner");
+    ASSERT_TRUE(d().tap(at("UI/GardenComplete/GardenCompleteUI/Go")));
+    settle(1.0);
+    EXPECT_TRUE(d().waitUntil([&] { return d().isActive(at("UI/bottom/TipComplete")); }, 3.0, "the next-garden hint"));
+
+    // The map: every garden's progress, the next one to download.
+    ASSERT_TRUE(d().tap(at("UI/bottom/BtnNext")));
+    settle(1.0);
+    const std::string cells = at("UI/SlideShelfs/ScrollShelfs/Viewport/Content/");
+    runtime::GameObject* content = d().find(cells);
+    ASSERT_NE(content, nullptr);
+    auto cellOf = [&](int shelfId) -> std::string {
+        for (std::size_t i = 0; i < content->childCount(); ++i)
+            if (auto* b = content->child(i)->getComponent<BehavShelfPreview>(); b && content->child(i)->activeSelf() && b->info &&
+                                                                                  b->info->id == shelfId)
+                return cells + content->child(i)->name();
+        return {};
+    };
+    const std::string meadowCell = cellOf(Meadow), terraceCell = cellOf(Terrace);
+    ASSERT_FALSE(meadowCell.empty());
+    ASSERT_FALSE(terraceCell.empty());
+    EXPECT_TRUE(d().isActive(meadowCell + "/select"));
+    EXPECT_TRUE(d().isActive(terraceCell + "/newSign")) << "the meadow is complete: the terrace can be opened";
+    ASSERT_TRUE(d().isActive(terraceCell + "/download"));
+    int kb = 0;
+    terrace->IsBundlesReady();
+    for (const auto& b : terrace->toLoadBundles) kb += b->size;
+    EXPECT_EQ(d().text(terraceCell + "/download/size/size"), std::to_string(kb) + " KB");
+    shoot("shelf_map");
+    ASSERT_TRUE(d().tap(terraceCell + "/icon"));
+    ASSERT_TRUE(d().waitUntil([&] { return scene().showingInfo && scene().showingInfo->id == Terrace && gardenShown(); }, 40.0,
+                              "the terrace downloaded and shown"));
+    EXPECT_TRUE(terrace->IsBundlesReady());
+    EXPECT_TRUE(terrace->isUnlock);
+    EXPECT_EQ(garden().curShelf->id, Terrace);
+    EXPECT_NE(shelf().bgContent.get(), nullptr);
+    EXPECT_FALSE(d().isActive(at("UI/SlideShelfs"))) << "choosing a garden closes the map";
+    shoot("garden_next");
+    // Leaving through play starts a game.
+    ASSERT_TRUE(d().tap(at("UI/bottom/BtnPlay")));
+    ASSERT_TRUE(d().waitUntil([&] { return GameManager::Instance().CurGame != nullptr && !scene().showing && !d().find(Panel); }, 10.0,
+                              "a game"));
+}
+
+TEST_F(GardenScene, PicturesOnTallAndWideScreensWithANotchAndInJapanese) {
+    struct Look {
+        const char* name;
+        runtime::Vec2 size;
+        runtime::ScreenRect safe;
+        int language;
+    } looks[] = {{"tall", {1080, 2340}, {0, 100, 1080, 2160}, 0},
+                 {"wide", {1600, 1200}, {0, 0, 1600, 1200}, 0},
+                 {"ja", {1080, 1920}, {0, 0, 1080, 1920}, 22}};
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        run.reset();
+        screen = look.size;
+        runtime::Screen::reset();
+        runtime::Screen::setSize(static_cast<int>(look.size.x), static_cast<int>(look.size.y));
+        runtime::Screen::setSafeArea(look.safe);
+        SafeArea::Reset();
+        start();
+        if (look.language) {
+            LanguageManager::Instance().SwitchLanguage(look.language, nullptr);
+            ASSERT_TRUE(d().waitUntil([&] { return LanguageManager::Instance().CurrentCode() == "ja"; }, 3.0, "ja"));
+        }
+        winGames(7);
+        enter();
+        buyNext();
+        const float top = SafeArea::Save_Top_Height();
+        if (top > 0) {
+            // The close button sits below the notch.
+            const auto close = d().screenCentre(at("UI/top/MainContent/BtnClose"));
+            ASSERT_TRUE(close);
+            EXPECT_LT(close->y, look.size.y - top);
+        }
+        shoot(std::string("garden_") + look.name);
+        ASSERT_TRUE(d().tap(at("UI/bottom/BtnNext")));
+        settle(1.0);
+        shoot(std::string("shelf_map_") + look.name);
+        ASSERT_TRUE(d().tap(at("UI/SlideShelfs/UI/Top/BtnClose")));
+        settle(1.2);
+        if (look.language) {
+            garden().SetSunshine(0);
+            ASSERT_TRUE(d().tap(at("UI/top/MainContent/SunShineBG")));
+            settle(0.6);
+            EXPECT_NE(d().text(std::string(Pops) + "PopGardenUnlockInGarden/Pop/PanelBG/des"), "Not enough sunshine. Win games to earn more!");
+            shoot("pop_need_sunshine_ja");
+        }
+    }
+    runtime::Screen::reset();
+    SafeArea::Reset();
 }
 
 }  // namespace

@@ -186,8 +186,8 @@ def write_sources():
         # The map preview: the garden in small, and its "new" badge.
         pv = os.path.join(SOURCES, "garden", key, "preview")
         put(pv, f"pictures/{key}_preview.svg", background(g).replace(f'width="{W}" height="{H}"', 'width="270" height="480"'))
-        put(pv, f"pictures/{key}_new.svg", svg('<circle cx="60" cy="60" r="56" fill="#ff5a5f"/>'
-                                               '<path d="M60 22 L71 50 L100 50 L77 68 L86 96 L60 79 L34 96 L43 68 L20 50 L49 50Z" fill="#fff"/>', 120, 120))
+        # The map shows the garden in small under the name "<garden>_new".
+        put(pv, f"pictures/{key}_new.svg", background(g).replace(f'width="{W}" height="{H}"', 'width="270" height="480"'))
         put(pv, f"objects/{key}_preview.json", image_object(key + "_preview", key + "_preview", (270, 480)))
         for bid, part in ((bg_id, "bg"), (shelf_id, "shelf"), (preview_id, "preview")):
             bundles.append({"id": bid, "local": local, "version": VERSION, "bundleUrl": f"garden/{key}/{part}"})

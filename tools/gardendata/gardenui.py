@@ -157,7 +157,7 @@ def mark_bubble():
     lock = mark("Lock_show", shell("Lock", [node("icon", rect(*CENTER, (0, 6), (70, 70)), [image(sprite="Sprites/Garden/lock")])]))
     green = mark("ChangeGreen_show", shell("ChangeGreen", [node("icon", rect(*CENTER, (0, 6), (74, 74)), [image(sprite="Sprites/Garden/check")])]))
     yellow = mark("ChangeYellow_show", shell("ChangeYellow", [
-        node("Text", rect(*CENTER, (0, 6), (110, 60)), [text("1l3", 36, "#E69A00FF", bold=True)])]))
+        node("Text", rect(*CENTER, (0, 6), (110, 60)), [text("", 36, "#E69A00FF", bold=True)])]))
     price = mark("ShowPrice_show", node("ShowPrice", rect(*CENTER, size=(240, 110)),
                                         [image("#FFFFFFFF", "Sprites/Garden/panel", raycast=True, sliced=True)], [
         node("PriceIcon", rect(*CENTER, (-80, 0), (60, 60)), [], kind_icons(56)),
@@ -207,6 +207,10 @@ def bottom_bar(gift_bottom):
     play = next(c for c in bottom["children"] if c["name"] == "BtnPlay")
     play["rect"] = rect(*CENTER, (150, 0), (560, 140))
     play["components"][0]["raycastTarget"] = True
+    for c in play.get("children", []):
+        for comp in c.get("components", []):
+            if comp.get("type") == "Text":
+                comp["text"] = "Play Now"
     bottom["children"] += [
         button("BtnNext", rect(*CENTER, (-350, 0), (220, 140)), BLUE, children=[
             node("Icon", rect(*CENTER, size=(84, 84)), [image(sprite="Sprites/Garden/map")])]),
@@ -250,7 +254,7 @@ def shelf_map():
             node("progress", rect(*CENTER, size=(360, 30)), [image("#CFD8DCFF", "Sprites/Garden/bar", sliced=True)], [
                 node("progress", rect(*FILL), [image(BLUE, "Sprites/Garden/bar", filled="Horizontal")])], active=False),
             node("size", rect(*CENTER, size=(400, 100)), [image(BLUE, "Sprites/Garden/panel", sliced=True)], [
-                node("size", rect(*FILL), [text("0 KB", 36, bold=True)])]),
+                node("size", rect(*FILL), [text("", 36, bold=True)])]),
             node("reload", rect(*CENTER, size=(400, 100)), [image("#E57373FF", "Sprites/Garden/panel", sliced=True)], [
                 node("Text", rect(*FILL), [text("Download failed. Tap to retry.", 30, bold=True)])], active=False),
         ], active=False),
@@ -366,18 +370,18 @@ def pops():
                                                            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "fillRect": "Fill"}], [
             node("Fill", rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)), [image(BLUE, "Sprites/Garden/bar", sliced=True)])], active=False),
     ], [button("BtnDownload", rect(*CENTER, (0, -180), (520, 130)), GREEN, children=[
-        node("TextShadow", rect(*CENTER, (2, -3), (480, 100)), [text("0 KB", 44, "#00000055", bold=True)]),
-        node("Text", rect(*CENTER, size=(480, 100)), [text("0 KB", 44, bold=True)])])])
+        node("TextShadow", rect(*CENTER, (2, -3), (480, 100)), [text("", 44, "#00000055", bold=True)]),
+        node("Text", rect(*CENTER, size=(480, 100)), [text("", 44, bold=True)])])])
     unlock = pop("PopTipGardenUnlock", "Garden", [
         node("Art", rect(*CENTER, (0, 120), (200, 200)), [image(sprite="Sprites/Garden/lock")]),
         node("desShadow", rect(*CENTER, (2, -63), (760, 130)), [text("", 40, "#00000022")]),
         label("des", rect(*CENTER, (0, -60), (760, 130)), "", 40),
-    ], [button("BtnPlay", rect(*CENTER, (0, -210), (520, 130)), GREEN, "Play", 50)])
+    ], [button("BtnPlay", rect(*CENTER, (0, -210), (520, 130)), GREEN, "Play Now", 50)])
     need_body = lambda: [sun_art(), label("des", rect(*CENTER, (0, -60), (760, 130)),
                                           "Not enough sunshine. Win games to earn more!", 40)]
-    need = pop("PopNeedSunshine", "Need Sunshine", need_body(), [button("BtnPlay", rect(*CENTER, (0, -210), (520, 130)), GREEN, "Play", 50)])
+    need = pop("PopNeedSunshine", "Need Sunshine", need_body(), [button("BtnPlay", rect(*CENTER, (0, -210), (520, 130)), GREEN, "Play Now", 50)])
     need_in = pop("PopGardenUnlockInGarden", "Need Sunshine", need_body(),
-                  [button("BtnPlay", rect(*CENTER, (0, -210), (520, 130)), GREEN, "Play", 50)])
+                  [button("BtnPlay", rect(*CENTER, (0, -210), (520, 130)), GREEN, "Play Now", 50)])
     message = node("PopTipMessegeGarden", rect(*CENTER, size=(860, 560)), [], [
         node("Bg", rect(*FILL), [image(PANEL[0], "Sprites/Garden/panel", raycast=True, sliced=True), themed(PANEL)], [
             label("title", rect(*CENTER, (0, 190), (700, 100)), "Tips", 52, bold=True),
