@@ -202,19 +202,26 @@ def top_bar(gift_top):
     return top
 
 
+def with_group(n):
+    n["components"].append(canvas_group())
+    return n
+
+
 def bottom_bar(gift_bottom):
     bottom = copy.deepcopy(gift_bottom)
     play = next(c for c in bottom["children"] if c["name"] == "BtnPlay")
     play["rect"] = rect(*CENTER, (150, 0), (560, 140))
     play["components"][0]["raycastTarget"] = True
+    play["components"].append(canvas_group())
     for c in play.get("children", []):
         for comp in c.get("components", []):
             if comp.get("type") == "Text":
                 comp["text"] = "Play Now"
+    bottom["children"] += []
     bottom["children"] += [
-        button("BtnNext", rect(*CENTER, (-350, 0), (220, 140)), BLUE, children=[
-            node("Icon", rect(*CENTER, size=(84, 84)), [image(sprite="Sprites/Garden/map")])]),
-        node("TipComplete", rect(*CENTER, (-250, 140), (520, 90)), [image("#37474FEE", "Sprites/Garden/panel", sliced=True)], [
+        with_group(button("BtnNext", rect(*CENTER, (-350, 0), (220, 140)), BLUE, children=[
+            node("Icon", rect(*CENTER, size=(84, 84)), [image(sprite="Sprites/Garden/map")])])),
+        node("TipComplete", rect(*CENTER, (-250, 140), (520, 90)), [image("#37474FEE", "Sprites/Garden/panel", sliced=True), canvas_group()], [
             node("Text", rect(*FILL, size=(-30, 0)), [text("Garden complete! Open the next one.", 30)])], active=False),
     ]
     return bottom
@@ -319,7 +326,7 @@ def slide_garden():
         node("shelf", rect(*CENTER, (0, -165), (1040, 320))),
         node("plants", rect(*CENTER, size=(1080, 1920)), [], [
             node("temp", rect((0, 0), (0, 0), (0, 0), (240, 390)), [], [
-                node("icon", rect(*FILL), [image("#FFFFFF01", raycast=True)]),
+                node("icon", rect(*FILL), [{"type": "NonImageGraphic", "raycastTarget": True}]),
                 node("lock", rect(*CENTER, (0, -80), (150, 150)), [image("#FFFFFFDD", "Sprites/Garden/bubble", raycast=True)], [
                     node("icon", rect(*CENTER, (0, 6), (90, 90)), [image(sprite="Sprites/Garden/lock")])], active=False),
             ], active=False)]),
