@@ -2,6 +2,7 @@
 
 #include "common/MessageCentre.h"
 #include "content/MgrABundleLoader.h"
+#include "garden/GardenBars.h"
 #include "garden/GardenThingViews.h"
 #include "garden/GardenTimer.h"
 #include "garden/MgrGardenModel.h"
@@ -55,10 +56,13 @@ void BehavShelf::Init(const ShelfPtr& s) {
         if (GameObject* o = part(self, "bg")) bg = o->handle();
         if (GameObject* o = part(self, "plants/temp")) tmpPlant = o->handle();
         if (GameObject* o = part(self, "GardenThingIconContent")) labelContent = o->handle();
-        // Screens wider than the reference widen the background with them.
-        const float w = GardenCanvas::Width() / 1080.0f;
-        if (w > 1.0f)
-            if (GameObject* b = bg.get()) b->rectTransform().setLocalScale({w, w, w});
+        // Screens wider than the reference widen the background with them (and lift it, see
+        // the adapter on the loaded background); taller ones grow it to cover their height.
+        const float w = GardenCanvas::Width() / 1080.0f, h = GardenCanvas::Height() / 1920.0f;
+        if (GameObject* b = bg.get()) {
+            if (w > 1.0f) b->rectTransform().setLocalScale({w, w, w});
+            else if (h > 1.0f) b->rectTransform().setLocalScale({h, h, h});
+        }
     }
     dirty = true;
     gardenThingBehavList.clear();
@@ -146,6 +150,12 @@ void BehavShelf::OnSceneryArrived(bool isShelf, GameObject* object) {
         for (std::size_t i = parent->childCount(); i-- > 0;)
             if (GameObject* c = parent->child(i); c && c != object) c->destroyImmediate();
         (isShelf ? shelfContent : bgContent) = object->handle();
+        if (!isShelf) {
+            auto* adapter = object->addComponent<CtrGardenBgAdapter>();
+            // Only a background widened for a wide screen is lifted.
+            if (GardenCanvas::Width() / 1080.0f <= 1.0f) adapter->unit = 0.0f;
+            adapter->Apply();
+        }
     }
     if (++arrivals_ < 2) return;
     BuildItems();

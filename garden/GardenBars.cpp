@@ -645,7 +645,11 @@ void CtrGardenBgAdapter::Apply() {
     GameObject* p = o ? o->parent() : nullptr;
     if (!p) return;
     const float s = p->rectTransform().localScale().x;
-    o->rectTransform().setAnchoredPosition({0, (s - 1.0f) * unit});
+    float lift = (s - 1.0f) * unit;
+    // A background widened a lot is lifted only as far as its lower edge stays at the screen's
+    // lower edge, so no band opens under it.
+    if (s > 0.0f) lift = std::min(lift, std::max(0.0f, (960.0f * s - GardenCanvas::Height() * 0.5f) / s));
+    o->rectTransform().setAnchoredPosition({0, lift});
 }
 
 }  // namespace sudoku
