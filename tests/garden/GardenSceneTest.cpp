@@ -207,6 +207,29 @@ struct GardenScene : ::testing::Test {
     }
 };
 
+TEST(GardenFigures, GiftBarsPricesAndCountsAsTheCellsAndMarksShowThem) {
+    const struct {
+        int owned, total;
+        float parts[3];
+    } bars[] = {{0, 12, {0, 0, 0}}, {1, 12, {0.4f, 0, 0}}, {4, 12, {1, 0, 0}}, {5, 12, {1, 0.25f, 0}},
+                {8, 12, {1, 1, 0}}, {12, 12, {1, 1, 1}}, {11, 11, {1, 1, 1}}};
+    for (const auto& b : bars) {
+        SCOPED_TRACE(std::to_string(b.owned) + "/" + std::to_string(b.total));
+        float parts[3] = {-1, -1, -1};
+        ASSERT_TRUE(BehavShelfPreview::BarFills(b.owned, b.total, parts));
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(parts[i], b.parts[i]) << i;
+    }
+    float parts[3];
+    EXPECT_FALSE(BehavShelfPreview::BarFills(13, 12, parts)) << "more than all is an error";
+    EXPECT_FALSE(BehavShelfPreview::BarFills(1, 2, parts)) << "fewer than three things have no gift bar";
+    EXPECT_EQ(CtrThingMark::ChangeText(2, 3), "2l3");
+    EXPECT_EQ(PopGardenDownload::SizeText(1200 + 345), "1545 KB");
+    EXPECT_EQ(BehavPlantPreview::IapPriceText(0.99f), "US$0.99");
+    EXPECT_EQ(BehavPlantPreview::IapPriceText(2.0f), "US$2");
+    const std::pair<int, int> games[] = {{0, 5}, {3, 2}, {4, 1}, {7, 1}};
+    for (auto [wins, left] : games) EXPECT_EQ(PopTipGardenUnlock::GamesToUnlock(wins), left) << wins;
+}
+
 TEST_F(GardenScene, TheButtonCountsTheGamesLeftThenPlaysItsUnlockAnimationOnceAcrossARestart) {
     testsupport::TempDir saved;
     start();
@@ -255,7 +278,10 @@ TEST_F(GardenScene, EnteringBuyingWithSunshineCoinsAndAVideoAndLeavingByTaps) {
     winGames(8);  // five to open the garden, three sunshine
     ASSERT_EQ(garden().sunShine, 3);
     EXPECT_EQ(d().text(std::string(Button) + "/RectGardenani/ProgressBar_BG/Text"), "3");
-    const std::string coinsBefore = d().text("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd");
+    const std::string home = "UIRoot/CanvasPage/PageMain/PageHome/";
+    const std::string dailyBefore = d().text(home + "Center/DailyChallenge");
+    const std::string newGameBefore = d().text(home + "Bottom/NewGameBtn");
+    const bool continueBefore = d().isActive(home + "Bottom/ContinueBtn");
 
     ASSERT_TRUE(d().tap(Button));
     d().step(3);
@@ -373,7 +399,13 @@ TEST_F(GardenScene, EnteringBuyingWithSunshineCoinsAndAVideoAndLeavingByTaps) {
                               "home again"));
     EXPECT_TRUE(d().isActive("UIRoot/CanvasPage/PageMain"));
     EXPECT_EQ(GameManager::Instance().CurGame, nullptr) << "the close button starts no game";
-    EXPECT_EQ(d().text("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd"), coinsBefore == "" ? coinsBefore : d().text("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd"));
+    EXPECT_EQ(ui().GetTopPage(), ui().FindPanel<PageMain>());
+    EXPECT_EQ(d().text(home + "Center/DailyChallenge"), dailyBefore);
+    EXPECT_EQ(d().text(home + "Bottom/NewGameBtn"), newGameBefore);
+    EXPECT_EQ(d().isActive(home + "Bottom/ContinueBtn"), continueBefore);
+    EXPECT_EQ(d().text(std::string(Button) + "/RectGardenani/ProgressBar_BG/Text"),
+              "0/" + std::to_string(garden().curThing->GetPrice())) << "the button follows what was spent";
+    EXPECT_EQ(d().objectUnder(Button), d().find(Button)) << "the home page takes taps again";
 }
 
 TEST_F(GardenScene, AFinishedGardenShowsItsBannerAndTheMapDownloadsTheNextGarden) {
@@ -454,6 +486,19 @@ TEST_F(GardenScene, AFinishedGardenShowsItsBannerAndTheMapDownloadsTheNextGarden
     for (const auto& b : terrace->toLoadBundles) kb += b->size;
     EXPECT_EQ(d().text(terraceCell + "/download/size/size"), std::to_string(kb) + " KB");
     shoot("shelf_map");
+    // The pond waits for the terrace: its lock explains why.
+    const std::string pondCell = cellOf(2);
+    ASSERT_FALSE(pondCell.empty());
+    ASSERT_TRUE(d().isActive(pondCell + "/lock"));
+    ASSERT_TRUE(d().tap(pondCell + "/lock"));
+    settle(0.6);
+    ASSERT_EQ(ui().GetTopPop(), ui().FindPanel<PopTipMessegeGarden>());
+    EXPECT_EQ(d().text(std::string(Pops) + "PopTipMessegeGarden/Bg/tip"),
+              "Unlock all the flowers in the previous garden, to enter the next garden.");
+    shoot("pop_message");
+    ASSERT_TRUE(d().tap(std::string(Pops) + "PopTipMessegeGarden/Bg/BtnConfirm"));
+    settle(0.6);
+    EXPECT_FALSE(ConfShelf::GetShelf(2)->isUnlock);
     ASSERT_TRUE(d().tap(terraceCell + "/icon"));
     ASSERT_TRUE(d().waitUntil([&] { return scene().showingInfo && scene().showingInfo->id == Terrace && gardenShown(); }, 40.0,
                               "the terrace downloaded and shown"));
