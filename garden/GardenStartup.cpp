@@ -3,6 +3,10 @@
 #include "content/MgrABundleLoader.h"
 #include "garden/GardenConf.h"
 #include "garden/MgrGardenModel.h"
+#include "garden/MgrGardenScene.h"
+#include "runtime/core/Engine.h"
+#include "runtime/core/GameObject.h"
+#include "ui/animation/FlyObjects.h"
 
 namespace sudoku {
 
@@ -10,6 +14,11 @@ void GardenStartup::Init(std::function<void()> callback) {
     SingletonBase::Init(std::move(callback));
     MgrABundleLoader::Instance().Init(nullptr);
     MgrGardenModel::Instance().Init();
+    MgrGardenScene::Instance();
+    // The garden's flying sun and sunshine live on the fly-effect canvas for the whole run.
+    if (runtime::Engine* engine = runtime::Engine::current())
+        if (runtime::GameObject* fly = engine->scene().find("UIRoot/CanvasFlyEffect"))
+            if (!GardenFlyObjects::Instance().flyGardenSun) GardenFlyObjects::Instance().AttachGardenFlyObjects(fly);
     analytics.Init();
     initing = false;
     inited = true;
@@ -26,6 +35,7 @@ GardenStartup::~GardenStartup() {
 }
 
 void ResetGardenData() {
+    MgrGardenScene::DestroyInstance();
     MgrGardenModel::DestroyInstance();
     ResetGardenConfs();
 }

@@ -225,8 +225,8 @@ TEST_F(Offline, EachGardenIsBuiltFromItsBundles) {
             g->rectTransform().setAnchoredPosition(at);
             made.push_back(g);
         };
-        place(shelf->bundleBg, "bg", {0, 0});
-        place(shelf->bundleShelf, "shelf", {0, -380});
+        place(shelf->bundleBg, shelf->name, {0, 0});
+        place(shelf->bundleShelf, shelf->name, {0, -380});
         for (const auto& [idx, variants] : *ConfPlant::GetShelfIdxPlants(shelf->id)) {
             const Vec2f at = shelf->plantPos[static_cast<std::size_t>(idx)];
             place(variants.front()->bundlePlant, variants.front()->name, {at.x - 540, at.y - 1100 - 40});

@@ -166,11 +166,12 @@ def write_sources():
         children = []
         for n, (cname, _, colour) in enumerate(g["cleans"]):
             put(bg, f"pictures/{cname}.svg", clean_picture(colour))
-            children.append({"name": cname, "rect": {"sizeDelta": [240, 240], "anchoredPosition": [-260 + 520 * n, -700]},
+            children.append({"name": cname, "rect": {"sizeDelta": [240, 240], "anchoredPosition": [-260 + 520 * n, -520]},
                              "components": [{"type": "Image", "sprite": "bundle:" + cname, "raycastTarget": False}]})
-        scene = image_object("bg", "bg", (W, H))
+        # Scenery objects carry the garden's name, as the shelf table names them.
+        scene = image_object(key, "bg", (W, H))
         scene["children"] = children
-        put(bg, "objects/bg.json", scene)
+        put(bg, f"objects/{key}.json", scene)
         # The shelf with its decoration items.
         sh = os.path.join(SOURCES, "garden", key, "shelf")
         put(sh, "pictures/shelf.svg", shelf(g))
@@ -179,14 +180,14 @@ def write_sources():
             put(sh, f"pictures/{iname}.svg", item_picture(colour))
             kids.append({"name": iname, "rect": {"sizeDelta": [150, 150], "anchoredPosition": [-300 + 300 * n, -25]},
                          "components": [{"type": "Image", "sprite": "bundle:" + iname, "raycastTarget": False}]})
-        shelf_obj = image_object("shelf", "shelf", (1040, 320))
+        shelf_obj = image_object(key, "shelf", (1040, 320))
         shelf_obj["children"] = kids
-        put(sh, "objects/shelf.json", shelf_obj)
+        put(sh, f"objects/{key}.json", shelf_obj)
         # The map preview: the garden in small, and its "new" badge.
         pv = os.path.join(SOURCES, "garden", key, "preview")
         put(pv, f"pictures/{key}_preview.svg", background(g).replace(f'width="{W}" height="{H}"', 'width="270" height="480"'))
-        put(pv, f"pictures/{key}_new.svg", svg('<circle cx="60" cy="60" r="56" fill="#ff5a5f"/>'
-                                               '<path d="M60 22 L71 50 L100 50 L77 68 L86 96 L60 79 L34 96 L43 68 L20 50 L49 50Z" fill="#fff"/>', 120, 120))
+        # The map shows the garden in small under the name "<garden>_new".
+        put(pv, f"pictures/{key}_new.svg", background(g).replace(f'width="{W}" height="{H}"', 'width="270" height="480"'))
         put(pv, f"objects/{key}_preview.json", image_object(key + "_preview", key + "_preview", (270, 480)))
         for bid, part in ((bg_id, "bg"), (shelf_id, "shelf"), (preview_id, "preview")):
             bundles.append({"id": bid, "local": local, "version": VERSION, "bundleUrl": f"garden/{key}/{part}"})
@@ -205,15 +206,15 @@ def write_sources():
                            "type": ptype, "IAPid": ""})
             places.setdefault(idx, pid)
         xs = [150 + 195 * i for i in range(5)]
-        shelves.append({"id": gid, "abId": shelf_id, "atlaId": preview_id, "bgId": bg_id, "name": g["name"],
+        shelves.append({"id": gid, "abId": shelf_id, "atlaId": preview_id, "bgId": bg_id, "name": key,
                         "idx": gid + 1, "pos": "540,960", "plantPos": "|".join(f"{x},1100" for x in xs)})
         for n, (iname, price, _) in enumerate(g["items"]):
             items.append({"id": gid * 100 + 50 + n, "atlaId": shelf_id, "name": iname.replace("_", " ").title(),
                           "path": f"shelf/{iname}", "shelf": gid, "idx": n, "type": 0, "price": price, "IAPid": "",
-                          "world_x": -300 + 300 * n, "world_y": -25})
+                          "world_x": 0, "world_y": -40})
         for n, (cname, price, _) in enumerate(g["cleans"]):
             cleans.append({"id": gid * 100 + 80 + n, "name": cname, "path": f"bg/{cname}", "shelf": gid, "idx": n,
-                           "type": 0, "price": price, "IAPid": "", "world_x": -260 + 520 * n, "world_y": -700,
+                           "type": 0, "price": price, "IAPid": "", "world_x": 0, "world_y": -60,
                            "animationName": "clean_" + cname, "toolObject": "", "trashObject": cname, "afterCleanObject": ""})
         # Offer order: a clean spot first, then plants by place with items in between.
         order = [(2, gid * 100 + 80)]

@@ -617,6 +617,78 @@ row("Claim", "领取", "受け取る", "받기", "Récupérer", "Abholen", "Recl
 row("Gift box", "礼盒", "ギフトボックス", "선물 상자", "Coffret cadeau", "Geschenkbox", "Caja de regalo", "Caixa de presente",
     "Scatola regalo", "Подарок", "صندوق الهدايا", "กล่องของขวัญ", "Hộp quà", "Kotak hadiah", "Ajándékdoboz", "Cutie cadou")
 row("x3", *["x3"] * 15)
+# garden scene: bars, shelf map, completion banner and pop-ups
+row("Garden", "花园", "ガーデン", "정원", "Jardin", "Garten", "Jardín", "Jardim", "Giardino", "Сад", "الحديقة", "สวน",
+    "Khu vườn", "Taman", "Kert", "Grădină")
+row("Play {0} more game(s) to unlock the garden", "再玩 {0} 局即可解锁花园", "あと {0} ゲームでガーデンが解放されます",
+    "{0}게임 더 하면 정원이 열립니다", "Jouez encore {0} partie(s) pour débloquer le jardin",
+    "Spiele noch {0} Partie(n), um den Garten freizuschalten", "Juega {0} partida(s) más para desbloquear el jardín",
+    "Jogue mais {0} partida(s) para desbloquear o jardim", "Gioca ancora {0} partita/e per sbloccare il giardino",
+    "Сыграйте ещё {0} игр(ы), чтобы открыть сад", "العب {0} مباراة أخرى لفتح الحديقة", "เล่นอีก {0} เกมเพื่อปลดล็อกสวน",
+    "Chơi thêm {0} ván để mở khóa khu vườn", "Mainkan {0} permainan lagi untuk membuka taman",
+    "Játssz még {0} játékot a kert feloldásához", "Mai joacă {0} joc(uri) pentru a debloca grădina")
+row("Need Sunshine", "阳光不足", "日差しが足りません", "햇살이 부족해요", "Soleil insuffisant", "Zu wenig Sonnenschein",
+    "Falta sol", "Falta sol", "Serve più sole", "Не хватает солнца", "تحتاج إلى أشعة الشمس", "แสงแดดไม่พอ", "Thiếu nắng",
+    "Butuh sinar matahari", "Kevés a napfény", "Lipsește soarele")
+row("Not enough sunshine. Win games to earn more!", "阳光不够。赢得游戏来获得更多吧！", "日差しが足りません。ゲームに勝って集めましょう！",
+    "햇살이 부족해요. 게임에서 이겨 더 모으세요!", "Pas assez de soleil. Gagnez des parties pour en obtenir plus !",
+    "Nicht genug Sonnenschein. Gewinne Partien, um mehr zu bekommen!", "No tienes suficiente sol. ¡Gana partidas para conseguir más!",
+    "Sol insuficiente. Vença partidas para ganhar mais!", "Sole insufficiente. Vinci partite per ottenerne di più!",
+    "Недостаточно солнца. Побеждайте в играх, чтобы получить больше!", "لا تكفي أشعة الشمس. اربح مباريات لتحصل على المزيد!",
+    "แสงแดดไม่พอ ชนะเกมเพื่อรับเพิ่ม!", "Không đủ nắng. Thắng ván chơi để nhận thêm!",
+    "Sinar matahari tidak cukup. Menangkan permainan untuk mendapat lebih banyak!",
+    "Nincs elég napfény. Nyerj játékokat, hogy többet kapj!", "Nu ai destul soare. Câștigă jocuri ca să primești mai mult!")
+row("New Garden", "新花园", "新しいガーデン", "새 정원", "Nouveau jardin", "Neuer Garten", "Nuevo jardín", "Novo jardim",
+    "Nuovo giardino", "Новый сад", "حديقة جديدة", "สวนใหม่", "Khu vườn mới", "Taman baru", "Új kert", "Grădină nouă")
+row("Download this garden to decorate it.", "下载这个花园来装扮它。", "このガーデンをダウンロードして飾りましょう。",
+    "이 정원을 다운로드해 꾸며 보세요.", "Téléchargez ce jardin pour le décorer.", "Lade diesen Garten herunter, um ihn zu gestalten.",
+    "Descarga este jardín para decorarlo.", "Baixe este jardim para decorá-lo.", "Scarica questo giardino per decorarlo.",
+    "Скачайте этот сад, чтобы украсить его.", "نزّل هذه الحديقة لتزيينها.", "ดาวน์โหลดสวนนี้เพื่อตกแต่ง",
+    "Tải khu vườn này về để trang trí.", "Unduh taman ini untuk menghiasnya.", "Töltsd le ezt a kertet, hogy feldíszíthesd.",
+    "Descarcă această grădină ca s-o decorezi.")
+row("Tips", "提示", "ヒント", "안내", "Astuce", "Hinweis", "Consejo", "Dica", "Suggerimento", "Подсказка", "تلميح", "คำแนะนำ",
+    "Mẹo", "Tips", "Tipp", "Sfat")
+row("Unlock all the flowers in the previous garden, to enter the next garden.", "解锁上一个花园的所有花朵，才能进入下一个花园。",
+    "前のガーデンの花をすべて解放すると、次のガーデンに入れます。", "이전 정원의 꽃을 모두 열어야 다음 정원에 들어갈 수 있어요.",
+    "Débloquez toutes les fleurs du jardin précédent pour entrer dans le suivant.",
+    "Schalte alle Blumen im vorigen Garten frei, um den nächsten Garten zu betreten.",
+    "Desbloquea todas las flores del jardín anterior para entrar en el siguiente.",
+    "Desbloqueie todas as flores do jardim anterior para entrar no próximo.",
+    "Sblocca tutti i fiori del giardino precedente per entrare nel successivo.",
+    "Откройте все цветы в предыдущем саду, чтобы войти в следующий.", "افتح كل الزهور في الحديقة السابقة لتدخل الحديقة التالية.",
+    "ปลดล็อกดอกไม้ทั้งหมดในสวนก่อนหน้าเพื่อเข้าสวนถัดไป", "Mở khóa tất cả hoa ở khu vườn trước để vào khu vườn tiếp theo.",
+    "Buka semua bunga di taman sebelumnya untuk masuk ke taman berikutnya.",
+    "Nyisd meg az előző kert összes virágát, hogy beléphess a következőbe.",
+    "Deblochează toate florile din grădina anterioară ca să intri în următoarea.")
+row("Garden Map", "花园地图", "ガーデンマップ", "정원 지도", "Carte des jardins", "Gartenkarte", "Mapa de jardines",
+    "Mapa dos jardins", "Mappa dei giardini", "Карта садов", "خريطة الحدائق", "แผนที่สวน", "Bản đồ khu vườn", "Peta taman",
+    "Kerttérkép", "Harta grădinilor")
+row("More gardens are coming soon", "更多花园即将到来", "新しいガーデンを準備中です", "더 많은 정원이 곧 찾아와요",
+    "D'autres jardins arrivent bientôt", "Weitere Gärten folgen bald", "Pronto llegarán más jardines", "Mais jardins em breve",
+    "Altri giardini in arrivo", "Скоро появятся новые сады", "المزيد من الحدائق قريبًا", "สวนใหม่กำลังจะมาเร็วๆ นี้",
+    "Sắp có thêm khu vườn mới", "Taman lain segera hadir", "Hamarosan újabb kertek jönnek", "Curând vin și alte grădini")
+row("Download failed. Tap to retry.", "下载失败，点击重试。", "ダウンロードに失敗しました。タップして再試行。",
+    "다운로드 실패. 탭하여 다시 시도하세요.", "Échec du téléchargement. Touchez pour réessayer.",
+    "Download fehlgeschlagen. Tippe zum Wiederholen.", "Error en la descarga. Toca para reintentar.",
+    "Falha no download. Toque para tentar de novo.", "Download non riuscito. Tocca per riprovare.",
+    "Не удалось скачать. Нажмите, чтобы повторить.", "فشل التنزيل. انقر لإعادة المحاولة.", "ดาวน์โหลดไม่สำเร็จ แตะเพื่อลองใหม่",
+    "Tải xuống thất bại. Chạm để thử lại.", "Unduhan gagal. Ketuk untuk mencoba lagi.",
+    "A letöltés nem sikerült. Koppints az újrapróbáláshoz.", "Descărcarea a eșuat. Atinge pentru a reîncerca.")
+row("Garden Complete!", "花园完成！", "ガーデン完成！", "정원 완성!", "Jardin terminé !", "Garten vollendet!",
+    "¡Jardín completado!", "Jardim concluído!", "Giardino completato!", "Сад готов!", "اكتملت الحديقة!", "สวนเสร็จสมบูรณ์!",
+    "Hoàn thành khu vườn!", "Taman selesai!", "Kész a kert!", "Grădină completă!")
+row("Every flower of this garden is in bloom.", "这个花园的每一朵花都已绽放。", "このガーデンの花がすべて咲きました。",
+    "이 정원의 모든 꽃이 피었어요.", "Toutes les fleurs de ce jardin sont en fleur.", "Jede Blume dieses Gartens blüht.",
+    "Todas las flores de este jardín han florecido.", "Todas as flores deste jardim estão floridas.",
+    "Tutti i fiori di questo giardino sono sbocciati.", "Все цветы этого сада распустились.", "كل زهور هذه الحديقة متفتحة.",
+    "ดอกไม้ทุกดอกในสวนนี้บานแล้ว", "Mọi bông hoa trong khu vườn này đều đã nở.", "Semua bunga di taman ini telah mekar.",
+    "A kert minden virága kinyílt.", "Toate florile acestei grădini au înflorit.")
+row("Garden complete! Open the next one.", "花园已完成！打开下一个吧。", "ガーデン完成！次のガーデンを開きましょう。",
+    "정원 완성! 다음 정원을 열어 보세요.", "Jardin terminé ! Ouvrez le suivant.", "Garten fertig! Öffne den nächsten.",
+    "¡Jardín completado! Abre el siguiente.", "Jardim concluído! Abra o próximo.", "Giardino completato! Apri il prossimo.",
+    "Сад готов! Откройте следующий.", "اكتملت الحديقة! افتح الحديقة التالية.", "สวนเสร็จแล้ว! เปิดสวนถัดไปเลย",
+    "Hoàn thành khu vườn! Mở khu vườn tiếp theo.", "Taman selesai! Buka taman berikutnya.",
+    "Kész a kert! Nyisd meg a következőt.", "Grădină completă! Deschide-o pe următoarea.")
 # daily challenge
 _DAILY_MONTHS = [
     # English full, abbreviated; then full and abbreviated in zh, ja, ko, fr, de, es, pt, it, ru, ar, th, vi, id, hu, ro

@@ -8,6 +8,7 @@
 #include "daily/PageCupRoom.h"
 #include "daily/PopQueue.h"
 #include "engine/puzzle/BoardText.h"
+#include "garden/CtrGardenBtn.h"
 #include "play/debug/DebugLog.h"
 #include "play/model/SudokuGame.h"
 #include "play/services/GameManager.h"
@@ -138,6 +139,7 @@ void CtrPageHome::InitUI() {
         wheel->InitUI();
     }
     if (CtrShopCoinUI* coin = shopCoin_.get()) coin->Init();
+    if (GameObject* garden = findOrLog(root, "Top/GardenBtn")) getOrAdd<CtrGardenBtn>(garden)->Init(garden);
 
     if (GameObject* cont = btnContinue())
         if (GameObject* state = cont->find("State")) continueStateText_ = runtime::Handle<runtime::Text>(state->getComponent<runtime::Text>());

@@ -1,0 +1,568 @@
+// The garden as the player meets it, by taps from a fresh data folder with sunshine earned by
+// winning games: the home button's progress and its unlock animation (once, also after a
+// restart), entering and leaving behind the cover, buying with sunshine, coins and a video,
+// placing a decoration, cleaning a spot, the need-sunshine pop-up, a finished garden with its
+// banner and the next garden, the shelf map with its download, and the back key.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "ads/AdPlaces.h"
+#include "ads/MgrRewardedVideo.h"
+#include "garden/BehavShelf.h"
+#include "garden/CtrGardenBtn.h"
+#include "garden/GardenPanel.h"
+#include "garden/GardenPops.h"
+#include "garden/CtrGiftSlider.h"
+#include "garden/GardenBars.h"
+#include "garden/CtrPlantPreview.h"
+#include "garden/GardenThingViews.h"
+#include "ui/theme/BehavThemeItemBase.h"
+#include "garden/MgrGardenModel.h"
+#include "garden/MgrGardenScene.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "play/model/SudokuGame.h"
+#include "play/page/PageCorePlay.h"
+#include "play/result/PageResult.h"
+#include "play/services/GameManager.h"
+#include "play/start/AroundGame.h"
+#include "runtime/anim/Animation.h"
+#include "runtime/anim/SkeletonGraphic.h"
+#include "runtime/io/Files.h"
+#include "runtime/json/JsonValue.h"
+#include "runtime/screen/Screen.h"
+#include "storage/MgrStatistics.h"
+#include "store/MgrProp.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/TempDir.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/pages/PageMain.h"
+#include "ui/theme/SafeArea.h"
+
+namespace sudoku::shelltest {
+namespace {
+
+constexpr const char* Button = "UIRoot/CanvasPage/PageMain/PageHome/Top/GardenBtn";
+constexpr const char* Panel = "UIRoot/CanvasPage/SlideGarden";
+constexpr const char* Cover = "UIRoot/CanvasCutscenes/GardenLoading";
+constexpr const char* Pops = "UIRoot/CanvasPopup/";
+constexpr const char* Labels = "UIRoot/CanvasPage/SlideGarden/Content/Item/GardenThingIconContent/";
+constexpr const char* Ad = "UIRoot/RewardedAd";
+constexpr int Meadow = 0, Terrace = 1;
+
+std::string at(const std::string& path) { return std::string(Panel) + "/" + path; }
+std::string mark(const std::string& label, const char* which) { return std::string(Labels) + label + "/Bubble/" + which; }
+constexpr const char* DefaultMark = "DefaultMark_show/DefaultMark";
+constexpr const char* PriceMark = "ShowPrice_show/ShowPrice";
+
+struct GardenScene : ::testing::Test {
+    testsupport::LoopbackServer server;
+    std::unique_ptr<GameRun> run;
+    bool bundleServer = false;
+    runtime::Vec2 screen{1080.0f, 1920.0f};
+
+    ~GardenScene() override { run.reset(); }
+
+    testsupport::Driver& d() { return *run->d; }
+    UIManager& ui() { return UIManager::Instance(); }
+    MgrGardenModel& garden() { return MgrGardenModel::Instance(); }
+    MgrGardenScene& scene() { return MgrGardenScene::Instance(); }
+
+    void serveBundles() {
+        server.on("/newconf/complete", testsupport::LoopbackReply::text(200, "{}"));
+        auto table = runtime::json::parseValue(
+            *runtime::files::readText(testsupport::Harness::resourceDir() / "Configs/Server/Garden/GardenBundles.json"));
+        for (const auto& b : (*table)["bundles"]) {
+            const std::string url = b["bundleUrl"].get<std::string>();
+            auto bytes = runtime::files::readText(testsupport::Harness::resourceDir() / "ABundles/local" / (url + ".hd"));
+            server.on("/ABundles/" + url + ".hd", testsupport::LoopbackReply::text(200, *bytes, "application/octet-stream"));
+        }
+    }
+
+    void start(const std::filesystem::path& previous = {}) {
+        testsupport::Harness::Options options;
+        options.rootSize = screen;
+        if (bundleServer) {
+            serveBundles();
+            options.settingsJson = R"({"hosts":{"bundles":")" + server.url("") + R"("}})";
+        }
+        run = std::make_unique<GameRun>(previous, options);
+        run->store->setInt(PrivacyConsent::Key_Privacy, 1);
+        run->store->setInt(platform::MgrUMP::Key_Consent, 1);
+        platform::AdMediationConfig ads;
+        ads.rewarded.loadSeconds = ads.interstitial.loadSeconds = ads.banner.loadSeconds = 0.2;
+        ads.rewardedSeconds = 2.0;
+        ads.interstitialSeconds = 1.0;
+        ads.bidSeconds = 0.1;
+        ads.interstitial.fill = false;  // no interstitial covers the pages under test
+        platform::AdMediationSdk::Configure(ads);
+        run->start();
+        ASSERT_TRUE(d().waitUntil([&] { return homeIdle(); }, 15.0, "the home page"));
+        d().stepSeconds(0.5);
+    }
+    bool homeIdle() {
+        auto* main = ui().FindPanel<PageMain>();
+        return Main::Inited() && main && ui().GetTopPage() == main && !ui().GetTopPop() && !MgrInput::block() &&
+               !d().find("UIRoot/CanvasPage/PageLoading");
+    }
+    // Lifetime wins through the game's result page, which pays the garden; then home again.
+    void winGames(int n) {
+        GameManager& games = GameManager::Instance();
+        for (int i = 0; i < n; ++i) {
+            games.StartBankGame(SudokuType::Nine, Difficulty::Easy, -1);
+            ASSERT_TRUE(d().waitUntil([&] { return games.CurGame != nullptr && ui().GetTopPage() == ui().FindPanel<PageCorePlay>(); },
+                                      10.0, "a game"));
+            std::shared_ptr<SudokuGame> won = games.CurGame;
+            games.FinishWonGame();
+            AroundGame::OpenResult(won);
+            ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPage() == ui().FindPanel<PageResult>(); }, 5.0, "the result page"));
+            d().stepSeconds(2.5);
+        }
+        // Back down the page stack to the home page, as the pages' back buttons go.
+        for (int i = 0; i < 4 && ui().GetTopPage() != ui().FindPanel<PageMain>(); ++i) {
+            ui().Back(ui().GetTopPage());
+            d().stepSeconds(1.0);
+        }
+        ASSERT_TRUE(d().waitUntil([&] { return homeIdle(); }, 10.0, "home again"));
+        d().stepSeconds(1.0);
+    }
+    bool gardenShown() {
+        return scene().showing && d().find(Panel) && !d().isActive(Cover) && !MgrInput::block();
+    }
+    void enter() {
+        ASSERT_TRUE(d().tap(Button));
+        ASSERT_TRUE(d().waitUntil([&] { return gardenShown(); }, 8.0, "the garden"));
+        d().stepSeconds(0.3);
+    }
+    void settle(double seconds = 1.5) {
+        d().stepSeconds(seconds);
+        d().waitUntil([] { return !MgrInput::block(); }, 5.0, "input free");
+    }
+    // Taps the thing's mark twice: the price shows, then it is bought.
+    void buy(const std::string& label) {
+        ASSERT_TRUE(d().tap(mark(label, DefaultMark))) << label;
+        ASSERT_TRUE(d().isActive(mark(label, "ShowPrice_show"))) << label;
+        ASSERT_TRUE(d().tap(mark(label, PriceMark))) << label;
+        settle(2.5);
+    }
+    void closePlantList() {
+        if (!scene().Panel() || !scene().Panel()->plantPreviewOpening) return;
+        ASSERT_TRUE(d().tap(at("UI/Hint_btn")));
+        settle(0.8);
+    }
+    BehavShelf& shelf() { return *scene().GetBehavShelf(); }
+    // The label of the next thing offered in the garden on screen.
+    std::string nextLabel() {
+        IGardenThing* thing = scene().GetCurThingInShelf();
+        if (!thing) return {};
+        switch (thing->GetThingType()) {
+            case GardenThingType::Clean: return "Clean" + std::to_string(thing->Id());
+            case GardenThingType::Item: return "Item" + std::to_string(thing->Id());
+            case GardenThingType::Plant: return "Place" + std::to_string(ConfPlant::GetPlant(thing->Id())->idx);
+        }
+        return {};
+    }
+    // Claims a gift box that a purchase reached, and closes a plant list that one opened.
+    void afterPurchase() {
+        d().waitUntil([&] { return !MgrInput::block(); }, 6.0, "input free");
+        for (int i = 0; i < 3; ++i) {
+            d().stepSeconds(1.0);
+            if (d().isActive(at("UI/GardenOpenBox"))) {
+                d().stepSeconds(2.5);
+                ASSERT_TRUE(d().tap(at("UI/GardenOpenBox/btn/claim/btn_claim")));
+                ASSERT_TRUE(d().waitUntil([&] { return !d().isActive(at("UI/GardenOpenBox")) && !MgrInput::block() &&
+                                                       scene().Panel()->ctrGiftSlider->FinishAnim(); }, 8.0, "the box paid"));
+            }
+            closePlantList();
+        }
+    }
+    void buyNext() {
+        const std::string label = nextLabel();
+        ASSERT_FALSE(label.empty());
+        buy(label);
+        afterPurchase();
+    }
+    static std::filesystem::path shots() {
+        auto dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "garden";
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+    void shoot(const std::string& name) {
+        for (auto [theme, label] : {std::pair{ThemeId::Day, "Day"}, std::pair{ThemeId::Night, "Night"}}) {
+            ApplyTheme(theme);
+            d().step(2);
+            EXPECT_TRUE(d().screenshot(shots() / (name + "_" + label + ".png")));
+        }
+        ApplyTheme(ThemeId::Day);
+        d().step(1);
+    }
+    void ApplyTheme(ThemeId theme) {
+        UIEnvironment::StoreTheme(theme);
+        ui().ChangeThemeAll(theme);
+        if (runtime::GameObject* p = d().find(Panel))
+            for (BehavThemeItemBase* item : p->getComponentsInChildren<BehavThemeItemBase>(true)) item->SetTheme(theme);
+    }
+};
+
+TEST(GardenFigures, GiftBarsPricesAndCountsAsTheCellsAndMarksShowThem) {
+    const struct {
+        int owned, total;
+        float parts[3];
+    } bars[] = {{0, 12, {0, 0, 0}}, {1, 12, {0.4f, 0, 0}}, {4, 12, {1, 0, 0}}, {5, 12, {1, 0.25f, 0}},
+                {8, 12, {1, 1, 0}}, {12, 12, {1, 1, 1}}, {11, 11, {1, 1, 1}}};
+    for (const auto& b : bars) {
+        SCOPED_TRACE(std::to_string(b.owned) + "/" + std::to_string(b.total));
+        float parts[3] = {-1, -1, -1};
+        ASSERT_TRUE(BehavShelfPreview::BarFills(b.owned, b.total, parts));
+        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(parts[i], b.parts[i]) << i;
+    }
+    float parts[3];
+    EXPECT_FALSE(BehavShelfPreview::BarFills(13, 12, parts)) << "more than all is an error";
+    EXPECT_FALSE(BehavShelfPreview::BarFills(1, 2, parts)) << "fewer than three things have no gift bar";
+    EXPECT_EQ(CtrThingMark::ChangeText(2, 3), "2l3");
+    EXPECT_EQ(PopGardenDownload::SizeText(1200 + 345), "1545 KB");
+    EXPECT_EQ(BehavPlantPreview::IapPriceText(0.99f), "US$0.99");
+    EXPECT_EQ(BehavPlantPreview::IapPriceText(2.0f), "US$2");
+    const std::pair<int, int> games[] = {{0, 5}, {3, 2}, {4, 1}, {7, 1}};
+    for (auto [wins, left] : games) EXPECT_EQ(PopTipGardenUnlock::GamesToUnlock(wins), left) << wins;
+}
+
+TEST_F(GardenScene, TheButtonCountsTheGamesLeftThenPlaysItsUnlockAnimationOnceAcrossARestart) {
+    testsupport::TempDir saved;
+    start();
+    EXPECT_TRUE(d().isActive(std::string(Button) + "/RectGardenani/Default/Lock"));
+    EXPECT_FALSE(d().isActive(std::string(Button) + "/RectGardenani/ProgressBar_BG"));
+    shoot("home_locked");
+    ASSERT_TRUE(d().tap(Button));
+    settle(0.6);
+    ASSERT_EQ(ui().GetTopPop(), ui().FindPanel<PopTipGardenUnlock>());
+    EXPECT_EQ(d().text(std::string(Pops) + "PopTipGardenUnlock/Pop/PanelBG/des"), "Play 5 more game(s) to unlock the garden");
+    shoot("pop_unlock_tip");
+    ASSERT_TRUE(d().tap(std::string(Pops) + "PopTipGardenUnlock/Pop/Title/BtnClose"));
+    settle(0.6);
+    EXPECT_EQ(GameManager::Instance().CurGame, nullptr) << "closing the tip starts no game";
+    EXPECT_FALSE(scene().showing);
+
+    winGames(3);
+    ASSERT_TRUE(d().tap(Button));
+    settle(0.6);
+    EXPECT_EQ(d().text(std::string(Pops) + "PopTipGardenUnlock/Pop/PanelBG/des"), "Play 2 more game(s) to unlock the garden");
+    ASSERT_TRUE(d().tap(std::string(Pops) + "PopTipGardenUnlock/Pop/Title/BtnClose"));
+    settle(0.6);
+
+    // The fifth win opens the garden; the home page plays the animation in its queue turn.
+    winGames(2);
+    EXPECT_FALSE(garden().isNewUnlock) << "played when the home page came back";
+    auto* clip = d().find(std::string(Button) + "/RectGardenani")->getComponent<runtime::Animation>();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(d().isActive(std::string(Button) + "/RectGardenani/Default/Lock"));
+    ASSERT_TRUE(d().isActive(std::string(Button) + "/RectGardenani/ProgressBar_BG"));
+    EXPECT_EQ(d().text(std::string(Button) + "/RectGardenani/ProgressBar_BG/Text"), "0/1");
+    shoot("home_unlocked");
+    run->store->save();
+    std::filesystem::copy(run->h.persistentDir(), saved.path(), std::filesystem::copy_options::recursive);
+    run.reset();
+
+    start(saved.path());
+    EXPECT_FALSE(garden().isNewUnlock);
+    auto* again = d().find(std::string(Button) + "/RectGardenani")->getComponent<runtime::Animation>();
+    EXPECT_FALSE(again->isPlaying()) << "the unlock animation plays once in a lifetime";
+    EXPECT_TRUE(d().isActive(std::string(Button) + "/RectGardenani/ProgressBar_BG"));
+}
+
+TEST_F(GardenScene, EnteringBuyingWithSunshineCoinsAndAVideoAndLeavingByTaps) {
+    start();
+    winGames(8);  // five to open the garden, three sunshine
+    ASSERT_EQ(garden().sunShine, 3);
+    EXPECT_EQ(d().text(std::string(Button) + "/RectGardenani/ProgressBar_BG/Text"), "3");
+    const std::string home = "UIRoot/CanvasPage/PageMain/PageHome/";
+    const std::string dailyBefore = d().text(home + "Center/DailyChallenge");
+    const std::string newGameBefore = d().text(home + "Bottom/NewGameBtn");
+    const bool continueBefore = d().isActive(home + "Bottom/ContinueBtn");
+
+    ASSERT_TRUE(d().tap(Button));
+    d().step(3);
+    EXPECT_TRUE(d().isActive(Cover)) << "the cover comes in first";
+    EXPECT_TRUE(MgrInput::block());
+    ASSERT_TRUE(d().waitUntil([&] { return gardenShown(); }, 8.0, "the garden"));
+    EXPECT_FALSE(d().isActive("UIRoot/CanvasPage/PageMain")) << "the home page is hidden behind the garden";
+    EXPECT_EQ(d().text(at("UI/top/MainContent/SunShineBG/Text")), "3");
+    ASSERT_NE(shelf().bgContent.get(), nullptr) << "the garden's scenery is built";
+    ASSERT_NE(shelf().shelfContent.get(), nullptr);
+    shoot("garden_new");
+
+    // The back key does nothing while the garden is on screen.
+    d().pressBack();
+    settle(0.5);
+    EXPECT_TRUE(scene().showing);
+    EXPECT_EQ(ui().GetTopPop(), nullptr);
+
+    // The first thing offered is the weeds: clean them with sunshine.
+    ASSERT_TRUE(d().isActive(mark("Clean80", DefaultMark)));
+    EXPECT_TRUE(d().isActive(mark("Clean80", "DefaultMark_show/DefaultMark/redPoint"))) << "affordable";
+    buy("Clean80");
+    EXPECT_TRUE(ConfClean::GetInfoClean(80)->isUnlock);
+    EXPECT_EQ(garden().sunShine, 2);
+    EXPECT_FALSE(shelf().bgContent->find("weeds")->activeSelf()) << "the rubbish is gone";
+
+    // The daisy with sunshine: it grows, the place's choices open.
+    buy("Place0");
+    EXPECT_TRUE(ConfPlant::GetPlant(1)->isUnlock);
+    EXPECT_EQ(garden().sunShine, 1);
+    auto* daisy = d().find(at("Content/Item/plants/Plant0"))->getComponent<BehavPlant>();
+    ASSERT_TRUE(daisy->HasSkeleton());
+    EXPECT_TRUE(d().waitUntil([&] { return scene().Panel()->plantPreviewOpening; }, 5.0, "the place's choices"))
+        << "the place's choice list opens after the purchase";
+    closePlantList();
+    // A tap on the grown plant plays its tap animation and opens its list again.
+    ASSERT_TRUE(d().tap(at("Content/Item/plants/Plant0/icon")));
+    EXPECT_EQ(daisy->skeleton->animationState().current(0)->animationName(), "dianji");
+    settle(0.8);
+    EXPECT_TRUE(scene().Panel()->plantPreviewOpening);
+    closePlantList();
+
+    // The tulip, then its gold variant for a watched video.
+    buy("Place1");
+    ASSERT_TRUE(ConfPlant::GetPlant(2)->isUnlock);
+    // The third thing of eleven reaches the first gift box; claiming it lets the queue go on.
+    ASSERT_TRUE(d().waitUntil([&] { return d().isActive(at("UI/GardenOpenBox/btn/claim/btn_claim")) && !MgrInput::block(); }, 6.0,
+                              "the first gift box"));
+    d().stepSeconds(2.5);
+    shoot("garden_gift_box");
+    ASSERT_TRUE(d().tap(at("UI/GardenOpenBox/btn/claim/btn_claim")));
+    ASSERT_TRUE(d().waitUntil([&] { return !d().isActive(at("UI/GardenOpenBox")) && scene().Panel()->ctrGiftSlider->FinishAnim() &&
+                                           !MgrInput::block(); }, 8.0, "the box paid"));
+    settle(2.0);
+    if (!scene().Panel()->plantPreviewOpening) {
+        ASSERT_TRUE(d().tap(at("Content/Item/plants/Plant1/icon")));
+    }
+    ASSERT_TRUE(d().waitUntil([&] { return scene().Panel()->plantPreviewOpening && !MgrInput::block(); }, 5.0, "the tulip's choices"));
+    ASSERT_TRUE(d().waitUntil([] { return AdPlaces::VideoReady(); }, 5.0, "a video"));
+    const std::string cells = at("UI/ScrollPlants/Viewport/Content/");
+    runtime::GameObject* content = d().find(cells);
+    ASSERT_NE(content, nullptr);
+    std::string goldCell;
+    for (std::size_t i = 0; i < content->childCount(); ++i)
+        if (auto* b = content->child(i)->getComponent<BehavPlantPreview>(); b && b->info && b->info->id == 3)
+            goldCell = cells + content->child(i)->name();
+    ASSERT_FALSE(goldCell.empty());
+    EXPECT_TRUE(d().isActive(goldCell + "/video"));
+    shoot("plant_list");
+    ASSERT_TRUE(d().tap(goldCell));
+    ASSERT_TRUE(d().waitUntil([] { return platform::AdMediationSdk::FullScreenAdShowing(); }, 3.0, "the video"));
+    d().stepSeconds(2.5);
+    ASSERT_TRUE(d().tap(std::string(Ad) + "/Close"));
+    ASSERT_TRUE(d().waitUntil([] { return ConfPlant::GetPlant(3)->isUnlock; }, 3.0, "the gold tulip"));
+    EXPECT_TRUE(ConfPlant::GetPlant(3)->onUse) << "the watched variant is put in use";
+    settle(2.0);
+    closePlantList();
+
+    // Not enough sunshine for the bench: the need-sunshine pop-up, nothing spent.
+    garden().SetSunshine(0);
+    d().step(1);
+    ASSERT_TRUE(d().isActive(mark("Item50", DefaultMark)) || d().isActive(mark("Place2", DefaultMark)));
+    const std::string next = d().isActive(mark("Item50", DefaultMark)) ? "Item50" : "Place2";
+    ASSERT_TRUE(d().tap(mark(next, DefaultMark)));
+    ASSERT_TRUE(d().tap(mark(next, PriceMark)));
+    settle(0.6);
+    ASSERT_EQ(ui().GetTopPop(), ui().FindPanel<PopNeedSunshineInGarden>());
+    shoot("pop_need_sunshine");
+    ASSERT_TRUE(d().tap(std::string(Pops) + "PopGardenUnlockInGarden/Pop/Title/BtnClose"));
+    settle(0.6);
+    EXPECT_EQ(garden().sunShine, 0);
+
+    // The sunflower place is sold for coins only: its lock opens its list.
+    MgrProp::Instance().AddWithCache(PropType::Coin, 500);
+    const int coins = MgrProp::Instance().GetCount(PropType::Coin);
+    ASSERT_TRUE(d().tap(at("Content/Item/plants/Plant4/lock")));
+    settle(0.8);
+    std::string sunflowerCell;
+    for (std::size_t i = 0; i < content->childCount(); ++i)
+        if (auto* b = content->child(i)->getComponent<BehavPlantPreview>(); b && b->info && b->info->id == 6 && content->child(i)->activeSelf())
+            sunflowerCell = cells + content->child(i)->name();
+    ASSERT_FALSE(sunflowerCell.empty());
+    EXPECT_EQ(d().text(sunflowerCell + "/coin/price"), "3");
+    ASSERT_TRUE(d().tap(sunflowerCell));
+    settle(2.0);
+    EXPECT_TRUE(ConfPlant::GetPlant(6)->isUnlock);
+    EXPECT_EQ(MgrProp::Instance().GetCount(PropType::Coin), coins - 3);
+    closePlantList();
+
+    // Leave: the home page is as it was.
+    ASSERT_TRUE(d().tap(at("UI/top/MainContent/BtnClose")));
+    d().step(3);
+    EXPECT_TRUE(d().isActive(Cover));
+    ASSERT_TRUE(d().waitUntil([&] { return !scene().showing && !d().find(Panel) && homeIdle() && !d().isActive(Cover); }, 8.0,
+                              "home again"));
+    EXPECT_TRUE(d().isActive("UIRoot/CanvasPage/PageMain"));
+    EXPECT_EQ(GameManager::Instance().CurGame, nullptr) << "the close button starts no game";
+    EXPECT_EQ(ui().GetTopPage(), ui().FindPanel<PageMain>());
+    EXPECT_EQ(d().text(home + "Center/DailyChallenge"), dailyBefore);
+    EXPECT_EQ(d().text(home + "Bottom/NewGameBtn"), newGameBefore);
+    EXPECT_EQ(d().isActive(home + "Bottom/ContinueBtn"), continueBefore);
+    EXPECT_EQ(d().text(std::string(Button) + "/RectGardenani/ProgressBar_BG/Text"),
+              "0/" + std::to_string(garden().curThing->GetPrice())) << "the button follows what was spent";
+    EXPECT_EQ(d().objectUnder(Button), d().find(Button)) << "the home page takes taps again";
+}
+
+TEST_F(GardenScene, AFinishedGardenShowsItsBannerAndTheMapDownloadsTheNextGarden) {
+    bundleServer = true;
+    start();
+    const ShelfPtr meadow = ConfShelf::GetShelf(Meadow), terrace = ConfShelf::GetShelf(Terrace);
+    ASSERT_FALSE(terrace->IsBundlesReady()) << "the next garden is on the bundle server only";
+    winGames(5 + 14);
+    ASSERT_EQ(garden().sunShine, 14);
+    // The next garden's map picture is missing: the download pop-up comes first, sized.
+    ASSERT_TRUE(d().tap(Button));
+    settle(0.6);
+    ASSERT_EQ(ui().GetTopPop(), ui().FindPanel<PopGardenDownload>());
+    EXPECT_FALSE(scene().showing);
+    const auto missing = scene().GetBundlesToLoad(meadow);
+    ASSERT_FALSE(missing.empty());
+    int missingKb = 0;
+    for (const auto& b : missing) missingKb += b->size;
+    const std::string download = std::string(Pops) + "PopGardenDownload/Pop/PanelBG/";
+    EXPECT_EQ(d().text(download + "BtnDownload/Text"), std::to_string(missingKb) + " KB");
+    EXPECT_FALSE(d().isActive(download + "Slider"));
+    shoot("pop_download");
+    ASSERT_TRUE(d().tap(download + "BtnDownload"));
+    EXPECT_TRUE(d().isActive(download + "Slider"));
+    ASSERT_TRUE(d().waitUntil([&] { return gardenShown(); }, 15.0, "the garden after its download"));
+    d().stepSeconds(0.3);
+    // Half of the garden, then a picture of it.
+    for (int i = 0; i < 5; ++i) buyNext();
+    EXPECT_EQ(garden().GetUnlockedThingCount(meadow), 5);
+    ASSERT_TRUE(d().tap(at("UI/top/BtnShowAll")));
+    settle(0.6);
+    EXPECT_EQ(scene().GetGardenUIState(), GardenUIState::previewUI);
+    shoot("garden_half_preview");
+    ASSERT_TRUE(d().tap(at("UI/top/BtnShowAll")));
+    settle(0.6);
+    EXPECT_EQ(scene().GetGardenUIState(), GardenUIState::mianGardenUI);
+    shoot("garden_half");
+    // A decoration placed on the shelf stands in the scenery.
+    while (!garden().IsShelfComplete(meadow) && !nextLabel().empty()) {
+        const bool item = scene().GetCurThingInShelf()->GetThingType() == GardenThingType::Item;
+        const std::string name = item ? ConfShelfItems::GetItem(scene().GetCurThingInShelf()->Id())->name : "";
+        buyNext();
+        if (item) {
+            EXPECT_TRUE(shelf().shelfContent->find(name)->activeSelf()) << name;
+        }
+        if (garden().IsShelfComplete(meadow)) break;
+    }
+    ASSERT_TRUE(garden().IsShelfComplete(meadow));
+    EXPECT_EQ(garden().sunShine, 0);
+    ASSERT_TRUE(d().waitUntil([&] { return d().isActive(at("UI/GardenComplete/GardenCompleteUI")) && !MgrInput::block(); }, 8.0,
+                              "the completion banner"));
+    shoot("garden_finished_banner");
+    ASSERT_TRUE(d().tap(at("UI/GardenComplete/GardenCompleteUI/Go")));
+    settle(1.0);
+    EXPECT_TRUE(d().waitUntil([&] { return d().isActive(at("UI/bottom/TipComplete")); }, 3.0, "the next-garden hint"));
+
+    // The map: every garden's progress, the next one to download.
+    ASSERT_TRUE(d().tap(at("UI/bottom/BtnNext")));
+    settle(1.0);
+    const std::string cells = at("UI/SlideShelfs/ScrollShelfs/Viewport/Content/");
+    runtime::GameObject* content = d().find(cells);
+    ASSERT_NE(content, nullptr);
+    auto cellOf = [&](int shelfId) -> std::string {
+        for (std::size_t i = 0; i < content->childCount(); ++i)
+            if (auto* b = content->child(i)->getComponent<BehavShelfPreview>(); b && content->child(i)->activeSelf() && b->info &&
+                                                                                  b->info->id == shelfId)
+                return cells + content->child(i)->name();
+        return {};
+    };
+    const std::string meadowCell = cellOf(Meadow), terraceCell = cellOf(Terrace);
+    ASSERT_FALSE(meadowCell.empty());
+    ASSERT_FALSE(terraceCell.empty());
+    EXPECT_TRUE(d().isActive(meadowCell + "/select"));
+    EXPECT_TRUE(d().isActive(terraceCell + "/newSign")) << "the meadow is complete: the terrace can be opened";
+    ASSERT_TRUE(d().isActive(terraceCell + "/download"));
+    int kb = 0;
+    terrace->IsBundlesReady();
+    for (const auto& b : terrace->toLoadBundles) kb += b->size;
+    EXPECT_EQ(d().text(terraceCell + "/download/size/size"), std::to_string(kb) + " KB");
+    shoot("shelf_map");
+    // The pond waits for the terrace: its lock explains why.
+    const std::string pondCell = cellOf(2);
+    ASSERT_FALSE(pondCell.empty());
+    ASSERT_TRUE(d().isActive(pondCell + "/lock"));
+    ASSERT_TRUE(d().tap(pondCell + "/lock"));
+    settle(0.6);
+    ASSERT_EQ(ui().GetTopPop(), ui().FindPanel<PopTipMessegeGarden>());
+    EXPECT_EQ(d().text(std::string(Pops) + "PopTipMessegeGarden/Bg/tip"),
+              "Unlock all the flowers in the previous garden, to enter the next garden.");
+    shoot("pop_message");
+    ASSERT_TRUE(d().tap(std::string(Pops) + "PopTipMessegeGarden/Bg/BtnConfirm"));
+    settle(0.6);
+    EXPECT_FALSE(ConfShelf::GetShelf(2)->isUnlock);
+    ASSERT_TRUE(d().tap(terraceCell + "/icon"));
+    ASSERT_TRUE(d().waitUntil([&] { return scene().showingInfo && scene().showingInfo->id == Terrace && gardenShown(); }, 40.0,
+                              "the terrace downloaded and shown"));
+    EXPECT_TRUE(terrace->IsBundlesReady());
+    EXPECT_TRUE(terrace->isUnlock);
+    EXPECT_EQ(garden().curShelf->id, Terrace);
+    EXPECT_NE(shelf().bgContent.get(), nullptr);
+    EXPECT_FALSE(d().isActive(at("UI/SlideShelfs"))) << "choosing a garden closes the map";
+    shoot("garden_next");
+    // Leaving through play starts a game.
+    ASSERT_TRUE(d().tap(at("UI/bottom/BtnPlay")));
+    ASSERT_TRUE(d().waitUntil([&] { return GameManager::Instance().CurGame != nullptr && !scene().showing && !d().find(Panel); }, 10.0,
+                              "a game"));
+}
+
+TEST_F(GardenScene, PicturesOnTallAndWideScreensWithANotchAndInJapanese) {
+    struct Look {
+        const char* name;
+        runtime::Vec2 size;
+        runtime::ScreenRect safe;
+        int language;
+    } looks[] = {{"tall", {1080, 2340}, {0, 100, 1080, 2160}, 0},
+                 {"wide", {1600, 1200}, {0, 0, 1600, 1200}, 0},
+                 {"ja", {1080, 1920}, {0, 0, 1080, 1920}, 22}};
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        run.reset();
+        screen = look.size;
+        runtime::Screen::reset();
+        runtime::Screen::setSize(static_cast<int>(look.size.x), static_cast<int>(look.size.y));
+        runtime::Screen::setSafeArea(look.safe);
+        SafeArea::Reset();
+        start();
+        if (look.language) {
+            LanguageManager::Instance().SwitchLanguage(look.language, nullptr);
+            ASSERT_TRUE(d().waitUntil([&] { return LanguageManager::Instance().CurrentCode() == "ja"; }, 3.0, "ja"));
+        }
+        winGames(7);
+        enter();
+        buyNext();
+        const float top = SafeArea::Save_Top_Height();
+        if (top > 0) {
+            // The close button sits below the notch.
+            const auto close = d().screenCentre(at("UI/top/MainContent/BtnClose"));
+            ASSERT_TRUE(close);
+            EXPECT_LT(close->y, look.size.y - top);
+        }
+        shoot(std::string("garden_") + look.name);
+        ASSERT_TRUE(d().tap(at("UI/bottom/BtnNext")));
+        settle(1.0);
+        shoot(std::string("shelf_map_") + look.name);
+        ASSERT_TRUE(d().tap(at("UI/SlideShelfs/UI/Top/BtnClose")));
+        settle(1.2);
+        if (look.language) {
+            garden().SetSunshine(0);
+            ASSERT_TRUE(d().tap(at("UI/top/MainContent/SunShineBG")));
+            settle(0.6);
+            EXPECT_NE(d().text(std::string(Pops) + "PopGardenUnlockInGarden/Pop/PanelBG/des"), "Not enough sunshine. Win games to earn more!");
+            shoot("pop_need_sunshine_ja");
+        }
+    }
+    runtime::Screen::reset();
+    SafeArea::Reset();
+}
+
+}  // namespace
+}  // namespace sudoku::shelltest
