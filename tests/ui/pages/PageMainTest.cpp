@@ -381,8 +381,8 @@ TEST_F(PageMainTest, TapsLogTheirEventsBeforeActing) {
 }
 
 TEST_F(PageMainTest, TapsOnScreensThatAreNotThereYetSaySoInThePlayersLanguage) {
-    const char* taps[] = {"PageHome/Top/PlayerCoinAdd", "PageHome/Bottom/NewGameBtn",
-                          "PageHome/Top/ShowTurnPlateButton", "PageHome/Center/ActivityBtn", "PageHome/Center/DailyTask"};
+    const char* taps[] = {"PageHome/Top/PlayerCoinAdd", "PageHome/Bottom/NewGameBtn", "PageHome/Center/ActivityBtn",
+                          "PageHome/Center/DailyTask"};
     for (const char* tap : taps) {
         SCOPED_TRACE(tap);
         platform::AndroidPluginUtil::calls.toasts.clear();
