@@ -78,7 +78,7 @@ void CtrTurnPlate::InitRewards() {
                 else runtime::logError("rewardType:{}", static_cast<int>(r.Type));
             }
         if (GameObject* num = views[i]->find("Number"))
-            if (auto* t = num->getComponent<runtime::Text>()) t->setText("+" + std::to_string(r.RewardNum));
+            if (auto* t = num->getComponent<runtime::Text>()) LocalText::SetText(t, "+" + std::to_string(r.RewardNum));
     }
 }
 

@@ -81,7 +81,6 @@ class PopTurnPlate : public BasePop {
 public:
     static constexpr const char* VIDEO_PLACEMENT = "VLTS";
     std::string GetTemplatePath() override { return "UI/TurnPlate/PopTurnPlate"; }
-    bool MaskFades() override { return false; }
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void OnHideEnd() override;
