@@ -14,6 +14,7 @@
 #include "store/CtrTurnPlateButton.h"
 #include "store/MgrProp.h"
 #include "store/MgrTurnPlate.h"
+#include "store/PopTurnPlate.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/BehavApplyLanguage.h"
@@ -46,8 +47,7 @@ void FillAmount(BasePop& pop, int coins) {
             if (auto at = s.find("{0}"); at != std::string::npos) s.replace(at, 3, std::to_string(coins));
             LocalText::SetTextNoFit(t, s);
         }
-    if (GameObject* o = p ? p->find("CloseBtn/Text") : nullptr)
-        if (auto* t = o->getComponent<runtime::Text>()) t->setText("X");
+    SetCloseSymbol(p);
 }
 
 void Theme(BasePop& pop, ThemeId theme) {

@@ -47,6 +47,15 @@ const char* SpriteOf(RewardType type) {
     return nullptr;
 }
 
+}  // namespace
+
+void SetCloseSymbol(GameObject* panel) {
+    static const std::string symbol = "X";  // the same in every language
+    if (GameObject* o = panel ? panel->find("CloseBtn/Text") : nullptr)
+        if (auto* t = o->getComponent<runtime::Text>()) LocalText::SetText(t, symbol);
+}
+
+namespace {
 float DefaultSpread(float limit) {
     static std::mt19937 rng{std::random_device{}()};
     return std::uniform_real_distribution<float>(-limit, limit)(rng);
@@ -320,6 +329,7 @@ void CtrPopTurnPlate::PlayReward(const char* clip) {
 void PopTurnPlate::LoadUI() {
     BasePop::LoadUI();
     GameObject* p = panel();
+    SetCloseSymbol(p);
     if (GameObject* close = At(p, "CloseBtn")) {
         runtime::Handle<PopTurnPlate> self(this);
         MgrInputForClick::Get(close)->onClick = [self](GameObject*) {

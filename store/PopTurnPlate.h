@@ -23,6 +23,9 @@ namespace sudoku {
 class PopTurnPlate;
 class CtrPopTurnPlate;
 
+// Writes the close button's "X" under `panel`.
+void SetCloseSymbol(runtime::GameObject* panel);
+
 // The turning wheel and its six slot views.
 class CtrTurnPlate : public runtime::Component {
 public:

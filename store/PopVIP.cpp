@@ -70,7 +70,8 @@ void CtrVIPChoose::Init(VIPChooseType t, float scale) {
     OnToggleValueChanged(toggle->isOn());
     const VIPCost& p = Prices();
     const std::string& price = t == VIPChooseType::Month ? p.PerMonthCost : t == VIPChooseType::Week ? p.PerWeekCost : p.PerYearCost;
-    if (runtime::Text* c = cost.get()) LocalText::SetText(c, "US$" + price);
+    const std::string label = "US$" + price;  // a price, the same in every language
+    if (runtime::Text* c = cost.get()) LocalText::SetText(c, label);
 }
 
 bool CtrVIPChoose::IsOn() const { return thisToggle && thisToggle->isOn(); }

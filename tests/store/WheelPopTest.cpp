@@ -208,9 +208,14 @@ TEST(WheelPop, ThePicturesInEveryThemeAndInGermanAndJapanese) {
     }
     UIManager::Instance().ChangeThemeAll(ThemeId::Day);
     for (const auto& [number, language] : {std::pair{15, "de"}, std::pair{22, "ja"}}) {
+        // A pop-up takes the language when it opens.
+        UIManager::Instance().ClosePop<PopTurnPlate>({}, true);
         LanguageManager::Instance().SwitchLanguage(number, nullptr);
         ASSERT_TRUE(r.d().waitUntil([&] { return LanguageManager::Instance().CurrentCode() == language; }, 3.0, language));
         r.d().step(5);
+        ASSERT_TRUE(r.d().tap(Button));
+        ASSERT_TRUE(r.d().waitUntil([&] { return r.d().isActive(Pop); }, 2.0, "wheel open"));
+        r.d().step(30);
         EXPECT_NE(r.d().text(std::string(Pop) + "/TitleText"), "Lucky Wheel") << language;
         r.d().screenshot(WheelRun::shots() / (std::string("wheel_") + language + ".png"));
     }

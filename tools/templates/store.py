@@ -83,7 +83,8 @@ def pop_frame(name, size, title, children):
 
 
 def close_button(pos):
-    return button("CloseBtn", rect(pos=pos, size=(96, 96)), "X", 44, "#E8EFFCFF", "#3B6FE0FF")
+    # The "X" is a symbol, written by the code.
+    return button("CloseBtn", rect(pos=pos, size=(96, 96)), "", 44, "#E8EFFCFF", "#3B6FE0FF")
 
 
 def turn_plate():
@@ -129,7 +130,7 @@ def plan(name, label, x, on):
     toggle = {"type": "Toggle", "group": "..", "isOn": on}
     return node(name, rect(pos=(x, 0), size=(270, 250)), [image("#E8EFFCFF", ROUND, raycast=True, sliced=True), toggle], [
         node("Name", rect(pos=(0, 55), size=(250, 70)), [text(label, 40, bold=True)]),
-        node("Cost", rect(pos=(0, -30), size=(250, 70)), [text("US$0", 44, bold=True)]),
+        node("Cost", rect(pos=(0, -30), size=(250, 70)), [text("", 44, bold=True)]),
         node("Frame", rect((1, 1), (1, 1), (-20, -20), (64, 64)), [image("#2E9E5BFF", "Sprites/Pages/check")], active=on),
     ])
 
