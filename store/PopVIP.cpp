@@ -185,8 +185,11 @@ void PopVIP::OnPopBegin() {
         T("You can cancel your subscriptions at anytime from your account Settings in Google Play on Android or the App "
           "Store on iOS."),
     };
+    // Each part starts a sentence, also the one that follows a comma.
+    const bool english = LanguageManager::Instance().CurrentCode() == "en";
     std::string joined;
-    for (const std::string& s : sentences) joined += (joined.empty() ? "" : " ") + s;
+    for (const std::string& s : sentences)
+        joined += (joined.empty() ? "" : " ") + (english ? LanguageManager::CapitalizeFirst(s) : s);
     if (runtime::Text* terms = TextAt(p, "Terms/subscribeElaboration"))
         LocalText::SetTextNoFit(terms, LanguageManager::Instance().CapitalizeSentences(joined));
     fill("description", "{0} free trial, then {1}/week", {T("3-day"), "US$" + price.PerWeekCost}, false);

@@ -735,25 +735,25 @@ row("Yearly", "每年", "年間", "연간", "Annuel", "Jährlich", "Anual", "Anu
     "سنوي", "รายปี", "Hàng năm", "Tahunan", "Éves", "Anual")
 row("Free {0}", "免费{0}", "{0}無料", "무료 {0}", "{0} gratuits", "{0} gratis", "{0} gratis", "{0} grátis", "{0} gratis",
     "{0} бесплатно", "{0} مجاناً", "{0}ฟรี", "{0} miễn phí", "{0} gratis", "Ingyenes {0}", "{0} gratuit")
-row("weekly", "每周", "週間", "주간", "hebdomadaire", "wöchentliche", "semanal", "semanal", "settimanale", "еженедельную",
+row("weekly", "每周", "週間", "주간", "hebdomadaire", "wöchentlich", "semanal", "semanal", "settimanale", "еженедельную",
     "الأسبوعي", "รายสัปดาห์", "hàng tuần", "mingguan", "heti", "săptămânal")
-row("monthly", "每月", "月間", "월간", "mensuel", "monatliche", "mensual", "mensal", "mensile", "ежемесячную",
+row("monthly", "每月", "月間", "월간", "mensuel", "monatlich", "mensual", "mensal", "mensile", "ежемесячную",
     "الشهري", "รายเดือน", "hàng tháng", "bulanan", "havi", "lunar")
-row("yearly", "每年", "年間", "연간", "annuel", "jährliche", "anual", "anual", "annuale", "ежегодную",
+row("yearly", "每年", "年間", "연간", "annuel", "jährlich", "anual", "anual", "annuale", "ежегодную",
     "السنوي", "รายปี", "hàng năm", "tahunan", "éves", "anual")
 row("week", "周", "週", "주", "semaine", "Woche", "semana", "semana", "settimana", "неделю", "أسبوع", "สัปดาห์",
     "tuần", "minggu", "hét", "săptămână")
 row("month", "月", "月", "월", "mois", "Monat", "mes", "mês", "mese", "месяц", "شهر", "เดือน", "tháng", "bulan",
     "hónap", "lună")
 row("year", "年", "年", "년", "an", "Jahr", "año", "ano", "anno", "год", "سنة", "ปี", "năm", "tahun", "év", "an")
-row("3-day", "3天", "3日間", "3일", "3 jours", "3-tägigen", "3 días", "3 dias", "3 giorni", "3-дневного", "3 أيام",
+row("3-day", "3天", "3日間", "3일", "3 jours", "3 Tage", "3 días", "3 dias", "3 giorni", "3-дневного", "3 أيام",
     "3 วัน", "3 ngày", "3 hari", "3 napos", "3 zile")
 row("{0} VIP Membership offers {1} subscription for {2} after {3} free trail,",
     "{0}VIP会员提供{1}订阅，{3}免费试用后价格为{2}，",
     "{0}VIPメンバーシップは、{3}の無料体験後、{1}プランを{2}で提供します。",
     "{0} VIP 멤버십은 {3} 무료 체험 후 {1} 구독을 {2}에 제공합니다.",
     "L'abonnement VIP {0} propose un abonnement {1} à {2} après {3} d'essai gratuit,",
-    "Die {0} VIP-Mitgliedschaft bietet ein {1} Abo für {2} nach einer {3} Gratis-Testphase,",
+    "Die VIP-Mitgliedschaft ({0}) bietet ein Abo ({1}) für {2} nach einer Gratis-Testphase von {3},",
     "La membresía VIP {0} ofrece una suscripción {1} por {2} tras {3} de prueba gratis,",
     "A assinatura VIP {0} oferece um plano {1} por {2} após {3} de teste grátis,",
     "L'abbonamento VIP {0} offre un piano {1} a {2} dopo {3} di prova gratuita,",
@@ -769,7 +769,7 @@ row("you can cancel the subscription before the free trail converts to the paid 
     "無料体験が有料プランに切り替わる前に解約できます。解約しない場合は自動更新され、{0}ごとに請求されます。",
     "무료 체험이 유료 구독으로 전환되기 전에 구독을 취소할 수 있으며, 취소하지 않으면 자동으로 갱신되어 매{0} 요금이 청구됩니다.",
     "vous pouvez résilier avant la fin de l'essai gratuit ; sinon l'abonnement est renouvelé et facturé automatiquement chaque {0}.",
-    "du kannst vor dem Ende der Testphase kündigen, sonst wird das Abo automatisch verlängert und jede {0} berechnet.",
+    "du kannst vor dem Ende der Testphase kündigen, sonst wird das Abo automatisch verlängert und pro {0} berechnet.",
     "puedes cancelar antes de que termine la prueba gratis; si no, se renovará y cobrará automáticamente cada {0}.",
     "você pode cancelar antes do fim do teste grátis; caso contrário, a assinatura será renovada e cobrada automaticamente a cada {0}.",
     "puoi annullare prima della fine della prova gratuita, altrimenti il piano si rinnova e viene addebitato automaticamente ogni {0}.",
@@ -785,7 +785,7 @@ row("{0} VIP Membership offers {1} subscription for {2}, you will be automatical
     "{0}VIPメンバーシップは{1}プランを{2}で提供します。自動更新され、{3}ごとに請求されます。",
     "{0} VIP 멤버십은 {1} 구독을 {2}에 제공하며, 자동으로 갱신되어 매{3} 요금이 청구됩니다.",
     "L'abonnement VIP {0} propose un abonnement {1} à {2}, renouvelé et facturé automatiquement chaque {3}.",
-    "Die {0} VIP-Mitgliedschaft bietet ein {1} Abo für {2}; es verlängert sich automatisch und wird jedes {3} berechnet.",
+    "Die VIP-Mitgliedschaft ({0}) bietet ein Abo ({1}) für {2}; es verlängert sich automatisch und wird pro {3} berechnet.",
     "La membresía VIP {0} ofrece una suscripción {1} por {2}, que se renueva y cobra automáticamente cada {3}.",
     "A assinatura VIP {0} oferece um plano {1} por {2}, renovado e cobrado automaticamente a cada {3}.",
     "L'abbonamento VIP {0} offre un piano {1} a {2}, rinnovato e addebitato automaticamente ogni {3}.",

@@ -148,14 +148,14 @@ def vip():
                                                                {"type": "Button"}], [
                 node("Icon", rect(size=(56, 56)), [image("#3B6FE0FF", "Sprites/Pages/back")])]),
         ]),
-        node("Benefits", rect(pos=(0, 480), size=(900, 300)), [], [
-            benefit("freeHints", 95), benefit("freeSmartNotes", 0), benefit("freeSecondChance", -95)]),
-        node("description", rect(pos=(0, 285), size=(860, 80)), [text("{0} free trial, then {1}/week", 40)]),
-        node("Plans", rect(pos=(0, 90), size=(900, 260)), [{"type": "ToggleGroup", "allowSwitchOff": False}], [
+        node("Benefits", rect(pos=(0, 510), size=(900, 270)), [], [
+            benefit("freeHints", 85), benefit("freeSmartNotes", 0), benefit("freeSecondChance", -85)]),
+        node("description", rect(pos=(0, 345), size=(860, 70)), [text("{0} free trial, then {1}/week", 36)]),
+        node("Plans", rect(pos=(0, 160), size=(900, 260)), [{"type": "ToggleGroup", "allowSwitchOff": False}], [
             plan("Week", "Weekly", -300, True), plan("Month", "Monthly", 0, False), plan("Year", "Yearly", 300, False)]),
-        button("subScribeBtn", rect(pos=(0, -140), size=(700, 140)), "Subscribe", 56, "#2E9E5BFF"),
-        node("Terms", rect(pos=(0, -460), size=(880, 440)), [image("#F3F5FAFF", ROUND, sliced=True)], [
-            node("subscribeElaboration", rect(**STRETCH), [text("", 27, "#555555FF", align="UpperLeft")])]),
+        button("subScribeBtn", rect(pos=(0, -50), size=(700, 130)), "Subscribe", 56, "#2E9E5BFF"),
+        node("Terms", rect(pos=(0, -420), size=(880, 560)), [image("#F3F5FAFF", ROUND, sliced=True)], [
+            node("subscribeElaboration", rect(**STRETCH), [text("", 25, "#555555FF", align="UpperLeft")])]),
         node("Links", rect(pos=(0, -735), size=(900, 80)), [], [
             node("Privacy", rect(pos=(-220, 0), size=(400, 70)), [image("#00000000", raycast=True), {"type": "Button"}], [
                 node("Text", rect(**STRETCH), [text("Privacy Policy", 34, "#3B6FE0FF")])]),
