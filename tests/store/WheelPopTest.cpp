@@ -163,6 +163,7 @@ TEST(WheelPop, ThreeSpinsFromHomeLandOnThePaidSlotsThenTheButtonOffersFreeCoins)
         const std::string gift = "UIRoot/CanvasPopup/PopFreeGiftTurnPlate";
         ASSERT_TRUE(r.d().waitUntil([&] { return r.d().isActive(gift); }, 2.0, "explanation"));
         r.d().step(20);
+        r.d().screenshot(WheelRun::shots() / "free_gift_wheel.png");
         EXPECT_EQ(r.d().text(gift + "/Amount"), "+100");
         ASSERT_TRUE(r.d().tap(gift + "/DontShowAgain"));
         ASSERT_TRUE(r.d().tap(gift + "/CloseBtn"));
@@ -192,6 +193,23 @@ TEST(WheelPop, ThreeSpinsFromHomeLandOnThePaidSlotsThenTheButtonOffersFreeCoins)
     ASSERT_TRUE(r.d().waitUntil([] { return !MgrFlyObject::Instance().Flying(); }, 4.0, "landed"));
     r.d().step(2);
     EXPECT_EQ(r.d().text(std::string(Home) + "/Top/PlayerCoinAdd/Count"), "270");
+}
+
+TEST(WheelPop, MidnightWhileTheWheelIsOpenGivesTheNewDaysSpins) {
+    WheelRun r;
+    r.start();
+    ASSERT_TRUE(r.d().tap(Button));
+    ASSERT_TRUE(r.d().waitUntil([&] { return r.d().isActive(Pop); }, 2.0, "wheel open"));
+    r.d().step(30);
+    r.nextSlot = 4;
+    ASSERT_TRUE(r.d().tap(r.at("SpinBtn")));
+    r.waitSpinEnd();
+    EXPECT_EQ(r.d().text(r.at("SpinADBtn/SpinADTextNumber")), "2/3");
+    r.run->h.advanceClock(std::chrono::hours(24));
+    r.d().step(3);
+    EXPECT_EQ(r.d().text(r.at("SpinBtn/SpinTextNumber")), "3/3");
+    EXPECT_TRUE(r.d().isActive(r.at("SpinBtn"))) << "the new day's first spin is free";
+    EXPECT_EQ(r.d().text(r.at("BounsText/BounsNumberText")), "\xC3\x97" "1");
 }
 
 TEST(WheelPop, ThePicturesInEveryThemeAndInGermanAndJapanese) {
