@@ -70,7 +70,13 @@ TEST_F(ToolPop, OutOfHintsBuyOneWithCoinsAndTheHintWorks) {
     Shots("purchase_hint");
 
     ASSERT_TRUE(d().tap(std::string(Purchase) + "/purchaseBtn"));
+    // The bought hint's picture flies to the hint button; taps wait for it.
+    d().stepSeconds(0.5);
+    EXPECT_TRUE(MgrInput::block());
+    EXPECT_NE(d().find("UIRoot/CanvasPopup/itemImage(Clone)"), nullptr) << "the flying picture";
+    d().screenshot(std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "store" / "tool_flies_to_button.png");
     ASSERT_TRUE(d().waitUntil([&] { return !Up(Purchase) && PageUp(); }, 2.0, "pop-up gone"));
+    EXPECT_EQ(d().find("UIRoot/CanvasPopup/itemImage(Clone)"), nullptr) << "landed and gone";
     EXPECT_EQ(MgrProp::Instance().GetCoin(), 20);
     EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), 1);
     const int hintAd = game().CompleteInfo.hint_ad;
