@@ -42,6 +42,7 @@
 #include "shell/SdkBootstrap.h"
 #include "shell/ShellAnalytics.h"
 #include "shell/StartupSteps.h"
+#include "store/MgrFlyObject.h"
 #include "store/StoreWiring.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
@@ -79,6 +80,7 @@ void WireLandedServices() {
     };
     member(StartupSteps::Slot::ConfigList, "MgrConfList", [] { return &MgrConfList::Instance(); });
     member(StartupSteps::Slot::ServerList, "MgrRemoteConf", [] { return &MgrRemoteConf::Instance(); });
+    member(StartupSteps::Slot::FlyIcons, "FlyIconInitStep", [] { return &FlyIconInitStep::Instance(); });
     member(StartupSteps::Slot::Language, "LanguageManager", [] {
         LanguageManager& languages = LanguageManager::Instance();
         languages.BindToInterface();

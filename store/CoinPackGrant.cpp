@@ -4,6 +4,7 @@
 
 #include "runtime/log/Log.h"
 #include "storage/MgrConfigStore.h"
+#include "store/MgrFlyObject.h"
 #include "store/MgrIAP.h"
 #include "store/MgrProp.h"
 
@@ -14,12 +15,7 @@ void OnFinished(std::string productId) {
     const int coins = CoinPackGrant::CoinsOf(productId);
     if (coins <= 0) return;
     MgrProp::Instance().AddWithCache(PropType::Coin, coins);
-    if (CoinPackGrant::Fly) {
-        CoinPackGrant::Fly(coins);
-        return;
-    }
-    MgrProp::Instance().UseCache(PropType::Coin, coins);
-    MgrProp::Instance().GetItem(PropType::Coin).ForceUpdate();
+    FlyGrantedCoins(coins);
 }
 }  // namespace
 
@@ -29,6 +25,16 @@ int CoinPackGrant::CoinsOf(const std::string& productId) {
     for (std::size_t i = 0; i < ids.size() && i < rows.size(); ++i)
         if (ids[i] == productId) return rows[i].CoinNum;
     return 0;
+}
+
+void FlyGrantedCoins(int coins) {
+    if (MgrFlyObject::Exists() && MgrFlyObject::Instance().inited) {
+        MgrFlyObject::Instance().FlyCoins(coins);
+        return;
+    }
+    // Before the fly effects exist (a purchase handed over at start-up) the coins show at once.
+    MgrProp::Instance().UseCache(PropType::Coin, coins);
+    MgrProp::Instance().GetItem(PropType::Coin).ForceUpdate();
 }
 
 void CoinPackGrant::Listen() { MgrIAP::FinishPurchaseProduct.add(&OnFinished); }

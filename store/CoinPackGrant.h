@@ -2,8 +2,7 @@
 // Pays the coins of a bought coin pack. It hears every finished purchase from start-up on,
 // whether or not the store is open, so a purchase finished after the store closed or handed
 // over again at the next start is paid all the same. The coins go into the wallet with the
-// purchase; a coin bar that wants to show them arriving takes them through `Fly` (it must take
-// them out of the cache itself); with nobody flying them they are shown at once.
+// purchase and fly to the coin bar on top, which shows them as they land.
 #include <functional>
 #include <string>
 
@@ -15,8 +14,10 @@ public:
     static void Listen();
     // Coins of a consumable product, 0 for anything else.
     static int CoinsOf(const std::string& productId);
-    // Set by whoever shows the coins arriving (the store); gets the amount just granted.
-    static inline std::function<void(int coins)> Fly;
 };
+
+// Shows coins already added with cache: they fly to the bar on top (or show at once when the
+// fly effects are not up yet).
+void FlyGrantedCoins(int coins);
 
 }  // namespace sudoku

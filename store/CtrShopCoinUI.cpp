@@ -3,7 +3,9 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/event/Delegate.h"
 #include "runtime/log/Log.h"
+#include "runtime/tween/GraphicTweens.h"
 #include "runtime/tween/Tweens.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "store/MgrProp.h"
@@ -22,6 +24,11 @@ void CtrShopCoinUI::Init() {
         subscribed_ = true;
     }
     SetTxt(coins.GetShownCount());
+}
+
+runtime::Vec3 CtrShopCoinUI::GetTargetPos() {
+    runtime::GameObject* icon = gameObject()->find("Icon");
+    return (icon ? icon : gameObject())->rectTransform().position();
 }
 
 void CtrShopCoinUI::OnCountChanged(std::int32_t shown) { SetTxt(shown); }
@@ -55,6 +62,16 @@ void CtrShopCoinUI::onDestroy() {
         MgrProp::Instance().GetItem(PropType::Coin).OnForceUpdateItemCount.remove(
             runtime::Delegate<void(std::int32_t)>::bind(this, &CtrShopCoinUI::OnCountChanged));
     subscribed_ = false;
+}
+
+void CtrDefaultShopCoinUI::Show(bool on) { gameObject()->setActive(on); }
+
+void CtrDefaultShopCoinUI::ShowAni() {
+    Show(true);
+    auto* group = gameObject()->getComponent<runtime::CanvasGroup>();
+    if (!group) group = gameObject()->addComponent<runtime::CanvasGroup>();
+    group->setAlpha(0.0f);
+    runtime::tweens::fade(*group, 1.0f, 0.5f);
 }
 
 }  // namespace sudoku

@@ -15,6 +15,7 @@ namespace sudoku {
 class CtrShopCoinUI : public runtime::Component, public IShopCoin {
 public:
     void Init();
+    runtime::Vec3 GetTargetPos() override;
     void SetTxt(int count) override;
     void OnFirstFlyEnd(CollectAniType mode) override;
     void SetTheme(ThemeId theme);
@@ -28,6 +29,14 @@ private:
     void OnCountChanged(std::int32_t shown);
     runtime::Handle<runtime::Text> countText_;
     bool subscribed_ = false;
+};
+
+// The bar a coin burst brings along for screens without one: hidden until it is needed.
+class CtrDefaultShopCoinUI : public CtrShopCoinUI {
+public:
+    void Show(bool on);
+    // Fades in over half a second.
+    void ShowAni();
 };
 
 }  // namespace sudoku

@@ -132,6 +132,9 @@ void MgrIAP::OnPurchaseComplete(const std::string& text) {
             store->setString(GrantedKey, runtime::json::dumpValue(JsonValue(granted)));
     }
     runtime::logInfo("购买商品成功:{}", id);
+    // A subscription just bought is the current one (its management page needs it) before the
+    // next query says so.
+    if (IsSubscriptionProduct(id)) CurSubscriptionprodyceID = id;
     FinishPurchaseProduct.raise(id);
     if (!token.empty()) {
         // Consumed once this frame, with the grant and its token, has been written.

@@ -7,6 +7,8 @@
 #include "play/tools/MgrToolCount.h"
 #include "platform/AndroidPluginUtil.h"
 #include "runtime/log/Log.h"
+#include "runtime/tween/Tweens.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "storage/MgrConfigStore.h"
@@ -57,6 +59,46 @@ void ThemeToolPop(BasePop& pop, ThemeId theme) {
     TintAt(p, "bg", t.pop_bg, theme);
     TintAt(p, "TitleBg", t.pop_title_bg, theme);
     TintAt(p, "TitleText", t.pop_title, theme);
+}
+// The granted tool's picture flies from the pop-up to its button on the play page, which
+// gives a little bump when it arrives; input waits until then. Over any other page the pop-up
+// just closes.
+void CloseAndFly(BasePop& pop, RewardType type, const char* picture, const std::function<void()>& close) {
+    GameObject* image = pop.panel() ? pop.panel()->find(picture) : nullptr;
+    GameObject* parent = pop.panel() ? pop.panel()->parent() : nullptr;
+    close();
+    UIManager& ui = UIManager::Instance();
+    auto* page = dynamic_cast<PageCorePlay*>(ui.GetTopPage());
+    if (!page || !image || !parent) return;
+    GameObject* button = page->panel() ? page->panel()->find(type == RewardType::AutoPencil ? "Center/Tools/FastPencilBtn"
+                                                                                            : "Center/Tools/HintBtn")
+                                       : nullptr;
+    if (!button) return;
+    const runtime::Vec3 from = image->rectTransform().position();
+    const runtime::Vec3 to = button->rectTransform().position();
+    image->setActive(false);
+    MgrInput::BlockInput(true);
+    GameObject* copy = image->clone(parent);
+    copy->setActive(true);
+    copy->setAsLastSibling();
+    copy->rectTransform().setPosition(from);
+    if (!copy->getComponent<runtime::CanvasGroup>()) copy->addComponent<runtime::CanvasGroup>();
+    runtime::tweens::scale(*copy, 0.5f, 1.0f);
+    runtime::tweens::moveX(*copy, to.x, 1.0f)->setEase(runtime::Ease::InBack);
+    runtime::Handle<GameObject> flying = copy->handle();
+    runtime::Handle<GameObject> target = button->handle();
+    runtime::tweens::moveY(*copy, to.y, 1.0f)->setEase(runtime::Ease::InCubic).onComplete([flying, target] {
+        if (GameObject* c = flying.get()) {
+            runtime::tweens::kill(c);
+            c->destroy();
+        }
+        if (GameObject* b = target.get()) {
+            runtime::tweens::kill(&b->rectTransform(), true);
+            b->rectTransform().setLocalScale({1.2f, 1.2f, 1});
+            runtime::tweens::scale(*b, 1.0f, 0.2f);
+        }
+        MgrInput::BlockInput(false);
+    });
 }
 }  // namespace
 
@@ -134,7 +176,7 @@ void PopPurchaseTool::OnFreebtnClick() {
                 if (t == RewardType::AutoPencil) ++page->CurGame->CompleteInfo.auto_ad;
                 else ++page->CurGame->CompleteInfo.hint_ad;
             }
-            if (PopPurchaseTool* live = self.get()) live->Close();
+            if (PopPurchaseTool* live = self.get()) CloseAndFly(*live, t, "itemImage", [live] { live->Close(); });
         });
     if (!shown) NoVideo();
 }
@@ -146,7 +188,7 @@ void PopPurchaseTool::OnPurchaseBtnClick() {
         AnalyticsLogger::LogEvent(pencil ? "CL_SP_CO" : "CL_HP_CO", CoinPair());
         if (MgrProp::Instance().Spend(PropType::Coin, pencil ? conf.AutoPencilCost : conf.HintCost)) {
             GrantTool(type, 1);
-            Close();
+            CloseAndFly(*this, type, "itemImage", [this] { Close(); });
             return;
         }
     } else {
@@ -217,7 +259,7 @@ void PopRewardTool::OnClaimBtnClick() {
         [rewarded, self, t, n] {
             if (!*rewarded) return;
             GrantTool(t, n);
-            if (PopRewardTool* live = self.get()) live->Close();
+            if (PopRewardTool* live = self.get()) CloseAndFly(*live, t, "rewardImage", [live] { live->Close(); });
         });
     if (!shown) NoVideo();
 }

@@ -1,14 +1,22 @@
 #include "store/PopStore.h"
 
+#include "net/ConfLoader.h"
+#include "store/PopFreeGift.h"
+#include "store/PopVIP.h"
+
+#include "ads/AdPlaces.h"
 #include "ads/MgrRewardedVideo.h"
 #include "analytics/AnalyticsLogger.h"
 #include "platform/AndroidPluginUtil.h"
+#include "play/page/PageCorePlay.h"
+#include "play/tools/MgrVIP.h"
 #include "play/popups/PopTheme.h"
 #include "runtime/core/Engine.h"
 #include "runtime/log/Log.h"
 #include "runtime/ui/graphics/Text.h"
 #include "storage/MgrConfigStore.h"
 #include "store/CoinPackGrant.h"
+#include "store/CtrShopCoinUI.h"
 #include "store/MgrIAP.h"
 #include "store/MgrProp.h"
 #include "ui/framework/UIManager.h"
@@ -41,10 +49,32 @@ void PopStore::LoadUI() {
         };
     };
     wire("Top/Close", [](PopStore& s) { s.OnClose(); });
+    wire("Items/VIP/Btn", [](PopStore& s) { s.OnVIP(); });
     wire("Items/Free/Btn", [](PopStore& s) { s.OnFree(); });
     for (int i = 0; i < 5; ++i) wire("Items/Item" + std::to_string(i) + "/Price", [i](PopStore& s) { s.OnBuy(i); });
+    if (GameObject* coinBar = p ? p->find("CoinBar") : nullptr) {
+        auto* bar = coinBar->getComponent<CtrShopCoinUI>();
+        if (!bar) bar = coinBar->addComponent<CtrShopCoinUI>();
+        bar_ = runtime::Handle<CtrShopCoinUI>(bar);
+        bar->Init();
+    } else {
+        runtime::logError("{} has no CoinBar", GetTemplatePath());
+    }
     Fill();
     Listen(true);
+}
+
+IShopCoin* PopStore::iShopCoin() { return bar_.get(); }
+
+GameObject* PopStore::ShopCoinGo() { return bar_ ? bar_->gameObject() : nullptr; }
+
+int PopStore::ShownCoins() const {
+    const runtime::Text* t = bar_ ? bar_->countText() : nullptr;
+    try {
+        return t ? std::stoi(t->text()) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 void PopStore::Fill() {
@@ -74,7 +104,18 @@ void PopStore::OnShow(const UIParam& param) {
     // A symbol, the same in every language.
     ShowAt(panel(), "Top/Close/Text", "X");
     Fill();
-    ShowCoins(MgrProp::Instance().GetShownCount(PropType::Coin));
+    ApplyVIPState(MgrVIP::Exists() && MgrVIP::Instance().VIP());
+    if (CtrShopCoinUI* bar = bar_.get()) bar->SetTxt(MgrProp::Instance().GetShownCount(PropType::Coin));
+    PageCorePlay::PauseTimer();
+}
+
+void PopStore::OnHideEnd() {
+    BasePop::OnHideEnd();
+    PageCorePlay::ResumeTimer();
+    // Leaving the store with a video ready, and nothing else open: a last free offer.
+    const bool garden = ConfLoader::gardenShowing && ConfLoader::gardenShowing();
+    if (AdPlaces::VideoReady() && !UIManager::Instance().GetTopPop() && !garden)
+        UIManager::Instance().OpenPop<PopFreeGiftStore>();
 }
 
 void PopStore::ApplyTheme(ThemeId theme) {
@@ -84,67 +125,59 @@ void PopStore::ApplyTheme(ThemeId theme) {
     GameObject* p = panel();
     TintAt(p, "Content/bg", t.pop_bg, theme);
     TintAt(p, "CoinBar", t.popPause_kuang, theme);
-    TintAt(p, "CoinBar/Text", t.pop_title, theme);
+    TintAt(p, "CoinBar/Count", t.pop_title, theme);
     TintAt(p, "Top/Close", t.popPause_kuang, theme);
-    for (const char* row : {"Free", "Item0", "Item1", "Item2", "Item3", "Item4"}) {
+    for (const char* row : {"VIP", "Free", "Item0", "Item1", "Item2", "Item3", "Item4"}) {
         const std::string item = std::string("Items/") + row;
         TintAt(p, item, t.popPause_kuang, theme);
         TintAt(p, item + "/Num", t.pop_title, theme);
     }
 }
 
+void PopStore::ApplyVIPState(bool vip) {
+    if (GameObject* row = panel() ? panel()->find("Items/VIP") : nullptr) row->setActive(!vip);
+    if (vip && UIManager::Instance().FindPanel<PopVIP>()) UIManager::Instance().ClosePop<PopVIP>();
+}
+
 void PopStore::Listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
     auto failed = runtime::Delegate<void(std::string)>::bind(this, &PopStore::OnFailed);
-    auto shown = runtime::Delegate<void(std::int32_t)>::bind(this, &PopStore::OnCoinsShown);
-    PropItem& coins = MgrProp::Instance().GetItem(PropType::Coin);
+    auto vip = runtime::Delegate<void(bool)>::bind(this, &PopStore::ApplyVIPState);
     if (on) {
         MgrIAP::PurchaseFailed.add(failed);
-        coins.OnForceUpdateItemCount.add(shown);
-        runtime::Handle<PopStore> self(this);
-        CoinPackGrant::Fly = [self](int n) {
-            if (PopStore* live = self.get()) live->CountUp(n);
-            else {
-                MgrProp::Instance().UseCache(PropType::Coin, n);
-                MgrProp::Instance().GetItem(PropType::Coin).ForceUpdate();
-            }
-        };
+        MgrVIP::Instance().OnVIPStateChange.add(vip);
     } else {
         MgrIAP::PurchaseFailed.remove(failed);
-        if (MgrProp::HasInstance()) MgrProp::Instance().GetItem(PropType::Coin).OnForceUpdateItemCount.remove(shown);
-        CoinPackGrant::Fly = nullptr;
+        if (MgrVIP::Exists()) MgrVIP::Instance().OnVIPStateChange.remove(vip);
     }
 }
 
 void PopStore::onDestroy() {
-    // Coins still counting are in the wallet: show them all now.
-    if (t_ >= 0 && MgrProp::HasInstance()) MgrProp::Instance().GetItem(PropType::Coin).ForceUpdate();
     Listen(false);
     BasePop::onDestroy();
 }
 
 void PopStore::OnClose() { UIManager::Instance().ClosePop<PopStore>(); }
 
+void PopStore::OnVIP() {
+    AnalyticsLogger::LogEvent("CL_SH_SU");
+    UIManager::Instance().OpenPop<PopVIP>();
+}
+
 void PopStore::OnFree() {
     const int coins = MgrConfigStore::Instance().configStore.FreeCoinNum;
-    if (!MgrRewardedVideo::Exists() || !MgrRewardedVideo::Instance().IsRewardedVideoReady()) {
-        platform::AndroidPluginUtil::Toast(BehavApplyLanguage::Translate("No video is available right now. Please try again later."), 0);
-        return;
-    }
+    AnalyticsLogger::LogEvent("CL_SH_FR");
     auto rewarded = std::make_shared<bool>(false);
-    runtime::Handle<PopStore> self(this);
-    MgrRewardedVideo::Instance().ShowRewardedVideo(
+    const bool shown = AdPlaces::ShowRewardedVideo(
         VIDEO_PLACEMENT, [rewarded] { *rewarded = true; },
-        [rewarded, coins, self] {
+        [rewarded, coins] {
             if (!*rewarded) return;
             MgrProp::Instance().AddWithCache(PropType::Coin, coins);
-            if (PopStore* live = self.get()) live->CountUp(coins);
-            else {
-                MgrProp::Instance().UseCache(PropType::Coin, coins);
-                MgrProp::Instance().GetItem(PropType::Coin).ForceUpdate();
-            }
+            FlyGrantedCoins(coins);
         });
+    if (!shown)
+        platform::AndroidPluginUtil::Toast(BehavApplyLanguage::Translate("No video is available right now. Please try again later."), 0);
 }
 
 void PopStore::OnBuy(int index) {
@@ -160,34 +193,6 @@ void PopStore::OnBuy(int index) {
 
 void PopStore::OnFailed(std::string) {
     platform::AndroidPluginUtil::Toast(BehavApplyLanguage::Translate("The purchase was not completed."), 0);
-}
-
-void PopStore::OnCoinsShown(std::int32_t n) {
-    if (t_ < 0) ShowCoins(n);
-}
-
-void PopStore::CountUp(int coins) {
-    // Starts from what the bar shows; the coins leave the cache as the count begins.
-    from_ = t_ >= 0 ? to_ : MgrProp::Instance().GetShownCount(PropType::Coin);
-    to_ = from_ + coins;
-    MgrProp::Instance().UseCache(PropType::Coin, coins);
-    t_ = 0.0;
-}
-
-void PopStore::update() {
-    if (t_ < 0) return;
-    t_ += engine().time().unscaledDeltaTime();
-    const double k = t_ >= COUNT_SECONDS ? 1.0 : t_ / COUNT_SECONDS;
-    ShowCoins(from_ + static_cast<int>((to_ - from_) * k));
-    if (k >= 1.0) {
-        t_ = -1.0;
-        MgrProp::Instance().GetItem(PropType::Coin).ForceUpdate();
-    }
-}
-
-void PopStore::ShowCoins(int n) {
-    shown_ = n;
-    ShowAt(panel(), "CoinBar/Text", std::to_string(n));
 }
 
 }  // namespace sudoku

@@ -43,7 +43,6 @@ struct IapRun {
     explicit IapRun(Answer answer = Answer::Sheet, const std::filesystem::path& previous = {}) {
         MgrProp::DestroyInstance();
         StorePlugin::Reset();
-        CoinPackGrant::Fly = nullptr;
         run = std::make_unique<shelltest::GameRun>(previous);
         StorePlugin::SetLedgerFile(run->h.persistentDir() / "iap_store.json");
         StorePlugin::Configure(Answering(answer));

@@ -11,7 +11,9 @@
 #include "store/CoinPackGrant.h"
 #include "store/MgrIAP.h"
 #include "store/MgrProp.h"
+#include "store/MgrFlyObject.h"
 #include "store/PopStore.h"
+#include "ui/framework/MgrInput.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/framework/UIManager.h"
 #include "ui/theme/ThemeId.h"
@@ -56,12 +58,13 @@ struct StoreRun {
 
 constexpr const char* Pop = "UIRoot/CanvasPopup/PageStore";
 
-TEST(StorePop, ACoinPackBoughtFromHomeCountsUpOnTheBars) {
+TEST(StorePop, ACoinPackBoughtFromHomeFliesToTheStoresBarAndIsCountedOnce) {
     StoreRun r;
     r.run->start();
     ASSERT_TRUE(r.d().waitUntil([] { return Main::Inited() && MgrIAP::Exists() && MgrIAP::Instance().PurchaseReady; }, 10.0,
                                 "purchases ready"));
     ASSERT_TRUE(r.d().waitUntil([&] { return r.d().find("UIRoot/CanvasPage/PageLoading") == nullptr; }, 10.0, "home"));
+    ASSERT_TRUE(MgrFlyObject::Exists() && MgrFlyObject::Instance().inited) << "started with the game";
     r.d().step(10);
     ASSERT_TRUE(r.d().tap("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd"));
     if (!r.d().waitUntil([&] { return r.d().find(Pop) != nullptr; }, 2.0, "store open")) {
@@ -73,21 +76,38 @@ TEST(StorePop, ACoinPackBoughtFromHomeCountsUpOnTheBars) {
     r.d().step(30);
     EXPECT_EQ(r.d().text(std::string(Pop) + "/Items/Item1/Num"), "1200");
     EXPECT_EQ(r.d().text(std::string(Pop) + "/Items/Item1/Price/Text"), "$1.99") << "the store's own price";
-    EXPECT_EQ(r.d().text(std::string(Pop) + "/CoinBar/Text"), "0");
+    EXPECT_EQ(r.d().text(std::string(Pop) + "/CoinBar/Count"), "0");
+    EXPECT_TRUE(r.d().isActive(std::string(Pop) + "/Items/VIP")) << "offered to a player without VIP";
     r.shootThemes("store");
 
     ASSERT_TRUE(r.d().tap(std::string(Pop) + "/Items/Item1/Price"));
     ASSERT_TRUE(r.d().waitUntil([] { return StorePlugin::SheetShowing(); }, 2.0, "sheet"));
     ASSERT_TRUE(r.d().tap("UIRoot/TestPurchaseSheet/Stage/Confirm"));
     ASSERT_TRUE(r.d().waitUntil([] { return MgrProp::Instance().GetCoin() == 1200; }, 2.0, "paid"));
-    r.d().step(20);  // mid-count
-    const int mid = std::stoi(r.d().text(std::string(Pop) + "/CoinBar/Text"));
-    EXPECT_GT(mid, 0);
-    EXPECT_LT(mid, 1200);
+    const std::string burst = "UIRoot/CanvasFlyEffect/FlyObjects/FlyManyCoinMidResult";
+    // Saved at once, shown only as the coins land.
+    r.d().step(24);
+    EXPECT_EQ(r.run->store->getInt("PROP_SAVE_KEYCoin"), 1200);
+    EXPECT_TRUE(r.d().isActive(burst));
+    EXPECT_EQ(r.d().text(burst + "/startPosParent/CoinCountTextParent/CoinCountText"), "+1200");
+    EXPECT_EQ(r.d().text(std::string(Pop) + "/CoinBar/Count"), "0");
+    EXPECT_TRUE(MgrInput::block()) << "no taps while the coins fly";
+    r.d().tap(std::string(Pop) + "/Top/Close");
+    r.d().step(2);
+    EXPECT_TRUE(r.d().isActive(Pop)) << "a tap on close did nothing";
+    r.d().screenshot(StoreRun::shots() / "coin_flight_store.png");
+    ASSERT_TRUE(r.d().waitUntil([&] {
+        const std::string t = r.d().text(std::string(Pop) + "/CoinBar/Count");
+        return t != "0" && t != "1200";
+    }, 2.0, "counting up"));
     r.d().screenshot(StoreRun::shots() / "store_counting.png");
-    r.d().step(60);
-    EXPECT_EQ(r.d().text(std::string(Pop) + "/CoinBar/Text"), "1200");
+    ASSERT_TRUE(r.d().waitUntil([&] { return !MgrFlyObject::Instance().Flying(); }, 3.0, "landed"));
+    r.d().step(2);
+    EXPECT_FALSE(MgrInput::block());
+    EXPECT_FALSE(r.d().isActive(burst));
+    EXPECT_EQ(r.d().text(std::string(Pop) + "/CoinBar/Count"), "1200");
     EXPECT_EQ(MgrProp::Instance().GetShownCount(PropType::Coin), 1200);
+    EXPECT_EQ(MgrProp::Instance().GetItem(PropType::Coin).Cache(), 0);
     ASSERT_TRUE(r.d().tap(std::string(Pop) + "/Top/Close"));
     r.d().step(30);
     EXPECT_EQ(r.d().text("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd/Count"), "1200");
@@ -114,8 +134,11 @@ TEST(StorePop, TheFreeItemPaysForAWatchedVideo) {
     EXPECT_EQ(MgrProp::Instance().GetCoin(), 0) << "paid when the video is closed";
     ASSERT_TRUE(r.d().tap("UIRoot/RewardedAd/Close"));
     ASSERT_TRUE(r.d().waitUntil([] { return MgrProp::Instance().GetCoin() == 100; }, 2.0, "paid"));
-    r.d().step(80);
-    EXPECT_EQ(r.d().text(std::string(Pop) + "/CoinBar/Text"), "100");
+    EXPECT_EQ(r.d().text(std::string(Pop) + "/CoinBar/Count"), "0") << "shown when the coins land";
+    ASSERT_TRUE(r.d().waitUntil([&] { return !MgrFlyObject::Instance().Flying(); }, 3.0, "landed"));
+    r.d().step(2);
+    EXPECT_EQ(r.d().text(std::string(Pop) + "/CoinBar/Count"), "100");
+    EXPECT_EQ(MgrProp::Instance().GetShownCount(PropType::Coin), 100);
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 // and the tool then works; the free offer's pop-up closes without granting on "No, thanks".
 #include <gtest/gtest.h>
 
+#include "ads/MgrRewardedVideo.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "platform/sdk/MainThreadQueue.h"
 #include "play/hints/BoardHints.h"
+#include "shell/PrivacyConsent.h"
 #include "play/tools/MgrToolCount.h"
 #include "storage/MgrConfigStore.h"
 #include "store/MgrProp.h"
@@ -11,6 +15,7 @@
 #include "store/PopStore.h"
 #include "store/StoreWiring.h"
 #include "tests/play/page/PlayFixture.h"
+#include "ui/framework/MgrInput.h"
 #include "ui/theme/ThemeId.h"
 
 namespace sudoku::testplay {
@@ -65,7 +70,13 @@ TEST_F(ToolPop, OutOfHintsBuyOneWithCoinsAndTheHintWorks) {
     Shots("purchase_hint");
 
     ASSERT_TRUE(d().tap(std::string(Purchase) + "/purchaseBtn"));
+    // The bought hint's picture flies to the hint button; taps wait for it.
+    d().stepSeconds(0.5);
+    EXPECT_TRUE(MgrInput::block());
+    EXPECT_NE(d().find("UIRoot/CanvasPopup/itemImage(Clone)"), nullptr) << "the flying picture";
+    d().screenshot(std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "store" / "tool_flies_to_button.png");
     ASSERT_TRUE(d().waitUntil([&] { return !Up(Purchase) && PageUp(); }, 2.0, "pop-up gone"));
+    EXPECT_EQ(d().find("UIRoot/CanvasPopup/itemImage(Clone)"), nullptr) << "landed and gone";
     EXPECT_EQ(MgrProp::Instance().GetCoin(), 20);
     EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), 1);
     const int hintAd = game().CompleteInfo.hint_ad;
@@ -129,6 +140,94 @@ TEST_F(ToolPop, TheFreeOfferSaysWhatItGivesAndNoThanksGivesNothing) {
     ASSERT_TRUE(d().waitUntil([&] { return closed == 1; }, 2.0, "offer closed"));
     EXPECT_FALSE(Up(Reward));
     EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), hints);
+}
+
+// The video paths of both pop-ups: a video watched to its reward grants (and counts as a video
+// tool in the game's record), one closed early grants nothing and leaves the pop-up open.
+struct ToolPopVideo : ToolPop {
+    void SetUp() override {
+        ToolPop::SetUp();
+        // Videos pay only a player who has agreed to the privacy terms.
+        run->store->setInt(PrivacyConsent::Key_Privacy, 1);
+        PrivacyConsent::Policy_Pref_Read = false;
+        platform::AdMediationConfig ads;
+        ads.rewarded.loadSeconds = ads.interstitial.loadSeconds = ads.banner.loadSeconds = 0.2;
+        ads.rewardedSeconds = 1.0;
+        platform::AdMediationSdk::Configure(ads);
+        platform::MainThreadQueue::EnsureAttached();
+        platform::AdMediationSdk::Init("test");
+        MgrRewardedVideo::Instance().Init(nullptr);
+    }
+    void TearDown() override {
+        platform::AdMediationSdk::Reset();
+        PrivacyConsent::Policy_Pref_Read = false;
+        ToolPop::TearDown();
+    }
+    bool VideoReady() {
+        return d().waitUntil([] { return MgrRewardedVideo::Instance().IsRewardedVideoReady() && !MgrInput::block(); }, 5.0,
+                             "video ready");
+    }
+    // Taps `button`, then closes the video early or after its reward.
+    bool Watch(const std::string& button, bool toTheEnd) {
+        if (!VideoReady() || !d().tap(button)) return false;
+        if (!d().waitUntil([&] { return d().find(Video) != nullptr; }, 2.0, "video")) return false;
+        if (toTheEnd) d().stepSeconds(1.2);
+        return d().tap(Video);
+    }
+    static constexpr const char* Video = "UIRoot/RewardedAd/Close";
+};
+
+TEST_F(ToolPopVideo, AHintOrSmartNotesForAWatchedVideoCountInTheGamesRecord) {
+    // Smart notes are offered in the harder games.
+    ASSERT_TRUE(StartGame(SudokuType::Nine, Difficulty::Expert));
+    d().stepSeconds(2.0);
+    struct Case {
+        const char* button;
+        RewardType type;
+    } cases[] = {{"HintBtn", RewardType::Hint}, {"FastPencilBtn", RewardType::AutoPencil}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        MgrToolCount::Instance().UniversalHintCount(0);
+        MgrToolCount::Instance().SpecialHintCount(0);
+        MgrToolCount::Instance().AutoPencilCount(0);
+        const int hintAd = game().CompleteInfo.hint_ad, autoAd = game().CompleteInfo.auto_ad;
+        ASSERT_TRUE(d().tap(Tool(c.button)));
+        ASSERT_TRUE(d().waitUntil([&] { return Up(Purchase); }, 2.0, "purchase pop-up"));
+        d().stepSeconds(0.5);
+        // Closed before the reward: nothing, and the pop-up waits for another try.
+        ASSERT_TRUE(Watch(std::string(Purchase) + "/freeBtn", false));
+        d().stepSeconds(0.5);
+        EXPECT_TRUE(Up(Purchase));
+        EXPECT_EQ(MgrToolCount::Instance().TotalHintCount() + MgrToolCount::Instance().AutoPencilCount(), 0);
+        ASSERT_TRUE(Watch(std::string(Purchase) + "/freeBtn", true));
+        ASSERT_TRUE(d().waitUntil([&] { return !Up(Purchase); }, 2.0, "granted and closed"));
+        const bool hint = c.type == RewardType::Hint;
+        EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), hint ? 1 : 0);
+        EXPECT_EQ(MgrToolCount::Instance().AutoPencilCount(), hint ? 0 : 1);
+        EXPECT_EQ(game().CompleteInfo.hint_ad, hintAd + (hint ? 1 : 0));
+        EXPECT_EQ(game().CompleteInfo.auto_ad, autoAd + (hint ? 0 : 1));
+        d().stepSeconds(1.0);
+    }
+}
+
+TEST_F(ToolPopVideo, TheFreeOfferGivesItsPiecesForAWatchedVideoOnly) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    d().stepSeconds(1.0);
+    RewardToolOffer::Instance().TodayShowedTimes(0);
+    MgrToolCount::Instance().UniversalHintCount(0);
+    MgrToolCount::Instance().SpecialHintCount(0);
+    int closed = 0;
+    RewardToolOffer::openPopup([&] { ++closed; });
+    constexpr const char* Reward = "UIRoot/CanvasPopup/PopRewardTool";
+    ASSERT_TRUE(d().waitUntil([&] { return Up(Reward); }, 2.0, "free offer"));
+    d().stepSeconds(0.5);
+    ASSERT_TRUE(Watch(std::string(Reward) + "/claimBtn", false));
+    d().stepSeconds(0.5);
+    EXPECT_TRUE(Up(Reward)) << "closed early: the offer stays";
+    EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), 0);
+    ASSERT_TRUE(Watch(std::string(Reward) + "/claimBtn", true));
+    ASSERT_TRUE(d().waitUntil([&] { return closed == 1; }, 2.0, "offer closed"));
+    EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), 3);
 }
 
 }  // namespace

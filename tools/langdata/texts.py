@@ -798,6 +798,133 @@ row("The purchase was not completed.", "购买未完成。", "購入は完了し
     "L'achat n'a pas abouti.", "Der Kauf wurde nicht abgeschlossen.", "La compra no se completó.", "A compra não foi concluída.",
     "L'acquisto non è stato completato.", "Покупка не завершена.", "لم تكتمل عملية الشراء.", "การซื้อไม่สำเร็จ",
     "Giao dịch mua chưa hoàn tất.", "Pembelian tidak selesai.", "A vásárlás nem fejeződött be.", "Achiziția nu a fost finalizată.")
+row("VIP", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP")
+row("Get VIP", "成为VIP", "VIPになる", "VIP 가입", "Devenir VIP", "VIP werden", "Hazte VIP", "Seja VIP", "Diventa VIP",
+    "Стать VIP", "احصل على VIP", "สมัคร VIP", "Nâng cấp VIP", "Jadi VIP", "Legyél VIP", "Devino VIP")
+row("Subscribe", "订阅", "登録する", "구독하기", "S'abonner", "Abonnieren", "Suscribirse", "Assinar", "Abbonati",
+    "Подписаться", "اشترك", "สมัครสมาชิก", "Đăng ký", "Berlangganan", "Előfizetés", "Abonează-te")
+row("Weekly", "每周", "週間", "주간", "Hebdomadaire", "Wöchentlich", "Semanal", "Semanal", "Settimanale", "Неделя",
+    "أسبوعي", "รายสัปดาห์", "Hàng tuần", "Mingguan", "Heti", "Săptămânal")
+row("Monthly", "每月", "月間", "월간", "Mensuel", "Monatlich", "Mensual", "Mensal", "Mensile", "Месяц",
+    "شهري", "รายเดือน", "Hàng tháng", "Bulanan", "Havi", "Lunar")
+row("Yearly", "每年", "年間", "연간", "Annuel", "Jährlich", "Anual", "Anual", "Annuale", "Год",
+    "سنوي", "รายปี", "Hàng năm", "Tahunan", "Éves", "Anual")
+row("Free {0}", "免费{0}", "{0}無料", "무료 {0}", "{0} gratuits", "{0} gratis", "{0} gratis", "{0} grátis", "{0} gratis",
+    "{0} бесплатно", "{0} مجاناً", "{0}ฟรี", "{0} miễn phí", "{0} gratis", "Ingyenes {0}", "{0} gratuit")
+row("weekly", "每周", "週間", "주간", "hebdomadaire", "wöchentlich", "semanal", "semanal", "settimanale", "еженедельную",
+    "الأسبوعي", "รายสัปดาห์", "hàng tuần", "mingguan", "heti", "săptămânal")
+row("monthly", "每月", "月間", "월간", "mensuel", "monatlich", "mensual", "mensal", "mensile", "ежемесячную",
+    "الشهري", "รายเดือน", "hàng tháng", "bulanan", "havi", "lunar")
+row("yearly", "每年", "年間", "연간", "annuel", "jährlich", "anual", "anual", "annuale", "ежегодную",
+    "السنوي", "รายปี", "hàng năm", "tahunan", "éves", "anual")
+row("week", "周", "週", "주", "semaine", "Woche", "semana", "semana", "settimana", "неделю", "أسبوع", "สัปดาห์",
+    "tuần", "minggu", "hét", "săptămână")
+row("month", "月", "月", "월", "mois", "Monat", "mes", "mês", "mese", "месяц", "شهر", "เดือน", "tháng", "bulan",
+    "hónap", "lună")
+row("year", "年", "年", "년", "an", "Jahr", "año", "ano", "anno", "год", "سنة", "ปี", "năm", "tahun", "év", "an")
+row("3-day", "3天", "3日間", "3일", "3 jours", "3 Tage", "3 días", "3 dias", "3 giorni", "3-дневного", "3 أيام",
+    "3 วัน", "3 ngày", "3 hari", "3 napos", "3 zile")
+row("{0} VIP Membership offers {1} subscription for {2} after {3} free trail,",
+    "{0}VIP会员提供{1}订阅，{3}免费试用后价格为{2}，",
+    "{0}VIPメンバーシップは、{3}の無料体験後、{1}プランを{2}で提供します。",
+    "{0} VIP 멤버십은 {3} 무료 체험 후 {1} 구독을 {2}에 제공합니다.",
+    "L'abonnement VIP {0} propose un abonnement {1} à {2} après {3} d'essai gratuit,",
+    "Die VIP-Mitgliedschaft ({0}) bietet ein Abo ({1}) für {2} nach einer Gratis-Testphase von {3},",
+    "La membresía VIP {0} ofrece una suscripción {1} por {2} tras {3} de prueba gratis,",
+    "A assinatura VIP {0} oferece um plano {1} por {2} após {3} de teste grátis,",
+    "L'abbonamento VIP {0} offre un piano {1} a {2} dopo {3} di prova gratuita,",
+    "{0} VIP-подписка предлагает {1} подписку за {2} после {3} бесплатного периода,",
+    "تقدم عضوية VIP {0} اشتراكاً {1} مقابل {2} بعد تجربة مجانية لمدة {3}،",
+    "สมาชิก VIP แบบ{0} มีการสมัครสมาชิก{1}ในราคา {2} หลังทดลองใช้ฟรี {3}",
+    "Gói VIP {0} cung cấp đăng ký {1} với giá {2} sau {3} dùng thử miễn phí,",
+    "Keanggotaan VIP {0} menawarkan langganan {1} seharga {2} setelah uji coba gratis {3},",
+    "A {0} VIP-tagság {1} előfizetést kínál {2} áron {3} ingyenes próbaidő után,",
+    "Abonamentul VIP {0} oferă un abonament {1} la {2} după {3} de probă gratuită,")
+row("you can cancel the subscription before the free trail converts to the paid subscription, or you will be automatically renewed and charged every {0}.",
+    "您可以在免费试用转为付费订阅前取消订阅，否则将自动续订并每{0}扣费。",
+    "無料体験が有料プランに切り替わる前に解約できます。解約しない場合は自動更新され、{0}ごとに請求されます。",
+    "무료 체험이 유료 구독으로 전환되기 전에 구독을 취소할 수 있으며, 취소하지 않으면 자동으로 갱신되어 매{0} 요금이 청구됩니다.",
+    "vous pouvez résilier avant la fin de l'essai gratuit ; sinon l'abonnement est renouvelé et facturé automatiquement chaque {0}.",
+    "du kannst vor dem Ende der Testphase kündigen, sonst wird das Abo automatisch verlängert und pro {0} berechnet.",
+    "puedes cancelar antes de que termine la prueba gratis; si no, se renovará y cobrará automáticamente cada {0}.",
+    "você pode cancelar antes do fim do teste grátis; caso contrário, a assinatura será renovada e cobrada automaticamente a cada {0}.",
+    "puoi annullare prima della fine della prova gratuita, altrimenti il piano si rinnova e viene addebitato automaticamente ogni {0}.",
+    "вы можете отменить подписку до окончания бесплатного периода, иначе она продлится автоматически с оплатой каждую {0}.",
+    "يمكنك إلغاء الاشتراك قبل تحول التجربة المجانية إلى اشتراك مدفوع، وإلا فسيُجدد تلقائياً ويُحصّل المبلغ كل {0}.",
+    "คุณยกเลิกได้ก่อนสิ้นสุดการทดลองใช้ฟรี มิฉะนั้นจะต่ออายุและเรียกเก็บเงินอัตโนมัติทุก{0}",
+    "bạn có thể hủy trước khi thời gian dùng thử kết thúc, nếu không gói sẽ tự động gia hạn và tính phí mỗi {0}.",
+    "Anda dapat membatalkan sebelum uji coba gratis berakhir, jika tidak langganan diperpanjang dan ditagih otomatis setiap {0}.",
+    "a próbaidő vége előtt lemondhatod, különben az előfizetés automatikusan megújul, és minden {0} terhelünk.",
+    "poți anula înainte de sfârșitul perioadei gratuite, altfel abonamentul se reînnoiește și se taxează automat în fiecare {0}.")
+row("{0} VIP Membership offers {1} subscription for {2}, you will be automatically renewed and charged every {3}.",
+    "{0}VIP会员提供{1}订阅，价格为{2}，将自动续订并每{3}扣费。",
+    "{0}VIPメンバーシップは{1}プランを{2}で提供します。自動更新され、{3}ごとに請求されます。",
+    "{0} VIP 멤버십은 {1} 구독을 {2}에 제공하며, 자동으로 갱신되어 매{3} 요금이 청구됩니다.",
+    "L'abonnement VIP {0} propose un abonnement {1} à {2}, renouvelé et facturé automatiquement chaque {3}.",
+    "Die VIP-Mitgliedschaft ({0}) bietet ein Abo ({1}) für {2}; es verlängert sich automatisch und wird pro {3} berechnet.",
+    "La membresía VIP {0} ofrece una suscripción {1} por {2}, que se renueva y cobra automáticamente cada {3}.",
+    "A assinatura VIP {0} oferece um plano {1} por {2}, renovado e cobrado automaticamente a cada {3}.",
+    "L'abbonamento VIP {0} offre un piano {1} a {2}, rinnovato e addebitato automaticamente ogni {3}.",
+    "{0} VIP-подписка предлагает {1} подписку за {2}; она продлевается автоматически с оплатой каждый {3}.",
+    "تقدم عضوية VIP {0} اشتراكاً {1} مقابل {2}، ويُجدد تلقائياً ويُحصّل المبلغ كل {3}.",
+    "สมาชิก VIP แบบ{0} มีการสมัครสมาชิก{1}ในราคา {2} และจะต่ออายุและเรียกเก็บเงินอัตโนมัติทุก{3}",
+    "Gói VIP {0} cung cấp đăng ký {1} với giá {2}, tự động gia hạn và tính phí mỗi {3}.",
+    "Keanggotaan VIP {0} menawarkan langganan {1} seharga {2}, diperpanjang dan ditagih otomatis setiap {3}.",
+    "A {0} VIP-tagság {1} előfizetést kínál {2} áron, amely automatikusan megújul, és minden {3} terhelünk.",
+    "Abonamentul VIP {0} oferă un abonament {1} la {2}, reînnoit și taxat automat în fiecare {3}.")
+row("The prices are shown in US dollars, and actual charges may be converted to your local currency depending on the country/region of residence.",
+    "价格以美元显示，实际扣费可能会根据您所在的国家/地区换算为当地货币。",
+    "価格は米ドルで表示されています。実際の請求額はお住まいの国や地域に応じて現地通貨に換算される場合があります。",
+    "가격은 미국 달러로 표시되며, 실제 청구 금액은 거주 국가/지역에 따라 현지 통화로 환산될 수 있습니다.",
+    "Les prix sont indiqués en dollars américains ; le montant facturé peut être converti dans votre devise selon votre pays ou région.",
+    "Die Preise sind in US-Dollar angegeben; der tatsächliche Betrag kann je nach Land/Region in deine Landeswährung umgerechnet werden.",
+    "Los precios se muestran en dólares estadounidenses y el cargo real puede convertirse a tu moneda local según tu país o región.",
+    "Os preços são exibidos em dólares americanos, e a cobrança pode ser convertida para sua moeda local conforme o país ou região.",
+    "I prezzi sono in dollari USA e l'addebito effettivo può essere convertito nella valuta locale in base al paese o regione.",
+    "Цены указаны в долларах США; фактическая сумма может быть пересчитана в местную валюту в зависимости от страны или региона.",
+    "الأسعار معروضة بالدولار الأمريكي، وقد تُحوَّل الرسوم الفعلية إلى عملتك المحلية حسب بلد أو منطقة إقامتك.",
+    "ราคาแสดงเป็นดอลลาร์สหรัฐ และยอดที่เรียกเก็บจริงอาจแปลงเป็นสกุลเงินท้องถิ่นตามประเทศ/ภูมิภาคที่คุณอาศัยอยู่",
+    "Giá được hiển thị bằng đô la Mỹ, số tiền thực tế có thể được quy đổi sang nội tệ tùy theo quốc gia/khu vực cư trú.",
+    "Harga ditampilkan dalam dolar AS, dan tagihan sebenarnya dapat dikonversi ke mata uang lokal sesuai negara/wilayah Anda.",
+    "Az árak USA-dollárban szerepelnek; a tényleges terhelés a lakóhelyed országától/régiójától függően helyi pénznemre váltható.",
+    "Prețurile sunt afișate în dolari americani, iar suma reală poate fi convertită în moneda locală în funcție de țara/regiunea ta.")
+row("You can cancel your subscriptions at anytime from your account Settings in Google Play on Android or the App Store on iOS.",
+    "您可以随时在 Android 的 Google Play 或 iOS 的 App Store 账户设置中取消订阅。",
+    "サブスクリプションは、Android では Google Play、iOS では App Store のアカウント設定からいつでも解約できます。",
+    "구독은 Android의 Google Play 또는 iOS의 App Store 계정 설정에서 언제든지 취소할 수 있습니다.",
+    "Vous pouvez résilier à tout moment dans les paramètres de votre compte Google Play sur Android ou App Store sur iOS.",
+    "Du kannst deine Abos jederzeit in den Kontoeinstellungen von Google Play (Android) oder im App Store (iOS) kündigen.",
+    "Puedes cancelar tus suscripciones en cualquier momento en los ajustes de tu cuenta de Google Play (Android) o App Store (iOS).",
+    "Você pode cancelar suas assinaturas a qualquer momento nas configurações da conta do Google Play (Android) ou da App Store (iOS).",
+    "Puoi annullare gli abbonamenti in qualsiasi momento dalle impostazioni dell'account Google Play su Android o App Store su iOS.",
+    "Отменить подписку можно в любое время в настройках аккаунта Google Play на Android или App Store на iOS.",
+    "يمكنك إلغاء اشتراكاتك في أي وقت من إعدادات حسابك في Google Play على Android أو App Store على iOS.",
+    "คุณยกเลิกการสมัครสมาชิกได้ทุกเมื่อในการตั้งค่าบัญชี Google Play บน Android หรือ App Store บน iOS",
+    "Bạn có thể hủy đăng ký bất cứ lúc nào trong Cài đặt tài khoản Google Play trên Android hoặc App Store trên iOS.",
+    "Anda dapat membatalkan langganan kapan saja di Pengaturan akun Google Play di Android atau App Store di iOS.",
+    "Előfizetéseidet bármikor lemondhatod a Google Play (Android) vagy az App Store (iOS) fiókbeállításaiban.",
+    "Poți anula abonamentele oricând din setările contului Google Play pe Android sau App Store pe iOS.")
+row("{0} free trial, then {1}/week", "{0}免费试用，之后{1}/周", "{0}無料体験、その後{1}/週", "{0} 무료 체험 후 {1}/주",
+    "Essai gratuit de {0}, puis {1}/semaine", "{0} gratis testen, danach {1}/Woche", "Prueba gratis de {0}, luego {1}/semana",
+    "Teste grátis de {0}, depois {1}/semana", "Prova gratuita di {0}, poi {1}/settimana",
+    "{0} бесплатно, затем {1}/неделя", "تجربة مجانية لمدة {0}، ثم {1}/أسبوع", "ทดลองใช้ฟรี {0} จากนั้น {1}/สัปดาห์",
+    "Dùng thử miễn phí {0}, sau đó {1}/tuần", "Uji coba gratis {0}, lalu {1}/minggu",
+    "{0} ingyenes próba, utána {1}/hét", "Probă gratuită {0}, apoi {1}/săptămână")
+row("Lucky Wheel", "幸运转盘", "ラッキールーレット", "행운의 룰렛", "Roue de la chance", "Glücksrad", "Ruleta de la suerte",
+    "Roleta da sorte", "Ruota della fortuna", "Колесо удачи", "عجلة الحظ", "วงล้อนำโชค", "Vòng quay may mắn",
+    "Roda keberuntungan", "Szerencsekerék", "Roata norocului")
+row("Spin", "转动", "回す", "돌리기", "Tourner", "Drehen", "Girar", "Girar", "Gira", "Крутить", "أدر", "หมุน", "Quay",
+    "Putar", "Pörgetés", "Învârte")
+row("Watch a video to get {0} coins!", "观看视频获得{0}金币！", "動画を見て{0}コインをゲット！", "동영상을 보고 {0} 코인을 받으세요!",
+    "Regardez une vidéo pour gagner {0} pièces !", "Sieh ein Video und erhalte {0} Münzen!",
+    "¡Mira un vídeo y consigue {0} monedas!", "Assista a um vídeo e ganhe {0} moedas!",
+    "Guarda un video e ottieni {0} monete!", "Посмотрите видео и получите {0} монет!",
+    "شاهد فيديو لتحصل على {0} عملة!", "ดูวิดีโอเพื่อรับ {0} เหรียญ!", "Xem video để nhận {0} xu!",
+    "Tonton video untuk dapat {0} koin!", "Nézz meg egy videót, és kapsz {0} érmét!",
+    "Urmărește un video și primești {0} monede!")
+row("Don't show again", "不再显示", "今後表示しない", "다시 보지 않기", "Ne plus afficher", "Nicht mehr anzeigen",
+    "No volver a mostrar", "Não mostrar novamente", "Non mostrare più", "Больше не показывать", "عدم الإظهار مجدداً",
+    "ไม่ต้องแสดงอีก", "Không hiển thị lại", "Jangan tampilkan lagi", "Ne mutasd többé", "Nu mai afișa")
 
 # play page
 row("Mistakes", "错误", "ミス", "실수", "Erreurs", "Fehler", "Errores", "Erros", "Errori", "Ошибки", "الأخطاء", "ผิดพลาด",

@@ -29,6 +29,8 @@ enum class CollectAniType { Single = 0, Multiply = 1 };
 class IShopCoin {
 public:
     virtual ~IShopCoin() = default;
+    // World position where flying coins land.
+    virtual runtime::Vec3 GetTargetPos() = 0;
     virtual void SetTxt(int count) = 0;
     virtual void OnFirstFlyEnd(CollectAniType mode) = 0;
 };

@@ -4,11 +4,14 @@
 #include "ads/PageMoreGame.h"
 #include "analytics/AnalyticsLogger.h"
 #include "play/services/MgrSetting.h"
+#include "play/tools/MgrVIP.h"
 #include "play/start/PageHowToPlay.h"
 #include "runtime/log/Log.h"
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/ScrollRect.h"
+#include "shell/SubscriptionPage.h"
+#include "store/PopVIP.h"
 #include "ui/framework/PanelColours.h"
 #include "ui/framework/UIManager.h"
 #include "ui/pages/HomeLinks.h"
@@ -117,16 +120,21 @@ void PageSetting::WireControls() {
             action();
         }, ctrThemeList_);
     };
-    arrow(VIPBtn, "CL_SE_VI", [this] { ShowNotice("Subscription"); });
+    arrow(VIPBtn, "CL_SE_VI", [] { UIManager::Instance().OpenPop<PopVIP>(); });
     arrow(feedBackBtn, "C_S_F", [] { UIManager::Instance().OpenPage<PageFeedback>({}, true, false, true); });
     arrow(howtoplayBtn, "C_HTP", [] { UIManager::Instance().OpenPage<PageHowToPlay>({}, true, false, true); });
     arrow(aboutBtn, "C_S_PP", [] { UIManager::Instance().OpenPage<PagePrivavy>({}, true, false, true); });
     arrow(quitBtn, "CL_SE_QU", [] { UIManager::Instance().OpenPop<PopQuit>(); });
-    arrow(cancelSubscriptionBtn, nullptr, [this] { ShowNotice("Subscription management"); });
+    arrow(cancelSubscriptionBtn, nullptr, [] { SubscriptionPage::Open(); });
     arrow(moreGameBtn, "MG_B_S", [] { UIManager::Instance().OpenPage<PageMoreGame>({}, true, false, true); });
     arrow(languageBtn, "C_LANG", [] { UIManager::Instance().OpenPage<PageLanguage>({}, true, false, true); });
-    // No subscription service in this build: the offer row shows, the cancel row does not.
-    OnVipStateChanged(false);
+    // A subscriber sees the cancel row instead of the offer.
+    MgrVIP& vip = MgrVIP::Instance();
+    runtime::Handle<PageSetting> self(this);
+    vip.OnVIPStateChange.add(runtime::Delegate<void(bool)>([self](bool on) {
+        if (PageSetting* live = self.get()) live->OnVipStateChanged(on);
+    }));
+    OnVipStateChanged(vip.VIP());
 }
 
 void PageSetting::OnVipStateChanged(bool subscribed) {
