@@ -190,16 +190,22 @@ void CrashHandler::InstallSignalHandlers(const std::filesystem::path& folder) {
         return;
     }
     std::memcpy(crashPrefix, prefix.c_str(), prefix.size() + 1);
-    if (installed) return;
-    installed = true;
-    // The first backtrace loads the unwinder; it must not happen inside the handler.
-    void* warm[2];
-    (void)::backtrace(warm, 2);
-    stack_t ss{};
-    ss.ss_sp = altStack;
-    ss.ss_size = sizeof(altStack);
-    ::sigaltstack(&ss, nullptr);  // a stack overflow still gets its report
+    if (!installed) {
+        installed = true;
+        // The first backtrace loads the unwinder; it must not happen inside the handler.
+        void* warm[2];
+        (void)::backtrace(warm, 2);
+        stack_t ss{};
+        ss.ss_sp = altStack;
+        ss.ss_size = sizeof(altStack);
+        ::sigaltstack(&ss, nullptr);  // a stack overflow still gets its report
+    }
     for (std::size_t i = 0; i < sizeof(kSignals) / sizeof(kSignals[0]); ++i) {
+        // Ours already (an earlier run of this process): kept, with what it hands over to.
+        struct sigaction current {};
+        if (::sigaction(kSignals[i], nullptr, &current) == 0 && (current.sa_flags & SA_SIGINFO) &&
+            current.sa_sigaction == &onFatalSignal)
+            continue;
         struct sigaction action {};
         action.sa_sigaction = &onFatalSignal;
         action.sa_flags = SA_SIGINFO | SA_ONSTACK;

@@ -16,6 +16,7 @@
 #include "ads/ConfPromotion.h"
 #include "ads/InAppPromotionMgr.h"
 #include "ads/InAppPromotionTool.h"
+#include "ads/MgrInterstitial.h"
 #include "ads/PromotionAssetDownloadMgr.h"
 #include "runtime/core/Engine.h"
 #include "runtime/crypto/Digest.h"
@@ -285,6 +286,50 @@ TEST_F(Promotion, TheInterstitialShowsBehindTheCutSceneAndItsButtonsOpenAndClose
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(tool.InterstitialShowing());
     EXPECT_DOUBLE_EQ(runtime::Engine::current()->time().timeScale(), 1.0);
+
+    // Shown again (the creative is kept), then closed with the back key: the spacing between
+    // interstitials counts from this close.
+    ADInterstitialMgr::lastCloseDateTime.reset();
+    ASSERT_TRUE(tool.ShowInterstitial("IGW", nullptr, [&] { ++closed; }));
+    ASSERT_TRUE(waitFor([&] { return tool.interstitial.get()->showing; }, 5));
+    run->d->pressBack();
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(tool.InterstitialShowing());
+    ASSERT_TRUE(ADInterstitialMgr::lastCloseDateTime.has_value());
+    EXPECT_EQ(*ADInterstitialMgr::lastCloseDateTime, runtime::Clock::now());
+}
+
+// Sprite tiles for more apps than there are: each app at most once.
+TEST_F(Promotion, SpriteTilesComeFromDistinctApps) {
+    const std::string base = server.url("/promo/");
+    std::string apps;
+    for (const char* name : {"mahjong", "solitaire", "nonogram"}) {
+        if (!apps.empty()) apps += ",";
+        apps += std::string(R"({"packageName":"com.maker.)") + name + R"(","rate":2,"url":"https://example.org/)" + name +
+                R"(","Asset":[{"type":3,"url":")" + base + name + R"(_tile.hd","placement":3}]})";
+        server.on(std::string("/promo/") + name + "_tile.hd", LoopbackReply::text(200, testsupport::bundleText(bannerBundle())));
+    }
+    const std::string conf = R"({"version":2,"cVersion":8,"refer":"","apps":[)" + apps + "]}";
+    server.on(PromotionAssetDownloadMgr::RecPath, LoopbackReply::text(200, link(8)));
+    server.on("/conf/promo_3_8_ConfPromotionApps.json", LoopbackReply::text(200, conf, "application/json"));
+    startGame();
+    ASSERT_TRUE(waitFor([] { return ConfPromotion::cVersion == 8; }));
+    std::vector<BehavInAppPromotion*> tiles;
+    bool answered = false;
+    InAppPromotionTool::Instance()->GetRandomSprites(5, [&](std::vector<BehavInAppPromotion*> got) {
+        tiles = std::move(got);
+        answered = true;
+    });
+    ASSERT_TRUE(waitFor([&] { return answered; }));
+    std::set<std::string> packages;
+    for (BehavInAppPromotion* t : tiles) {
+        ASSERT_NE(t, nullptr);
+        packages.insert(t->info.packageName);
+        EXPECT_EQ(t->asset.placement, static_cast<int>(PromotionAssetType::Sprite));
+    }
+    EXPECT_EQ(tiles.size(), 3u);
+    EXPECT_EQ(packages.size(), 3u);
+    InAppPromotionTool::Instance()->DestroySprites(tiles);
 }
 
 TEST_F(Promotion, TheBannerShowsInTheBannersPlaceAndAnAppWithoutOneShowsNothing) {

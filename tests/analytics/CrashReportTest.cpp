@@ -99,8 +99,11 @@ void CrashAChild(const std::filesystem::path& folder) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // A plain process: whatever handled the fault before (a sanitizer) is not there.
+        std::signal(SIGSEGV, SIG_DFL);
         CrashHandler::InstallSignalHandlers(folder);
-        volatile std::uintptr_t address = 0;
+        // An address no page is mapped at.
+        volatile std::uintptr_t address = 16;
         *reinterpret_cast<volatile int*>(address) = 1;
         _exit(0);  // not reached
     }

@@ -2,6 +2,22 @@
 // counts and draws only while switched on, and it shows the frames per second of the run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#ifndef SUDOKU_DEBUG_TOOLS
+// A player's build has no overlay at all: its code is not in the game library.
+TEST(FrameDetectionAbsent, TheGameLibraryHoldsNoFrameRateOverlay) {
+    const auto library = std::filesystem::path(SUDOKU_BINARY_DIR) / "libsudoku_game.a";
+    std::ifstream in(library, std::ios::binary);
+    ASSERT_TRUE(in) << library;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NE(bytes.find("InAppPromotionTool"), std::string::npos);  // the search itself works
+    EXPECT_EQ(bytes.find("FrameDetectionScript"), std::string::npos);
+}
+#endif
+
 #ifdef SUDOKU_DEBUG_TOOLS
 #include <string>
 
