@@ -289,7 +289,9 @@ void MgrFlyObject::Init(std::function<void()> callback) {
     runtime::Engine* engine = runtime::Engine::current();
     GameObject* canvas = engine ? engine->scene().find("UIRoot/CanvasFlyEffect") : nullptr;
     if (!canvas && engine) canvas = engine->scene().find("CanvasFlyEffect");
-    if (!canvas) {
+    if (root_) {
+        // Built once; a second start-up keeps what is there.
+    } else if (!canvas) {
         runtime::logError("MgrFlyObject: no CanvasFlyEffect; coins are shown without flying");
     } else if (GameObject* root = runtime::Templates::main().instantiate(RootTemplate, canvas->scene(), canvas)) {
         root_ = root->handle();

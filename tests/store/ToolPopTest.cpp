@@ -16,6 +16,7 @@
 #include "store/StoreWiring.h"
 #include "tests/play/page/PlayFixture.h"
 #include "ui/framework/MgrInput.h"
+#include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeId.h"
 
 namespace sudoku::testplay {
@@ -140,6 +141,33 @@ TEST_F(ToolPop, TheFreeOfferSaysWhatItGivesAndNoThanksGivesNothing) {
     ASSERT_TRUE(d().waitUntil([&] { return closed == 1; }, 2.0, "offer closed"));
     EXPECT_FALSE(Up(Reward));
     EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), hints);
+}
+
+TEST_F(ToolPop, PicturesOfBothPopUpsInGermanAndJapanese) {
+    LanguageManager::Instance().Init(nullptr);
+    LanguageManager::Instance().BindToInterface();
+    d().step(2);
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    d().stepSeconds(1.0);
+    auto dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "store";
+    constexpr const char* Reward = "UIRoot/CanvasPopup/PopRewardTool";
+    for (const auto& [number, code] : {std::pair{15, "de"}, std::pair{22, "ja"}}) {
+        LanguageManager::Instance().SwitchLanguage(number, nullptr);
+        ASSERT_TRUE(d().waitUntil([&] { return LanguageManager::Instance().CurrentCode() == code; }, 3.0, code));
+        d().step(5);
+        UIManager::Instance().OpenPop<PopPurchaseTool>(UIParam(RewardType::Hint));
+        d().stepSeconds(0.5);
+        EXPECT_NE(d().text(std::string(Purchase) + "/TitleText"), "Hint") << code;
+        d().screenshot(dir / (std::string("purchase_hint_") + code + ".png"));
+        ASSERT_TRUE(d().tap(std::string(Purchase) + "/closeBtn"));
+        d().stepSeconds(0.5);
+        RewardToolOffer::openPopup(nullptr);
+        ASSERT_TRUE(d().waitUntil([&] { return Up(Reward); }, 2.0, "free offer"));
+        d().stepSeconds(0.5);
+        d().screenshot(dir / (std::string("reward_tool_") + code + ".png"));
+        ASSERT_TRUE(d().tap(std::string(Reward) + "/continueBtn"));
+        d().stepSeconds(0.5);
+    }
 }
 
 // The video paths of both pop-ups: a video watched to its reward grants (and counts as a video

@@ -543,7 +543,7 @@ row("Second Chance", "第二次机会", "セカンドチャンス", "두 번째 
 row("You can get {0} with coins or by watching a video!", "你可以用金币或观看视频获得{0}！",
     "コインか動画の視聴で{0}を獲得できます！", "코인이나 동영상 시청으로 {0}를 받을 수 있어요!",
     "Obtenez une {0} avec des pièces ou en regardant une vidéo !",
-    "Hol dir eine {0} mit Münzen oder durch ein Video!", "¡Consigue una {0} con monedas o viendo un vídeo!",
+    "Hol dir {0} mit Münzen oder durch ein Video!", "¡Consigue una {0} con monedas o viendo un vídeo!",
     "Ganhe uma {0} com moedas ou assistindo a um vídeo!", "Ottieni una {0} con le monete o guardando un video!",
     "Получите {0} за монеты или за просмотр видео!", "يمكنك الحصول على {0} بالعملات أو بمشاهدة فيديو!",
     "รับ{0}ได้ด้วยเหรียญหรือดูวิดีโอ!", "Nhận {0} bằng xu hoặc xem video!",
