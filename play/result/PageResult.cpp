@@ -4,6 +4,7 @@
 
 #include "analytics/AnalyticsLogger.h"
 #include "daily/CtrPageDaily.h"
+#include "daily/PageActivityPuzzle.h"
 #include "garden/GardenStartup.h"
 #include "play/common/WaitUtil.h"
 #include "play/model/SudokuGame.h"
@@ -197,7 +198,8 @@ void PageResult::OnShow(const UIParam& param) {
             PageResult* live = self.get();
             if (!live) return;
             GameAnalytics::LogGameEvent("WI_C", live->CurGame.get());
-            UIManager::Instance().Back(UIParam(static_cast<BasePage*>(live)));
+            // Back on the activity page, whatever pages were opened over it on the way.
+            live->GoBackVia<PageActivityPuzzle>();
         };
     }
 

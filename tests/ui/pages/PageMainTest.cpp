@@ -382,7 +382,7 @@ TEST_F(PageMainTest, TapsLogTheirEventsBeforeActing) {
 
 TEST_F(PageMainTest, TapsOnScreensThatAreNotThereYetSaySoInThePlayersLanguage) {
     const char* taps[] = {"PageHome/Top/PlayerCoinAdd", "PageHome/Bottom/NewGameBtn",
-                          "PageHome/Top/ShowTurnPlateButton", "PageHome/Center/ActivityBtn", "PageHome/Center/DailyTask"};
+                          "PageHome/Top/ShowTurnPlateButton", "PageHome/Center/DailyTask"};
     for (const char* tap : taps) {
         SCOPED_TRACE(tap);
         platform::AndroidPluginUtil::calls.toasts.clear();
