@@ -113,7 +113,8 @@ void PopActiBase::ApplyTheme(ThemeId theme) {
     BasePop::ApplyTheme(theme);
     ApplyPopTheme(theme);
     const ThemeColors& t = ThemeColors::Table();
-    if (runtime::Text* text = textAt(panel(), "Text")) text->setColor(ThemeColors::Get(t.pop_title, theme));
+    for (const char* path : {"Text", "actiBG/Title"})
+        if (runtime::Text* text = textAt(panel(), path)) text->setColor(ThemeColors::Get(t.pop_title, theme));
 }
 
 static std::string TranslatedName(const std::string& name) { return PopActiBase::StripSpacesForCjk(BehavApplyLanguage::Translate(name)); }
@@ -320,7 +321,9 @@ void PopActiReward::ApplyTheme(ThemeId theme) {
     BasePop::ApplyTheme(theme);
     ApplyPopTheme(theme);
     const ThemeColors& t = ThemeColors::Table();
-    if (runtime::Text* name = textAt(panel(), "Center/ActiName")) name->setColor(ThemeColors::Get(t.pop_title, theme));
+    for (const char* path : {"Center/ActiName", "Center/Title"})
+        if (runtime::Text* text = textAt(panel(), path)) text->setColor(ThemeColors::Get(t.pop_title, theme));
+    if (runtime::Text* date = textAt(panel(), "Center/Date")) date->setColor(ThemeColors::Get(t.sta_item_leftTxt, theme));
 }
 
 }  // namespace sudoku

@@ -21,6 +21,7 @@
 #include "runtime/time/Clock.h"
 #include "tests/e2e/AroundGameScreens.h"
 #include "tests/shell/ShellFixture.h"
+#include "ui/language/LanguageManager.h"
 #include "ui/lists/CarouselFigure.h"
 #include "ui/pages/PageMain.h"
 
@@ -43,10 +44,11 @@ struct ActivityPlayThrough : ::testing::Test {
         Clock::useSystemTime();
         Clock::useSystemZone();
     }
-    // The game starts on a day of the running built-in activity (20 December to 20 January).
-    void Start(const std::filesystem::path& previous = {}) {
+    // The game starts on a day of the running built-in activity (20 December to 20 January)
+    // unless a test says otherwise.
+    void Start(const std::filesystem::path& previous = {}, int month = 1, int day = 2) {
         testsupport::Harness::Options options;
-        options.clockStart = Clock::fromLocal(2027, 1, 2, 12, 0, 0);
+        options.clockStart = Clock::fromLocal(2027, month, day, 12, 0, 0);
         options.utcOffset = std::chrono::minutes(0);
         run = std::make_unique<GameRun>(previous, options);
         run->store->setInt(PrivacyConsent::Key_Privacy, 1);
@@ -245,6 +247,80 @@ TEST_F(ActivityPlayThrough, FinishingAGroupShowsThePictureFliesItToTheGalleryAnd
     EXPECT_EQ(d().text(std::string(RewardPop) + "Center/Date"), "2/1/2027");
     ASSERT_TRUE(d().tap(std::string(RewardPop) + "Bottom/OkBtn"));
     ASSERT_TRUE(d().waitUntil([&] { return !ui().GetTopPop() && idle(); }, 3.0, "closed"));
+}
+
+TEST_F(ActivityPlayThrough, NoticesSayWhenAnEventStartsIsOverAndWhenTheNextOneComes) {
+    Start({}, 1, 10);
+    ASSERT_TRUE(d().waitUntil([&] { return PopActiStart::Visible && ui().GetTopPop() && idle(); }, 5.0, "start notice"));
+    d().stepSeconds(0.5);
+    EXPECT_EQ(ui().FindPanel<PopActiStart>()->MainText(),
+              "Winter Lights event has started, take part in it to get the beautiful pictures.");
+    EXPECT_EQ(d().text(std::string(StartPop) + "actiBG/Title"), "Winter Lights");
+    shootThemes("acti_notice_start");
+    ASSERT_TRUE(d().tap(std::string(StartPop) + "Bottom/OKBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return !ui().GetTopPop() && !PopActiStart::Visible; }, 3.0, "notice closed"));
+
+    // Past its end on the home page: the over notice, and the next event is up-coming.
+    run->h.setClock(Clock::fromLocal(2027, 1, 22, 12, 0, 0));
+    const std::string over = "UIRoot/CanvasPopup/PopActiOver/";
+    ASSERT_TRUE(d().waitUntil([&] { return PopActiOver::Visible && ui().GetTopPop() && idle(); }, 5.0, "over notice"));
+    d().stepSeconds(0.5);
+    EXPECT_EQ(ui().FindPanel<PopActiOver>()->MainText(), "Winter Lights event is over, please look forward to the next event.");
+    EXPECT_EQ(MgrActivity::Instance().Acti1State(), ActiState::UpComing);
+    shootThemes("acti_notice_over");
+    ASSERT_TRUE(d().tap(over + "Bottom/OKBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return !ui().GetTopPop() && !PopActiOver::Visible && idle(); }, 3.0, "over closed"));
+    d().stepSeconds(1.2);
+    EXPECT_EQ(d().text(std::string(Tile) + "/State"), "Starts in 2d 11h");
+    shootThemes("acti_home_tile_upcoming");
+
+    // The tile of the coming event tells when it starts.
+    const std::string trailer = "UIRoot/CanvasPopup/PopActiTrailer/";
+    ASSERT_TRUE(d().tap(Tile));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopActiTrailer>() && idle(); }, 3.0, "trailer"));
+    d().stepSeconds(0.5);
+    EXPECT_EQ(ui().FindPanel<PopActiTrailer>()->MainText(), "Spring Garden event will start in 2d 11h, please wait for it!");
+    EXPECT_EQ(ui().GetTopPage(), ui().FindPanel<PageMain>()) << "an event to come has no page yet";
+    shootThemes("acti_notice_trailer");
+
+    // In Japanese the event's name stands in the sentence without spaces.
+    LanguageManager::Instance().SwitchLanguage(22, nullptr);
+    ASSERT_TRUE(d().waitUntil([] { return LanguageManager::Instance().CurrentCode() == "ja"; }, 3.0, "ja"));
+    ui().ClosePop<PopActiTrailer>({}, true);
+    d().stepSeconds(0.3);
+    ASSERT_TRUE(d().tap(Tile));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopActiTrailer>() && idle(); }, 3.0, "trailer ja"));
+    d().stepSeconds(0.5);
+    const std::string ja = ui().FindPanel<PopActiTrailer>()->MainText();
+    EXPECT_NE(ja.find("春の庭"), std::string::npos) << ja;
+    EXPECT_EQ(ja.find(' '), std::string::npos) << ja;
+    shoot("acti_notice_trailer_ja");
+    ASSERT_TRUE(d().tap(trailer + "Bottom/OKBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return !ui().GetTopPop() && idle(); }, 3.0, "trailer closed"));
+    d().stepSeconds(1.2);
+    shoot("acti_home_tile_upcoming_ja");
+}
+
+TEST_F(ActivityPlayThrough, TheActivityPageInJapanese) {
+    Start();
+    closeStartNotice();
+    LanguageManager::Instance().SwitchLanguage(22, nullptr);
+    ASSERT_TRUE(d().waitUntil([] { return LanguageManager::Instance().CurrentCode() == "ja"; }, 3.0, "ja"));
+    ui().ChangeLanguageAll("22");
+    d().stepSeconds(0.5);
+    for (int i = 0; i < 3; ++i) MgrActiSave::Instance().SetPuzzleState(i, SaveState::Complete);
+    openPage();
+    EXPECT_EQ(d().text(std::string(Page) + "Top/Title"), "冬のあかり");
+    EXPECT_EQ(d().text(std::string(Page) + "Bottom/Play/Text"), "プレイ");
+    shoot("acti_page_partway_ja");
+    page()->Carousel()->MoveToPos(2, 0.0f, false);
+    d().stepSeconds(0.5);
+    EXPECT_TRUE(d().isActive(std::string(Page) + "Bottom/unlockPreTxt"));
+    shoot("acti_page_locked_ja");
+    ASSERT_TRUE(d().tap(std::string(Page) + "Top1/helpBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopActiHelp>() && idle(); }, 3.0, "help"));
+    d().stepSeconds(0.4);
+    shoot("acti_help_1_ja");
 }
 
 }  // namespace
