@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <string>
 
+#include "daily/MgrActiConf.h"
 #include "daily/MgrActiSave.h"
 #include "daily/MgrActivity.h"
 #include "daily/PageActivityPuzzle.h"
 #include "daily/PageCupRoom.h"
 #include "daily/PopActi.h"
 #include "platform/MgrUMP.h"
+#include "platform/sdk/SdkLog.h"
 #include "play/model/SudokuGame.h"
 #include "play/page/PageCorePlay.h"
 #include "play/result/PageResult.h"
@@ -137,6 +139,13 @@ TEST_F(ActivityPlayThrough, APuzzleWonFromTheTileUncoversItsCardAndStaysWonAfter
     EXPECT_TRUE(d().isActive(std::string(Page) + "Bottom/Play"));
     EXPECT_FALSE(d().isActive(std::string(Page) + "Bottom/unlockPreTxt"));
     EXPECT_EQ(d().text(std::string(Page) + "Top/Title"), "Winter Lights");
+    // Its pictures were fetched into the data folder when the activity was adopted.
+    if (auto record = MgrActiConf::Instance().GetJson(MgrActivity::Instance().ActiID()))
+        for (int i = 0; i < 4; ++i) {
+            const auto file = MgrActiConf::Instance().GetSpriteFilePath(*record, i);
+            EXPECT_TRUE(file && std::filesystem::exists(*file)) << i;
+        }
+    EXPECT_TRUE(page()->Content(0)->HasSprite());
     // The built-in activity ends on 20 January; the clock has moved on a little since noon.
     EXPECT_EQ(d().text(std::string(Page) + "Center/Scroll View/Viewport/timerBG/Timer/time"), "17d 11h");
     shootThemes("acti_page_start");
@@ -203,6 +212,11 @@ TEST_F(ActivityPlayThrough, FinishingAGroupShowsThePictureFliesItToTheGalleryAnd
 
     playSelectedToTheWin();
     EXPECT_EQ(MgrActiSave::Instance().GetObtainedCount(), 1);
+    // The first picture obtained is reported by its count.
+    bool reported = false;
+    for (const auto& l : platform::SdkLog::Read())
+        if (l.at("sdk") == "analytics" && l.value("name", "") == "EC_1") reported = true;
+    EXPECT_TRUE(reported);
     // Back on the page, the finished picture shows before anything else.
     ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopActiReward>() && idle(); }, 4.0, "picture"));
     d().stepSeconds(0.5);
@@ -301,26 +315,39 @@ TEST_F(ActivityPlayThrough, NoticesSayWhenAnEventStartsIsOverAndWhenTheNextOneCo
     shoot("acti_home_tile_upcoming_ja");
 }
 
-TEST_F(ActivityPlayThrough, TheActivityPageInJapanese) {
+TEST_F(ActivityPlayThrough, TheActivityPageInGermanAndJapanese) {
     Start();
     closeStartNotice();
-    LanguageManager::Instance().SwitchLanguage(22, nullptr);
-    ASSERT_TRUE(d().waitUntil([] { return LanguageManager::Instance().CurrentCode() == "ja"; }, 3.0, "ja"));
-    ui().ChangeLanguageAll("22");
-    d().stepSeconds(0.5);
     for (int i = 0; i < 3; ++i) MgrActiSave::Instance().SetPuzzleState(i, SaveState::Complete);
-    openPage();
-    EXPECT_EQ(d().text(std::string(Page) + "Top/Title"), "冬のあかり");
-    EXPECT_EQ(d().text(std::string(Page) + "Bottom/Play/Text"), "プレイ");
-    shoot("acti_page_partway_ja");
-    page()->Carousel()->MoveToPos(2, 0.0f, false);
-    d().stepSeconds(0.5);
-    EXPECT_TRUE(d().isActive(std::string(Page) + "Bottom/unlockPreTxt"));
-    shoot("acti_page_locked_ja");
-    ASSERT_TRUE(d().tap(std::string(Page) + "Top1/helpBtn"));
-    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopActiHelp>() && idle(); }, 3.0, "help"));
-    d().stepSeconds(0.4);
-    shoot("acti_help_1_ja");
+    const struct {
+        int number;
+        const char* code;
+        const char* title;
+        const char* play;
+    } languages[] = {{15, "de", "Winterlichter", "Spiel"}, {22, "ja", "冬のあかり", "プレイ"}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.code);
+        LanguageManager::Instance().SwitchLanguage(l.number, nullptr);
+        ASSERT_TRUE(d().waitUntil([&] { return LanguageManager::Instance().CurrentCode() == l.code; }, 3.0, l.code));
+        ui().ChangeLanguageAll(std::to_string(l.number));
+        d().stepSeconds(0.5);
+        openPage();
+        EXPECT_EQ(d().text(std::string(Page) + "Top/Title"), l.title);
+        EXPECT_EQ(d().text(std::string(Page) + "Bottom/Play/Text"), l.play);
+        shoot(std::string("acti_page_partway_") + l.code);
+        page()->Carousel()->MoveToPos(2, 0.0f, false);
+        d().stepSeconds(0.5);
+        EXPECT_TRUE(d().isActive(std::string(Page) + "Bottom/unlockPreTxt"));
+        shoot(std::string("acti_page_locked_") + l.code);
+        ASSERT_TRUE(d().tap(std::string(Page) + "Top1/helpBtn"));
+        ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopActiHelp>() && idle(); }, 3.0, "help"));
+        d().stepSeconds(0.4);
+        shoot(std::string("acti_help_1_") + l.code);
+        ASSERT_TRUE(d().tap("UIRoot/CanvasPopup/PopActiHelp/Top/closeBtn"));
+        ASSERT_TRUE(d().waitUntil([&] { return pageOnTop(); }, 3.0, "help closed"));
+        ASSERT_TRUE(d().tap(std::string(Page) + "Top/backBtn"));
+        ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPage() == ui().FindPanel<PageMain>() && idle(); }, 5.0, "home"));
+    }
 }
 
 }  // namespace
