@@ -43,6 +43,11 @@ public:
     void OnShow(const UIParam& param) override;
 
 protected:
+    // A run that ends with the notice open must not hold the next run's queue.
+    void onDestroy() override {
+        Visible = false;
+        PopActiBase::onDestroy();
+    }
     void SetMainText(const std::string& actiName) override;
     void OnOk() override;
 };
@@ -54,6 +59,11 @@ public:
     void OnShow(const UIParam& param) override;
 
 protected:
+    // A run that ends with the notice open must not hold the next run's queue.
+    void onDestroy() override {
+        Visible = false;
+        PopActiBase::onDestroy();
+    }
     void SetMainText(const std::string& actiName) override;
     void OnOk() override;
 };
