@@ -48,8 +48,10 @@ struct ActivityPlayThrough : ::testing::Test {
     }
     // The game starts on a day of the running built-in activity (20 December to 20 January)
     // unless a test says otherwise.
-    void Start(const std::filesystem::path& previous = {}, int month = 1, int day = 2) {
+    void Start(const std::filesystem::path& previous = {}, int month = 1, int day = 2,
+               runtime::Vec2 screen = {1080.0f, 1920.0f}) {
         testsupport::Harness::Options options;
+        options.rootSize = screen;
         options.clockStart = Clock::fromLocal(2027, month, day, 12, 0, 0);
         options.utcOffset = std::chrono::minutes(0);
         run = std::make_unique<GameRun>(previous, options);
@@ -348,6 +350,24 @@ TEST_F(ActivityPlayThrough, TheActivityPageInGermanAndJapanese) {
         ASSERT_TRUE(d().tap(std::string(Page) + "Top/backBtn"));
         ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPage() == ui().FindPanel<PageMain>() && idle(); }, 5.0, "home"));
     }
+}
+
+TEST_F(ActivityPlayThrough, OnATallScreenThePictureTheCountDownAndThePlayButtonKeepApart) {
+    Start({}, 1, 2, {1080.0f, 2340.0f});
+    closeStartNotice();
+    openPage();
+    auto box = [&](const std::string& path) { return d().find(std::string(Page) + path)->rectTransform().worldCorners(); };
+    const auto timer = box("Center/Scroll View/Viewport/timerBG");
+    const auto picture = box("Center/Scroll View/Viewport/Content/Group0/kuang");
+    const auto rest = box("Center/Scroll View/Viewport/restInfo");
+    const auto play = box("Bottom/Play");
+    const auto buttons = box("Top1/helpBtn");
+    EXPECT_LT(timer[1].y, buttons[0].y) << "the count-down sits under the buttons";
+    EXPECT_LT(picture[1].y, timer[0].y) << "the picture under the count-down";
+    EXPECT_LT(rest[1].y, picture[0].y) << "the progress under the picture";
+    EXPECT_LT(play[1].y, rest[0].y) << "the play button under the progress";
+    EXPECT_GT(play[0].y, 0.0f);
+    shoot("acti_page_tall_Day");
 }
 
 }  // namespace
