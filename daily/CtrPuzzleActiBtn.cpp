@@ -9,13 +9,15 @@
 #include "ui/framework/AppEvents.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/language/LanguageManager.h"
-#include "ui/pages/HomeLinks.h"
+#include "daily/PageActivityPuzzle.h"
+#include "daily/PopActi.h"
+#include "ui/framework/UIManager.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
 
 void CtrPuzzleActiBtn::Init() {
-    MgrInputForClick::Get(gameObject())->onClick = [](runtime::GameObject*) { HomeLinks::ShowNotAvailable("Activities"); };
+    MgrInputForClick::Get(gameObject())->onClick = [](runtime::GameObject*) { OnClick(); };
     if (!subscribed_) {
         AppEvents::OnEnterHomePage.add(runtime::Delegate<void()>::bind(this, &CtrPuzzleActiBtn::Refresh));
         subscribed_ = true;
@@ -28,6 +30,16 @@ void CtrPuzzleActiBtn::Init() {
         stateSubscribed_ = true;
     }
     Refresh();
+}
+
+void CtrPuzzleActiBtn::OnClick() {
+    if (MgrInput::block() || !MgrActivity::Exists() || !UIManager::Exists()) return;
+    MgrActivity& acti = MgrActivity::Instance();
+    switch (acti.Acti1State()) {
+        case ActiState::Open: UIManager::Instance().OpenPage<PageActivityPuzzle>(); break;
+        case ActiState::UpComing: UIManager::Instance().OpenPop<PopActiTrailer>(UIParam(acti.ActiID())); break;
+        case ActiState::Close: break;  // nothing runs: the tile only says so
+    }
 }
 
 void CtrPuzzleActiBtn::ShowState(const std::string& key, const std::string& span) {

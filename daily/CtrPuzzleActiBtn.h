@@ -15,6 +15,8 @@ public:
     void Init();
     void SetTheme(ThemeId theme);
     void Refresh();
+    // Open: the activity page; up-coming: when it starts.
+    static void OnClick();
     int Refreshes() const { return refreshes_; }
     // The state line as last shown (for tests and the screen reader).
     const std::string& StateText() const { return stateText_; }

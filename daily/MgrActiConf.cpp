@@ -33,9 +33,17 @@ std::vector<int> SplitIds(const std::string& text) {
     return ids;
 }
 
+bool SamePictures(const ActiPuzzleJson& a, const ActiPuzzleJson& b) {
+    if (a.url != b.url || a.actiName() != b.actiName() || a.ImageCount() != b.ImageCount()) return false;
+    for (int i = 0; i < a.ImageCount(); ++i)
+        if (a.GetImageUrl(i) != b.GetImageUrl(i) || a.GetImageVersion(i) != b.GetImageVersion(i)) return false;
+    return true;
+}
+
 }  // namespace
 
 void MgrActiConf::InitStore() {
+    resDic.clear();
     actiIDList.clear();
     actiIDConfList.clear();
     if (runtime::KeyValueStore* store = Store()) {
@@ -56,6 +64,8 @@ void MgrActiConf::InitStore() {
 
 void MgrActiConf::Insert(const ActiPuzzleJson& record) {
     const int id = record.actiID();
+    // Pictures already loaded stay valid for the same addresses; a new record starts afresh.
+    if (auto res = resDic.find(id); res != resDic.end() && !SamePictures(res->second->json, record)) resDic.erase(res);
     auto at = std::find(actiIDList.begin(), actiIDList.end(), id);
     if (at != actiIDList.end()) {
         const auto i = at - actiIDList.begin();
@@ -137,6 +147,28 @@ std::optional<std::string> MgrActiConf::GetSpriteFilePath(const ActiPuzzleJson& 
         return std::nullopt;
     }
     return path->string();
+}
+
+std::shared_ptr<ActiPuzzleRes> MgrActiConf::GetRes(int id) {
+    if (auto it = resDic.find(id); it != resDic.end()) {
+        if (auto record = GetJson(id)) it->second->json = *record;
+        return it->second;
+    }
+    auto record = GetJson(id);
+    if (!record) return nullptr;
+    auto res = std::make_shared<ActiPuzzleRes>(*record);
+    resDic[id] = res;
+    return res;
+}
+
+void MgrActiConf::LoadSpriteAsyncById(int id, int index, TextureCallback callback) {
+    auto res = GetRes(id);
+    if (!res) {
+        runtime::logError("LoadSpriteAsyncById: no activity {}", id);
+        if (callback) callback(nullptr);
+        return;
+    }
+    res->LoadSpriteAsync(index, std::move(callback));
 }
 
 }  // namespace sudoku

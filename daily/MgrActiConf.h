@@ -2,11 +2,14 @@
 // The activities prepared on this phone: their configuration records by id, ordered by start
 // time, kept in the key/value store with the built-in table as a fallback, and two values of
 // the activity manager (the id adopted last, the id whose over notice is still due).
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "daily/ActiPuzzleJson.h"
+#include "daily/ActiPuzzleRes.h"
 #include "play/common/SingletonHolder.h"
 
 namespace sudoku {
@@ -40,6 +43,12 @@ public:
     // <data folder>/Acti1/<id>/<name><index>; none when the name would leave the folder.
     std::optional<std::string> GetSpriteFilePath(const ActiPuzzleJson& record, int index) const;
 
+    // The picture set of a known activity (its textures read from their files); none for an
+    // unknown id. A replaced record starts a fresh set.
+    std::shared_ptr<ActiPuzzleRes> GetRes(int id);
+    // Picture index of an activity, from memory, its file or a download; none when unknown.
+    void LoadSpriteAsyncById(int id, int index, TextureCallback callback);
+
 private:
     friend class SingletonHolder<MgrActiConf>;
     MgrActiConf() = default;
@@ -48,6 +57,7 @@ private:
 
     std::vector<int> actiIDList;
     std::vector<ActiPuzzleJson> actiIDConfList;
+    std::map<int, std::shared_ptr<ActiPuzzleRes>> resDic;
 };
 
 }  // namespace sudoku

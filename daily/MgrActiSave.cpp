@@ -5,7 +5,9 @@
 
 #include <fmt/format.h>
 
+#include "analytics/AttributionEvents.h"
 #include "daily/MgrActiConf.h"
+#include "daily/MgrActivity.h"
 #include "play/services/GameAnalytics.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
@@ -296,6 +298,32 @@ void MgrActiSave::ObtainSprite(int actiID, int spriteID, const MyDateDtime& time
     obtainedSpriteSaveList.push_back(runtime::json::toText(entry));
     OnObtainSprite.raise(entry);
     SaveObtainedSprites();
+    AttributionEvents::LogAttributionEvent("EC_" + std::to_string(obtainedSpriteList.size()), false, 0.0, "USD");
+}
+
+void MgrActiSave::GetSpriteInfo(int spriteID, std::function<void(std::optional<ActiSpriteInfo>)> callback) const {
+    const int acti = MgrActivity::Exists() ? MgrActivity::Instance().ActiID() : curActi_;
+    for (const ActiSpriteSaveJson& e : obtainedSpriteList)
+        if (e.actiID == acti && e.spriteID == spriteID) {
+            LoadSpriteInfo(e, std::move(callback));
+            return;
+        }
+    runtime::logError("GetSpriteInfo :{}", spriteID);
+    if (callback) callback(std::nullopt);
+}
+
+void MgrActiSave::LoadSpriteInfo(const ActiSpriteSaveJson& entry, std::function<void(std::optional<ActiSpriteInfo>)> callback) {
+    auto res = MgrActiConf::Instance().GetRes(entry.actiID);
+    if (!res) {
+        runtime::logError("LoadSpriteInfo: activity {} unknown", entry.actiID);
+        if (callback) callback(std::nullopt);
+        return;
+    }
+    ActiSpriteInfo info{res->json, entry.spriteID, nullptr, entry.obtainTime};
+    res->LoadSpriteAsync(entry.spriteID, [info, callback](TexturePtr texture) mutable {
+        info.sprite = std::move(texture);
+        if (callback) callback(info);
+    });
 }
 
 void MgrActiSave::LoadObtainedSprites() {

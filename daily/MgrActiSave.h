@@ -8,10 +8,13 @@
 // "ACTI1_OBTAINEDSPRITE_KEY" (obtained pictures joined by "|").
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "daily/ActiPuzzleRes.h"
 #include "daily/MgrDaily.h"
 #include "engine/puzzle/GameCompleteInfo.h"
 #include "play/common/SingletonHolder.h"
@@ -92,6 +95,12 @@ public:
     const std::vector<ActiSpriteSaveJson>& GetObtainedList() const { return obtainedSpriteList; }
     bool HasObtained(int actiID, int spriteID) const;
     std::vector<ActiGalleryItem> BuildGalleryItems() const;
+    // The obtained picture id (1-3) of the current activity with its texture; none (logged)
+    // when it has not been obtained.
+    void GetSpriteInfo(int spriteID, std::function<void(std::optional<ActiSpriteInfo>)> callback) const;
+    // An obtained picture with its activity's record and texture; none when the activity is
+    // not known any more.
+    static void LoadSpriteInfo(const ActiSpriteSaveJson& entry, std::function<void(std::optional<ActiSpriteInfo>)> callback);
     const std::map<int, int>& Slots() const { return actiIDSaveDic; }
 
 private:

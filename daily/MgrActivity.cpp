@@ -1,6 +1,7 @@
 #include "daily/MgrActivity.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -8,6 +9,7 @@
 #include "daily/MgrActiSave.h"
 #include "daily/MgrDailyTask.h"
 #include "daily/MgrLocalActiJson.h"
+#include "daily/MgrPicLoader.h"
 #include "daily/PopQueue.h"
 #include "play/result/ActionStep.h"
 #include "runtime/log/Log.h"
@@ -165,6 +167,58 @@ void MgrActivity::ApplyJson(const ActiPuzzleJson& r, bool upComing) {
     upComing_ = upComing;
     start_ = r.StartTime();
     end_ = r.EndTime();
+    DownloadMissingSprites(r);
+}
+
+void MgrActivity::DownloadMissingSprites(const ActiPuzzleJson& record) {
+    MgrActiConf& conf = MgrActiConf::Instance();
+    const int id = record.actiID();
+    bool folderChecked = false;
+    for (int i = 0; i < record.ImageCount() && i < ActiPuzzleJson::IMAGE_SLOTS; ++i) {
+        const auto path = conf.GetSpriteFilePath(record, i);
+        if (!path) continue;  // refused name, logged
+        if (record.HasImage(i) && FileStore::Exists(*path)) continue;
+        if (!folderChecked) {
+            // A folder that cannot be written (logged once) makes every download pointless.
+            if (!FileStore::CreateFolder(std::filesystem::path(*path).parent_path().string())) return;
+            folderChecked = true;
+        }
+        ++requestCount;
+        MgrPicLoader::DownloadAndSave(record, i, [id, i](bool saved) {
+            if (MgrActivity::Exists() && MgrActivity::Instance().requestCount > 0) --MgrActivity::Instance().requestCount;
+            if (!saved) runtime::logError("activity {} picture {} not fetched; tried again at the next start", id, i);
+        });
+    }
+}
+
+void MgrActivity::DownloadOneSprite(int actiID, int index, std::function<void(std::shared_ptr<runtime::Texture>)> onTexture,
+                                    std::function<void()> onFail) {
+    const auto record = MgrActiConf::Instance().GetJson(actiID);
+    if (!record) {
+        if (onFail) onFail();
+        return;
+    }
+    MgrPicLoader::Download(
+        record->GetImageUrl(index),
+        [record = *record, index, onTexture, onFail](FileStore::Bytes bytes) {
+            TexturePtr texture = ActiPuzzleRes::DecodeTexture(bytes, record.actiName() + std::to_string(index));
+            if (!texture) {
+                runtime::logError("sprite is null: {}", record.actiName());
+                if (onFail) onFail();
+                return;
+            }
+            if (onTexture) onTexture(texture);
+            const auto path = MgrActiConf::Instance().GetSpriteFilePath(record, index);
+            if (path && FileStore::WriteBytes(*path, bytes)) {
+                if (auto stored = MgrActiConf::Instance().GetJson(record.actiID())) {
+                    stored->SetHasImage(index, true);
+                    MgrActiConf::Instance().AddOrReplace(*stored);
+                }
+            }
+        },
+        [onFail] {
+            if (onFail) onFail();
+        });
 }
 
 void MgrActivity::ContinueActivity(const ActiPuzzleJson& r, bool upComing) {

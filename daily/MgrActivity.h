@@ -6,12 +6,14 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <string>
 
 #include "daily/ActiPuzzleJson.h"
 #include "daily/MgrActivityConfigRequester.h"
 #include "play/common/SingletonHolder.h"
 #include "runtime/event/MulticastEvent.h"
+#include "runtime/render/Texture.h"
 #include "runtime/routine/Routine.h"
 #include "runtime/time/Clock.h"
 
@@ -83,7 +85,17 @@ public:
     void OnRecordArrived(const ActiPuzzleJson& record, bool selectAfter);
     bool SelectActivity(bool allowLinks);
     int QueuedNotices() const { return queued_; }
+    // Configuration requests hold the state machine; picture downloads do not (offline, they
+    // wait for the network, and the event must still start and end on time).
     bool IsRequesting() const { return requester.requestCount() > 0; }
+    // Downloads one picture of a known activity: the texture is handed over first, then its
+    // file is written. Not counted among the manager's own downloads.
+    void DownloadOneSprite(int actiID, int index, std::function<void(std::shared_ptr<runtime::Texture>)> onTexture,
+                           std::function<void()> onFail);
+    // Fetches the pictures of the record that are not on this phone yet; pictures already
+    // fetched are kept, so a failed round fetches only the rest next time.
+    void DownloadMissingSprites(const ActiPuzzleJson& record);
+    int PictureDownloads() const { return requestCount; }
     MgrActivityConfigRequester& Requester() { return requester; }
 
 private:
@@ -109,6 +121,7 @@ private:
     std::vector<std::optional<ActiPuzzleJson>> arrived_;
     std::vector<bool> waitList;
     int linkRound_ = 0;
+    int requestCount = 0;
 };
 
 }  // namespace sudoku

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "daily/CtrPageDaily.h"
+#include "daily/InfiniteScrollForActi.h"
+#include "daily/MgrActiSave.h"
+#include "daily/PageActivityPuzzle.h"
+#include "ui/lists/CarouselFigure.h"
 #include "daily/MgrDaily.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/event/Delegate.h"
@@ -126,10 +130,66 @@ void CtrCupGroup::RefreshLanguage() {
 
 // ---- the page
 
+namespace {
+// A plain vertical list of the template becomes one that hands sideways drags to the carousel.
+runtime::ScrollRect* linkToCarousel(runtime::GameObject* view, CarouselFigure* cf) {
+    if (!view) return nullptr;
+    if (auto* linked = view->getComponent<ScrollRectWithCF>()) return linked;
+    auto* plain = view->getComponent<runtime::ScrollRect>();
+    runtime::GameObject* content = plain ? plain->content() : view->find("Viewport/Content");
+    runtime::GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
+    const auto movement = plain ? plain->movementType : runtime::ScrollRect::MovementType::Elastic;
+    if (plain) plain->destroyImmediate();
+    auto* linked = view->addComponent<ScrollRectWithCF>();
+    linked->setContent(content);
+    linked->setViewport(viewport);
+    linked->horizontal = false;
+    linked->vertical = true;
+    linked->movementType = movement;
+    linked->Init(cf);
+    return linked;
+}
+}  // namespace
+
 void PageCupRoom::LoadUI() {
     BasePage::LoadUI();
     runtime::GameObject* p = panel();
-    runtime::GameObject* content = p ? p->find("Scroll View/ScrollViewCup/Viewport/Content") : nullptr;
+    runtime::GameObject* view = p ? p->find("Scroll View") : nullptr;
+    CarouselFigure* cf = view ? view->getComponent<CarouselFigure>() : nullptr;
+    if (view && !cf) {
+        auto* plain = view->getComponent<runtime::ScrollRect>();
+        runtime::GameObject* pages = plain ? plain->content() : view->find("Viewport/Content");
+        runtime::GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
+        if (plain) plain->destroyImmediate();
+        cf = view->addComponent<CarouselFigure>();
+        cf->setContent(pages);
+        cf->setViewport(viewport);
+        cf->vertical = false;
+        cf->movementType = runtime::ScrollRect::MovementType::Unrestricted;
+    }
+    if (cf) {
+        cf_ = runtime::Handle<CarouselFigure>(cf);
+        cf->Init(tableCount, default_tabIndex, false);
+        cf->SetMoveTime(MOVE_TIME);
+        runtime::Handle<PageCupRoom> self(this);
+        cf->OnContentChanged.addListener([self](int tab) {
+            if (PageCupRoom* page = self.get()) page->ShowTab(tab);
+        });
+        for (int tab = 0; tab < tableCount; ++tab)
+            if (runtime::GameObject* b = p->find(tab == 0 ? "Tabs/CupsTab" : "Tabs/MedalsTab"))
+                MgrInputForClick::Get(b)->onClick = [self, tab](runtime::GameObject*) {
+                    PageCupRoom* page = self.get();
+                    if (page && page->cf_ && !MgrInput::block()) page->cf_->MoveToPos(tab, -1.0f, false);
+                };
+    } else {
+        runtime::logError("PageCupRoom: no carousel on Scroll View");
+    }
+    runtime::GameObject* pages = view ? view->find("Viewport/Content") : nullptr;
+    runtime::GameObject* cupView = pages ? pages->findChild("ScrollViewCup") : nullptr;
+    runtime::GameObject* medalView = pages ? pages->findChild("ScrollViewMedal") : nullptr;
+    linkToCarousel(cupView, cf);
+    linkToCarousel(medalView, cf);
+    runtime::GameObject* content = cupView ? cupView->find("Viewport/Content") : nullptr;
     runtime::GameObject* row = content ? content->findChild("CupGroup") : nullptr;
     if (!row) {
         runtime::logError("PageCupRoom: no cup row");
@@ -139,12 +199,44 @@ void PageCupRoom::LoadUI() {
     // The row stays a plain template; every year row is a copy of it.
     template_ = row->handle();
     row->setActive(false);
+    if (medalView) {
+        auto* gallery = medalView->addComponent<InfiniteScrollForActi>();
+        gallery->InitUI(this);
+        gallery->Init();
+        infiniteSprites = runtime::Handle<InfiniteScrollForActi>(gallery);
+    }
+    ShowTab(default_tabIndex);
     if (!subscribed_) {
         MgrDaily::Instance().OnCompleteAllChallenge.add(runtime::Delegate<void(int, int)>::bind(this, &PageCupRoom::OnMonthComplete));
         AppEvents::CrossDay.add(runtime::Delegate<void()>::bind(this, &PageCupRoom::OnCrossDay));
+        if (MgrActiSave::Exists())
+            MgrActiSave::Instance().OnObtainSprite.add(
+                runtime::Delegate<void(const ActiSpriteSaveJson&)>::bind(this, &PageCupRoom::OnObtainSprite));
         subscribed_ = true;
     }
 }
+
+void PageCupRoom::OnObtainSprite(const ActiSpriteSaveJson&) {
+    if (InfiniteScrollForActi* gallery = infiniteSprites.get()) gallery->Init();
+}
+
+void PageCupRoom::ShowTab(int tab) {
+    const ThemeId theme = UIEnvironment::CurrentTheme();
+    const ThemeColors& t = ThemeColors::Table();
+    runtime::GameObject* p = panel();
+    for (int i = 0; i < tableCount; ++i) {
+        runtime::GameObject* b = p ? p->find(i == 0 ? "Tabs/CupsTab" : "Tabs/MedalsTab") : nullptr;
+        if (!b) continue;
+        const bool on = i == tab;
+        if (auto* g = b->getComponent<runtime::Graphic>())
+            g->setColor(on ? ThemeColors::Get(t.acti_selected, theme) : ThemeColors::Get(t.settingItemBG, theme));
+        if (runtime::GameObject* label = b->findChild("Text"))
+            if (auto* text = label->getComponent<runtime::Text>())
+                text->setColor(on ? runtime::Color::white() : ThemeColors::Get(t.pageTitle, theme));
+    }
+}
+
+int PageCupRoom::CurrentTab() const { return cf_ ? cf_->CurPosIndex() : 0; }
 
 void PageCupRoom::onDestroy() {
     if (subscribed_) {
@@ -152,6 +244,9 @@ void PageCupRoom::onDestroy() {
             MgrDaily::Instance().OnCompleteAllChallenge.remove(
                 runtime::Delegate<void(int, int)>::bind(this, &PageCupRoom::OnMonthComplete));
         AppEvents::CrossDay.remove(runtime::Delegate<void()>::bind(this, &PageCupRoom::OnCrossDay));
+        if (MgrActiSave::Exists())
+            MgrActiSave::Instance().OnObtainSprite.remove(
+                runtime::Delegate<void(const ActiSpriteSaveJson&)>::bind(this, &PageCupRoom::OnObtainSprite));
         subscribed_ = false;
     }
     BasePage::onDestroy();
@@ -182,12 +277,35 @@ void PageCupRoom::RebuildCups() {
 void PageCupRoom::OnShow(const UIParam& param) {
     BasePage::OnShow(param);
     if (needUpdateCupUI_) RebuildCups();
-    ScrollCupsToEnd();
+    const auto* from = std::any_cast<BasePage*>(&param);
+    const bool fromActivity = from && dynamic_cast<PageActivityPuzzle*>(*from);
+    InfiniteScrollForActi* gallery = infiniteSprites.get();
+    if (fromActivity) {
+        // From the activity page: the pictures, from the first.
+        if (cf_) cf_->MoveToPos(1, 0.0f, false);
+        if (gallery) {
+            if (auto* medals = gallery->gameObject()->getComponent<runtime::ScrollRect>()) {
+                if (runtime::GameObject* c = medals->content()) c->rectTransform().setAnchoredPosition({0, 0});
+                medals->stopMovement();
+            }
+            gallery->Init();
+        }
+    } else {
+        if (cf_) cf_->MoveToPos(0, 0.0f, false);
+        ScrollCupsToEnd();
+    }
+    ShowTab(fromActivity ? 1 : 0);
+    if (gallery) gallery->StartCheck();
+}
+
+void PageCupRoom::OnHideBegin() {
+    BasePage::OnHideBegin();
+    if (InfiniteScrollForActi* gallery = infiniteSprites.get()) gallery->StopCheck();
 }
 
 void PageCupRoom::ScrollCupsToEnd() {
     runtime::GameObject* content = content_.get();
-    runtime::GameObject* view = panel() ? panel()->find("Scroll View/ScrollViewCup") : nullptr;
+    runtime::GameObject* view = panel() ? panel()->find("Scroll View/Viewport/Content/ScrollViewCup") : nullptr;
     if (!content || !view) return;
     const float viewHeight = view->rectTransform().rect().height;
     const float contentHeight = content->rectTransform().sizeDelta().y;
@@ -220,6 +338,9 @@ void PageCupRoom::ApplyTheme(ThemeId theme) {
     tint(p->findChild("Top"), t.dai_bg);
     tint(p->find("Top/Title"), t.pageTitle);
     tint(p->find("Top/backBtn/Image"), t.pageTitle);
+    tint(p->findChild("Tabs"), t.dai_bg);
+    ShowTab(CurrentTab());
+    if (InfiniteScrollForActi* gallery = infiniteSprites.get()) gallery->ApplyTheme(theme);
     for (CtrCupGroup* row : rows_) {
         tint(row->gameObject(), t.settingItemBG);
         tint(row->gameObject()->find("Title/Text"), t.pageTitle);

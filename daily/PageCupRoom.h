@@ -50,19 +50,32 @@ private:
     std::vector<CtrRoomCup*> cups_;
 };
 
+class InfiniteScrollForActi;
+class CarouselFigure;
+struct ActiSpriteSaveJson;
+
 class PageCupRoom : public BasePage {
 public:
+    static constexpr float MOVE_TIME = 0.35f;
+    static constexpr int tableCount = 2;
+    static constexpr int default_tabIndex = 0;
+
     std::string GetTemplatePath() override { return "UI/PageCupRoom"; }
     runtime::GameObject* GetBackBtn() override { return panel() ? panel()->find("Top/backBtn") : nullptr; }
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;
     void ApplyLanguage(const std::string& language) override;
+    void OnHideBegin() override;
 
     void RebuildCups();
     void ScrollCupsToEnd();
     void GoBackToDaily();
     const std::vector<CtrCupGroup*>& Rows() const { return rows_; }
+    // 0 the cups, 1 the pictures obtained in activities.
+    int CurrentTab() const;
+    InfiniteScrollForActi* Gallery() const { return infiniteSprites.get(); }
+    CarouselFigure* Carousel() const { return cf_.get(); }
 
 protected:
     void onDestroy() override;
@@ -70,6 +83,10 @@ protected:
 private:
     void OnMonthComplete(int year, int month);
     void OnCrossDay() { needUpdateCupUI_ = true; }
+    void OnObtainSprite(const ActiSpriteSaveJson& entry);
+    void ShowTab(int tab);
+    runtime::Handle<CarouselFigure> cf_;
+    runtime::Handle<InfiniteScrollForActi> infiniteSprites;
     runtime::Handle<runtime::GameObject> template_, content_;
     std::vector<CtrCupGroup*> rows_;
     bool needUpdateCupUI_ = true;

@@ -17,6 +17,7 @@
 #include "daily/DailyLinks.h"
 #include "daily/MgrActiSave.h"
 #include "daily/MgrActivity.h"
+#include "daily/PopActi.h"
 #include "daily/MgrDaily.h"
 #include "daily/MgrLocalActiJson.h"
 #include "daily/MgrDailyProgress.h"
@@ -93,6 +94,12 @@ void WireLandedServices() {
         };
         ActivityLinks::HomeTabOnTop = [] { return UIManager::Exists() && UIManager::Instance().IsHomeShowing(); };
         ActivityLinks::HomeIdle = [] { return UIManager::Exists() && UIManager::Instance().IsHomeIdle(); };
+        ActivityLinks::ShowNotice = [](ActivityLinks::Notice kind, int actiID) {
+            if (!UIManager::Exists()) return;
+            if (kind == ActivityLinks::Notice::Start) UIManager::Instance().OpenPop<PopActiStart>(UIParam(actiID));
+            else UIManager::Instance().OpenPop<PopActiOver>(UIParam(actiID));
+        };
+        ActivityLinks::NoticeVisible = [] { return PopActiStart::Visible || PopActiOver::Visible; };
         return &MgrActivity::Instance();
     });
     fill(GameLinks::RecordActivityState,

@@ -7,6 +7,7 @@
 #include "daily/CtrPageDaily.h"
 #include "daily/MgrDailyProgress.h"
 #include "daily/MgrDailyTask.h"
+#include "daily/PageActivityPuzzle.h"
 #include "daily/PopDailyReward.h"
 #include "daily/PopDailyTask.h"
 #include "garden/GardenStartup.h"
@@ -208,7 +209,8 @@ void PageResult::OnShow(const UIParam& param) {
             PageResult* live = self.get();
             if (!live) return;
             GameAnalytics::LogGameEvent("WI_C", live->CurGame.get());
-            UIManager::Instance().Back(UIParam(static_cast<BasePage*>(live)));
+            // Back on the activity page, whatever pages were opened over it on the way.
+            live->GoBackVia<PageActivityPuzzle>();
         };
     }
 

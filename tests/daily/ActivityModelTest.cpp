@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "daily/ActiPuzzleRes.h"
 #include "daily/FileStore.h"
 #include "daily/MgrActiConf.h"
 #include "daily/MgrPicLoader.h"
@@ -20,6 +21,7 @@
 #include "runtime/io/DataPaths.h"
 #include "runtime/log/Log.h"
 #include "runtime/time/Clock.h"
+#include "tests/support/ErrorLog.h"
 #include "tests/support/StoreFixture.h"
 #include "ui/framework/SingletonBase.h"
 
@@ -44,8 +46,11 @@ struct ActivityFixture : testsupport::StoreFixture {
     std::vector<std::pair<ActivityLinks::Notice, int>> notices;
     std::vector<ActiState> states;
 
+    std::filesystem::path savedPersistentFolder = runtime::DataPaths::current().persistentFolder();
     ActivityFixture() {
         runtime::log::setQuiet(true);
+        // Adopted activities fetch their pictures into the data folder: a fresh one.
+        runtime::DataPaths::current().setPersistentFolder(dir.path());
         Clock::setUtcOffset(minutes(0));
         Clock::setTestTime(Clock::fromLocal(2026, 12, 30, 12, 0, 0));
         MgrLocalActiJson::Reset();
@@ -59,6 +64,7 @@ struct ActivityFixture : testsupport::StoreFixture {
         Start();
     }
     ~ActivityFixture() override {
+        runtime::DataPaths::current().setPersistentFolder(savedPersistentFolder);
         SingletonBase::DestroyAll();
         ActivityLinks::Reset();
         MgrLocalActiJson::Reset();
@@ -408,6 +414,9 @@ namespace {
 // Pictures from a server of the test's own: progress, retries, the file and its safe name.
 struct PictureFixture : ActivityFixture {
     int failuresLeft = 0;
+    // Answers held back until the test releases them (a download on its way).
+    bool hold = false;
+    std::vector<std::function<void()>> held;
     std::vector<std::string> fetched;
     std::vector<double> progress;
     std::filesystem::path savedPersistent = runtime::DataPaths::current().persistentFolder();
@@ -422,9 +431,15 @@ struct PictureFixture : ActivityFixture {
                 done(false, {});
                 return;
             }
-            if (onProgress) onProgress(0.5);
-            if (onProgress) onProgress(1.0);
-            done(true, MgrPicLoader::Bytes{'<', 's', 'v', 'g', '>'});
+            auto answer = [onProgress, done] {
+                if (onProgress) onProgress(0.5);
+                if (onProgress) onProgress(1.0);
+                static const std::string svg =
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#c33"/></svg>)";
+                done(true, MgrPicLoader::Bytes(svg.begin(), svg.end()));
+            };
+            if (hold) held.push_back(answer);
+            else answer();
         };
     }
     ~PictureFixture() override {
@@ -457,7 +472,7 @@ TEST_F(PictureFixture, PicturesDownloadWithProgressAndRetriesAndRefuseNamesLeavi
         if (c.saved) {
             EXPECT_EQ(progress, (std::vector<double>{0.5, 1.0}));
             const auto path = *MgrActiConf::Instance().GetSpriteFilePath(record, 2);
-            EXPECT_EQ(FileStore::ReadText(path), "<svg>");
+            EXPECT_EQ(FileStore::ReadText(path).rfind("<svg", 0), 0u);
             EXPECT_EQ(path.rfind(dir.path().string(), 0), 0u) << "under the player's data folder";
             EXPECT_TRUE(MgrActiConf::Instance().GetJson(5)->HasImage(2));
             std::filesystem::remove(path);
@@ -494,6 +509,77 @@ TEST_F(PictureFixture, BuiltInActivitiesTakeTheirPicturesFromTheShippedDataFolde
                                [&] { failed = true; });
         EXPECT_TRUE(failed) << url;
     }
+}
+
+TEST_F(PictureFixture, APictureIsFetchedOnceForEveryoneWaitingThenReadFromItsFileOrFromMemory) {
+    auto record = Parse(Record(7, "2027-1-1 0:0:0", "2027-2-1 0:0:0", "S", "Lamps"));
+    ASSERT_TRUE(MgrActiConf::Instance().AddOrReplace(record));
+    fetched.clear();
+    hold = true;
+    std::vector<TexturePtr> answers;
+    int calls = 0;
+    for (int k = 0; k < 2; ++k)
+        MgrActiConf::Instance().LoadSpriteAsyncById(7, 2, [&](TexturePtr t) { ++calls, answers.push_back(t); });
+    EXPECT_EQ(fetched.size(), 1u) << "two callers share one download";
+    EXPECT_EQ(calls, 0);
+    ASSERT_EQ(held.size(), 1u);
+    held[0]();
+    ASSERT_EQ(answers.size(), 2u);
+    ASSERT_TRUE(answers[0]);
+    EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_TRUE(ActiPuzzleRes::textureRequestDic().empty());
+    const auto path = MgrActiConf::Instance().GetSpriteFilePath(record, 2);
+    ASSERT_TRUE(path && FileStore::Exists(*path)) << "written after it was handed over";
+    EXPECT_TRUE(MgrActiConf::Instance().GetJson(7)->HasImage(2));
+
+    // From memory now, and after a fresh start from the file: never fetched again.
+    TexturePtr again;
+    MgrActiConf::Instance().LoadSpriteAsyncById(7, 2, [&](TexturePtr t) { again = t; });
+    EXPECT_EQ(again, answers[0]);
+    MgrActiConf::Instance().InitStore();
+    TexturePtr fromFile;
+    MgrActiConf::Instance().LoadSpriteAsyncById(7, 2, [&](TexturePtr t) { fromFile = t; });
+    ASSERT_TRUE(fromFile);
+    EXPECT_NE(fromFile, answers[0]);
+    EXPECT_EQ(fetched.size(), 1u);
+
+    // Outside the four pictures, and a picture that can be had nowhere, answer none at once.
+    testsupport::ErrorLog errors;
+    bool answered = false;
+    MgrActiConf::Instance().LoadSpriteAsyncById(7, 4, [&](TexturePtr t) {
+        answered = true;
+        EXPECT_FALSE(t);
+    });
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(errors.contains("LoadSpriteAsync id: 7  spriteID: 4"));
+    hold = false;
+    failuresLeft = 5;
+    answered = false;
+    MgrActiConf::Instance().LoadSpriteAsyncById(7, 3, [&](TexturePtr t) {
+        answered = true;
+        EXPECT_FALSE(t);
+    });
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(ActiPuzzleRes::textureRequestDic().empty());
+}
+
+TEST_F(PictureFixture, AnAdoptedActivityFetchesOnlyThePicturesItDoesNotHaveYet) {
+    auto record = Parse(Record(8, "2027-1-1 0:0:0", "2027-2-1 0:0:0", "S", "Kites"));
+    ASSERT_TRUE(MgrActiConf::Instance().AddOrReplace(record));
+    fetched.clear();
+    failuresLeft = 5;  // the first picture fails all its attempts
+    const int before = MgrActivity::Instance().PictureDownloads();
+    MgrActivity::Instance().DownloadMissingSprites(*MgrActiConf::Instance().GetJson(8));
+    EXPECT_EQ(fetched.size(), 5u + 3u);
+    EXPECT_EQ(MgrActivity::Instance().PictureDownloads(), before) << "every one answered";
+    auto stored = MgrActiConf::Instance().GetJson(8);
+    EXPECT_FALSE(stored->HasImage(0));
+    for (int i = 1; i < 4; ++i) EXPECT_TRUE(stored->HasImage(i)) << i;
+    fetched.clear();
+    MgrActivity::Instance().DownloadMissingSprites(*stored);
+    ASSERT_EQ(fetched.size(), 1u) << "only the missing one again";
+    EXPECT_NE(fetched[0].find("/8/a"), std::string::npos) << fetched[0];
+    EXPECT_TRUE(MgrActiConf::Instance().GetJson(8)->HasImage(0));
 }
 
 }  // namespace

@@ -1010,6 +1010,100 @@ row("Ends in {0}", "{0} 后结束", "終了まで {0}", "{0} 후 종료", "Se te
 row("Event ended", "活动已结束", "イベント終了", "이벤트 종료", "Événement terminé", "Event beendet", "Evento terminado",
     "Evento encerrado", "Evento terminato", "Событие завершено", "انتهت الفعالية", "กิจกรรมสิ้นสุดแล้ว", "Sự kiện đã kết thúc",
     "Acara telah berakhir", "Az esemény véget ért", "Eveniment încheiat")
+# activity page, its pop-ups and the gallery
+row("Complete the previous picture to unlock it", "完成上一张图片即可解锁", "前の絵を完成させると解放されます",
+    "이전 그림을 완성하면 잠금 해제됩니다", "Terminez l'image précédente pour la débloquer",
+    "Vervollständige das vorige Bild, um es freizuschalten", "Completa la imagen anterior para desbloquearla",
+    "Complete a imagem anterior para desbloqueá-la", "Completa l'immagine precedente per sbloccarla",
+    "Завершите предыдущую картинку, чтобы открыть эту", "أكمل الصورة السابقة لفتحها", "ทำภาพก่อนหน้าให้เสร็จเพื่อปลดล็อก",
+    "Hoàn thành bức tranh trước để mở khóa", "Selesaikan gambar sebelumnya untuk membukanya",
+    "Fejezd be az előző képet a feloldáshoz", "Termină imaginea anterioară pentru a o debloca")
+row("{0} event has started, take part in it to get the beautiful pictures.",
+    "{0}活动已开始，快来参加赢取精美图片吧。", "{0}イベントが始まりました。参加してきれいな絵を集めましょう。",
+    "{0} 이벤트가 시작되었습니다. 참여하고 멋진 그림을 모으세요.",
+    "L'événement {0} a commencé : participez pour obtenir de belles images.",
+    "Das Event {0} hat begonnen – mach mit und sammle die schönen Bilder.",
+    "El evento {0} ha comenzado: participa para conseguir las bonitas imágenes.",
+    "O evento {0} começou: participe para ganhar as lindas imagens.",
+    "L'evento {0} è iniziato: partecipa per ottenere le belle immagini.",
+    "Событие «{0}» началось — участвуйте и получайте красивые картинки.",
+    "بدأت فعالية {0}، شارك فيها لتحصل على الصور الجميلة.", "กิจกรรม {0} เริ่มแล้ว ร่วมสนุกเพื่อรับภาพสวย ๆ",
+    "Sự kiện {0} đã bắt đầu, hãy tham gia để nhận những bức tranh đẹp.",
+    "Acara {0} telah dimulai, ikuti untuk mendapatkan gambar-gambar indah.",
+    "Elkezdődött a(z) {0} esemény: vegyél részt, és gyűjtsd össze a szép képeket.",
+    "Evenimentul {0} a început: participă ca să obții imaginile frumoase.")
+row("{0} event is over, please look forward to the next event.", "{0}活动已结束，敬请期待下一次活动。",
+    "{0}イベントは終了しました。次のイベントをお楽しみに。", "{0} 이벤트가 끝났습니다. 다음 이벤트를 기대해 주세요.",
+    "L'événement {0} est terminé, à bientôt pour le prochain.",
+    "Das Event {0} ist vorbei – freu dich auf das nächste.",
+    "El evento {0} ha terminado, espera el próximo.", "O evento {0} terminou, aguarde o próximo.",
+    "L'evento {0} è terminato, aspetta il prossimo.", "Событие «{0}» завершилось — ждите следующее.",
+    "انتهت فعالية {0}، ترقّب الفعالية القادمة.", "กิจกรรม {0} จบแล้ว รอติดตามกิจกรรมครั้งต่อไป",
+    "Sự kiện {0} đã kết thúc, hãy chờ sự kiện tiếp theo.", "Acara {0} telah berakhir, nantikan acara berikutnya.",
+    "A(z) {0} esemény véget ért, várd a következőt.", "Evenimentul {0} s-a încheiat, așteaptă-l pe următorul.")
+row("{0} event will start in {1}, please wait for it!", "{0}活动将在{1}后开始，敬请期待！",
+    "{0}イベントは{1}後に始まります。お楽しみに！", "{0} 이벤트가 {1} 후에 시작됩니다. 기대해 주세요!",
+    "L'événement {0} commence dans {1}, restez à l'écoute !", "Das Event {0} beginnt in {1} – bleib dran!",
+    "¡El evento {0} empieza en {1}, no te lo pierdas!", "O evento {0} começa em {1}, aguarde!",
+    "L'evento {0} inizierà tra {1}, non perderlo!", "Событие «{0}» начнётся через {1}, не пропустите!",
+    "ستبدأ فعالية {0} خلال {1}، ترقّبها!", "กิจกรรม {0} จะเริ่มในอีก {1} รอติดตามนะ!",
+    "Sự kiện {0} sẽ bắt đầu sau {1}, hãy đón chờ!", "Acara {0} akan dimulai dalam {1}, nantikan ya!",
+    "A(z) {0} esemény {1} múlva kezdődik, várd!", "Evenimentul {0} începe în {1}, nu-l rata!")
+row("Win puzzles to uncover the picture piece by piece.", "赢得谜题，一块一块地揭开图片。",
+    "パズルをクリアして、絵を少しずつ見せましょう。", "퍼즐을 풀어 그림을 한 조각씩 드러내세요.",
+    "Gagnez des grilles pour dévoiler l'image morceau par morceau.",
+    "Löse Rätsel und deck das Bild Stück für Stück auf.", "Gana sudokus para descubrir la imagen pieza a pieza.",
+    "Vença quebra-cabeças para revelar a imagem aos poucos.", "Vinci i puzzle per scoprire l'immagine pezzo per pezzo.",
+    "Решайте головоломки, чтобы открывать картинку по частям.", "اربح الألغاز لتكشف الصورة قطعة قطعة.",
+    "ชนะปริศนาเพื่อเปิดภาพทีละชิ้น", "Thắng các câu đố để lật mở bức tranh từng mảnh.",
+    "Menangkan teka-teki untuk membuka gambar sepotong demi sepotong.",
+    "Nyerj rejtvényeket, és darabonként fedd fel a képet.", "Câștigă puzzle-uri ca să descoperi imaginea bucată cu bucată.")
+row("Finish a picture to unlock the next one.", "完成一张图片即可解锁下一张。", "絵を完成させると次の絵が解放されます。",
+    "그림을 완성하면 다음 그림이 열립니다.", "Terminez une image pour débloquer la suivante.",
+    "Vervollständige ein Bild, um das nächste freizuschalten.", "Completa una imagen para desbloquear la siguiente.",
+    "Complete uma imagem para desbloquear a próxima.", "Completa un'immagine per sbloccare la successiva.",
+    "Завершите картинку, чтобы открыть следующую.", "أكمل صورة لتفتح الصورة التالية.", "ทำภาพให้เสร็จเพื่อปลดล็อกภาพถัดไป",
+    "Hoàn thành một bức tranh để mở khóa bức tiếp theo.", "Selesaikan satu gambar untuk membuka gambar berikutnya.",
+    "Fejezz be egy képet a következő feloldásához.", "Termină o imagine ca s-o deblochezi pe următoarea.")
+row("Finished pictures are kept in your trophy room.", "完成的图片会保存在你的奖杯室中。", "完成した絵はトロフィールームに飾られます。",
+    "완성한 그림은 트로피 룸에 보관됩니다.", "Les images terminées sont gardées dans votre salle des trophées.",
+    "Fertige Bilder kommen in deinen Trophäenraum.", "Las imágenes terminadas se guardan en tu sala de trofeos.",
+    "As imagens concluídas ficam na sua sala de troféus.", "Le immagini finite restano nella tua sala dei trofei.",
+    "Готовые картинки хранятся в вашей комнате трофеев.", "تُحفظ الصور المكتملة في غرفة الجوائز.",
+    "ภาพที่ทำเสร็จจะเก็บไว้ในห้องถ้วยรางวัล", "Tranh đã hoàn thành được lưu trong phòng cúp của bạn.",
+    "Gambar yang selesai disimpan di ruang trofimu.", "A kész képeket a trófeateremben őrizzük.",
+    "Imaginile terminate sunt păstrate în camera trofeelor.")
+row("Next", "下一页", "次へ", "다음", "Suivant", "Weiter", "Siguiente", "Próximo", "Avanti", "Далее", "التالي", "ถัดไป",
+    "Tiếp", "Berikutnya", "Tovább", "Înainte")
+row("Back", "返回", "戻る", "뒤로", "Retour", "Zurück", "Atrás", "Voltar", "Indietro", "Назад", "رجوع", "ย้อนกลับ",
+    "Quay lại", "Kembali", "Vissza", "Înapoi")
+row("Got it", "知道了", "わかった", "알겠어요", "Compris", "Verstanden", "Entendido", "Entendi", "Capito", "Понятно",
+    "فهمت", "เข้าใจแล้ว", "Đã hiểu", "Mengerti", "Értem", "Am înțeles")
+row("Winter Lights", "冬日灯火", "冬のあかり", "겨울 불빛", "Lumières d'hiver", "Winterlichter", "Luces de invierno",
+    "Luzes de inverno", "Luci d'inverno", "Зимние огни", "أضواء الشتاء", "แสงไฟฤดูหนาว", "Ánh đèn mùa đông",
+    "Cahaya Musim Dingin", "Téli fények", "Lumini de iarnă")
+row("Spring Garden", "春日花园", "春の庭", "봄 정원", "Jardin de printemps", "Frühlingsgarten", "Jardín de primavera",
+    "Jardim de primavera", "Giardino di primavera", "Весенний сад", "حديقة الربيع", "สวนฤดูใบไม้ผลิ", "Khu vườn mùa xuân",
+    "Taman Musim Semi", "Tavaszi kert", "Grădina de primăvară")
+row("Seasons", "四季", "四季", "사계절", "Saisons", "Jahreszeiten", "Estaciones", "Estações", "Stagioni", "Времена года",
+    "الفصول", "ฤดูกาล", "Bốn mùa", "Musim", "Évszakok", "Anotimpuri")
+row("Cups", "奖杯", "トロフィー", "트로피", "Coupes", "Pokale", "Copas", "Taças", "Coppe", "Кубки", "الكؤوس", "ถ้วยรางวัล",
+    "Cúp", "Piala", "Kupák", "Cupe")
+row("Pictures", "图片", "絵", "그림", "Images", "Bilder", "Imágenes", "Imagens", "Immagini", "Картинки", "الصور", "ภาพ",
+    "Tranh", "Gambar", "Képek", "Imagini")
+row("No pictures yet. Finish an event picture to keep it here.", "还没有图片。完成活动图片后会保存在这里。",
+    "まだ絵がありません。イベントの絵を完成させるとここに飾られます。", "아직 그림이 없습니다. 이벤트 그림을 완성하면 여기에 보관됩니다.",
+    "Aucune image pour l'instant. Terminez une image d'événement pour la garder ici.",
+    "Noch keine Bilder. Vervollständige ein Event-Bild, um es hier aufzubewahren.",
+    "Aún no hay imágenes. Completa una imagen de evento para guardarla aquí.",
+    "Ainda não há imagens. Complete uma imagem de evento para guardá-la aqui.",
+    "Ancora nessuna immagine. Completa un'immagine evento per conservarla qui.",
+    "Картинок пока нет. Завершите картинку события, чтобы она появилась здесь.",
+    "لا توجد صور بعد. أكمل صورة فعالية لتحتفظ بها هنا.", "ยังไม่มีภาพ ทำภาพในกิจกรรมให้เสร็จเพื่อเก็บไว้ที่นี่",
+    "Chưa có tranh nào. Hoàn thành một bức tranh sự kiện để lưu tại đây.",
+    "Belum ada gambar. Selesaikan gambar acara untuk menyimpannya di sini.",
+    "Még nincs kép. Fejezz be egy eseményképet, és itt megmarad.",
+    "Încă nu există imagini. Termină o imagine de eveniment ca s-o păstrezi aici.")
 # tool pop-ups
 row("Watch video", "观看视频", "動画を見る", "동영상 보기", "Regarder la vidéo", "Video ansehen", "Ver video", "Assistir vídeo",
     "Guarda il video", "Смотреть видео", "شاهد الفيديو", "ดูวิดีโอ", "Xem video", "Tonton video", "Videó megtekintése",

@@ -381,7 +381,7 @@ TEST_F(PageMainTest, TapsLogTheirEventsBeforeActing) {
 }
 
 TEST_F(PageMainTest, TapsOnScreensThatAreNotThereYetSaySoInThePlayersLanguage) {
-    const char* taps[] = {"PageHome/Top/PlayerCoinAdd", "PageHome/Bottom/NewGameBtn", "PageHome/Center/ActivityBtn"};
+    const char* taps[] = {"PageHome/Top/PlayerCoinAdd", "PageHome/Bottom/NewGameBtn"};
     for (const char* tap : taps) {
         SCOPED_TRACE(tap);
         platform::AndroidPluginUtil::calls.toasts.clear();
