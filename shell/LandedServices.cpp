@@ -9,6 +9,7 @@
 
 #include "ads/AdPlaces.h"
 #include "ads/MgrAdSdk.h"
+#include "ads/PageMoreGame.h"
 #include "ads/PromoWiring.h"
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/AttributionEvents.h"
@@ -21,6 +22,8 @@
 #include "daily/MgrDaily.h"
 #include "daily/MgrLocalActiJson.h"
 #include "daily/MgrDailyProgress.h"
+#include "daily/PageActivityPuzzle.h"
+#include "daily/PopDailyTask.h"
 #include "garden/CtrGift.h"
 #include "garden/GardenConf.h"
 #include "garden/GardenStartup.h"
@@ -55,6 +58,10 @@ void WireLandedServices() {
     auto fill = [](auto& slot, auto value) {
         if (!slot) slot = value;
     };
+    // A daily task's start button for activity wins plays the puzzle the activity page has
+    // selected; the page is loaded without being shown.
+    fill(PopDailyTask::PlayCurActivityPuzzle, [] { UIManager::Instance().GetOrAddPanel<PageActivityPuzzle>().PlayCurPuzzle(); });
+    fill(PageActivityPuzzle::OpenMoreGames, [] { UIManager::Instance().OpenPage<PageMoreGame>({}, true, false, true); });
     fill(StartupSteps::initAdIntervalConfig, [] { MgrGameConfig::Instance().Init(nullptr); });
     fill(StartupSteps::ensureUserGuid, [] { FirstEventLog::EnsureUserGuid(); });
     fill(StartupSteps::logFirstEvent,

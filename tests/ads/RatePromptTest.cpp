@@ -12,6 +12,7 @@
 #include "ads/MgrRate.h"
 #include "ads/PageFeedback.h"
 #include "ads/PopRate.h"
+#include "daily/PopDailyProgressReward.h"
 #include "play/common/TweenUtil.h"
 #include "play/model/SudokuGame.h"
 #include "net/ServerHosts.h"
@@ -38,6 +39,7 @@ struct RatePrompt : ::testing::Test {
 
     void startGame(const std::filesystem::path& previous = {}) {
         run = std::make_unique<GameRun>(previous);
+        run->ratePrompt = true;
         run->store->setInt(PrivacyConsent::Key_Privacy, 1);
         run->store->setInt(platform::MgrUMP::Key_Consent, 1);
         // No adverts after the wins: the prompt is what these tests look at.
@@ -89,9 +91,14 @@ struct RatePrompt : ::testing::Test {
         AroundGame::OpenResult(won);
         // The result's queue: the interstitial place, then the prompt half a second later.
         bool shown = false;
-        for (int frame = 0; frame < 150 && !shown; ++frame) {
+        for (int frame = 0; frame < 300 && !shown; ++frame) {
             d().step();
             shown = rateShowing();
+            // A new day's first win opens its coin box before the prompt: collected once it lets itself be.
+            if (auto* box = ui().FindPanel<PopDailyProgressReward>(); box && ui().GetTopPop() == box) {
+                d().stepSeconds(2.2);
+                EXPECT_TRUE(d().tap(box->panel()->path() + "/Bottom/Continue"));
+            }
         }
         d().stepSeconds(0.6);
         return shown;

@@ -184,6 +184,24 @@ TEST_F(ActivityPlayThrough, APuzzleWonFromTheTileUncoversItsCardAndStaysWonAfter
     std::filesystem::remove_all(keep);
 }
 
+// The day's event task starts the puzzle the activity page has selected.
+TEST_F(ActivityPlayThrough, TheDailyEventTaskPlaysThePuzzleTheActivityPageSelected) {
+    Start();
+    closeStartNotice();
+    openPage();
+    const int selected = page()->CurIndex();
+    ASSERT_TRUE(d().tap(std::string(Page) + "Top/backBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPage() == ui().FindPanel<PageMain>() && idle(); }, 5.0, "home again"));
+    const std::string tasks = "UIRoot/CanvasPopup/PopDailyTask/Center/TaskContent/Task4/";
+    ASSERT_TRUE(d().tap("UIRoot/CanvasPage/PageMain/PageHome/Center/DailyTask"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() != nullptr && idle(); }, 3.0, "the task list"));
+    EXPECT_EQ(d().text(tasks + "Title"), "Win 3 Event Games") << "a running event makes the fourth task its own";
+    ASSERT_TRUE(d().tap(tasks + "StartBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return playing(); }, 6.0, "the event's puzzle"));
+    EXPECT_EQ(game().SourceID(), PuzzleSource::Activity);
+    EXPECT_EQ(page()->CurIndex(), selected);
+}
+
 TEST_F(ActivityPlayThrough, FinishingAGroupShowsThePictureFliesItToTheGalleryAndTheTrophyRoomKeepsIt) {
     Start();
     closeStartNotice();

@@ -70,7 +70,6 @@ struct AroundGameFlow : ::testing::Test {
     AroundGameFlow() {
         run.store->setInt(PrivacyConsent::Key_Privacy, 1);
         run.store->setInt(platform::MgrUMP::Key_Consent, 1);
-        PassTodaysWinBoxes(*run.store);
         run.start();
         EXPECT_TRUE(run.d->waitUntil(
             [] {
@@ -426,8 +425,6 @@ TEST_F(AroundGameFlow, StatisticsResetAsksFirstAndOnlyConfirmErases) {
 }
 
 TEST_F(AroundGameFlow, AWonGameShowsTheResultWithTimeDifficultyBestTimeAndItsCoins) {
-    // An expert win would bring the rate-us prompt first; that one is tested on its own.
-    AroundGameServices::RateAccepts = [](const SudokuGame*) { return false; };
     ASSERT_TRUE(newGameFromHome("Expert"));
     game()->Time().Set(0, 4, 30);
     // The play page keeps the won game for the result page.

@@ -34,7 +34,6 @@ struct PlayThrough : ::testing::Test {
     PlayThrough() {
         run.store->setInt(PrivacyConsent::Key_Privacy, 1);
         run.store->setInt(platform::MgrUMP::Key_Consent, 1);
-        PassTodaysWinBoxes(*run.store);
         run.start();
         EXPECT_TRUE(d().waitUntil([&] { return Main::Inited() && ui().GetTopPage() == ui().FindPanel<PageMain>() && idle(); },
                                   10.0, "main page"));

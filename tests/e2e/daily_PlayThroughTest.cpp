@@ -33,6 +33,7 @@ constexpr const char* Play = "UIRoot/CanvasPage/PageCorePlay/";
 
 TEST(DailyPlayThrough, TodayWonByTapsIsMarkedWhenTheMedalLands) {
     GameRun run;
+    run.dayWinBoxes = true;
     run.store->setInt(PrivacyConsent::Key_Privacy, 1);
     run.store->setInt(platform::MgrUMP::Key_Consent, 1);
     run.start();

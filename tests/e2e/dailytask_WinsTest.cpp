@@ -44,8 +44,6 @@ struct Player {
     bool started() {
         run.store->setInt(PrivacyConsent::Key_Privacy, 1);
         run.store->setInt(platform::MgrUMP::Key_Consent, 1);
-        // The day's win boxes are another feature's pop-ups over the result page.
-        PassTodaysWinBoxes(*run.store);
         run.start();
         const bool ok = d().waitUntil([&] { return Main::Inited() && ui().GetTopPage() == ui().FindPanel<PageMain>() && idle(); },
                                       10.0, "main page");

@@ -31,6 +31,7 @@ struct ResultDailyProgress : ::testing::Test {
     int videos = 0;
 
     void startRun(GameRun& run) {
+        run.dayWinBoxes = true;
         run.store->setInt(PrivacyConsent::Key_Privacy, 1);
         run.store->setInt(platform::MgrUMP::Key_Consent, 1);
         run.start();

@@ -8,11 +8,15 @@
 #include <memory>
 
 #include "analytics/AnalyticsLogger.h"
+#include "daily/MgrDailyProgress.h"
 #include "net/MgrAnalyticsDot.h"
 #include "platform/AndroidPluginUtil.h"
 #include "platform/MgrUMP.h"
 #include "play/debug/ObjectUtil.h"
 #include "platform/sdk/StorePluginSdk.h"
+#include "play/popups/CorePlayLinks.h"
+#include "runtime/json/Record.h"
+#include "runtime/time/Clock.h"
 #include "runtime/store/KeyValueStore.h"
 #include "shell/AdCounters.h"
 #include "shell/DeviceInfo.h"
@@ -38,6 +42,16 @@
 #include "ui/framework/UIManager.h"
 
 namespace sudoku::shelltest {
+
+// Today's wins already past the last box, so that no box pop-up covers the result page of
+// flows that are about something else.
+inline void PassTodaysWinBoxes(runtime::KeyValueStore& store) {
+    const runtime::DateTime n = runtime::Clock::localNow();
+    ModelDailyProgressData data;
+    data.WinCount = 16;
+    data.Yesterday = MyDateDtime{n.year, n.month, n.day, n.hour, n.minute, n.second};
+    store.setString(MgrDailyProgress::DATA_KEY, runtime::json::toText(data));
+}
 
 inline void ResetShellState() {
     SingletonBase::DestroyAll();
@@ -94,7 +108,14 @@ struct GameRun {
     // Unless a test meets the free tool offer itself, its pop-up closes as soon as it is asked
     // for, so the play page stays open to taps.
     bool freeToolOffer = false;
+    // Likewise the pop-ups other features put over a won game's result page: the day's win
+    // boxes and the rate-us prompt stay away unless a test is about them.
+    bool dayWinBoxes = false;
+    bool ratePrompt = false;
     Main* start() {
+        if (!dayWinBoxes) PassTodaysWinBoxes(*store);
+        if (ratePrompt) AroundGameServices::RateAccepts = nullptr;
+        else AroundGameServices::RateAccepts = [](const SudokuGame*) { return false; };
         if (!freeToolOffer)
             RewardToolOffer::openPopup = [](std::function<void()> closed) {
                 if (closed) closed();
