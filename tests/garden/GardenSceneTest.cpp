@@ -16,6 +16,7 @@
 #include "garden/GardenPanel.h"
 #include "garden/GardenPops.h"
 #include "garden/CtrGiftSlider.h"
+#include "garden/CtrThingMark.h"
 #include "garden/GardenBars.h"
 #include "garden/CtrPlantPreview.h"
 #include "garden/GardenThingViews.h"
@@ -566,3 +567,63 @@ TEST_F(GardenScene, PicturesOnTallAndWideScreensWithANotchAndInJapanese) {
 
 }  // namespace
 }  // namespace sudoku::shelltest
+
+namespace sudoku::gardentest {
+namespace {
+
+// The safe-area adapters on plain rectangles, on a phone without cut-outs and on one with a
+// notch and a gesture bar; and the lift of a widened background.
+TEST(GardenAdapters, RectanglesKeepInsideTheSafeAreaAndAWidenedBackgroundIsLifted) {
+    testsupport::Harness h;
+    struct Phone {
+        const char* name;
+        runtime::ScreenRect safe;
+    } phones[] = {{"no cut-outs", {0, 0, 1080, 1920}}, {"notch and bar", {0, 60, 1080, 1780}}};
+    for (const Phone& phone : phones) {
+        SCOPED_TRACE(phone.name);
+        runtime::Screen::reset();
+        runtime::Screen::setSize(1080, 1920);
+        runtime::Screen::setSafeArea(phone.safe);
+        SafeArea::Reset();
+        const float top = GardenCanvas::SafeTop(), bottom = GardenCanvas::SafeBottom();
+        auto make = [&](const char* name) {
+            runtime::GameObject* o = h.scene().createObject(name);
+            o->rectTransform().setAnchors({0, 0}, {1, 1});
+            o->rectTransform().setOffsetMin({12, 30});
+            o->rectTransform().setOffsetMax({-12, -40});
+            return o;
+        };
+        runtime::GameObject* moved = make("moved");
+        const runtime::Vec2 before = moved->rectTransform().anchoredPosition();
+        moved->addComponent<AeraAdapterMoveDown>();
+        EXPECT_FLOAT_EQ(moved->rectTransform().anchoredPosition().y, before.y - top);
+        EXPECT_FLOAT_EQ(moved->rectTransform().anchoredPosition().x, before.x);
+        runtime::GameObject* panel = make("panel");
+        panel->addComponent<AeraAdapterPanel>();
+        EXPECT_FLOAT_EQ(panel->rectTransform().offsetMin().x, 0);
+        EXPECT_FLOAT_EQ(panel->rectTransform().offsetMax().x, 0);
+        EXPECT_FLOAT_EQ(panel->rectTransform().offsetMin().y, 30 + bottom);
+        EXPECT_FLOAT_EQ(panel->rectTransform().offsetMax().y, -40 - top);
+        if (phone.safe.y == 0) {
+            EXPECT_FLOAT_EQ(top + bottom, 0.0f) << "nothing to keep clear of";
+        } else {
+            EXPECT_GT(top, 0.0f);
+            EXPECT_GT(bottom, 0.0f);
+        }
+        moved->destroyImmediate();
+        panel->destroyImmediate();
+    }
+    runtime::GameObject* bg = h.scene().createObject("bg");
+    bg->rectTransform().setLocalScale({1.2f, 1.2f, 1.2f});
+    runtime::GameObject* picture = h.scene().createObject("picture", bg);
+    picture->addComponent<CtrGardenBgAdapter>();
+    EXPECT_NEAR(picture->rectTransform().anchoredPosition().y, 98.0f, 0.01f) << "0.2 x 490";
+    bg->rectTransform().setLocalScale({1, 1, 1});
+    picture->getComponent<CtrGardenBgAdapter>()->Apply();
+    EXPECT_FLOAT_EQ(picture->rectTransform().anchoredPosition().y, 0.0f);
+    runtime::Screen::reset();
+    SafeArea::Reset();
+}
+
+}  // namespace
+}  // namespace sudoku::gardentest
