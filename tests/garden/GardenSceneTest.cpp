@@ -5,7 +5,10 @@
 // banner and the next garden, the shelf map with its download, and the back key.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 
@@ -129,6 +132,20 @@ struct GardenScene : ::testing::Test {
         }
         ASSERT_TRUE(d().waitUntil([&] { return homeIdle(); }, 10.0, "home again"));
         d().stepSeconds(1.0);
+    }
+    // Downloads go over a real connection: wait on the wall clock too, so a loaded machine
+    // does not run out of frames before the bytes arrive.
+    bool waitForDownload(const std::function<bool()>& condition, const char* what) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > until) {
+                ADD_FAILURE() << "still waiting for " << what;
+                return false;
+            }
+            d().step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
     bool gardenShown() {
         return scene().showing && d().find(Panel) && !d().isActive(Cover) && !MgrInput::block();
@@ -431,7 +448,7 @@ TEST_F(GardenScene, AFinishedGardenShowsItsBannerAndTheMapDownloadsTheNextGarden
     shoot("pop_download");
     ASSERT_TRUE(d().tap(download + "BtnDownload"));
     EXPECT_TRUE(d().isActive(download + "Slider"));
-    ASSERT_TRUE(d().waitUntil([&] { return gardenShown(); }, 15.0, "the garden after its download"));
+    ASSERT_TRUE(waitForDownload([&] { return gardenShown(); }, "the garden after its download"));
     d().stepSeconds(0.3);
     // Half of the garden, then a picture of it.
     for (int i = 0; i < 5; ++i) buyNext();
@@ -501,8 +518,8 @@ TEST_F(GardenScene, AFinishedGardenShowsItsBannerAndTheMapDownloadsTheNextGarden
     settle(0.6);
     EXPECT_FALSE(ConfShelf::GetShelf(2)->isUnlock);
     ASSERT_TRUE(d().tap(terraceCell + "/icon"));
-    ASSERT_TRUE(d().waitUntil([&] { return scene().showingInfo && scene().showingInfo->id == Terrace && gardenShown(); }, 40.0,
-                              "the terrace downloaded and shown"));
+    ASSERT_TRUE(waitForDownload([&] { return scene().showingInfo && scene().showingInfo->id == Terrace && gardenShown(); },
+                                "the terrace downloaded and shown"));
     EXPECT_TRUE(terrace->IsBundlesReady());
     EXPECT_TRUE(terrace->isUnlock);
     EXPECT_EQ(garden().curShelf->id, Terrace);
