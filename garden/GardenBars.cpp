@@ -111,6 +111,13 @@ void CtrGardenTopBar::Listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
     auto& centre = GardenMessageCentre::instanve();
+    if (!on && !MgrProp::HasInstance()) {
+        // The coin store went first (the run is ending): only the garden's own messages remain.
+        centre.RemoveListener(MessageId::OnSunshineChange, onSunshine_);
+        centre.RemoveListener(MessageId::ShowGiftProgress, onGiftProgress_);
+        centre.RemoveListener(MessageId::OnFlyCoinEnd, onFlyCoinEnd_);
+        return;
+    }
     auto& coins = MgrProp::Instance().GetItem(PropType::Coin).OnChanged;
     if (on) {
         onSunshine_ = runtime::Delegate<void(int)>::owned(this, [this](int v) { LocalText::SetText(sunShineText.get(), std::to_string(v)); });
