@@ -26,6 +26,7 @@
 #include "ui/theme/BehavThemeItemBase.h"
 #include "garden/MgrGardenModel.h"
 #include "garden/MgrGardenScene.h"
+#include "net/ConfLoader.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "play/model/SudokuGame.h"
 #include "play/page/PageCorePlay.h"
@@ -312,6 +313,8 @@ TEST_F(GardenScene, EnteringBuyingWithSunshineCoinsAndAVideoAndLeavingByTaps) {
     ASSERT_NE(shelf().shelfContent.get(), nullptr);
     shoot("garden_new");
 
+    ASSERT_TRUE(ConfLoader::gardenShowing);
+    EXPECT_TRUE(ConfLoader::gardenShowing()) << "a newer garden configuration waits until the garden has closed";
     // The back key does nothing while the garden is on screen.
     d().pressBack();
     settle(0.5);
@@ -418,6 +421,7 @@ TEST_F(GardenScene, EnteringBuyingWithSunshineCoinsAndAVideoAndLeavingByTaps) {
     EXPECT_TRUE(d().isActive("UIRoot/CanvasPage/PageMain"));
     EXPECT_EQ(GameManager::Instance().CurGame, nullptr) << "the close button starts no game";
     EXPECT_EQ(ui().GetTopPage(), ui().FindPanel<PageMain>());
+    EXPECT_FALSE(ConfLoader::gardenShowing());
     EXPECT_EQ(d().text(home + "Center/DailyChallenge"), dailyBefore);
     EXPECT_EQ(d().text(home + "Bottom/NewGameBtn"), newGameBefore);
     EXPECT_EQ(d().isActive(home + "Bottom/ContinueBtn"), continueBefore);
