@@ -210,7 +210,7 @@ struct GardenScene : ::testing::Test {
         return dir;
     }
     void shoot(const std::string& name) {
-        for (auto [theme, label] : {std::pair{ThemeId::Day, "Day"}, std::pair{ThemeId::Night, "Night"}}) {
+        for (auto [theme, label] : {std::pair{ThemeId::Day, "Day"}, std::pair{ThemeId::Night, "Night"}, std::pair{ThemeId::Eye, "Eye"}}) {
             ApplyTheme(theme);
             d().step(2);
             EXPECT_TRUE(d().screenshot(shots() / (name + "_" + label + ".png")));
