@@ -111,6 +111,13 @@ void CtrGardenTopBar::Listen(bool on) {
     if (on == listening_) return;
     listening_ = on;
     auto& centre = GardenMessageCentre::instanve();
+    if (!on && !MgrProp::HasInstance()) {
+        // The coin store went first (the run is ending): only the garden's own messages remain.
+        centre.RemoveListener(MessageId::OnSunshineChange, onSunshine_);
+        centre.RemoveListener(MessageId::ShowGiftProgress, onGiftProgress_);
+        centre.RemoveListener(MessageId::OnFlyCoinEnd, onFlyCoinEnd_);
+        return;
+    }
     auto& coins = MgrProp::Instance().GetItem(PropType::Coin).OnChanged;
     if (on) {
         onSunshine_ = runtime::Delegate<void(int)>::owned(this, [this](int v) { LocalText::SetText(sunShineText.get(), std::to_string(v)); });
@@ -201,8 +208,10 @@ runtime::Vec3 CtrGardenTopBar::GetFlyCoinEndPos() const {
 
 void CtrGardenTopBar::DoAdapt() {
     GameObject* top = topRect.get();
-    // The bar sits below the notch.
-    if (top) top->rectTransform().setAnchoredPosition({top->rectTransform().anchoredPosition().x, -130.0f - GardenCanvas::SafeTop()});
+    if (!top) return;
+    // The bar's area is as tall as its parent, and the bar itself sits below the notch.
+    if (GameObject* area = top->parent()) area->rectTransform().setOffsetMax({0, 0});
+    if (!top->getComponent<AeraAdapterMoveDown>()) top->addComponent<AeraAdapterMoveDown>();
 }
 
 void CtrGardenTopBar::Dispose() { Listen(false); }
@@ -490,7 +499,7 @@ void CtrGardenShelf::DoAdapt() {
         list->rectTransform().setSizeDelta({0, GardenCanvas::Height() - GardenCanvas::SafeBottom() - 167.0f - top - 20.0f});
     }
     if (GameObject* t = btnClose.get())
-        if (GameObject* bar = t->parent()) bar->rectTransform().setAnchoredPosition({0, -top});
+        if (GameObject* bar = t->parent(); bar && !bar->getComponent<AeraAdapterMoveDown>()) bar->addComponent<AeraAdapterMoveDown>();
     if (GameObject* m = bottomMask.get()) m->rectTransform().setSizeDelta({0, GardenCanvas::SafeBottom() + 20.0f});
 }
 

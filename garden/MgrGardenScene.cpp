@@ -9,6 +9,7 @@
 #include "garden/GardenStartup.h"
 #include "garden/GardenTimer.h"
 #include "garden/MgrGardenModel.h"
+#include "net/ConfLoader.h"
 #include "play/model/SudokuGame.h"
 #include "play/services/GameManager.h"
 #include "runtime/anim/Animation.h"
@@ -66,9 +67,12 @@ void CtrGardenCutscenes::Close(std::function<void()> complete) {
 
 MgrGardenScene::~MgrGardenScene() {
     GardenMessageCentre::instanve().RemoveListener(MessageId::StartDownloadShelf, onStartDownload_);
+    ConfLoader::gardenShowing = nullptr;
 }
 
 void MgrGardenScene::Init() {
+    // A newer garden configuration is applied only while the garden is not on screen.
+    ConfLoader::gardenShowing = [] { return HasInstance() && Instance().showing; };
     onStartDownload_ = runtime::Delegate<void(ShelfPtr)>::owned(this, [this](ShelfPtr shelf) {
         if (!shelf) return;
         const int id = shelf->id;

@@ -5,7 +5,10 @@
 // banner and the next garden, the shelf map with its download, and the back key.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <thread>
 #include <memory>
 #include <string>
 
@@ -16,12 +19,14 @@
 #include "garden/GardenPanel.h"
 #include "garden/GardenPops.h"
 #include "garden/CtrGiftSlider.h"
+#include "garden/CtrThingMark.h"
 #include "garden/GardenBars.h"
 #include "garden/CtrPlantPreview.h"
 #include "garden/GardenThingViews.h"
 #include "ui/theme/BehavThemeItemBase.h"
 #include "garden/MgrGardenModel.h"
 #include "garden/MgrGardenScene.h"
+#include "net/ConfLoader.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "play/model/SudokuGame.h"
 #include "play/page/PageCorePlay.h"
@@ -129,6 +134,20 @@ struct GardenScene : ::testing::Test {
         ASSERT_TRUE(d().waitUntil([&] { return homeIdle(); }, 10.0, "home again"));
         d().stepSeconds(1.0);
     }
+    // Downloads go over a real connection: wait on the wall clock too, so a loaded machine
+    // does not run out of frames before the bytes arrive.
+    bool waitForDownload(const std::function<bool()>& condition, const char* what) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > until) {
+                ADD_FAILURE() << "still waiting for " << what;
+                return false;
+            }
+            d().step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
     bool gardenShown() {
         return scene().showing && d().find(Panel) && !d().isActive(Cover) && !MgrInput::block();
     }
@@ -191,7 +210,7 @@ struct GardenScene : ::testing::Test {
         return dir;
     }
     void shoot(const std::string& name) {
-        for (auto [theme, label] : {std::pair{ThemeId::Day, "Day"}, std::pair{ThemeId::Night, "Night"}}) {
+        for (auto [theme, label] : {std::pair{ThemeId::Day, "Day"}, std::pair{ThemeId::Night, "Night"}, std::pair{ThemeId::Eye, "Eye"}}) {
             ApplyTheme(theme);
             d().step(2);
             EXPECT_TRUE(d().screenshot(shots() / (name + "_" + label + ".png")));
@@ -294,6 +313,8 @@ TEST_F(GardenScene, EnteringBuyingWithSunshineCoinsAndAVideoAndLeavingByTaps) {
     ASSERT_NE(shelf().shelfContent.get(), nullptr);
     shoot("garden_new");
 
+    ASSERT_TRUE(ConfLoader::gardenShowing);
+    EXPECT_TRUE(ConfLoader::gardenShowing()) << "a newer garden configuration waits until the garden has closed";
     // The back key does nothing while the garden is on screen.
     d().pressBack();
     settle(0.5);
@@ -400,6 +421,7 @@ TEST_F(GardenScene, EnteringBuyingWithSunshineCoinsAndAVideoAndLeavingByTaps) {
     EXPECT_TRUE(d().isActive("UIRoot/CanvasPage/PageMain"));
     EXPECT_EQ(GameManager::Instance().CurGame, nullptr) << "the close button starts no game";
     EXPECT_EQ(ui().GetTopPage(), ui().FindPanel<PageMain>());
+    EXPECT_FALSE(ConfLoader::gardenShowing());
     EXPECT_EQ(d().text(home + "Center/DailyChallenge"), dailyBefore);
     EXPECT_EQ(d().text(home + "Bottom/NewGameBtn"), newGameBefore);
     EXPECT_EQ(d().isActive(home + "Bottom/ContinueBtn"), continueBefore);
@@ -430,7 +452,7 @@ TEST_F(GardenScene, AFinishedGardenShowsItsBannerAndTheMapDownloadsTheNextGarden
     shoot("pop_download");
     ASSERT_TRUE(d().tap(download + "BtnDownload"));
     EXPECT_TRUE(d().isActive(download + "Slider"));
-    ASSERT_TRUE(d().waitUntil([&] { return gardenShown(); }, 15.0, "the garden after its download"));
+    ASSERT_TRUE(waitForDownload([&] { return gardenShown(); }, "the garden after its download"));
     d().stepSeconds(0.3);
     // Half of the garden, then a picture of it.
     for (int i = 0; i < 5; ++i) buyNext();
@@ -500,8 +522,8 @@ TEST_F(GardenScene, AFinishedGardenShowsItsBannerAndTheMapDownloadsTheNextGarden
     settle(0.6);
     EXPECT_FALSE(ConfShelf::GetShelf(2)->isUnlock);
     ASSERT_TRUE(d().tap(terraceCell + "/icon"));
-    ASSERT_TRUE(d().waitUntil([&] { return scene().showingInfo && scene().showingInfo->id == Terrace && gardenShown(); }, 40.0,
-                              "the terrace downloaded and shown"));
+    ASSERT_TRUE(waitForDownload([&] { return scene().showingInfo && scene().showingInfo->id == Terrace && gardenShown(); },
+                                "the terrace downloaded and shown"));
     EXPECT_TRUE(terrace->IsBundlesReady());
     EXPECT_TRUE(terrace->isUnlock);
     EXPECT_EQ(garden().curShelf->id, Terrace);
@@ -566,3 +588,63 @@ TEST_F(GardenScene, PicturesOnTallAndWideScreensWithANotchAndInJapanese) {
 
 }  // namespace
 }  // namespace sudoku::shelltest
+
+namespace sudoku::gardentest {
+namespace {
+
+// The safe-area adapters on plain rectangles, on a phone without cut-outs and on one with a
+// notch and a gesture bar; and the lift of a widened background.
+TEST(GardenAdapters, RectanglesKeepInsideTheSafeAreaAndAWidenedBackgroundIsLifted) {
+    testsupport::Harness h;
+    struct Phone {
+        const char* name;
+        runtime::ScreenRect safe;
+    } phones[] = {{"no cut-outs", {0, 0, 1080, 1920}}, {"notch and bar", {0, 60, 1080, 1780}}};
+    for (const Phone& phone : phones) {
+        SCOPED_TRACE(phone.name);
+        runtime::Screen::reset();
+        runtime::Screen::setSize(1080, 1920);
+        runtime::Screen::setSafeArea(phone.safe);
+        SafeArea::Reset();
+        const float top = GardenCanvas::SafeTop(), bottom = GardenCanvas::SafeBottom();
+        auto make = [&](const char* name) {
+            runtime::GameObject* o = h.scene().createObject(name);
+            o->rectTransform().setAnchors({0, 0}, {1, 1});
+            o->rectTransform().setOffsetMin({12, 30});
+            o->rectTransform().setOffsetMax({-12, -40});
+            return o;
+        };
+        runtime::GameObject* moved = make("moved");
+        const runtime::Vec2 before = moved->rectTransform().anchoredPosition();
+        moved->addComponent<AeraAdapterMoveDown>();
+        EXPECT_FLOAT_EQ(moved->rectTransform().anchoredPosition().y, before.y - top);
+        EXPECT_FLOAT_EQ(moved->rectTransform().anchoredPosition().x, before.x);
+        runtime::GameObject* panel = make("panel");
+        panel->addComponent<AeraAdapterPanel>();
+        EXPECT_FLOAT_EQ(panel->rectTransform().offsetMin().x, 0);
+        EXPECT_FLOAT_EQ(panel->rectTransform().offsetMax().x, 0);
+        EXPECT_FLOAT_EQ(panel->rectTransform().offsetMin().y, 30 + bottom);
+        EXPECT_FLOAT_EQ(panel->rectTransform().offsetMax().y, -40 - top);
+        if (phone.safe.y == 0) {
+            EXPECT_FLOAT_EQ(top + bottom, 0.0f) << "nothing to keep clear of";
+        } else {
+            EXPECT_GT(top, 0.0f);
+            EXPECT_GT(bottom, 0.0f);
+        }
+        moved->destroyImmediate();
+        panel->destroyImmediate();
+    }
+    runtime::GameObject* bg = h.scene().createObject("bg");
+    bg->rectTransform().setLocalScale({1.2f, 1.2f, 1.2f});
+    runtime::GameObject* picture = h.scene().createObject("picture", bg);
+    picture->addComponent<CtrGardenBgAdapter>();
+    EXPECT_NEAR(picture->rectTransform().anchoredPosition().y, 98.0f, 0.01f) << "0.2 x 490";
+    bg->rectTransform().setLocalScale({1, 1, 1});
+    picture->getComponent<CtrGardenBgAdapter>()->Apply();
+    EXPECT_FLOAT_EQ(picture->rectTransform().anchoredPosition().y, 0.0f);
+    runtime::Screen::reset();
+    SafeArea::Reset();
+}
+
+}  // namespace
+}  // namespace sudoku::gardentest

@@ -185,9 +185,9 @@ def write_sources():
         put(sh, f"objects/{key}.json", shelf_obj)
         # The map preview: the garden in small, and its "new" badge.
         pv = os.path.join(SOURCES, "garden", key, "preview")
-        put(pv, f"pictures/{key}_preview.svg", background(g).replace(f'width="{W}" height="{H}"', 'width="270" height="480"'))
+        put(pv, f"pictures/{key}_preview.svg", background(g).replace(f'width="{W}" height="{H}"', 'width="270" height="480"', 1))
         # The map shows the garden in small under the name "<garden>_new".
-        put(pv, f"pictures/{key}_new.svg", background(g).replace(f'width="{W}" height="{H}"', 'width="270" height="480"'))
+        put(pv, f"pictures/{key}_new.svg", background(g).replace(f'width="{W}" height="{H}"', 'width="270" height="480"', 1))
         put(pv, f"objects/{key}_preview.json", image_object(key + "_preview", key + "_preview", (270, 480)))
         for bid, part in ((bg_id, "bg"), (shelf_id, "shelf"), (preview_id, "preview")):
             bundles.append({"id": bid, "local": local, "version": VERSION, "bundleUrl": f"garden/{key}/{part}"})

@@ -291,7 +291,7 @@ def shelf_map():
         node("Title_Text", rect(*CENTER, size=(560, 100)), [text("Garden Map", 50, bold=True)]),
     ])
     ui = node("UI", rect(*FILL), [], [top, node("bottomMask", rect((0, 0), (1, 0), (0, 0), (0, 20), (0.5, 0)), [image(PANEL[0]), themed(PANEL)])])
-    return node("SlideShelfs", rect(*FILL), [image(PANEL[1] if False else SOFT[0], raycast=True), themed(SOFT), canvas_group(),
+    return node("SlideShelfs", rect(*FILL), [image(PANEL[0], raycast=True), themed(PANEL), canvas_group(),
                                             {"type": "Animation", "clips": ["Anim/Garden/gardenmapPopin", "Anim/Garden/gardenmapPopout"],
                                              "playAutomatically": False}], [scroll, ui], active=False)
 
