@@ -29,6 +29,7 @@
 #include "play/start/MgrRecommend.h"
 #include "play/tools/CtrNumBtns.h"
 #include "play/tools/MgrToolCount.h"
+#include "store/CtrTurnPlateButton.h"
 #include "play/tools/MgrVIP.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -126,6 +127,12 @@ void PageCorePlay::LoadUI() {
     if (GameObject* time = Child("Center/Panel/Infos/time")) {
         timer_ = time->addComponent<CtrTimer>();
         timer_->Init([] { MgrSaveGame::Instance().SaveGame(); });
+    }
+    if (GameObject* wheel = Child("Top/ShowTurnPlateButton")) {
+        CtrTurnPlateButton* button = wheel->getComponent<CtrTurnPlateButton>();
+        if (!button) button = wheel->addComponent<CtrTurnPlateButton>();
+        button->InitUI();
+        turnPlateButton_ = runtime::Handle<CtrTurnPlateButton>(button);
     }
     runtime::Handle<PageCorePlay> self(this);
     auto wire = [&](const char* path, void (PageCorePlay::*click)()) {
@@ -291,6 +298,7 @@ void PageCorePlay::BindEvents() {
 void PageCorePlay::OnShow(const UIParam& param) {
     BasePage::OnShow(param);
     OpenWithParam(param);
+    if (CtrTurnPlateButton* wheel = turnPlateButton_.get()) wheel->OnAppear();
 }
 
 void PageCorePlay::OnShowEnd() {
@@ -320,6 +328,7 @@ void PageCorePlay::OnShowEnd() {
 
 void PageCorePlay::OnHideBegin() {
     BasePage::OnHideBegin();
+    if (CtrTurnPlateButton* wheel = turnPlateButton_.get()) wheel->OnDisappear();
     if (CtrNumBtns* pad = CurNumBtns()) pad->StopMove();
     StopTimer();
     if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(false);
@@ -1355,6 +1364,7 @@ void PageCorePlay::ApplyTheme(ThemeId theme) {
                              "Center/Panel/Infos/difficulty/daily", "Center/Panel/Infos/difficulty/daily/Text"})
         Tint(Child(info), c.info3Text, theme);
     SameNumberEffectColor = ThemeColors::Get(c.effectSameNumber, theme);
+    if (CtrTurnPlateButton* wheel = turnPlateButton_.get()) wheel->SetTheme(theme);
     ApplyToolTheme(theme);
     ApplyBoardTheme(theme);
     SetNumBtnGroupState();

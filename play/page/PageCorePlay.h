@@ -35,6 +35,7 @@ class CtrBoard;
 class CtrNumBtns;
 class CtrNumberFirstEffect;
 class CtrTimer;
+class CtrTurnPlateButton;
 class CtrWrongTxt;
 class SudokuDefine;
 
@@ -234,6 +235,7 @@ private:
     CtrTimer* timer_ = nullptr;
     runtime::Handle<CtrWrongTxt> wrongTxt_;
     runtime::Handle<CtrNumberFirstEffect> numberFirstEffect_;
+    runtime::Handle<CtrTurnPlateButton> turnPlateButton_;
     runtime::Handle<runtime::GameObject> tip_;
     runtime::RoutineHandle tipRoutine_;
     runtime::RoutineHandle autoRoutine_;

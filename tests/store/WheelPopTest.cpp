@@ -10,12 +10,15 @@
 #include "ads/MgrRewardedVideo.h"
 #include "platform/MgrUMP.h"
 #include "platform/sdk/AdMediationSdk.h"
+#include "play/model/SudokuGame.h"
+#include "play/services/GameManager.h"
 #include "play/tools/MgrToolCount.h"
 #include "shell/Main.h"
 #include "shell/PrivacyConsent.h"
 #include "store/MgrFlyObject.h"
 #include "store/MgrProp.h"
 #include "store/MgrTurnPlate.h"
+#include "store/CtrTurnPlateButton.h"
 #include "store/PopTurnPlate.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/framework/MgrInput.h"
@@ -193,6 +196,26 @@ TEST(WheelPop, ThreeSpinsFromHomeLandOnThePaidSlotsThenTheButtonOffersFreeCoins)
     ASSERT_TRUE(r.d().waitUntil([] { return !MgrFlyObject::Instance().Flying(); }, 4.0, "landed"));
     r.d().step(2);
     EXPECT_EQ(r.d().text(std::string(Home) + "/Top/PlayerCoinAdd/Count"), "270");
+}
+
+// The play page holds the same button: it opens the wheel over the game, whose clock waits.
+TEST(WheelPop, ThePlayPagesButtonOpensTheWheelOverTheGameAndTheClockWaits) {
+    WheelRun r;
+    r.start();
+    bool ready = false;
+    GameManager::Instance().StartOrdinaryGame(Difficulty::Easy, [&](SudokuGame&) { ready = true; });
+    ASSERT_TRUE(r.d().waitUntil([&] { return ready && !MgrInput::block(); }, 5.0, "game on the play page"));
+    r.d().stepSeconds(1.0);
+    const std::string playButton = "UIRoot/CanvasPage/PageCorePlay/Top/ShowTurnPlateButton";
+    ASSERT_TRUE(r.d().isActive(playButton + "/Image"));
+    EXPECT_EQ(TurnPlateCurrentPage(), "PageCorePlay");
+    ASSERT_TRUE(r.d().tap(playButton));
+    ASSERT_TRUE(r.d().waitUntil([&] { return r.d().isActive(Pop); }, 2.0, "wheel open"));
+    SudokuGame& game = *GameManager::Instance().CurGame;
+    const std::string before = game.Time().ToTimeString();
+    r.d().stepSeconds(3.0);
+    EXPECT_EQ(game.Time().ToTimeString(), before) << "no time passes under the wheel";
+    r.d().screenshot(WheelRun::shots() / "wheel_over_game.png");
 }
 
 TEST(WheelPop, MidnightWhileTheWheelIsOpenGivesTheNewDaysSpins) {

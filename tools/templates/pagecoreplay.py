@@ -89,7 +89,12 @@ def page():
         node("backBtn", rect((0, 0.5), (0, 0.5), (90, 0), (120, 120)), [image("#00000000", raycast=True), {"type": "Button"}],
              [node("icon", rect(*CENTER, size=(72, 72)), [image("#767676FF", "Sprites/Pages/back")])]),
         node("title", rect(*CENTER, size=(500, 100)), [text("", 50, "#222222FF", bold=True)]),
-        node("ShowTurnPlateButton", rect((1, 0.5), (1, 0.5), (-450, 0), (110, 110)), [image("#00000000", raycast=True)], active=False),
+        node("ShowTurnPlateButton", rect((1, 0.5), (1, 0.5), (-450, 0), (110, 110)), [image("#FFFFFFFF", "UI/Shell/round", raycast=True, sliced=True)], [
+            node("Image", rect(*CENTER, size=(62, 62)), [image("#FFFFFFFF", "Sprites/Home/wheel")]),
+            node("AffordGold", rect(*CENTER, (0, 4), (64, 64)), [image("#FFFFFFFF", "Sprites/Home/coin")], [
+                node("Video", rect(*CENTER, (27, -28), (46, 46)), [image("#2E9E5BFF", "Sprites/Daily/video")]),
+            ], active=False),
+        ]),
         node("PlayerCoinAdd", rect((1, 0.5), (1, 0.5), (-600, 0), (200, 90)), [image("#00000000", raycast=True)], active=False),
         node("themeBtn", rect((1, 0.5), (1, 0.5), (-330, 0), (120, 120)), [image("#00000000", raycast=True), {"type": "Button"}],
              [node("icon", rect(*CENTER, size=(80, 80)), [image("#767676FF", "Sprites/Home/palette")])]),
