@@ -112,7 +112,11 @@ void SceneRenderer::findCovered() {
     // The biggest opaque rectangles met so far, walking from the top of the picture down: whole
     // pixels they surely replace.
     constexpr std::size_t kCovers = 8;
-    std::vector<SDL_Rect> covers;
+    struct Cover {
+        SDL_Rect rect;
+        std::size_t item;
+    };
+    std::vector<Cover> covers;
     const auto inside = [](const SDL_Rect& in, const SDL_Rect& out) {
         return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
     };
@@ -152,10 +156,11 @@ void SceneRenderer::findCovered() {
                 if (!SDL_IntersectRect(&reach, &*clip, &cut)) cut = SDL_Rect{clip->x, clip->y, 0, 0};
                 reach = cut;
             }
-            bool hidden = false;
-            for (const SDL_Rect& c : covers) hidden = hidden || inside(reach, c);
-            if (hidden) {
+            const auto by = std::find_if(covers.begin(), covers.end(), [&](const Cover& c) { return inside(reach, c.rect); });
+            if (by != covers.end()) {
                 covered_[i] = 1;
+                // Only a rectangle that hides something needs a draw of its own.
+                cover_[by->item] = 1;
                 ++lastSkipped_;
                 continue;
             }
@@ -203,13 +208,13 @@ void SceneRenderer::findCovered() {
             whole = cut;
         }
         if (whole.w <= 0 || whole.h <= 0) continue;
-        cover_[i] = 1;
         const auto area = [](const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; };
         if (covers.size() < kCovers) {
-            covers.push_back(whole);
+            covers.push_back({whole, i});
         } else {
-            auto smallest = std::min_element(covers.begin(), covers.end(), [&](const SDL_Rect& a, const SDL_Rect& b) { return area(a) < area(b); });
-            if (area(*smallest) < area(whole)) *smallest = whole;
+            auto smallest = std::min_element(covers.begin(), covers.end(),
+                                             [&](const Cover& a, const Cover& b) { return area(a.rect) < area(b.rect); });
+            if (area(smallest->rect) < area(whole)) *smallest = {whole, i};
         }
     }
 }
