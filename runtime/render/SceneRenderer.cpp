@@ -145,12 +145,18 @@ void SceneRenderer::findCovered() {
             const int cy1 = static_cast<int>(std::floor(height_ - c.y + 0.5f));
             clip = SDL_Rect{cx0, cy0, std::max(0, cx1 - cx0), std::max(0, cy1 - cy0)};
         }
+        Vec2 gridOrigin;
+        float gridScale = 0;
+        const bool snapped = g->pixelGrid(gridOrigin, gridScale);  // may be drawn up to half a pixel off
         if (!effects && !covers.empty()) {
-            // Every pixel it could touch, with a pixel to spare for snapping and rounding.
+            // Every pixel it could touch: its triangles, copies and fills stay within the whole
+            // pixels around its corners.
             const float big = 1e6f;
-            SDL_Rect reach{static_cast<int>(std::floor(std::max(x0, -big))) - 1, static_cast<int>(std::floor(std::max(y0, -big))) - 1, 0, 0};
-            reach.w = static_cast<int>(std::ceil(std::min(x1, big))) + 1 - reach.x;
-            reach.h = static_cast<int>(std::ceil(std::min(y1, big))) + 1 - reach.y;
+            const int spare = snapped ? 1 : 0;
+            SDL_Rect reach{static_cast<int>(std::floor(std::max(x0, -big))) - spare,
+                           static_cast<int>(std::floor(std::max(y0, -big))) - spare, 0, 0};
+            reach.w = static_cast<int>(std::ceil(std::min(x1, big))) + spare - reach.x;
+            reach.h = static_cast<int>(std::ceil(std::min(y1, big))) + spare - reach.y;
             if (clip) {
                 SDL_Rect cut;
                 if (!SDL_IntersectRect(&reach, &*clip, &cut)) cut = SDL_Rect{clip->x, clip->y, 0, 0};
@@ -171,9 +177,7 @@ void SceneRenderer::findCovered() {
         if (std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f) continue;
         const SDL_Color first = toSdl(mesh.vertices[0].color, item.alpha);
         if (first.a != 255) continue;
-        Vec2 gridOrigin;
-        float gridScale = 0;
-        if (g->pixelGrid(gridOrigin, gridScale)) continue;  // drawn shifted onto whole pixels
+        if (snapped) continue;
         bool plain = true;
         int corner[4] = {0, 0, 0, 0};
         for (std::size_t k = 0; k < 4; ++k) {
