@@ -84,8 +84,8 @@ public:
 
 private:
     Renderer() = default;
-    void copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                          int indexCount);
+    void copyUprightQuads(SDL_Texture* texture, const Texture* picture, const SDL_Vertex* vertices, int vertexCount,
+                          const int* indices, int indexCount);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
