@@ -176,6 +176,26 @@ bool uprightQuad(const SDL_Vertex* v, const int* t, int texW, int texH, SDL_Rect
     return true;
 }
 
+// Whether every texel of the rectangle is opaque. Large rectangles are not looked at (the
+// look would cost more than the blend it saves).
+bool opaqueTexels(SDL_Surface* s, const SDL_Rect& r) {
+    constexpr int kMostTexels = 64 * 64;
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || r.w <= 0 || r.h <= 0 || r.w * r.h > kMostTexels) return false;
+    if (r.x < 0 || r.y < 0 || r.x + r.w > s->w || r.y + r.h > s->h) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    for (int y = r.y; opaque && y < r.y + r.h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + y * s->pitch);
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
+
 }  // namespace
 
 WindowSize fitWindowToDisplay(int width, int height, int usableWidth, int usableHeight) {
@@ -446,7 +466,7 @@ void Renderer::drawGeometry(Texture* texture, const SDL_Vertex* vertices, int ve
         // the texels exactly; other triangles still go as triangles, in their order. Plain
         // colour quads go through its rectangle fill: its triangles blend through a scratch
         // surface made, cleared and copied for every draw.
-        copyUprightQuads(gpu, vertices, vertexCount, indices, indexCount);
+        copyUprightQuads(gpu, texture, vertices, vertexCount, indices, indexCount);
         ++drawCalls_;
         triangles_ += indexCount / 3;
         return;
@@ -459,15 +479,21 @@ void Renderer::drawGeometry(Texture* texture, const SDL_Vertex* vertices, int ve
     triangles_ += indexCount / 3;
 }
 
-void Renderer::copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                                int indexCount) {
+void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, const SDL_Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount) {
+    // The picture's own pixels, when the renderer's copy has the same size.
+    SDL_Surface* pixels = nullptr;
     int texW = 0, texH = 0;
     Uint8 baseR = 255, baseG = 255, baseB = 255, baseA = 255;
+    SDL_BlendMode baseBlend = SDL_BLENDMODE_BLEND;
     if (texture) {
         SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
         SDL_GetTextureColorMod(texture, &baseR, &baseG, &baseB);
         SDL_GetTextureAlphaMod(texture, &baseA);
+        SDL_GetTextureBlendMode(texture, &baseBlend);
+        if (picture && picture->surface() && picture->width() == texW && picture->height() == texH) pixels = picture->surface();
     }
+    bool unblended = false;
     safeIndices_.clear();
     auto flushTriangles = [&] {
         if (safeIndices_.empty()) return;
@@ -500,6 +526,15 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices
         }
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
+        // Opaque texels copied untinted replace the pixels under them, as blending does; without
+        // the blend a scaled copy is stretched straight onto the picture instead of through a
+        // scratch surface.
+        const bool replace = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && baseBlend == SDL_BLENDMODE_BLEND &&
+                             opaqueTexels(pixels, src);
+        if (replace != unblended) {
+            SDL_SetTextureBlendMode(texture, replace ? SDL_BLENDMODE_NONE : baseBlend);
+            unblended = replace;
+        }
         if (SDL_RenderCopy(renderer_, texture, &src, &dst) != 0) logError("picture copy failed: {}", SDL_GetError());
     }
     for (; t + 3 <= indexCount; t += 3)
@@ -508,6 +543,7 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices
     if (texture) {
         SDL_SetTextureColorMod(texture, baseR, baseG, baseB);
         SDL_SetTextureAlphaMod(texture, baseA);
+        if (unblended) SDL_SetTextureBlendMode(texture, baseBlend);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }

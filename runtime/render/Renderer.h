@@ -41,6 +41,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     bool hasWindow() const { return window_ != nullptr; }
+    // SDL's software renderer: upright plain quads are rectangle fills (see drawGeometry).
+    bool software() const { return software_; }
     SDL_Window* window() const { return window_; }
     SDL_Renderer* sdl() const { return renderer_; }
     // Size of what is drawn, in pixels (follows the window when it is resized).
@@ -61,7 +63,9 @@ public:
     // A lower limit than the renderer's own (tests; devices short of memory). 0 lifts it.
     void limitTextureSize(int side) { textureLimit_ = side; }
 
-    // Triangles (three indices each) of vertices; a null texture draws plain colour. Triangles
+    // Triangles (three indices each) of vertices; a null texture draws plain colour. On the
+    // software renderer a draw of one upright quad of opaque plain colour, within 4096 pixels of
+    // the origin, is a rectangle fill that replaces every pixel whose centre it holds. Triangles
     // with an index out of range or a position that is not a finite number are left out (the
     // first such draw is logged), and a texture the renderer refused draws nothing.
     void drawGeometry(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
@@ -80,8 +84,8 @@ public:
 
 private:
     Renderer() = default;
-    void copyUprightQuads(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
-                          int indexCount);
+    void copyUprightQuads(SDL_Texture* texture, const Texture* picture, const SDL_Vertex* vertices, int vertexCount,
+                          const int* indices, int indexCount);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

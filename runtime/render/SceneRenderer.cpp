@@ -57,7 +57,17 @@ bool SceneRenderer::render(Scene& scene, const Color& clearColor) {
     renderer_->clear(boxed ? Screen::backdrop() : clearColor);
     if (boxed) renderer_->setViewport(SDL_Rect{Screen::offsetX(), 0, Screen::width(), Screen::height()});
     height_ = static_cast<float>(boxed ? Screen::height() : renderer_->height());
-    for (std::size_t i = 0; i < items_.size(); ++i) drawItem(items_[i], *meshes_[i]);
+    findCovered();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (covered_[i]) continue;
+        if (!cover_[i]) {
+            drawItem(items_[i], *meshes_[i]);
+            continue;
+        }
+        flush();
+        drawItem(items_[i], *meshes_[i]);
+        flush();
+    }
     flush();
     if (boxed) renderer_->setViewport(std::nullopt);
     shown_.swap(next_);
@@ -90,6 +100,126 @@ void SceneRenderer::describe(const Color& clearColor, bool boxed, std::vector<st
                                ptr(texture), texture ? texture->version() : 0u, ptr(material),
                                material ? material->version() : 0u, item.clip ? 1u : 0u});
         if (item.clip) out.insert(out.end(), {bits(item.clip->x), bits(item.clip->y), bits(item.clip->width), bits(item.clip->height)});
+    }
+}
+
+void SceneRenderer::findCovered() {
+    const std::size_t n = items_.size();
+    covered_.assign(n, 0);
+    cover_.assign(n, 0);
+    lastSkipped_ = 0;
+    if (!skipCovered_ || !renderer_->software()) return;
+    // The biggest opaque rectangles met so far, walking from the top of the picture down: whole
+    // pixels they surely replace.
+    constexpr std::size_t kCovers = 8;
+    struct Cover {
+        SDL_Rect rect;
+        std::size_t item;
+    };
+    std::vector<Cover> covers;
+    const auto inside = [](const SDL_Rect& in, const SDL_Rect& out) {
+        return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+    };
+    for (std::size_t i = n; i-- > 0;) {
+        const DrawItem& item = items_[i];
+        const Mesh& mesh = *meshes_[i];
+        if (item.alpha <= 0.0f || mesh.indices.empty() || mesh.vertices.empty()) continue;
+        const Graphic* g = item.graphic;
+        const Material* material = g->material();
+        const std::string* shader = material ? &material->shaderName() : nullptr;
+        // Outline and shadow copies reach past the mesh.
+        const bool effects = shader && (*shader == kOutline || *shader == kShadow || *shader == kOutlineAndShadow);
+        const Affine m = g->rectTransform().localToWorld();
+        float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (const UIVertex& v : mesh.vertices) {
+            const Vec2 w = m.apply(v.position.xy());
+            x0 = std::min(x0, w.x), x1 = std::max(x1, w.x);
+            y0 = std::min(y0, height_ - w.y), y1 = std::max(y1, height_ - w.y);
+        }
+        if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) continue;
+        std::optional<SDL_Rect> clip;
+        if (item.clip) {
+            const Rect& c = *item.clip;
+            const int cx0 = static_cast<int>(std::floor(c.x + 0.5f)), cx1 = static_cast<int>(std::floor(c.x + c.width + 0.5f));
+            const int cy0 = static_cast<int>(std::floor(height_ - (c.y + c.height) + 0.5f));
+            const int cy1 = static_cast<int>(std::floor(height_ - c.y + 0.5f));
+            clip = SDL_Rect{cx0, cy0, std::max(0, cx1 - cx0), std::max(0, cy1 - cy0)};
+        }
+        Vec2 gridOrigin;
+        float gridScale = 0;
+        const bool snapped = g->pixelGrid(gridOrigin, gridScale);  // may be drawn up to half a pixel off
+        if (!effects && !covers.empty()) {
+            // Every pixel it could touch: its triangles, copies and fills stay within the whole
+            // pixels around its corners.
+            const float big = 1e6f;
+            const int spare = snapped ? 1 : 0;
+            SDL_Rect reach{static_cast<int>(std::floor(std::max(x0, -big))) - spare,
+                           static_cast<int>(std::floor(std::max(y0, -big))) - spare, 0, 0};
+            reach.w = static_cast<int>(std::ceil(std::min(x1, big))) + spare - reach.x;
+            reach.h = static_cast<int>(std::ceil(std::min(y1, big))) + spare - reach.y;
+            if (clip) {
+                SDL_Rect cut;
+                if (!SDL_IntersectRect(&reach, &*clip, &cut)) cut = SDL_Rect{clip->x, clip->y, 0, 0};
+                reach = cut;
+            }
+            const auto by = std::find_if(covers.begin(), covers.end(), [&](const Cover& c) { return inside(reach, c.rect); });
+            if (by != covers.end()) {
+                covered_[i] = 1;
+                // Only a rectangle that hides something needs a draw of its own.
+                cover_[by->item] = 1;
+                ++lastSkipped_;
+                continue;
+            }
+        }
+        // An opaque cover: one upright quad of one opaque plain colour, drawn as it is, within
+        // the bounds the renderer fills.
+        if (effects || g->mainTexture() || mesh.vertices.size() != 4 || mesh.indices.size() != 6) continue;
+        if (std::fabs(m.b) > 1e-6f || std::fabs(m.c) > 1e-6f) continue;
+        const SDL_Color first = toSdl(mesh.vertices[0].color, item.alpha);
+        if (first.a != 255) continue;
+        if (snapped) continue;
+        bool plain = true;
+        int corner[4] = {0, 0, 0, 0};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const UIVertex& v = mesh.vertices[k];
+            const SDL_Color c = toSdl(v.color, item.alpha);
+            plain = plain && c.r == first.r && c.g == first.g && c.b == first.b && c.a == 255;
+            const Vec2 w = m.apply(v.position.xy());
+            const float sx = w.x, sy = height_ - w.y;
+            const bool left = std::fabs(sx - x0) < 1e-3f, right = std::fabs(sx - x1) < 1e-3f;
+            const bool top = std::fabs(sy - y0) < 1e-3f, bottom = std::fabs(sy - y1) < 1e-3f;
+            plain = plain && left != right && top != bottom;
+            corner[k] = 1 << ((left ? 0 : 1) + (top ? 0 : 2));
+        }
+        // Two triangles over all four corners, sharing a diagonal: the quad the renderer fills.
+        int tri[2] = {0, 0};
+        for (std::size_t t = 0; plain && t < 6; ++t) {
+            const int idx = mesh.indices[t];
+            if (idx < 0 || idx > 3 || (tri[t / 3] & corner[idx])) plain = false;
+            else tri[t / 3] |= corner[idx];
+        }
+        const int shared = tri[0] & tri[1];
+        plain = plain && (tri[0] | tri[1]) == 0xF && (shared == 0x9 || shared == 0x6);
+        constexpr float kFillBound = 4000.0f;
+        if (!plain || x0 < -kFillBound || y0 < -kFillBound || x1 > kFillBound || y1 > kFillBound) continue;
+        // The pixels lying wholly inside: filled under any rounding of its edges.
+        SDL_Rect whole{static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)), 0, 0};
+        whole.w = static_cast<int>(std::floor(x1)) - whole.x;
+        whole.h = static_cast<int>(std::floor(y1)) - whole.y;
+        if (clip) {
+            SDL_Rect cut;
+            if (!SDL_IntersectRect(&whole, &*clip, &cut)) continue;
+            whole = cut;
+        }
+        if (whole.w <= 0 || whole.h <= 0) continue;
+        const auto area = [](const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; };
+        if (covers.size() < kCovers) {
+            covers.push_back({whole, i});
+        } else {
+            auto smallest = std::min_element(covers.begin(), covers.end(),
+                                             [&](const Cover& a, const Cover& b) { return area(a.rect) < area(b.rect); });
+            if (area(smallest->rect) < area(whole)) *smallest = {whole, i};
+        }
     }
 }
 

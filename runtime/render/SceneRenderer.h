@@ -38,6 +38,12 @@ public:
     const std::vector<DrawItem>& drawList() const { return items_; }
     // Mesh rebuilds during the last render().
     long long lastRebuilds() const { return lastRebuilds_; }
+    // On the software renderer, graphics wholly under a later opaque plain rectangle (a page's
+    // background over the page below it) are not drawn: that rectangle replaces their pixels.
+    // Off only to compare against drawings of everything.
+    void setSkipCovered(bool on) { skipCovered_ = on; }
+    // Graphics left out that way in the last drawn picture.
+    int lastSkipped() const { return lastSkipped_; }
 
 private:
     void drawItem(const DrawItem& item, const Mesh& mesh);
@@ -45,6 +51,7 @@ private:
               bool unexpand);
     void flush();
     void describe(const Color& clearColor, bool boxed, std::vector<std::uint64_t>& out) const;
+    void findCovered();
 
     Renderer* renderer_;
     std::vector<DrawItem> items_;
@@ -61,6 +68,11 @@ private:
     long long rebuildsShown_ = -1;
     std::uint64_t rendererShown_ = 0;
     bool valid_ = false;
+    // Per draw-list item: covered by a later opaque rectangle (not drawn), or such a rectangle
+    // itself (drawn in a draw of its own, so it is surely a fill).
+    std::vector<char> covered_, cover_;
+    bool skipCovered_ = true;
+    int lastSkipped_ = 0;
 };
 
 }  // namespace runtime

@@ -565,3 +565,74 @@ TEST(Renderer, PlainColourRectanglesCoverThePixelsWhoseCentresTheyHoldAndBlendLi
     }
     SDL_FreeSurface(background);
 }
+
+// Opaque parts of a picture copied untinted are stretched straight onto the picture instead of
+// blended: the pixels must be the very ones the blended copy gives, smooth or sharp, grown or
+// shrunk, also next to see-through and differently coloured texels and under a clip.
+TEST(Renderer, OpaqueUntintedCopiesGiveTheSamePixelsAsBlendedOnes) {
+    const int w = 64, h = 48;
+    // A 16 x 16 picture: an opaque 8 x 8 middle of two colours in a see-through, red border.
+    auto tex = runtime::Texture::create(16, 16, "sliced");
+    SDL_Surface* ts = tex->surface();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool middle = x >= 4 && x < 12 && y >= 4 && y < 12;
+            const Uint32 p = middle ? SDL_MapRGBA(ts->format, static_cast<Uint8>(20 * x), 200, static_cast<Uint8>(15 * y), 255)
+                                    : SDL_MapRGBA(ts->format, 255, 0, 0, 90);
+            reinterpret_cast<Uint32*>(static_cast<char*>(ts->pixels) + y * ts->pitch)[x] = p;
+        }
+    struct Case {
+        float x0, y0, x1, y1;
+        bool smooth;
+        std::optional<SDL_Rect> clip;
+    };
+    const Case cases[] = {
+        {5.0f, 4.0f, 45.0f, 40.0f, true, std::nullopt},  // grown, smooth
+        {5.0f, 4.0f, 45.0f, 40.0f, false, std::nullopt},
+        {10.0f, 10.0f, 14.0f, 13.0f, true, std::nullopt},  // shrunk
+        {20.0f, 5.0f, 28.0f, 13.0f, true, std::nullopt},   // its own size
+        {-9.3f, 30.2f, 30.6f, 70.1f, true, std::nullopt},  // past the picture's edges
+        {3.0f, 2.0f, 60.0f, 44.0f, true, SDL_Rect{10, 7, 31, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0 << ".." << c.x1 << "," << c.y1 << (c.smooth ? " smooth" : " sharp")
+                                          << (c.clip ? " clipped" : ""));
+        tex->setSmooth(c.smooth);
+        tex->markDirty();
+        auto r = runtime::Renderer::createOffscreen(w, h);
+        r->clear(Color::fromBytes(10, 20, 30));
+        r->setClip(c.clip);
+        // The middle only (u, v from 4/16 to 12/16), as a sliced picture's centre is drawn.
+        SDL_Vertex v[4] = {{{c.x0, c.y0}, {255, 255, 255, 255}, {0.25f, 0.25f}},
+                           {{c.x1, c.y0}, {255, 255, 255, 255}, {0.75f, 0.25f}},
+                           {{c.x1, c.y1}, {255, 255, 255, 255}, {0.75f, 0.75f}},
+                           {{c.x0, c.y1}, {255, 255, 255, 255}, {0.25f, 0.75f}}};
+        int idx[6] = {0, 1, 2, 2, 3, 0};
+        r->drawGeometry(tex.get(), v, 4, idx, 6);
+        r->setClip(std::nullopt);
+        SDL_Surface* ours = r->readPixels();
+
+        // The same copy, blended, by SDL on a renderer of its own.
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* sr = SDL_CreateSoftwareRenderer(target);
+        SDL_SetRenderDrawColor(sr, 10, 20, 30, 255);
+        SDL_RenderClear(sr);
+        SDL_Texture* st = SDL_CreateTextureFromSurface(sr, ts);
+        SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(st, c.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        if (c.clip) SDL_RenderSetClipRect(sr, &*c.clip);
+        const auto edge = [](float a) { return static_cast<int>(std::floor(a + 0.5f)); };
+        const SDL_Rect src{4, 4, 8, 8};
+        const SDL_Rect dst{edge(c.x0), edge(c.y0), edge(c.x1) - edge(c.x0), edge(c.y1) - edge(c.y0)};
+        SDL_RenderCopy(sr, st, &src, &dst);
+        SDL_RenderFlush(sr);
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) differing += !(pixel(ours, x, y) == pixel(target, x, y));
+        EXPECT_EQ(differing, 0);
+        SDL_DestroyTexture(st);
+        SDL_DestroyRenderer(sr);
+        SDL_FreeSurface(target);
+        SDL_FreeSurface(ours);
+    }
+}
