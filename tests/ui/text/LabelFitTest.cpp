@@ -48,18 +48,7 @@ struct Language {
 const Language kLanguages[] = {{30, "ru"}, {15, "de"}, {28, "pt"}, {22, "ja"}, {36, "th"}, {1, "ar"}};
 const std::pair<ThemeId, const char*> kThemes[] = {{ThemeId::Day, "Day"}, {ThemeId::Night, "Night"}, {ThemeId::Eye, "Eye"}};
 
-// The drawn extent of a text's glyphs, in world units (screen pixels).
-runtime::Rect inkBounds(runtime::Text* t) {
-    const runtime::Mesh& mesh = t->mesh();
-    const runtime::Affine m = t->rectTransform().localToWorld();
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const auto& v : mesh.vertices) {
-        const runtime::Vec2 w = m.apply(v.position.xy());
-        x0 = std::min(x0, w.x), x1 = std::max(x1, w.x), y0 = std::min(y0, w.y), y1 = std::max(y1, w.y);
-    }
-    if (x1 < x0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
+runtime::Rect inkBounds(runtime::Text* t) { return testsupport::Driver::inkBounds(*t); }
 
 TEST_F(LabelFit, SettingsRowsKeepTheirSizeAndStayClearOfTheirSwitch) {
     for (const Language& l : kLanguages) {
