@@ -72,7 +72,12 @@ TEST_F(LabelFit, SettingsRowsKeepTheirSizeAndStayClearOfTheirSwitch) {
             const float endLeft = end->rectTransform().worldBounds().x;
             const float gap = 8.0f;  // pixels at 540 x 960
             std::vector<runtime::Rect> boxes = {inkBounds(label)};
-            if (runtime::GameObject* info = row->findChild("Info")) boxes.push_back(inkBounds(info->getComponent<runtime::Text>()));
+            if (runtime::GameObject* info = row->findChild("Info")) {
+                auto* description = info->getComponent<runtime::Text>();
+                boxes.push_back(inkBounds(description));
+                // A long description takes a second line before it gets much smaller.
+                EXPECT_GE(description->fontSizeUsedForBestFit(), description->fontSize() * 8 / 10) << description->text();
+            }
             for (const runtime::Rect& b : boxes) {
                 EXPECT_LE(b.x + b.width, endLeft - gap) << "text runs into the switch";
                 EXPECT_GE(b.y, rowBox.y) << "text leaves its row";
