@@ -4,6 +4,7 @@
 
 #include "daily/CtrDailySchedule.h"
 #include "daily/DailyLinks.h"
+#include "daily/MgrDailyTask.h"
 #include "platform/AndroidPluginUtil.h"
 #include "play/common/WaitUtil.h"
 #include "runtime/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "runtime/log/Log.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Graphic.h"
+#include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/Button.h"
 #include "ui/framework/UIManager.h"
@@ -43,6 +45,10 @@ void PopDailyReward::OnShow(const UIParam& param) {
         UIManager::Instance().ClosePop<PopDailyReward>({}, true);
         return;
     }
+    // The daily tab's progress bar pays daily boxes; the other owners pay the box of the task
+    // completed last.
+    if (dynamic_cast<CtrDailySchedule*>(owner_)) SetDailyBox();
+    else SetTaskBox(MgrDailyTask::Instance().GetCompleteCount() - 1);
     hintCount_ = owner_->HintCount();
     autoCount_ = owner_->AutoCount();
     videoPending_ = false;
@@ -52,6 +58,23 @@ void PopDailyReward::OnShow(const UIParam& param) {
     collectWait_ = 0.0f;
     if (runtime::GameObject* collect = panel() ? panel()->find("Bottom/Collect") : nullptr)
         if (auto* group = collect->getComponent<runtime::CanvasGroup>()) group->setAlpha(0.0f);
+}
+
+void PopDailyReward::SetDailyBox() { ShowBox("daily"); }
+
+void PopDailyReward::SetTaskBox(int index) {
+    if (index < 0) return;
+    ShowBox(("task" + std::to_string(index + 1)).c_str());
+}
+
+void PopDailyReward::ShowBox(const char* look) {
+    runtime::GameObject* box = panel() ? panel()->find("Center/hezi") : nullptr;
+    runtime::GameObject* source = box ? box->find(std::string("looks/") + look) : nullptr;
+    auto* picture = box ? box->getComponent<runtime::Image>() : nullptr;
+    auto* from = source ? source->getComponent<runtime::Image>() : nullptr;
+    if (!picture || !from) return;
+    picture->setSprite(from->sprite());
+    picture->setColor(from->color());
 }
 
 void PopDailyReward::update() {

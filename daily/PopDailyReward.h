@@ -1,5 +1,6 @@
 #pragma once
-// The contents of a daily box just reached: hints and auto-notes, already paid when it opens.
+// The contents of a daily box or a daily-task box just reached: hints and auto-notes, already
+// paid when it opens, under the picture of that box.
 // Collect closes it (usable after 2 s); the video button pays the box twice more once a
 // rewarded video was watched to the end, and shows the tripled counts before closing.
 #include <functional>
@@ -33,6 +34,11 @@ public:
     void OnCollect3();
     void AddRewardAniCompleteAction(std::function<void()> action) { onRewardAniComplete_.push_back(std::move(action)); }
 
+    // The box picture: the daily challenge's box, or the task box of that index (first box 0);
+    // an index without a picture leaves the picture as it is.
+    void SetDailyBox();
+    void SetTaskBox(int index);
+
     int HintCount() const { return hintCount_; }
     int AutoCount() const { return autoCount_; }
     bool CollectBlocked() const { return blockCollectBtn_; }
@@ -41,6 +47,7 @@ public:
 
 private:
     void ShowCounts();
+    void ShowBox(const char* look);
     // With `wait` the new counts pulse first; then the pop-up closes and the items fly.
     void Close(bool wait);
     void FlyItems(IDailyRewardOwner* owner, std::vector<std::function<void()>> actions);

@@ -347,6 +347,11 @@ TEST_F(DailyPageTest, TheTenthWinOpensTheBoxOnceAndAVideoTriplesIt) {
     ASSERT_EQ(ui().GetTopPop(), pop);
     EXPECT_EQ(hintsPaid, 1);
     EXPECT_EQ(autosPaid, 0);
+    // The daily challenge's own box picture, open.
+    if (const runtime::Image* box = driver->find(popPath() + "/Center/hezi")->getComponent<runtime::Image>(); box && box->sprite())
+        EXPECT_EQ(box->sprite()->name(), "Sprites/Daily/boxopen");
+    else
+        ADD_FAILURE() << "no box picture";
     EXPECT_TRUE(shows(at("PageChallenge/Top/Down/boxs/box0/lihe2")));
     EXPECT_EQ(MgrDaily::Instance().LoadMonth(2026, 6).boxStateArr[0], DailyBoxState::Obtained);
     // Collect waits two seconds; a video closed early changes nothing.

@@ -14,6 +14,7 @@
 #include "daily/PopDailyReward.h"
 #include "daily/PopDailyTask.h"
 #include "play/result/PageResult.h"
+#include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/widgets/Slider.h"
 #include "tests/ui/pages/PagesFixture.h"
 #include "ui/language/BehavApplyLanguage.h"
@@ -179,7 +180,14 @@ TEST_F(DailyTaskPopTest, TwoTasksOfOneWinTickFlyTheirStarsFillTheBarAndOpenTheRe
     // The box of the task completed last: the 6-win task's row pays an auto-note.
     EXPECT_EQ(ui().FindPanel<PopDailyReward>()->HintCount(), 1);
     EXPECT_EQ(ui().FindPanel<PopDailyReward>()->AutoCount(), 0);
+    // Under the picture of that box, as the home strip draws its third box, not the daily box.
+    const runtime::Image* box = driver->find(std::string(Reward) + "Center/hezi")->getComponent<runtime::Image>();
+    const runtime::Image* third = driver->find(std::string(Strip) + "/boxs/box3")->getComponent<runtime::Image>();
+    ASSERT_TRUE(box->sprite() && third->sprite());
+    EXPECT_EQ(box->sprite()->name(), third->sprite()->name());
+    EXPECT_EQ(box->color(), third->color());
     settle(2.2);
+    shootTasks("reward_third_box");
     ASSERT_TRUE(driver->tap(std::string(Reward) + "Bottom/Collect"));
     // The items fly to the owner's button; the landing runs the waiting actions.
     EXPECT_TRUE(driver->waitUntil([&] { return landed; }, 3.0, "the items landed"));
@@ -204,6 +212,11 @@ TEST_F(DailyTaskPopTest, TheRewardVideoPaysTheLastTaskBoxTwiceMore) {
     ui().OpenPop<PopDailyTask>(UIParam(static_cast<IDailyRewardOwner*>(&result)));
     ASSERT_TRUE(driver->waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopDailyReward>() && !MgrInput::block(); }, 5.0,
                                   "reward pop-up"));
+    const runtime::Image* box = driver->find(std::string(Reward) + "Center/hezi")->getComponent<runtime::Image>();
+    const runtime::Image* first = driver->find(std::string(Strip) + "/boxs/box1")->getComponent<runtime::Image>();
+    ASSERT_TRUE(box->sprite() && first->sprite());
+    EXPECT_EQ(box->sprite()->name(), first->sprite()->name()) << "the first task box";
+    EXPECT_EQ(box->color(), first->color());
     settle(0.5);
     ASSERT_TRUE(driver->tap(std::string(Reward) + "Bottom/Collect2"));
     settle(1.0);

@@ -10,6 +10,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <cstring>
@@ -214,6 +215,18 @@ bool Driver::screenshot(const std::filesystem::path& file, runtime::Color clear)
         return false;
     }
     return true;
+}
+
+runtime::Rect Driver::inkBounds(const runtime::Text& text) {
+    const runtime::Mesh& mesh = const_cast<runtime::Text&>(text).mesh();
+    const runtime::Affine m = text.rectTransform().localToWorld();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const auto& v : mesh.vertices) {
+        const runtime::Vec2 w = m.apply(v.position.xy());
+        x0 = std::min(x0, w.x), x1 = std::max(x1, w.x), y0 = std::min(y0, w.y), y1 = std::max(y1, w.y);
+    }
+    if (x1 < x0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 std::optional<runtime::Color> Driver::pixel(int x, int y, runtime::Color clear) {

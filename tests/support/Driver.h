@@ -30,6 +30,10 @@ namespace runtime {
 class GameObject;
 }
 
+namespace runtime {
+class Text;
+}
+
 namespace testsupport {
 
 class Driver {
@@ -93,6 +97,9 @@ public:
     bool screenshot(const std::filesystem::path& file, runtime::Color clear = runtime::Color::black());
     // The colour of one screen pixel (origin lower-left) of a fresh drawing of the scene.
     std::optional<runtime::Color> pixel(int x, int y, runtime::Color clear = runtime::Color::black());
+    // The drawn extent of a text's glyphs in world units (screen pixels), its mesh built
+    // first; an empty rectangle when nothing is drawn.
+    static runtime::Rect inkBounds(const runtime::Text& text);
 
 private:
     void push(runtime::InputEvent e);

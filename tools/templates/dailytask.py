@@ -1,6 +1,7 @@
-"""Builds the daily-task templates: the task pop-up (resources/UI/PopDailyTask.json) and the
+"""Builds the daily-task templates: the task pop-up (resources/UI/PopDailyTask.json), the
 task strip of the home page (the "DailyTask" object under "Center" in resources/UI/PageMain.json,
-replaced in place so the rest of that page stays as it is).
+replaced in place so the rest of that page stays as it is) and the box pictures the reward
+pop-up chooses from ("Center/hezi/looks" in resources/UI/PopDailyReward.json, likewise).
 
 Run from the repository root: python3 tools/templates/dailytask.py"""
 
@@ -15,6 +16,10 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 STRETCH = rect((0, 0), (1, 1))
 GOLD = "#F2B33DFF"
 ROW_COUNT = 4
+# The task boxes of the day, first to last: the later ones are warmer, the second half of the
+# day being the one to finish. The reward pop-up shows the box just reached in the same look.
+TASK_BOX_COLOURS = (GOLD, "#F29D3DFF", "#EC8250FF", "#E0604FFF")
+DAILY_BOX = ("Sprites/Daily/boxopen", GOLD)
 
 
 def text(value, size, color="#333338FF", align="MiddleCenter", bold=False, fit=True):
@@ -82,10 +87,8 @@ def pop():
 
 def strip():
     """The home page's entry: its title, the bar of half the day and the two boxes of that half."""
-    # The later boxes are warmer: the second half of the day is the one to finish.
-    colours = (GOLD, "#F29D3DFF", "#EC8250FF", "#E0604FFF")
     boxes = [node("box%d" % (i + 1), rect(pos=(x, 0), size=(76, 76)),
-                  [image(colours[i], "Sprites/Daily/box")], active=i < 2)
+                  [image(TASK_BOX_COLOURS[i], "Sprites/Daily/box")], active=i < 2)
              for i, x in enumerate((0, 150, 0, 150))]
     return node("DailyTask", rect((0.5, 1), (0.5, 1), (245, -390), (470, 300), (0.5, 1)),
                 [image("#FFFFFFFF", "UI/Shell/round", raycast=True, sliced=True)],
@@ -110,6 +113,25 @@ def replace_strip(page):
         raise SystemExit("PageMain has no Center/DailyTask")
 
 
+def box_looks():
+    """Hidden pictures under the reward pop-up's box: the daily box and each task box."""
+    looks = [node("daily", STRETCH, [image(DAILY_BOX[1], DAILY_BOX[0])])]
+    looks += [node("task%d" % (i + 1), STRETCH, [image(colour, "Sprites/Daily/box")])
+              for i, colour in enumerate(TASK_BOX_COLOURS)]
+    return node("looks", STRETCH, [], looks, active=False)
+
+
+def replace_box_looks(pop):
+    for child in pop.get("children", []):
+        if child["name"] != "Center":
+            continue
+        for box in child.get("children", []):
+            if box["name"] == "hezi":
+                box["children"] = [c for c in box.get("children", []) if c["name"] != "looks"] + [box_looks()]
+                return
+    raise SystemExit("PopDailyReward has no Center/hezi")
+
+
 def write(path, tree):
     with open(path, "w", encoding="utf-8") as f:
         f.write(json.dumps(tree, indent=1, ensure_ascii=False) + "\n")
@@ -122,6 +144,11 @@ def main():
         page = json.load(f)
     replace_strip(page)
     write(main_path, page)
+    reward_path = os.path.join(ROOT, "resources", "UI", "PopDailyReward.json")
+    with open(reward_path, encoding="utf-8") as f:
+        reward = json.load(f)
+    replace_box_looks(reward)
+    write(reward_path, reward)
 
 
 if __name__ == "__main__":

@@ -92,14 +92,15 @@ struct ThemeColors::Storage {
     ThemeColorArray hint_tipHighlightTxt{"#3281f7", "#4677c5", "#4f74a1"};
     ThemeColorArray hint_kuang{"#326FE7", "#326FE7", "#326FE7"};
     ThemeColorArray hint_coverBlock{"#bfe9ff", "#414b64", "#D9C087"};
-    ThemeColorArray hint_refNumberBlock{"#2c80f2", "#4271bb", "#4f74a1"};
+    // Night's hint notes stand out at least 3:1 from the tint of the cell they sit on.
+    ThemeColorArray hint_refNumberBlock{"#2c80f2", "#2f5596", "#4f74a1"};
     ThemeColorArray hint_refNumber{"#ffffff", "#CFCFCF", "#EFDFB5"};
-    ThemeColorArray hint_refNoteBlock{"#2c80f2", "#4271bb", "#4f74a1"};
+    ThemeColorArray hint_refNoteBlock{"#2c80f2", "#2f5596", "#4f74a1"};
     ThemeColorArray hint_removeNoteBlock{"#bfe9ff", "#414b64", "#EECA77"};
-    ThemeColorArray hint_removeNote{"#ff0000", "#9F1C29", "#E70900"};
-    ThemeColorArray hint_refNote{"#ffffff", "#C2CBE7", "#EAE3DA"};
-    ThemeColorArray hint_refNormalNote{"#D4D4D4", "#8A99C8", "#B0A89E"};
-    ThemeColorArray hint_removeNormalNote{"#2C2C2C", "#6b7080", "#706b65"};
+    ThemeColorArray hint_removeNote{"#ff0000", "#FF7A7A", "#E70900"};
+    ThemeColorArray hint_refNote{"#ffffff", "#E9EDF8", "#EAE3DA"};
+    ThemeColorArray hint_refNormalNote{"#D4D4D4", "#A9B6DD", "#B0A89E"};
+    ThemeColorArray hint_removeNormalNote{"#2C2C2C", "#A3A9B9", "#706b65"};
     ThemeColorArray carouselFigureColor{"#315BBD", "#3A6EBE", "#3C6494"};
     ThemeColorArray gameTipNormal{"#5c99fd", "#526a92", "#8592a1"};
     ThemeColorArray TextInputBG{"#eaeaea", "#19181e", "#e2d2a7"};

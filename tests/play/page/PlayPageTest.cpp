@@ -2,6 +2,7 @@
 // from a new game to the win or the loss, and across a restart of the process.
 #include "tests/play/page/PlayFixture.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -518,6 +519,55 @@ TEST_F(PlayPictures, OtherScripts) {
         EXPECT_NE(d().text(Tool("UndoBtn/Text")), "Undo");
         EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/mistake").find("Mistakes"), std::string::npos);
         Shoot(std::string("nine_") + c.code);
+    }
+    LanguageCodes::Clear();
+    TextTable::Clear();
+    BehavApplyLanguage::SetTranslator(nullptr);
+}
+
+// The notes button's "ON"/"OFF" badge: in every language both words are drawn inside their
+// pill, at a size still readable there.
+TEST_F(PlayPictures, NoteBadgeTextStaysInsideItsPill) {
+    LanguageManager::Instance().Init(nullptr);
+    LanguageManager::Instance().BindToInterface();
+    h().step(2);
+    ASSERT_TRUE(StartGame(SudokuType::Nine, Difficulty::Hard));
+    struct Language {
+        int number;
+        const char* code;
+    };
+    const Language all[] = {{10, "en"}, {40, "zh-CN"}, {22, "ja"}, {23, "ko"}, {14, "fr"}, {15, "de"},
+                            {34, "es"}, {28, "pt"},    {21, "it"}, {30, "ru"}, {1, "ar"},  {36, "th"},
+                            {39, "vi"}, {20, "id"},    {18, "hu"}, {29, "ro"}};
+    const std::string badge = Tool("PencilBtn/state");
+    for (const Language& l : all) {
+        SCOPED_TRACE(l.code);
+        LanguageManager::Instance().SwitchLanguage(l.number, nullptr);
+        ASSERT_TRUE(d().waitUntil([&] { return LanguageManager::Instance().CurrentCode() == l.code; }, 3.0, l.code));
+        page().ChangeLanguage(l.code);
+        h().stepSeconds(0.3);
+        for (int mode = 0; mode < 2; ++mode) {
+            auto* text = d().find(badge + "/Text")->getComponent<runtime::Text>();
+            const runtime::Rect ink = testsupport::Driver::inkBounds(*text);
+            const runtime::Rect pill = d().find(badge)->rectTransform().worldBounds();
+            SCOPED_TRACE(text->text());
+            ASSERT_GT(ink.width, 0.0f);
+            EXPECT_GE(ink.x, pill.x);
+            EXPECT_LE(ink.x + ink.width, pill.x + pill.width);
+            EXPECT_GE(ink.y, pill.y);
+            EXPECT_LE(ink.y + ink.height, pill.y + pill.height);
+            // The pill's ends are half circles: the glyphs' corners stay inside them too.
+            const float r = pill.height * 0.5f, cy = pill.y + r;
+            for (float x : {ink.x, ink.x + ink.width})
+                for (float y : {ink.y, ink.y + ink.height}) {
+                    const float cx = std::clamp(x, pill.x + r, pill.x + pill.width - r);
+                    EXPECT_LE(std::hypot(x - cx, y - cy), r + 0.5f) << "corner " << x << "," << y;
+                }
+            EXPECT_GE(text->fontSizeUsedForBestFit(), 18);
+            if (std::string(l.code) == "ar") Shoot(std::string("note_badge_ar_") + (mode == 0 ? "off" : "on"));
+            ASSERT_TRUE(d().tap(Tool("PencilBtn")));
+            h().stepSeconds(0.2);
+        }
     }
     LanguageCodes::Clear();
     TextTable::Clear();

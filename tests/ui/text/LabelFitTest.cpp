@@ -48,18 +48,7 @@ struct Language {
 const Language kLanguages[] = {{30, "ru"}, {15, "de"}, {28, "pt"}, {22, "ja"}, {36, "th"}, {1, "ar"}};
 const std::pair<ThemeId, const char*> kThemes[] = {{ThemeId::Day, "Day"}, {ThemeId::Night, "Night"}, {ThemeId::Eye, "Eye"}};
 
-// The drawn extent of a text's glyphs, in world units (screen pixels).
-runtime::Rect inkBounds(runtime::Text* t) {
-    const runtime::Mesh& mesh = t->mesh();
-    const runtime::Affine m = t->rectTransform().localToWorld();
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const auto& v : mesh.vertices) {
-        const runtime::Vec2 w = m.apply(v.position.xy());
-        x0 = std::min(x0, w.x), x1 = std::max(x1, w.x), y0 = std::min(y0, w.y), y1 = std::max(y1, w.y);
-    }
-    if (x1 < x0) return {};
-    return {x0, y0, x1 - x0, y1 - y0};
-}
+runtime::Rect inkBounds(runtime::Text* t) { return testsupport::Driver::inkBounds(*t); }
 
 TEST_F(LabelFit, SettingsRowsKeepTheirSizeAndStayClearOfTheirSwitch) {
     for (const Language& l : kLanguages) {
@@ -83,7 +72,12 @@ TEST_F(LabelFit, SettingsRowsKeepTheirSizeAndStayClearOfTheirSwitch) {
             const float endLeft = end->rectTransform().worldBounds().x;
             const float gap = 8.0f;  // pixels at 540 x 960
             std::vector<runtime::Rect> boxes = {inkBounds(label)};
-            if (runtime::GameObject* info = row->findChild("Info")) boxes.push_back(inkBounds(info->getComponent<runtime::Text>()));
+            if (runtime::GameObject* info = row->findChild("Info")) {
+                auto* description = info->getComponent<runtime::Text>();
+                boxes.push_back(inkBounds(description));
+                // A long description takes a second line before it gets much smaller.
+                EXPECT_GE(description->fontSizeUsedForBestFit(), description->fontSize() * 8 / 10) << description->text();
+            }
             for (const runtime::Rect& b : boxes) {
                 EXPECT_LE(b.x + b.width, endLeft - gap) << "text runs into the switch";
                 EXPECT_GE(b.y, rowBox.y) << "text leaves its row";

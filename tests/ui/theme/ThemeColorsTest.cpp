@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "ui/framework/PanelColours.h"
 #include "ui/theme/SafeArea.h"
@@ -95,6 +97,44 @@ TEST(ThemeColors, EntriesThatShareColoursAreOneArray) {
     // Equal colours alone do not make one array.
     EXPECT_NE(&t.ContinueTxt, &t.ContinueStateTxt);
     EXPECT_EQ(t.ContinueTxt, t.ContinueStateTxt);
+}
+
+// Contrast ratio of two colours by their relative luminance (sRGB).
+double Contrast(Color a, Color b) {
+    auto lum = [](Color c) {
+        auto lin = [](float v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(ThemeColors, NightHintNotesStandOutFromTheCellsTheySitOn) {
+    const ThemeColors& t = ThemeColors::Table();
+    struct Pair {
+        const char* what;
+        const sudoku::ThemeColorArray& mark;
+        const sudoku::ThemeColorArray& cell;
+    };
+    // Notes a hint marks lie on the note tint, on the cover of the reference ripple, or on a
+    // plain cell; the digit of a reference cell on its tint.
+    const Pair pairs[] = {
+        {"supporting note", t.hint_refNote, t.hint_refNoteBlock},
+        {"other note beside it", t.hint_refNormalNote, t.hint_refNoteBlock},
+        {"reference digit", t.hint_refNumber, t.hint_refNumberBlock},
+        {"removable note, tinted", t.hint_removeNote, t.hint_removeNoteBlock},
+        {"removable note, covered", t.hint_removeNote, t.hint_coverBlock},
+        {"removable note, plain", t.hint_removeNote, t.blockNormal},
+        {"other note, tinted", t.hint_removeNormalNote, t.hint_removeNoteBlock},
+        {"other note, plain", t.hint_removeNormalNote, t.blockNormal},
+    };
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.what);
+        EXPECT_GE(Contrast(ThemeColors::Get(p.mark, ThemeId::Night), ThemeColors::Get(p.cell, ThemeId::Night)), 3.0);
+    }
+    // A supporting note still reads apart from the plain notes in its cell.
+    EXPECT_GT(Contrast(ThemeColors::Get(t.hint_refNote, ThemeId::Night), ThemeColors::Get(t.hint_refNoteBlock, ThemeId::Night)),
+              Contrast(ThemeColors::Get(t.hint_refNormalNote, ThemeId::Night), ThemeColors::Get(t.hint_refNoteBlock, ThemeId::Night)) + 1.0);
 }
 
 TEST(ThemeColors, PanelBasesTakeTheirColoursFromTheTable) {
