@@ -259,7 +259,8 @@ def beta_mode():
                  [node("Placeholder", rect(*FILL, size=(-30, 0)), [text("", 36, "#999999FF", "MiddleLeft", fit=False)]),
                   node("Text", rect(*FILL, size=(-30, 0)), [text("", 36, "#222222FF", "MiddleLeft", fit=False)])])
     write_debug("BetaMode", {"rect": rect(*FILL), "components": [], "children": [
-        node("BetaBtn", rect((0, 1), (0, 1), (60, -260), (90, 90)), [image("#E25B5B80", "UI/Shell/circle", True),
+        # Top centre, clear of the buttons the pages have in their corners.
+        node("BetaBtn", rect((0.5, 1), (0.5, 1), (0, -55), (80, 80)), [image("#E25B5B80", "UI/Shell/circle", True),
                                                                      {"type": "Button"}]),
         node("Items", rect((0.5, 1), (0.5, 1), (0, -330), (960, 340), (0.5, 1)),
              [image("#00000060", ROUND, True, True), grid], [item]),
