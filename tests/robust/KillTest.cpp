@@ -248,6 +248,7 @@ Round ReadJournal(const fs::path& file) {
             r.ends.push_back(std::stoull(line.substr(4)));
             r.openCommit = false;
         } else if (line == "ready") r.ready = true;
+        else if (line.rfind("move ", 0) == 0) ++r.moves[std::stoi(line.substr(5)) % 10];
         else if (line.rfind("error ", 0) == 0) r.error = line.substr(6);
     }
     return r;
@@ -291,7 +292,13 @@ TEST(KillTest, EveryKillLeavesTheLastShownStateOrTheOneInFlight) {
         const fs::path journal = work.path() / ("journal-" + std::to_string(k));
         const pid_t pid = SpawnChild(journal, current, seed + static_cast<unsigned>(k));
         ASSERT_GT(pid, 0);
-        // Kills fall anywhere from the start-up to a few seconds of play.
+        // Kills fall anywhere from the start-up to a few seconds of play; every third one waits
+        // until the child plays, so that slow builds are killed mid-game too.
+        if (k % 3 == 2) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!ReadJournal(journal).ready && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(30, 3000)(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
