@@ -89,6 +89,7 @@ struct KeyValueStore::Impl {
     Engine* engine = nullptr;
     int frameHook = 0;
     int listener = 0;
+    KeyValueStore::CommitWatcher watcher;
 
     ~Impl() { close(); }
 
@@ -389,9 +390,11 @@ struct KeyValueStore::Impl {
         if (!clearAll && dirty.empty()) return true;
         if (!db) return false;
         int rc = SQLITE_OK;
+        if (watcher) watcher(false);
         if (writePending(rc)) {
             dirty.clear();
             clearAll = false;
+            if (watcher) watcher(true);
             if (!lastCommitError.empty()) logInfo("key/value store {}: writing again", file.string());
             lastCommitError.clear();
             return true;
@@ -518,6 +521,8 @@ void KeyValueStore::deleteAll() {
 }
 
 bool KeyValueStore::commitFrame() { return impl_->commitPending(true); }
+
+void KeyValueStore::setCommitWatcher(CommitWatcher watcher) { impl_->watcher = std::move(watcher); }
 
 bool KeyValueStore::save() {
     if (!impl_->commitPending(true)) return false;

@@ -15,6 +15,7 @@
 // without touching it: the saved values show, and changes stay in memory.
 // Nothing here throws. Main thread only.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,6 +56,11 @@ public:
     // For explicit saves and for pause and quit.
     bool save();
     bool hasPendingChanges() const;
+    // Told (false) before each transaction that writes changes to the file and (true) once it
+    // is committed, whether from the frame's end or an explicit save: for tests that follow
+    // exactly what is on the disk.
+    using CommitWatcher = std::function<void(bool committed)>;
+    void setCommitWatcher(CommitWatcher watcher);
 
     // Commits at the end of every frame of engine, and saves at once when the application is
     // paused or quits (after the components' own pause and quit handlers have written).

@@ -3,8 +3,29 @@
 #include "runtime/log/Log.h"
 
 #include <cmath>
+#include <limits>
 
 namespace runtime {
+
+namespace {
+// A JSON number that a float or an int holds; larger ones are refused like other wrong values
+// (the conversion would be undefined).
+bool floatOf(const nlohmann::ordered_json& v, float& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool intOf(const nlohmann::ordered_json& v, int& out) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    if (std::floor(d) != d || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return false;
+    out = v.is_number_integer() ? static_cast<int>(v.get<long long>()) : static_cast<int>(d);
+    return true;
+}
+}  // namespace
 
 PropertyReader::PropertyReader(const nlohmann::ordered_json& properties, std::string where, Resolver resolve)
     : properties_(properties), where_(std::move(where)), resolve_(std::move(resolve)) {}
@@ -28,16 +49,13 @@ void PropertyReader::error(std::string_view key, std::string_view what) {
 
 void PropertyReader::read(std::string_view key, float& out) {
     if (auto* v = find(key)) {
-        if (v->is_number()) out = v->get<float>();
-        else error(key, "must be a number");
+        if (!floatOf(*v, out)) error(key, "must be a number");
     }
 }
 
 void PropertyReader::read(std::string_view key, int& out) {
     if (auto* v = find(key)) {
-        if (v->is_number_integer()) out = v->get<int>();
-        else if (v->is_number_float() && std::floor(v->get<double>()) == v->get<double>()) out = static_cast<int>(v->get<double>());
-        else error(key, "must be a whole number");
+        if (!intOf(*v, out)) error(key, "must be a whole number");
     }
 }
 
@@ -60,8 +78,7 @@ template <std::size_t N>
 bool numbers(const nlohmann::ordered_json& v, float (&out)[N]) {
     if (!v.is_array() || v.size() != N) return false;
     for (std::size_t i = 0; i < N; ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
+        if (!floatOf(v[i], out[i])) return false;
     }
     return true;
 }
@@ -108,11 +125,10 @@ void PropertyReader::readColor(std::string_view key, Color& out) {
     if (v->is_array() && (v->size() == 3 || v->size() == 4)) {
         float ch[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < v->size(); ++i) {
-            if (!(*v)[i].is_number()) {
+            if (!floatOf((*v)[i], ch[i])) {
                 error(key, "must hold numbers from 0 to 1");
                 return;
             }
-            ch[i] = (*v)[i].get<float>();
         }
         out = {ch[0], ch[1], ch[2], ch[3]};
         return;

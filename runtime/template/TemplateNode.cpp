@@ -1,5 +1,8 @@
 #include "runtime/template/TemplateNode.h"
 
+#include <cmath>
+#include <limits>
+
 #include <fmt/format.h>
 
 namespace runtime {
@@ -16,6 +19,11 @@ struct ParseError {
     throw ParseError{at.empty() ? what : fmt::format("{}: {}", at, what)};
 }
 
+// A number a float holds (a larger one would convert to nothing defined).
+bool isFloat(const Json& v) {
+    return v.is_number() && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 template <std::size_t N>
 std::optional<std::array<float, N>> readVector(const Json& rect, const char* key, const std::string& at) {
     auto it = rect.find(key);
@@ -23,8 +31,8 @@ std::optional<std::array<float, N>> readVector(const Json& rect, const char* key
     if (!it->is_array() || it->size() != N) fail(at, fmt::format("rect.{} must be an array of {} numbers", key, N));
     std::array<float, N> out{};
     for (std::size_t i = 0; i < N; ++i) {
-        if (!(*it)[i].is_number()) fail(at, fmt::format("rect.{} must be an array of {} numbers", key, N));
-        out[i] = (*it)[i].get<float>();
+        if (!isFloat((*it)[i])) fail(at, fmt::format("rect.{} must be an array of {} numbers", key, N));
+        out[i] = static_cast<float>((*it)[i].get<double>());
     }
     return out;
 }
@@ -46,8 +54,8 @@ TemplateRect readRect(const Json& rect, const std::string& at) {
     r.sizeDelta = readVector<2>(rect, "sizeDelta", at);
     r.localScale = readVector<3>(rect, "localScale", at);
     if (auto it = rect.find("localRotation"); it != rect.end()) {
-        if (!it->is_number()) fail(at, "rect.localRotation must be a number");
-        r.localRotation = it->get<float>();
+        if (!isFloat(*it)) fail(at, "rect.localRotation must be a number");
+        r.localRotation = static_cast<float>(it->get<double>());
     }
     return r;
 }

@@ -4,9 +4,10 @@
 // exactly the state of the last frame the child showed, or of the frame whose commit was under
 // way, and the next child must start on it and take the game up where it was.
 //
-// The child is this test program run again with SUDOKU_KILL_JOURNAL set. Around every commit
-// of the key/value store it appends "begin" and then "end <hash of the stored rows>" to its
-// journal; the parent compares the rows it finds after the kill with the journal.
+// The child is this test program run again with SUDOKU_KILL_JOURNAL set. Around every
+// transaction of the key/value store (frame ends and explicit saves alike) it appends "begin"
+// and then "end <hash of the stored rows>" to its journal; the parent compares the rows it
+// finds after the kill with the journal.
 //
 // SUDOKU_KILL_COUNT (default 20) kills per run and SUDOKU_KILL_SEED pick the run; scripts/killtest
 // runs the long version.
@@ -116,16 +117,16 @@ struct ChildPlayer : PlayFixture {
     testsupport::Harness& h = p.h();
     runtime::KeyValueStore& store = *p.run->store;
     const fs::path folder = h.persistentDir();
-    // Journalled commits: the store's own end-of-frame commit then finds nothing left.
-    h.engine().addFrameHook(runtime::FramePhase::EndOfFrame, "kill journal", [&] {
-        if (!store.hasPendingChanges()) return;
-        journal.line("begin");
-        if (!store.commitFrame()) ChildFails(journal, "commit refused");
+    // Every transaction, from the frame's end or an explicit save, is journalled around.
+    store.setCommitWatcher([&](bool committed) {
+        if (!committed) {
+            journal.line("begin");
+            return;
+        }
         const auto hash = StoreHash(folder);
         if (!hash) ChildFails(journal, "store unreadable");
         journal.line("end " + std::to_string(*hash));
     });
-    store.attachTo(h.engine());
     journal.line("dir " + folder.string());
 
     // Coin packs are granted as the start-up wires them.
@@ -248,6 +249,7 @@ Round ReadJournal(const fs::path& file) {
             r.ends.push_back(std::stoull(line.substr(4)));
             r.openCommit = false;
         } else if (line == "ready") r.ready = true;
+        else if (line.rfind("move ", 0) == 0) ++r.moves[std::stoi(line.substr(5)) % 10];
         else if (line.rfind("error ", 0) == 0) r.error = line.substr(6);
     }
     return r;
@@ -291,7 +293,13 @@ TEST(KillTest, EveryKillLeavesTheLastShownStateOrTheOneInFlight) {
         const fs::path journal = work.path() / ("journal-" + std::to_string(k));
         const pid_t pid = SpawnChild(journal, current, seed + static_cast<unsigned>(k));
         ASSERT_GT(pid, 0);
-        // Kills fall anywhere from the start-up to a few seconds of play.
+        // Kills fall anywhere from the start-up to a few seconds of play; every third one waits
+        // until the child plays, so that slow builds are killed mid-game too.
+        if (k % 3 == 2) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (!ReadJournal(journal).ready && std::chrono::steady_clock::now() < until)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(30, 3000)(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;

@@ -116,6 +116,24 @@ TEST(KeyValueStore, ChangesReachTheFileOnlyAtTheFrameCommitAndSurviveReopening) 
     EXPECT_FALSE(again.setAside().has_value());
 }
 
+// The watcher sees each transaction that writes: before it and, with the rows already in the
+// file, after it; a commit with nothing pending is no transaction.
+TEST(KeyValueStore, TheCommitWatcherIsToldAroundEveryWritingTransaction) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    KeyValueStore store(file);
+    std::vector<std::string> seen;
+    store.setCommitWatcher([&](bool committed) {
+        seen.push_back((committed ? "after " : "before ") + std::to_string(countRows(file)));
+    });
+    store.setInt("a", 1);
+    ASSERT_TRUE(store.commitFrame());
+    EXPECT_TRUE(store.commitFrame());
+    store.setInt("b", 2);
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(seen, (std::vector<std::string>{"before 0", "after 1", "before 1", "after 2"}));
+}
+
 TEST(KeyValueStore, DeleteAllThenNewValuesInOneFrame) {
     TempDir dir;
     const auto file = dir / "prefs.db";

@@ -43,6 +43,8 @@ TEST(TemplateNode, MalformedTemplatesSayWhereTheFaultIs) {
         {R"({"children": [{}, {"components": [{"color": "#fff"}]}]})", "children[1].components[0]: a component needs a \"type\""},
         {R"({"rect": {"pivot": [0.5]}})", "rect.pivot must be an array of 2 numbers"},
         {R"({"rect": {"pivot": [0.5, "x"]}})", "rect.pivot must be an array of 2 numbers"},
+        {R"({"rect": {"sizeDelta": [1e300, 10]}})", "rect.sizeDelta must be an array of 2 numbers"},
+        {R"({"rect": {"localRotation": -1e39}})", "rect.localRotation must be a number"},
         {R"({"rect": {"anchors": [0, 0]}})", "unknown rect value 'anchors'"},
         {R"({"children": [{"nmae": "A"}]})", "children[0]: unknown member 'nmae'"},
         {R"({"name": "a/b"})", "must not contain '/'"},

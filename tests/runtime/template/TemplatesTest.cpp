@@ -144,6 +144,27 @@ TEST_F(TemplatesTest, BadPropertiesAreLoggedOneByOneAndTheObjectIsStillMade) {
     EXPECT_TRUE(errors.contains("UI/Broken/BadProperties"));
 }
 
+// Numbers no int or float holds are wrong values like any other: logged, the default kept.
+TEST_F(TemplatesTest, NumbersBeyondWhatAPropertyHoldsAreRefused) {
+    const int id = templates.addSource([](std::string_view path) -> std::optional<std::string> {
+        if (path != "UI/Huge") return std::nullopt;
+        return R"({"name": "Huge",
+                   "components": [{"type": "Text", "fontSize": 4.2e109, "maxSize": 3000000000,
+                                   "lineSpacing": -1e300, "color": [1, 1e300, 1]}]})";
+    });
+    GameObject* o = templates.instantiate("UI/Huge", engine.scene(), parent);
+    templates.removeSource(id);
+    ASSERT_NE(o, nullptr);
+    auto* text = o->getComponent<Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->fontSize(), Text().fontSize());
+    EXPECT_EQ(text->lineSpacing(), Text().lineSpacing());
+    EXPECT_TRUE(errors.contains("property 'fontSize' must be a whole number"));
+    EXPECT_TRUE(errors.contains("property 'maxSize' must be a whole number"));
+    EXPECT_TRUE(errors.contains("property 'lineSpacing' must be a number"));
+    EXPECT_TRUE(errors.contains("property 'color'"));
+}
+
 TEST_F(TemplatesTest, AnExtraSourceComesBeforeTheFolder) {
     const int id = templates.addSource([](std::string_view path) -> std::optional<std::string> {
         if (path == "UI/Parts/OkButton") return R"({"name": "FromBundle", "components": [{"type": "Toggle"}]})";
