@@ -151,6 +151,15 @@ def main():
         put('garden', name, bytes([pick]) + read(f'resources/Configs/Server/Garden/{name}.json'))
     put('garden', 'gifts', b'\x06' + compact({'gardenGifts': [{'id': 1, 'boxes': [True, False, False]}]}).encode())
 
+    put('promotion', 'shipped', read('resources/Configs/ConfPromotionApps.json'))
+    put('promotion', 'apps', compact({'version': 3, 'cVersion': 2, 'refer': 'x', 'apps': [
+        {'packageName': 'com.maker.mahjong', 'rate': 5, 'url': 'https://example.org/mahjong', 'Asset': [
+            {'type': 1, 'url': 'https://example.org/b/banner-1.ab', 'placement': 1},
+            {'type': 1, 'url': 'https://example.org/b/../up.ab', 'placement': 2}]},
+        {'packageName': 'com.maker.solitaire', 'rate': 1, 'url': 'ftp://example.org/s', 'Asset': [
+            {'type': 0, 'url': 'ftp://example.org/icon.ab', 'placement': 0},
+            {'type': 3, 'url': 'https://example.org/sprite.ab', 'placement': 3}]}]}))
+
     acti = read('resources/Configs/Local/acti1.json')
     put('activities', 'local', b'\x00' + acti)
     first = json.loads(acti)
