@@ -127,6 +127,9 @@ struct ChildPlayer : PlayFixture {
         if (!hash) ChildFails(journal, "store unreadable");
         journal.line("end " + std::to_string(*hash));
     });
+    // What the take-over itself wrote (its frames run before the watcher was set) is the state a
+    // kill before the first journalled commit must leave.
+    if (const auto taken = StoreHash(folder)) journal.line("start " + std::to_string(*taken));
     journal.line("dir " + folder.string());
 
     // Coin packs are granted as the start-up wires them.
@@ -232,6 +235,7 @@ TEST(KillChild, PlaysUntilKilled) {
 struct Round {
     std::string dir;
     std::vector<std::uint64_t> ends;
+    std::optional<std::uint64_t> start;  // the rows as the child took the folder over
     bool openCommit = false;  // "begin" without its "end": the kill came inside a commit
     bool ready = false;
     std::string error;
@@ -244,6 +248,7 @@ Round ReadJournal(const fs::path& file) {
     std::string line;
     while (std::getline(in, line)) {
         if (line.rfind("dir ", 0) == 0) r.dir = line.substr(4);
+        else if (line.rfind("start ", 0) == 0) r.start = std::stoull(line.substr(6));
         else if (line == "begin") r.openCommit = true;
         else if (line.rfind("end ", 0) == 0) {
             r.ends.push_back(std::stoull(line.substr(4)));
@@ -310,7 +315,7 @@ TEST(KillTest, EveryKillLeavesTheLastShownStateOrTheOneInFlight) {
         if (r.dir.empty()) continue;  // killed before it had taken the folder over: nothing changed
         folders.push_back(r.dir);
         const auto found = StoreHash(r.dir);
-        const std::optional<std::uint64_t> expected = r.ends.empty() ? currentHash : std::optional(r.ends.back());
+        const std::optional<std::uint64_t> expected = !r.ends.empty() ? std::optional(r.ends.back()) : r.start ? r.start : currentHash;
         commits += static_cast<int>(r.ends.size());
         for (int m = 0; m < 10; ++m) moves[m] += r.moves[m];
         if (r.ready) ++readyRounds;
