@@ -537,6 +537,10 @@ void PageResult::ApplyTheme(ThemeId theme) {
     if (GameObject* p = panel())
         if (auto* bg = p->getComponent<runtime::Image>()) bg->setColor(ThemeColors::Get(t.pop_bg, theme));
     if (auto* c = shopCoin_.get()) c->SetTheme(theme);
+    // The sunshine counter matches the coin bar beside it.
+    if (GameObject* sun = gardenIcon_.get())
+        if (auto* bg = sun->getComponent<runtime::Image>()) bg->setColor(ThemeColors::Get(t.settingItemBG, theme));
+    if (runtime::Text* count = sunShineCount_.get()) count->setColor(ThemeColors::Get(t.pageTitle, theme));
     for (const char* title : {"CenterT/Title", "CenterB/WelcomeText"})
         if (GameObject* o = panel() ? panel()->find(title) : nullptr)
             if (auto* v = o->getComponent<runtime::Text>()) v->setColor(ThemeColors::Get(t.pop_title, theme));
