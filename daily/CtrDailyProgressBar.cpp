@@ -109,14 +109,12 @@ void CtrDailyProgressBar::UpdateBoxs() {
         dailyBoxs_[i]->Show(i >= rewardCount_.size() || wins < rewardCount_[i]);
 }
 
-void CtrDailyProgressBar::GiveDailyProgressReward(RewardType, int num, int multiple,
-                                                  std::function<void(int, std::function<void()>)> fly,
-                                                  std::function<void()> collected) {
+void CtrDailyProgressBar::GiveDailyProgressReward(RewardType, int num, int multiple, std::function<void()> collected) {
     // Only coins are given, whatever the box's type says.
     WaitUtil::Instance().WaitSeconds(progressAniTime, true, nullptr);
     runtime::Handle<CtrDailyProgressBar> self(this);
-    SetProgressBarEase([self, num, multiple, fly, collected] {
-        PopDailyProgressReward::RewardParam param{num, multiple, fly, collected};
+    SetProgressBarEase([self, num, multiple, collected] {
+        PopDailyProgressReward::RewardParam param{num, multiple, collected};
         UIManager::Instance().OpenPop<PopDailyProgressReward>(UIParam(param));
         if (CtrDailyProgressBar* live = self.get()) live->UpdateBoxs();
     });

@@ -35,11 +35,9 @@ public:
     void SetProgressBar();
     void SetProgressBarEase(std::function<void()> done);
     void UpdateBoxs();
-    // A box was reached: the bar moves there (taps wait meanwhile), then the reward pop-up opens.
-    // `fly` carries the collected coins to the coin counter and calls its callback when they land.
-    void GiveDailyProgressReward(RewardType type, int num, int multiple,
-                                 std::function<void(int coins, std::function<void()> landed)> fly,
-                                 std::function<void()> collected);
+    // A box was reached: the bar moves there (taps wait meanwhile), then the reward pop-up opens;
+    // `collected` runs once its coins have landed.
+    void GiveDailyProgressReward(RewardType type, int num, int multiple, std::function<void()> collected);
 
     float Value() const { return shown_; }
     float SliderValue() const { return sliderValue_; }

@@ -15,6 +15,7 @@
 #include "runtime/ui/graphics/Graphic.h"
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/Button.h"
+#include "store/CoinPackGrant.h"
 #include "store/MgrProp.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/BehavApplyLanguage.h"
@@ -56,7 +57,6 @@ void CtrPopDailyProgressReward::Init() {
 void CtrPopDailyProgressReward::SetReward(const RewardParam& param) {
     coinNum = param.CoinNum;
     mutipleTimes = param.MutipleTimes;
-    fly_ = param.Fly;
     OnRewardAniComplete.clear();
     if (param.Collected) OnRewardAniComplete.push_back(param.Collected);
     auto set = [](const runtime::Handle<GameObject>& o, const std::string& text) {
@@ -120,22 +120,16 @@ void CtrPopDailyProgressReward::OnContinueAD() {
 void CtrPopDailyProgressReward::Pay(int coins) {
     paid_ = true;
     blockCollectBtn = false;
-    // In the total at once (so it is saved); the counter shows it when the coins land.
+    // In the total at once (so it is saved); the coin burst shows it as the coins land.
     MgrProp::Instance().AddWithCache(PropType::Coin, coins);
-    auto fly = fly_;
-    runtime::Handle<CtrPopDailyProgressReward> self(this);
     auto actions = std::make_shared<std::vector<std::function<void()>>>(std::move(OnRewardAniComplete));
     OnRewardAniComplete.clear();
-    auto landed = [coins, actions] {
-        MgrProp& props = MgrProp::Instance();
-        props.UseCache(PropType::Coin, coins);
-        props.GetItem(PropType::Coin).ForceUpdate();
+    // Closed first, so that the coins fly to the bar of the page beneath.
+    UIManager::Instance().ClosePop<PopDailyProgressReward>();
+    FlyGrantedCoins(coins, [actions] {
         for (auto& action : *actions)
             if (action) action();
-    };
-    UIManager::Instance().ClosePop<PopDailyProgressReward>();
-    if (fly) fly(coins, landed);
-    else landed();
+    });
 }
 
 void CtrPopDailyProgressReward::DoRewardAniComplete() {

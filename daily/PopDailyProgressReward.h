@@ -24,8 +24,6 @@ public:
     struct RewardParam {
         int CoinNum = 0;
         int MutipleTimes = 0;
-        // Carries the coins to the counter; calls back when they have landed.
-        std::function<void(int coins, std::function<void()> landed)> Fly;
         // After the coins landed (the host goes on).
         std::function<void()> Collected;
     };
@@ -53,7 +51,6 @@ private:
     int coinNum = 0, mutipleTimes = 0;
     bool blockCollectBtn = false, paid_ = false, videoPending_ = false;
     float waited_ = 0.0f;
-    std::function<void(int, std::function<void()>)> fly_;
     std::vector<std::function<void()>> OnRewardAniComplete;
 };
 

@@ -27,14 +27,15 @@ int CoinPackGrant::CoinsOf(const std::string& productId) {
     return 0;
 }
 
-void FlyGrantedCoins(int coins) {
+void FlyGrantedCoins(int coins, std::function<void()> onEnd) {
     if (MgrFlyObject::Exists() && MgrFlyObject::Instance().inited) {
-        MgrFlyObject::Instance().FlyCoins(coins);
+        MgrFlyObject::Instance().FlyCoins(coins, std::move(onEnd));
         return;
     }
     // Before the fly effects exist (a purchase handed over at start-up) the coins show at once.
     MgrProp::Instance().UseCache(PropType::Coin, coins);
     MgrProp::Instance().GetItem(PropType::Coin).ForceUpdate();
+    if (onEnd) onEnd();
 }
 
 void CoinPackGrant::Listen() { MgrIAP::FinishPurchaseProduct.add(&OnFinished); }

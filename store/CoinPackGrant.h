@@ -17,7 +17,7 @@ public:
 };
 
 // Shows coins already added with cache: they fly to the bar on top (or show at once when the
-// fly effects are not up yet).
-void FlyGrantedCoins(int coins);
+// fly effects are not up yet); onEnd runs once every bar shows them.
+void FlyGrantedCoins(int coins, std::function<void()> onEnd = nullptr);
 
 }  // namespace sudoku

@@ -109,6 +109,16 @@ void PopStore::OnShow(const UIParam& param) {
     PageCorePlay::PauseTimer();
 }
 
+void PopStore::OnShowEnd() {
+    BasePop::OnShowEnd();
+    AdPlaces::SetBannerShown(true);
+}
+
+void PopStore::OnHideBegin() {
+    BasePop::OnHideBegin();
+    if (!dynamic_cast<PageCorePlay*>(UIManager::Instance().GetTopPage())) AdPlaces::SetBannerShown(false);
+}
+
 void PopStore::OnHideEnd() {
     BasePop::OnHideEnd();
     PageCorePlay::ResumeTimer();

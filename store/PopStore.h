@@ -2,7 +2,8 @@
 // The store pop-up: its own coin bar, the VIP item (for players without VIP), a free item that
 // pays coins for a watched rewarded video and one item per coin pack, bought through the
 // purchase manager. Coins granted while it is open fly into its bar; a cancelled or failed
-// purchase is told in a toast.
+// purchase is told in a toast. The bottom banner shows below it while it is open and goes with
+// it, except over the play page, which keeps its own banner.
 #include <string>
 
 #include "runtime/core/Handle.h"
@@ -20,6 +21,8 @@ public:
     std::string GetTemplatePath() override { return "UI/PageStore/PageStore"; }
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
+    void OnShowEnd() override;
+    void OnHideBegin() override;
     void OnHideEnd() override;
     void ApplyTheme(ThemeId theme) override;
     bool AnswersEscapeKey() const override { return true; }

@@ -1,6 +1,7 @@
 #include "play/result/PageResult.h"
 
 #include <memory>
+#include <utility>
 
 #include "analytics/AnalyticsLogger.h"
 #include "daily/CtrDailyProgressBar.h"
@@ -11,6 +12,8 @@
 #include "daily/PopDailyReward.h"
 #include "daily/PopDailyTask.h"
 #include "garden/GardenStartup.h"
+#include "garden/MgrGardenModel.h"
+#include "common/MessageCentre.h"
 #include "play/common/WaitUtil.h"
 #include "play/model/SudokuGame.h"
 #include "play/model/SudokuTime.h"
@@ -28,7 +31,9 @@
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "storage/MgrStatistics.h"
+#include "store/CoinPackGrant.h"
 #include "store/CtrShopCoinUI.h"
+#include "store/MgrFlyObject.h"
 #include "store/MgrProp.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/framework/UIManager.h"
@@ -115,6 +120,23 @@ void PageResult::LoadUI() {
         shopCoin_ = runtime::Handle<CtrShopCoinUI>(counter);
         originPos_ = coin->rectTransform().anchoredPosition();
     }
+    auto child = [](const runtime::Handle<GameObject>& parent, const char* name) {
+        GameObject* o = parent ? parent->find(name) : nullptr;
+        if (!o) runtime::logError("PageResult has no {} under {}", name, parent ? parent->name() : std::string("?"));
+        return runtime::Handle<GameObject>(o);
+    };
+    rewardCoinStartPos_ = child(rewardCoin_, "Image");
+    rewardCoinEndPos_ = child(shopCoinGo_, "Icon");
+    if (auto ctr = child(rewardCoin_, "CoinCtr")) rewardCoinCtrPos_ = {ctr};
+    rewardSunStartPos_ = child(rewardSun_, "Image");
+    rewardSunEndPos_ = child(gardenIcon_, "icon");
+    if (auto ctr = child(rewardSun_, "SunCtr")) rewardSunCtrPos_ = {ctr};
+    sunShineCount_ = textAt(p, "Top/SettlementGardenIcon/Text");
+    if (!listening_) {
+        listening_ = true;
+        onSunLanded_ = runtime::Delegate<void()>::bind(this, &PageResult::OnSunshineLanded);
+        GardenMessageCentre::instanve().AddListener(MessageId::OnFlySunShineEnd, onSunLanded_);
+    }
     if (GameObject* bar = p ? p->find("CenterB/DailyProgress") : nullptr) {
         auto* ctr = bar->getComponent<CtrDailyProgressBar>();
         if (!ctr) ctr = bar->addComponent<CtrDailyProgressBar>();
@@ -175,6 +197,7 @@ void PageResult::OnShow(const UIParam& param) {
         coin->rectTransform().setAnchoredPosition(pos);
     }
     setActive(gardenIcon_, gardenUnlocked);
+    if (gardenUnlocked) ShowSunshineTotal();
 
     runtime::Handle<PageResult> self(this);
     const bool ordinary = guide || source == PuzzleSource::Freshman || source == PuzzleSource::Ordinary;
@@ -261,12 +284,7 @@ void PageResult::DailyProgressStep(std::function<void()> done) {
         return;
     }
     progressReward_ = false;
-    runtime::Handle<PageResult> self(this);
-    auto fly = [self](int, std::function<void()> landed) {
-        if (PageResult* live = self.get()) live->FlyCoin(std::move(landed));
-        else landed();
-    };
-    bar->GiveDailyProgressReward(RewardType::Gold, progressCoins_, progressMultiple_, fly, done);
+    bar->GiveDailyProgressReward(RewardType::Gold, progressCoins_, progressMultiple_, done);
 }
 
 // The page animates itself: the show ends at once, without a slide.
@@ -359,38 +377,98 @@ void PageResult::OnShowEnd() {
 
 void PageResult::AddCoinStep(std::function<void()> done) {
     // The fifth lifetime win opens the garden; each win after it earns sunshine.
-    GardenRewardForWin(neverResetWins(), normalGame_);
+    const int sunshine = GardenRewardForWin(neverResetWins(), normalGame_);
     const int coins = MgrResultReward::Instance().ResultLevelCoin;
+    // The queue goes on once both flights have landed.
+    struct Flights {
+        bool canGoNext = false, finishFlySun = false;
+        std::function<void()> done;
+        void check() {
+            if (canGoNext && finishFlySun && done) std::exchange(done, nullptr)();
+        }
+    };
+    auto flights = std::make_shared<Flights>();
+    flights->done = std::move(done);
+    flights->finishFlySun = sunshine <= 0;
+    if (sunshine > 0) {
+        runtime::Handle<PageResult> self(this);
+        WaitUtil::Instance().WaitSeconds(0.3, false, [self, sunshine, flights] {
+            auto landed = [flights] {
+                WaitUtil::Instance().WaitSeconds(0.5, false, [flights] {
+                    flights->finishFlySun = true;
+                    flights->check();
+                });
+            };
+            if (PageResult* live = self.get()) live->FlySunshine(sunshine, landed);
+            else landed();
+        });
+    }
+    auto coinsLanded = [flights] {
+        flights->canGoNext = true;
+        flights->check();
+    };
     if (coins <= 0) {
-        done();
+        coinsLanded();
         return;
     }
-    // In the total at once (so it is saved); the counter shows it when the coin lands.
+    // In the total at once (so it is saved); the counter counts up to it when the coin lands.
     MgrProp::Instance().AddWithCache(PropType::Coin, coins);
-    FlyCoin([coins, done] {
-        MgrProp& props = MgrProp::Instance();
-        props.UseCache(PropType::Coin, coins);
-        props.GetItem(PropType::Coin).ForceUpdate();
-        done();
-    });
+    GameObject* from = rewardCoinStartPos_.get();
+    GameObject* to = rewardCoinEndPos_.get();
+    if (!from || !to || !MgrFlyObject::Exists() || !MgrFlyObject::Instance().inited) {
+        FlyGrantedCoins(coins, coinsLanded);
+        return;
+    }
+    MgrFlyObject::Instance().FlyIconToPropertyBar(from->rectTransform().position(), to->rectTransform().position(),
+                                                  rewardCoinCtrPos_, FlyIconType::Coin, coins, [coinsLanded] {
+                                                      // Every other bar shows the total once the count-up is over.
+                                                      WaitUtil::Instance().WaitSeconds(
+                                                          MgrFlyObject::CountUpSeconds, false, [] {
+                                                              MgrProp::Instance().GetItem(PropType::Coin).ForceUpdate();
+                                                          });
+                                                      coinsLanded();
+                                                  });
 }
 
-void PageResult::FlyCoin(std::function<void()> landed) {
-    GameObject* from = rewardCoin_ ? rewardCoin_->find("Image") : nullptr;
-    GameObject* to = shopCoinGo_ ? shopCoinGo_->find("Icon") : nullptr;
-    if (!from || !to || !from->activeInHierarchy()) {
+void PageResult::FlySunshine(int sunshine, std::function<void()> landed) {
+    GameObject* from = rewardSunStartPos_.get();
+    GameObject* to = rewardSunEndPos_.get();
+    if (!from || !to || !from->activeInHierarchy() || !MgrFlyObject::Exists() || !MgrFlyObject::Instance().inited) {
+        // Nothing to fly: the counter shows the new total at once.
+        OnSunshineLanded();
         landed();
         return;
     }
-    GameObject* icon = from->clone(panel());
-    icon->rectTransform().setPosition(from->rectTransform().position());
-    MgrInput::BlockInput(true);
-    runtime::Handle<GameObject> flying(icon);
-    runtime::tweens::move(*icon, to->rectTransform().position(), 0.6f)->onComplete([flying, landed] {
-        if (GameObject* o = flying.get()) o->destroy();
-        MgrInput::BlockInput(false);
-        landed();
-    });
+    MgrFlyObject::Instance().FlyIconToPropertyBar(from->rectTransform().position(), to->rectTransform().position(),
+                                                  rewardSunCtrPos_, FlyIconType::Sun, sunshine, std::move(landed));
+}
+
+void PageResult::ShowSunshineTotal() {
+    if (runtime::Text* t = sunShineCount_.get())
+        LanguageManager::Instance().ApplyText(t, std::to_string(MgrGardenModel::Instance().sunShine), true, false);
+}
+
+void PageResult::OnSunshineLanded() {
+    GameObject* icon = rewardSunEndPos_.get();
+    if (!icon || !icon->activeInHierarchy()) return;
+    ShowSunshineTotal();
+    constexpr const char* clip = "Common_collect_single";
+    auto* animation = icon->getComponent<runtime::Animation>();
+    if (!animation) {
+        animation = icon->addComponent<runtime::Animation>();
+        animation->setPlayAutomatically(false);
+    }
+    if (!animation->hasClip(clip)) animation->addClip("Anim/Button/Common_collect_single", clip);
+    animation->setClip(clip);
+    animation->play(clip);
+}
+
+void PageResult::onDestroy() {
+    if (listening_) {
+        listening_ = false;
+        GardenMessageCentre::instanve().RemoveListener(MessageId::OnFlySunShineEnd, onSunLanded_);
+    }
+    BasePage::onDestroy();
 }
 
 void PageResult::OnNewGameClick() {
@@ -412,10 +490,8 @@ void PageResult::OnRewardedNextGameClick() {
             if (!*watched || !live) return;
             MgrProp::Instance().AddWithCache(PropType::Coin, live->rewardNextGame_);
             if (GameObject* b = live->newGameADBtn_.get()) b->setActive(false);
-            const int coins = live->rewardNextGame_;
-            live->FlyCoin([self, coins] {
-                MgrProp::Instance().UseCache(PropType::Coin, coins);
-                MgrProp::Instance().GetItem(PropType::Coin).ForceUpdate();
+            // The coin burst lands in the page's bar, then the game goes on as New Game would.
+            FlyGrantedCoins(live->rewardNextGame_, [self] {
                 if (PageResult* again = self.get()) again->OnNewGameClick();
             });
         });
@@ -461,6 +537,10 @@ void PageResult::ApplyTheme(ThemeId theme) {
     if (GameObject* p = panel())
         if (auto* bg = p->getComponent<runtime::Image>()) bg->setColor(ThemeColors::Get(t.pop_bg, theme));
     if (auto* c = shopCoin_.get()) c->SetTheme(theme);
+    // The sunshine counter matches the coin bar beside it.
+    if (GameObject* sun = gardenIcon_.get())
+        if (auto* bg = sun->getComponent<runtime::Image>()) bg->setColor(ThemeColors::Get(t.settingItemBG, theme));
+    if (runtime::Text* count = sunShineCount_.get()) count->setColor(ThemeColors::Get(t.pageTitle, theme));
     for (const char* title : {"CenterT/Title", "CenterB/WelcomeText"})
         if (GameObject* o = panel() ? panel()->find(title) : nullptr)
             if (auto* v = o->getComponent<runtime::Text>()) v->setColor(ThemeColors::Get(t.pop_title, theme));

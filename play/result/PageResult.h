@@ -14,6 +14,7 @@
 #include "engine/puzzle/PuzzleTypes.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Vector.h"
+#include "runtime/event/Delegate.h"
 #include "runtime/event/MulticastEvent.h"
 #include "ui/animation/FlyObjects.h"
 #include "ui/framework/BasePage.h"
@@ -49,6 +50,7 @@ public:
     void OnBackKey(runtime::GameObject* clicked) override { OnHomeBtnClick(clicked); }
     void OnHomeBtnClick(runtime::GameObject* clicked) override;
     void ApplyTheme(ThemeId theme) override;
+    void onDestroy() override;
 
     std::shared_ptr<SudokuGame> FinishedGame() const override { return CurGame; }
     IShopCoin* iShopCoin() override;
@@ -71,14 +73,24 @@ public:
     const char* VideoPlacement() const override { return "VDTT"; }
 
 private:
+    // The win's coins (and sunshine) fly along their curves to the counters at the top.
     void AddCoinStep(std::function<void()> done);
-    void FlyCoin(std::function<void()> landed);
+    void FlySunshine(int sunshine, std::function<void()> landed);
+    // The garden's sunshine counter at the top: its total, and its bump when sunshine lands.
+    void ShowSunshineTotal();
+    void OnSunshineLanded();
 
     runtime::Handle<runtime::GameObject> rewardCoin_, rewardSun_, infoGrid_, emoji_, welcome_, crown_, medal_;
     runtime::Handle<runtime::GameObject> newGameBtn_, newGameADBtn_, bestTime_, confetti_, shopCoinGo_, gardenIcon_;
     runtime::Handle<runtime::Text> rewardCoinText_, rewardSunText_, timeText_, diffText_, bestTimeText_, bestTimeTitle_,
         newGameBtnTxt_;
     runtime::Handle<CtrShopCoinUI> shopCoin_;
+    // Ends and curve points of the reward flights.
+    runtime::Handle<runtime::GameObject> rewardCoinStartPos_, rewardCoinEndPos_, rewardSunStartPos_, rewardSunEndPos_;
+    std::vector<runtime::Handle<runtime::GameObject>> rewardCoinCtrPos_, rewardSunCtrPos_;
+    runtime::Handle<runtime::Text> sunShineCount_;
+    runtime::Delegate<void()> onSunLanded_;
+    bool listening_ = false;
     // The day's wins: counted each time the page opens on a won game, the bar moving in the
     // result queue.
     void CountDailyProgress();

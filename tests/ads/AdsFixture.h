@@ -77,7 +77,7 @@ struct AdRun {
         return dir;
     }
     void shootThemes(const std::string& name) {
-        const std::pair<ThemeId, const char*> themes[] = {{ThemeId::Day, "Day"}, {ThemeId::Night, "Night"}};
+        const std::pair<ThemeId, const char*> themes[] = {{ThemeId::Day, "Day"}, {ThemeId::Night, "Night"}, {ThemeId::Eye, "Eye"}};
         for (const auto& [theme, label] : themes) {
             UIManager::Instance().ChangeThemeAll(theme);
             d().step(1);

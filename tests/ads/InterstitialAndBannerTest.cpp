@@ -2,6 +2,9 @@
 // after a win, the cut-scene around the ad with the game's time held, and the banner's life.
 #include "play/page/PageCorePlay.h"
 #include "play/services/GameManager.h"
+#include "store/PopStore.h"
+#include "ui/pages/PageMain.h"
+#include "ui/framework/MgrInput.h"
 #include "runtime/core/Engine.h"
 #include "ui/framework/UIManager.h"
 #include "tests/ads/AdsFixture.h"
@@ -356,6 +359,74 @@ TEST(Banner, TheLivePlayPageShowsItsBannerBelowThePad) {
     // Leaving the page takes the banner away.
     ads.d().pressBack();
     EXPECT_TRUE(ads.d().waitUntil([] { return !platform::AdMediationSdk::BannerVisible(); }, 10.0, "banner gone"));
+}
+
+}  // namespace
+}  // namespace sudoku::adstest
+
+namespace sudoku::adstest {
+namespace {
+
+// The store opened by a player: the bottom banner shows below it once it is open, and every
+// item stays above the banner; closing it takes the banner away, except over the play page,
+// which keeps its own; a subscriber never sees one.
+TEST(Banner, TheStoreShowsItWhileOpenAndTakesItAwayUnlessThePlayPageIsBeneath) {
+    constexpr const char* Store = "UIRoot/CanvasPopup/PageStore";
+    const struct {
+        const char* name;
+        bool overPlayPage;
+        bool vip;
+        bool shownWhileOpen;
+        bool shownAfter;
+    } cases[] = {{"home", false, false, true, false}, {"play", true, false, true, true}, {"vip", false, true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::AdMediationConfig config = FastAds();
+        config.interstitial.fill = false;
+        AdRun ads(config);
+        MgrAdRules::endedGames = [] { return 5; };
+        const bool vip = c.vip;
+        MgrAdRules::isVip = [vip] { return vip; };
+        ads.start();
+        // A game first: the play page has the banner loaded.
+        GameManager::Instance().StartBankGame(SudokuType::Nine, Difficulty::Easy, -1);
+        ASSERT_TRUE(ads.d().waitUntil(
+            [&] {
+                auto* page = UIManager::Instance().FindPanel<PageCorePlay>();
+                return page && UIManager::Instance().GetTopPage() == page && !MgrInput::block() &&
+                       (vip || platform::AdMediationSdk::BannerVisible());
+            },
+            10.0, "the play page"));
+        ads.d().stepSeconds(1.0);
+        EXPECT_EQ(platform::AdMediationSdk::BannerVisible(), !vip);
+        if (c.overPlayPage) {
+            UIManager::Instance().OpenPop<PopStore>();
+        } else {
+            ads.d().pressBack();
+            ASSERT_TRUE(ads.d().waitUntil(
+                [] {
+                    auto* main = UIManager::Instance().FindPanel<PageMain>();
+                    return main && UIManager::Instance().GetTopPage() == main && !MgrInput::block() &&
+                           !platform::AdMediationSdk::BannerVisible();
+                },
+                10.0, "home without the banner"));
+            ASSERT_TRUE(ads.d().tap("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd"));
+        }
+        ASSERT_TRUE(ads.d().waitUntil([&] { return ads.d().isActive(Store) && !MgrInput::block(); }, 3.0, "the store open"));
+        ads.d().stepSeconds(1.0);
+        EXPECT_EQ(platform::AdMediationSdk::BannerVisible(), c.shownWhileOpen);
+        for (int i = 0; i < 5; ++i) {
+            const std::string price = std::string(Store) + "/Items/Item" + std::to_string(i) + "/Price";
+            runtime::GameObject* under = ads.d().objectUnder(price);
+            ASSERT_NE(under, nullptr) << price;
+            EXPECT_TRUE(under->isChildOf(ads.d().find(price))) << price << " is covered by " << under->path();
+        }
+        if (c.shownWhileOpen && !c.overPlayPage) ads.shootThemes("store_banner");
+        ASSERT_TRUE(ads.d().tap(std::string(Store) + "/Top/Close"));
+        ads.d().stepSeconds(1.5);
+        EXPECT_FALSE(ads.d().isActive(Store));
+        EXPECT_EQ(platform::AdMediationSdk::BannerVisible(), c.shownAfter);
+    }
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(ResultDailyProgress, PicturesOfTheBarAndItsBoxInEveryThemeAndInJapanese) 
     run.d->stepSeconds(4.0);
     EXPECT_EQ(run.d->text(std::string(Bar) + "/Title"), "今日の勝利数");
     run.d->screenshot(dir / "result_progress_ja.png");
-    UIManager::Instance().OpenPop<PopDailyProgressReward>(UIParam(PopDailyProgressReward::RewardParam{15, 9, nullptr, nullptr}));
+    UIManager::Instance().OpenPop<PopDailyProgressReward>(UIParam(PopDailyProgressReward::RewardParam{15, 9, nullptr}));
     run.d->stepSeconds(2.5);
     EXPECT_EQ(run.d->text(popPath() + "/Bottom/Continue/Text"), "受け取る");
     run.d->screenshot(dir / "result_progress_box_ja.png");
