@@ -74,7 +74,7 @@ struct SettingsLinks : ::testing::Test {
     }
     // Answers come in real time, not in frames.
     bool waitPosts(std::size_t n) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (posts().size() < n) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             run->h.step();

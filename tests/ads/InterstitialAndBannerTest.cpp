@@ -1,5 +1,6 @@
 // Interstitials and the banner through the places the pages use: who gets them, the spacing
 // after a win, the cut-scene around the ad with the game's time held, and the banner's life.
+#include "play/model/SudokuGame.h"
 #include "play/page/PageCorePlay.h"
 #include "play/services/GameManager.h"
 #include "store/PopStore.h"
@@ -350,11 +351,17 @@ TEST(Banner, TheLivePlayPageShowsItsBannerBelowThePad) {
         10.0, "the play page with its banner"));
     ads.d().stepSeconds(1.0);
     ads.shootThemes("playpage_banner");
+    const SudokuGame& game = *UIManager::Instance().FindPanel<PageCorePlay>()->CurGame;
     for (int digit = 1; digit <= 9; ++digit) {
         const std::string button = "UIRoot/CanvasPage/PageCorePlay/Center/NumBtnsGroup/NumBtns9/NumBtn" + std::to_string(digit);
         runtime::GameObject* under = ads.d().objectUnder(button);
         ASSERT_NE(under, nullptr) << button;
-        EXPECT_TRUE(under->isChildOf(ads.d().find(button))) << button << " is covered by " << under->path();
+        if (game.GetRestRight(digit) > 0) {
+            EXPECT_TRUE(under->isChildOf(ads.d().find(button))) << button << " is covered by " << under->path();
+        } else {
+            // A digit complete on the board leaves the pad: its place shows the page behind it.
+            EXPECT_TRUE(under->isChildOf(ads.d().find("UIRoot/CanvasPage/PageCorePlay"))) << button << " is covered by " << under->path();
+        }
     }
     // Leaving the page takes the banner away.
     ads.d().pressBack();

@@ -124,7 +124,7 @@ struct Promotion : ::testing::Test {
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     // Answers come in real time.
-    bool waitFor(const std::function<bool()>& done, double seconds = 10) {
+    bool waitFor(const std::function<bool()>& done, double seconds = 30) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -264,7 +264,7 @@ TEST_F(Promotion, TheInterstitialShowsBehindTheCutSceneAndItsButtonsOpenAndClose
     EXPECT_TRUE(runtime::files::exists(ConfPromotion::apps[0].assets.at(PromotionAssetType::Interstitial)[0].loadedUrl))
         << "the creative is kept on the device";
     ASSERT_TRUE(tool.ShowInterstitial("IGW", nullptr, [&] { ++closed; }));
-    ASSERT_TRUE(waitFor([&] { return tool.interstitial.get()->showing; }, 5));
+    ASSERT_TRUE(waitFor([&] { return tool.interstitial.get()->showing; }, 20));
     EXPECT_TRUE(tool.InterstitialShowing());
     const auto* shown = last("C_IAPA");
     ASSERT_NE(shown, nullptr);
@@ -291,7 +291,7 @@ TEST_F(Promotion, TheInterstitialShowsBehindTheCutSceneAndItsButtonsOpenAndClose
     // interstitials counts from this close.
     ADInterstitialMgr::lastCloseDateTime.reset();
     ASSERT_TRUE(tool.ShowInterstitial("IGW", nullptr, [&] { ++closed; }));
-    ASSERT_TRUE(waitFor([&] { return tool.interstitial.get()->showing; }, 5));
+    ASSERT_TRUE(waitFor([&] { return tool.interstitial.get()->showing; }, 20));
     run->d->pressBack();
     EXPECT_EQ(closed, 2);
     EXPECT_FALSE(tool.InterstitialShowing());

@@ -32,6 +32,7 @@ struct RegisterTest : nettest::NetFixture {
     void registerOnceAndSettle(std::size_t expected) {
         MgrRegister::Instance().RegisterOnce();
         stepUntil([&] { return registrations() >= expected; });
+        settle();
         stepFor(0.15);
         EXPECT_EQ(registrations(), expected);
     }

@@ -69,10 +69,15 @@ struct PlayThrough : ::testing::Test {
             if (game().GetNum(i) == 0) return i;
         return -1;
     }
-    // A wrong digit into an empty cell, through the board and the pad.
+    // A wrong digit into an empty cell, through the board and the pad. The digit is one the
+    // board still needs: the pad hides the button of a digit that is complete.
     bool mistake() {
         const int index = firstEmpty();
-        return index >= 0 && d().tap(cell(index)) && d().tap(pad(game().GetAns(index) % 9 + 1));
+        if (index < 0) return false;
+        int wrong = 0;
+        for (int n = 1; n <= 9 && !wrong; ++n)
+            if (n != game().GetAns(index) && game().GetRestRight(n) > 0) wrong = n;
+        return wrong > 0 && d().tap(cell(index)) && d().tap(pad(wrong));
     }
     void shoot(const std::string& name) {
         const auto dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "aroundgame";

@@ -32,7 +32,7 @@ bool mainPageUp() {
 }
 
 // Steps frames with a little real time between them, so the loopback server can answer.
-bool stepUntil(GameRun& run, const std::function<bool()>& condition, double realSeconds = 5.0) {
+bool stepUntil(GameRun& run, const std::function<bool()>& condition, double realSeconds = 30.0) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (std::chrono::steady_clock::now() < end) {
         if (condition()) return true;

@@ -2,6 +2,10 @@
 // request first, the stall rule, the report after each download, refused addresses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <memory>
+
 #include "net/MgrBundleTransfer.h"
 #include "runtime/bundle/AssetBundle.h"
 #include "runtime/json/JsonValue.h"
@@ -34,9 +38,10 @@ struct BundleTransferTest : NetFixture {
 };
 
 TEST_F(BundleTransferTest, FiveRunAtOnceAndQueuedRequestsStartNewestFirstOnePerTick) {
-    LoopbackReply slow = LoopbackReply::text(200, testsupport::bundleText(testsupport::goodBundle()));
-    slow.delay = std::chrono::milliseconds(400);
-    for (const char* p : {"/b/1", "/b/2", "/b/3", "/b/4", "/b/5"}) server.on(p, slow);
+    // The first five are answered only when the test says so: until then they hold their places.
+    LoopbackReply held = LoopbackReply::text(200, testsupport::bundleText(testsupport::goodBundle()));
+    held.gate = std::make_shared<testsupport::LoopbackGate>();
+    for (const char* p : {"/b/1", "/b/2", "/b/3", "/b/4", "/b/5"}) server.on(p, held);
     for (const char* p : {"/b/A", "/b/B", "/b/C"}) server.on(p, LoopbackReply::text(200, testsupport::bundleText(testsupport::goodBundle())));
     MgrBundleTransfer& t = MgrBundleTransfer::Instance();
     int opened = 0;
@@ -55,13 +60,32 @@ TEST_F(BundleTransferTest, FiveRunAtOnceAndQueuedRequestsStartNewestFirstOnePerT
     t.Load(server.url("/b/1"), false, [&](BundlePtr) { ADD_FAILURE() << "ignored load answered"; }, nullptr, nullptr,
            nullptr, true);
     EXPECT_EQ(t.LoadingCount(), 5u);
+    ASSERT_TRUE(stepUntil([&] { return bundlePaths().size() == 5; })) << "the five reach the server";
     stepFor(0.2);
     EXPECT_EQ(t.WaitingCount(), 3u) << "nothing starts while five run";
+    EXPECT_EQ(t.LoadingCount(), 5u);
     EXPECT_GT(queuedProgress, 0);
-    ASSERT_TRUE(stepUntil([&] { return opened == 8; }));
-    const auto paths = bundlePaths();
-    ASSERT_EQ(paths.size(), 8u);
-    EXPECT_EQ(std::vector<std::string>(paths.begin() + 5, paths.end()), (std::vector<std::string>{"/b/C", "/b/B", "/b/A"}));
+
+    // The five end together; the queue then gives up one request a tick, the newest first.
+    held.gate->open();
+    std::vector<std::string> started;
+    std::vector<int> startFrames;
+    const std::array<std::string, 3> queued{"/b/A", "/b/B", "/b/C"};
+    int frame = 0;
+    ASSERT_TRUE(stepUntil([&] {
+        ++frame;
+        for (const std::string& p : queued)
+            if (t.IsLoading(server.url(p)) && std::find(started.begin(), started.end(), p) == started.end()) {
+                started.push_back(p);
+                startFrames.push_back(frame);
+            }
+        return opened == 8;
+    }));
+    EXPECT_EQ(started, (std::vector<std::string>{"/b/C", "/b/B", "/b/A"}));
+    ASSERT_EQ(startFrames.size(), 3u);
+    EXPECT_LT(startFrames[0], startFrames[1]);
+    EXPECT_LT(startFrames[1], startFrames[2]);
+    EXPECT_EQ(bundlePaths().size(), 8u);
     ASSERT_TRUE(stepUntil([&] { return reports().size() == 8; }));
     for (const auto& r : reports()) {
         std::vector<std::string> keys;

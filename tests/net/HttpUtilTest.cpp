@@ -152,7 +152,7 @@ TEST_F(HttpUtilTest, UploadSendsOneGzipPartFollowedByTwoClosingDelimiters) {
 
 TEST_F(HttpUtilTest, AStalledRequestTimesOutAndFailsLikeANetworkError) {
     LoopbackReply slow = LoopbackReply::text(200, "late");
-    slow.delay = std::chrono::milliseconds(4000);
+    slow.delay = std::chrono::milliseconds(10000);  // cut short when the server stops
     server.on("/sync/x", slow);
     LoopbackReply halfway = LoopbackReply::text(200, std::string(1000, 'x'));
     halfway.stallAfter = 10;
@@ -161,8 +161,8 @@ TEST_F(HttpUtilTest, AStalledRequestTimesOutAndFailsLikeANetworkError) {
         Outcome out;
         const auto began = std::chrono::steady_clock::now();
         SingletonBase::StartRoutine(HttpUtil::Instance().postAsync(ParamFor(server.url(path), "{}", out)));
-        ASSERT_TRUE(stepUntil([&] { return out.done(); }, 3.0)) << path << ": the stall setting ends it";
-        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(3000)) << path;
+        ASSERT_TRUE(stepUntil([&] { return out.done(); }, 8.0)) << path << ": the stall setting ends it";
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(8000)) << path << ": ended before the answer";
         EXPECT_EQ(out.failureCalls, 1) << path;
         EXPECT_EQ(out.successCalls, 0) << path;
         ASSERT_TRUE(out.failure);

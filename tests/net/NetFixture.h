@@ -11,6 +11,7 @@
 #include "net/MgrAnalyticsDot.h"
 #include "platform/sdk/AdvertisingIdService.h"
 #include "runtime/store/KeyValueStore.h"
+#include "runtime/web/WebClient.h"
 #include "shell/DeviceInfo.h"
 #include "shell/FirstEventLog.h"
 #include "shell/PrivacyConsent.h"
@@ -71,7 +72,7 @@ struct NetFixture : ::testing::Test {
     }
 
     // Steps frames (with a little real time for the server) until the condition holds.
-    bool stepUntil(const std::function<bool()>& condition, double realSeconds = 5.0) {
+    bool stepUntil(const std::function<bool()>& condition, double realSeconds = 20.0) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
         while (std::chrono::steady_clock::now() < end) {
             if (condition()) return true;
@@ -82,6 +83,16 @@ struct NetFixture : ::testing::Test {
     }
     // Steps for a while of real time (to show that nothing more happens).
     void stepFor(double realSeconds) { stepUntil([] { return false; }, realSeconds); }
+    // Steps until the web client has nothing in flight, then some frames more for the code that
+    // picks the answers up in a later frame: the answers are handled however slowly the machine
+    // runs. A test failure when transfers are still open after the time given.
+    bool settle(double realSeconds = 20.0) {
+        const runtime::WebClient* client = runtime::WebClient::current();
+        const bool idle = stepUntil([&] { return !client || client->pendingCount() == 0; }, realSeconds);
+        EXPECT_TRUE(idle) << "requests still open after " << realSeconds << " s";
+        h->step(30);
+        return idle;
+    }
 };
 
 }  // namespace sudoku::nettest

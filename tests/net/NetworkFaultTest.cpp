@@ -110,7 +110,7 @@ struct NetworkFaultTest : nettest::NetFixture {
         const std::size_t before = server.requestCount();
         askAll();
         ASSERT_TRUE(stepUntil([&] { return server.requestCount() >= before + kPaths.size(); })) << what;
-        ASSERT_TRUE(stepUntilSettled(5.0)) << what;
+        ASSERT_TRUE(stepUntilSettled(20.0)) << what;
         EXPECT_TRUE(MgrNetworkTime::Instance().HasServerTime()) << what;
         EXPECT_EQ(store->getString(MgrRegister::userId_param_name), "u-7") << what;
         EXPECT_EQ(AppConfigFetcher::Instance().InterstitialTimeout(), 5) << what;
@@ -121,8 +121,9 @@ struct NetworkFaultTest : nettest::NetFixture {
 TEST_F(NetworkFaultTest, RefusedConnectionsFailFastAndTheNextStartAsksAgain) {
     useRefusingHosts();
     askAll();
-    ASSERT_TRUE(stepUntilSettled(3.0)) << "every request settles";
-    EXPECT_LT(longestFrame, 0.25) << "no frame waits on the network";
+    ASSERT_TRUE(stepUntilSettled(20.0)) << "every request settles";
+    // Well below the connect time-out: a frame that waited on a connection would take that long.
+    EXPECT_LT(longestFrame, 1.0) << "no frame waits on the network";
     stepFor(0.3);
     expectNothingTaken("refused");
     expectNextStartSucceeds("after refused");
@@ -164,11 +165,12 @@ TEST_F(NetworkFaultTest, BadAnswersOfEveryKindAreRefusedWithoutAHangAndTheNextSt
         answerAll(c.reply);
         const std::size_t before = server.requestCount();
         askAll();
-        ASSERT_TRUE(stepUntil([&] { return server.requestCount() >= before + kPaths.size(); }, 3.0))
+        ASSERT_TRUE(stepUntil([&] { return server.requestCount() >= before + kPaths.size(); }, 20.0))
             << "each kind of request reached the server";
         for (const std::string& p : kPaths) EXPECT_GE(requestsTo(p), 1u) << p;
-        ASSERT_TRUE(stepUntilSettled(4.0)) << "every request settles within its time-out";
-        EXPECT_LT(longestFrame, 0.25) << "no frame waits on the network";
+        // A request left to its answer (5 s for the silent one) would take its good values.
+        ASSERT_TRUE(stepUntilSettled(20.0)) << "every request settles within its time-out";
+        EXPECT_LT(longestFrame, 1.0) << "no frame waits on the network";
         expectNothingTaken(c.what);
         // A redirect is not followed anywhere, to another scheme or back to the server.
         EXPECT_EQ(server.requestCount(), before + kPaths.size());

@@ -16,7 +16,8 @@ struct NetworkTimeTest : nettest::NetFixture {
         const std::size_t before = server.requestCount();
         MgrNetworkTime::Instance().SyncTime();
         ASSERT_TRUE(stepUntil([&] { return server.requestCount() >= before + 1; }));
-        stepFor(0.3);  // the answer is handled in a frame after it arrived
+        settle();  // the answer is handled in a frame after it arrived
+        stepFor(0.3);
     }
 };
 

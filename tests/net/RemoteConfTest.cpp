@@ -172,6 +172,7 @@ TEST_F(RemoteConfTest, AddressesThatAreNotWebAddressesAreRefused) {
                                               "application/json"));
     MgrRemoteConf& m = startRemoteConf();
     ASSERT_TRUE(stepUntil([&] { return !m.updating && requestsTo("/newconf") == 1; }));
+    settle();
     stepFor(0.3);
     EXPECT_TRUE(downloaded.empty());
     EXPECT_TRUE(h->hasError("only http and https"));

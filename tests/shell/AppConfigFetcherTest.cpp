@@ -20,6 +20,7 @@ struct AppConfigFetcherTest : nettest::NetFixture {
     // Waits until the request count reaches n and its answer has been handled.
     void settle(std::size_t n) {
         ASSERT_TRUE(stepUntil([&] { return posts() >= n; }));
+        NetFixture::settle();
         stepFor(0.15);
         EXPECT_EQ(posts(), n);
     }

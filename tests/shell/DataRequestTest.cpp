@@ -53,7 +53,7 @@ struct DataRequest : ::testing::Test {
     }
     // Network answers come in real time, not in frames: step and let the clock run.
     bool waitAnswer(const std::function<bool()>& done, const char* what) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) {
                 ADD_FAILURE() << "no " << what << " within 10 s";

@@ -4,6 +4,7 @@
 #include "garden/GardenStartup.h"
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "play/debug/ObjectUtil.h"
 #include "platform/sdk/StorePluginSdk.h"
 #include "play/popups/CorePlayLinks.h"
+#include "play/services/GameManager.h"
 #include "runtime/json/Record.h"
 #include "runtime/time/Clock.h"
 #include "runtime/store/KeyValueStore.h"
@@ -112,6 +114,7 @@ struct GameRun {
     // boxes and the rate-us prompt stay away unless a test is about them.
     bool dayWinBoxes = false;
     bool ratePrompt = false;
+    std::uint64_t puzzleSeed = 20261230;
     Main* start() {
         if (!dayWinBoxes) PassTodaysWinBoxes(*store);
         if (ratePrompt) AroundGameServices::RateAccepts = nullptr;
@@ -123,6 +126,8 @@ struct GameRun {
         if (tutorialDone && !store->hasKey(MgrGuide::GUIDE_SELECTED_KEY))
             for (const char* key : {MgrGuide::GUIDE_SELECTED_KEY, MgrGuide::GUIDE_PASS_STEP1_KEY, MgrGuide::GUIDE_PASS_STEP2_KEY})
                 store->setInt(key, 1);
+        // The same puzzles on every run, so that a run that fails can be run again as it was.
+        GameManager::Instance().SetSeed(puzzleSeed);
         return Main::Create(h.engine());
     }
 };

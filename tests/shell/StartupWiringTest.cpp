@@ -38,7 +38,7 @@ bool mainPageUp() {
 }
 
 // Steps frames, giving the loopback server real time, until the condition holds.
-bool stepUntil(GameRun& run, const std::function<bool()>& condition, double realSeconds = 10.0) {
+bool stepUntil(GameRun& run, const std::function<bool()>& condition, double realSeconds = 30.0) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
     while (std::chrono::steady_clock::now() < end) {
         if (condition()) return true;

@@ -162,6 +162,13 @@ struct LoopbackServer::State {
         return !stopping;
     }
 
+    // Waits until the gate opens; false when the server stops first.
+    bool waitForGate(const LoopbackGate& gate) const {
+        while (!gate.isOpen())
+            if (!pause(std::chrono::milliseconds(2))) return false;
+        return !stopping;
+    }
+
     bool sendAll(const Conn& fd, std::string_view data) const {
         while (!data.empty()) {
             const ssize_t n = fd.write(data.data(), data.size());
@@ -240,6 +247,7 @@ struct LoopbackServer::State {
 
     void answer(const Conn& fd, const LoopbackReply& reply, bool headOnly) const {
         if (!pause(reply.delay)) return;
+        if (reply.gate && !waitForGate(*reply.gate)) return;
         if (reply.drop) return;
         std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " + reason(reply.status) + "\r\n";
         for (const auto& [name, value] : reply.headers) head += name + ": " + value + "\r\n";

@@ -8,6 +8,7 @@
 //   server.on("/func", testsupport::LoopbackReply::text(500, R"({"error":1})", "application/json"));
 //   ... send to server.url("/func"), step until done ...
 //   EXPECT_EQ(server.requests().at(0).body, expectedJson);
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -23,12 +24,25 @@ namespace testsupport {
 
 using HeaderList = std::vector<std::pair<std::string, std::string>>;
 
+// Holds back the answers that carry it until the test opens it: an answer that must not come
+// before the test has looked at what happens meanwhile, however slowly the machine runs.
+class LoopbackGate {
+public:
+    void open() { open_.store(true); }
+    bool isOpen() const { return open_.load(); }
+
+private:
+    std::atomic<bool> open_{false};
+};
+
 struct LoopbackReply {
     int status = 200;
     std::string body;
     HeaderList headers;
     // Wait this long after reading the request before answering (or dropping).
     std::chrono::milliseconds delay{0};
+    // When set, the answer also waits (after the delay) until this gate is open.
+    std::shared_ptr<LoopbackGate> gate;
     // Close the connection without a byte of answer.
     bool drop = false;
     // Send the headers (with the full Content-Length) and this many body bytes, then close.
