@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/PageMoreGame.h"
 #include "analytics/AnalyticsLogger.h"
 #include "daily/MgrActiConf.h"
 #include "daily/MgrActivity.h"
@@ -25,7 +26,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/lists/CarouselFigure.h"
-#include "ui/pages/HomeLinks.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -229,7 +229,7 @@ void PageActivityPuzzle::LoadUI() {
     click(PlayBtn, [](PageActivityPuzzle& page) { page.PlayCurPuzzle(); });
     click(moregameBtn, [](PageActivityPuzzle&) {
         logEvent("MG_B_EV");
-        HomeLinks::Run(OpenMoreGames, "More games");
+        UIManager::Instance().OpenPage<PageMoreGame>({}, true, false, true);
     });
     click(rewardBtn, [](PageActivityPuzzle& page) {
         logEvent("C_A_EV");
