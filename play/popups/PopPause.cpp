@@ -17,6 +17,7 @@
 #include "storage/MgrStatistics.h"
 #include "ui/framework/BasePage.h"
 #include "ui/framework/MgrInput.h"
+#include "ui/framework/PopButtons.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeColors.h"
@@ -43,19 +44,6 @@ void colour(GameObject* root, const std::string& path, const ThemeColorArray& en
     }
 }
 
-template <typename Pop>
-void wire(Pop* pop, const std::string& path, void (Pop::*action)()) {
-    GameObject* o = pop->panel() ? pop->panel()->find(path) : nullptr;
-    if (!o) {
-        runtime::logError("{} has no {}", pop->GetTemplatePath(), path);
-        return;
-    }
-    runtime::Handle<Pop> self(pop);
-    MgrInputForClick::Get(o)->onClick = [self, action](GameObject*) {
-        if (Pop* live = self.get()) (live->*action)();
-    };
-}
-
 SudokuGame* currentGame() { return GameManager::Instance().CurGame.get(); }
 
 }  // namespace
@@ -65,9 +53,9 @@ SudokuGame* currentGame() { return GameManager::Instance().CurGame.get(); }
 void PopPause::LoadUI() {
     BasePop::LoadUI();
     GameObject* p = panel();
-    wire(this, "Bottom/Resume", &PopPause::OnResume);
-    wire(this, "Bottom/ReStart", &PopPause::OnRestart);
-    wire(this, "Bottom/NewGame", &PopPause::OnNewGame);
+    WirePopButton(*this, "Bottom/Resume", &PopPause::OnResume);
+    WirePopButton(*this, "Bottom/ReStart", &PopPause::OnRestart);
+    WirePopButton(*this, "Bottom/NewGame", &PopPause::OnNewGame);
     info_Glg_ = componentAt<runtime::GridLayoutGroup>(p, "Center/InfoBG");
     GameObject* info = p ? p->find("Center/InfoBG") : nullptr;
     mistakeItem_ = runtime::Handle<GameObject>(info ? info->find("MistakeItem") : nullptr);
@@ -161,8 +149,8 @@ void PopPause::ApplyTheme(ThemeId theme) {
 
 void PopReset::LoadUI() {
     BasePop::LoadUI();
-    wire(this, "Bottom/Cancel", &PopReset::OnCancel);
-    wire(this, "Bottom/Confirm", &PopReset::OnConfirm);
+    WirePopButton(*this, "Bottom/Cancel", &PopReset::OnCancel);
+    WirePopButton(*this, "Bottom/Confirm", &PopReset::OnConfirm);
 }
 
 void PopReset::ApplyTheme(ThemeId theme) {
