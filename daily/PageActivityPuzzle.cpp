@@ -161,19 +161,7 @@ void PageActivityPuzzle::LoadUI() {
     GameObject* p = panel();
     if (!p) return;
     GameObject* view = p->find("Center/Scroll View");
-    CarouselFigure* cf = view ? view->getComponent<CarouselFigure>() : nullptr;
-    if (view && !cf) {
-        // The template holds a plain scroll view; the carousel takes its place and its parts.
-        auto* plain = view->getComponent<runtime::ScrollRect>();
-        GameObject* content = plain ? plain->content() : view->find("Viewport/Content");
-        GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
-        if (plain) plain->destroyImmediate();
-        cf = view->addComponent<CarouselFigure>();
-        cf->setContent(content);
-        cf->setViewport(viewport);
-        cf->vertical = false;
-        cf->movementType = runtime::ScrollRect::MovementType::Unrestricted;
-    }
+    CarouselFigure* cf = CarouselFigure::OnScrollView(view);
     if (!cf) {
         runtime::logError("PageActivityPuzzle: no Center/Scroll View");
         return;

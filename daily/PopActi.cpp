@@ -161,18 +161,7 @@ void PopActiHelp::LoadUI() {
     BasePop::LoadUI();
     GameObject* p = panel();
     GameObject* view = p ? p->find("Center/Scroll View") : nullptr;
-    CarouselFigure* cf = view ? view->getComponent<CarouselFigure>() : nullptr;
-    if (view && !cf) {
-        auto* plain = view->getComponent<runtime::ScrollRect>();
-        GameObject* content = plain ? plain->content() : view->find("Viewport/Content");
-        GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
-        if (plain) plain->destroyImmediate();
-        cf = view->addComponent<CarouselFigure>();
-        cf->setContent(content);
-        cf->setViewport(viewport);
-        cf->vertical = false;
-        cf->movementType = runtime::ScrollRect::MovementType::Unrestricted;
-    }
+    CarouselFigure* cf = CarouselFigure::OnScrollView(view);
     if (!cf) {
         runtime::logError("PopActiHelp: no Center/Scroll View");
         return;
