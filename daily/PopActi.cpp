@@ -119,26 +119,12 @@ void PopActiBase::ApplyTheme(ThemeId theme) {
 
 static std::string TranslatedName(const std::string& name) { return PopActiBase::StripSpacesForCjk(BehavApplyLanguage::Translate(name)); }
 
-void PopActiStart::OnShow(const UIParam& param) {
-    Visible = true;
-    PopActiBase::OnShow(param);
-}
 void PopActiStart::SetMainText(const std::string& actiName) {
     SetSentence("{0} event has started, take part in it to get the beautiful pictures.", {TranslatedName(actiName)});
 }
-void PopActiStart::OnOk() {
-    UIManager::Instance().ClosePop<PopActiStart>({}, false, [] { Visible = false; });
-}
 
-void PopActiOver::OnShow(const UIParam& param) {
-    Visible = true;
-    PopActiBase::OnShow(param);
-}
 void PopActiOver::SetMainText(const std::string& actiName) {
     SetSentence("{0} event is over, please look forward to the next event.", {TranslatedName(actiName)});
-}
-void PopActiOver::OnOk() {
-    UIManager::Instance().ClosePop<PopActiOver>({}, false, [] { Visible = false; });
 }
 
 void PopActiTrailer::OnShow(const UIParam& param) {
