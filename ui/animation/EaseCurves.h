@@ -1,8 +1,8 @@
 #pragma once
-// Easing curves of the in-house tweening framework. Each maps the elapsed time t of an action
-// of duration d to the fraction of the way from its start to its end value: 0 at t = 0, 1 at
-// t = d, possibly outside [0, 1] in between (Back, Elastic). Single-precision throughout, so
-// that curves stored by designers as an EaseType come out the same wherever they are used.
+// Easing curves of the in-house tweening framework, in its (elapsed time t, duration d) form.
+// Each is the engine's curve of the same name (runtime/tween/Ease.h) at t / d: exactly 0 at
+// t = 0 and 1 at t = d, possibly outside [0, 1] in between (Back, Elastic). EaseType keeps the
+// numbering that designers' data stores.
 #include <functional>
 
 namespace sudoku {
