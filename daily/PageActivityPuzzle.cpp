@@ -234,22 +234,26 @@ void PageActivityPuzzle::LoadUI() {
 
 void PageActivityPuzzle::AddListeners() {
     if (subscribed_) return;
-    MgrActiSave& save = MgrActiSave::Instance();
-    save.OnSaveStateChanged.add(runtime::Delegate<void(int, DailyGameState)>::bind(this, &PageActivityPuzzle::OnSaveStateChanged));
-    save.OnCompleted.add(runtime::Delegate<void(int, int)>::bind(this, &PageActivityPuzzle::OnGroupCompleted));
-    save.OnRestPuzzleChanged.add(runtime::Delegate<void(int, int, int)>::bind(this, &PageActivityPuzzle::OnRestPuzzleChanged));
-    save.OnStartNewRound.add(runtime::Delegate<void(int)>::bind(this, &PageActivityPuzzle::OnStartNewRound));
+    Listen(true);
     subscribed_ = true;
 }
 
 void PageActivityPuzzle::RemoveListeners() {
     if (!subscribed_ || !MgrActiSave::Exists()) return;
-    MgrActiSave& save = MgrActiSave::Instance();
-    save.OnSaveStateChanged.remove(runtime::Delegate<void(int, DailyGameState)>::bind(this, &PageActivityPuzzle::OnSaveStateChanged));
-    save.OnCompleted.remove(runtime::Delegate<void(int, int)>::bind(this, &PageActivityPuzzle::OnGroupCompleted));
-    save.OnRestPuzzleChanged.remove(runtime::Delegate<void(int, int, int)>::bind(this, &PageActivityPuzzle::OnRestPuzzleChanged));
-    save.OnStartNewRound.remove(runtime::Delegate<void(int)>::bind(this, &PageActivityPuzzle::OnStartNewRound));
+    Listen(false);
     subscribed_ = false;
+}
+
+void PageActivityPuzzle::Listen(bool on) {
+    MgrActiSave& save = MgrActiSave::Instance();
+    auto hook = [on](auto& event, const auto& delegate) {
+        if (on) event.add(delegate);
+        else event.remove(delegate);
+    };
+    hook(save.OnSaveStateChanged, runtime::Delegate<void(int, DailyGameState)>::bind(this, &PageActivityPuzzle::OnSaveStateChanged));
+    hook(save.OnCompleted, runtime::Delegate<void(int, int)>::bind(this, &PageActivityPuzzle::OnGroupCompleted));
+    hook(save.OnRestPuzzleChanged, runtime::Delegate<void(int, int, int)>::bind(this, &PageActivityPuzzle::OnRestPuzzleChanged));
+    hook(save.OnStartNewRound, runtime::Delegate<void(int)>::bind(this, &PageActivityPuzzle::OnStartNewRound));
 }
 
 void PageActivityPuzzle::onDestroy() {

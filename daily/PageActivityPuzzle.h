@@ -98,6 +98,8 @@ private:
     void LoadColors();
     void AddListeners();
     void RemoveListeners();
+    // Adds (on) or removes this page's listeners to the activity record's events.
+    void Listen(bool on);
     void LoadPictures();
     void UpdateProgressText(int group);
     void UpdatePlayBtn(int group);
