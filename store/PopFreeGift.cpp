@@ -37,7 +37,7 @@ void FillAmount(BasePop& pop, int coins) {
 void Theme(BasePop& pop, ThemeId theme) {
     const ThemeColors& t = ThemeColors::Table();
     GameObject* p = pop.panel();
-    TintVideoRewardPop(pop, theme);
+    TintStorePopFrame(pop, theme);
     TintAt(p, "Text", t.pop_title, theme);
     TintAt(p, "DontShowAgain/Label", t.pop_title, theme);
 }

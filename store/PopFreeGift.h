@@ -5,7 +5,7 @@
 // closed early pays nothing and leaves the offer open.
 #include <string>
 
-#include "store/VideoRewardPop.h"
+#include "store/StorePops.h"
 
 namespace sudoku {
 

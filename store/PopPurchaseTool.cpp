@@ -108,7 +108,7 @@ void PopPurchaseTool::OnShow(const UIParam& param) {
 
 void PopPurchaseTool::ApplyTheme(ThemeId theme) {
     GameClockPop::ApplyTheme(theme);
-    TintVideoRewardPop(*this, theme);
+    TintStorePopFrame(*this, theme);
 }
 
 void PopPurchaseTool::SetType(RewardType t) {
@@ -198,7 +198,7 @@ void PopRewardTool::OnHideEnd() {
 
 void PopRewardTool::ApplyTheme(ThemeId theme) {
     GameClockPop::ApplyTheme(theme);
-    TintVideoRewardPop(*this, theme);
+    TintStorePopFrame(*this, theme);
 }
 
 void PopRewardTool::UpdateOffer() {

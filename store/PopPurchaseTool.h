@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ui/animation/RewardToolOffer.h"
-#include "store/VideoRewardPop.h"
+#include "store/StorePops.h"
 
 namespace sudoku {
 

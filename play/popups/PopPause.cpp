@@ -34,16 +34,6 @@ runtime::Handle<T> componentAt(GameObject* root, const std::string& path) {
     return runtime::Handle<T>(o ? o->getComponent<T>() : nullptr);
 }
 
-void colour(GameObject* root, const std::string& path, const ThemeColorArray& entry, ThemeId theme, float alpha = 1) {
-    GameObject* o = root ? root->find(path) : nullptr;
-    if (!o) return;
-    if (auto* g = o->getComponent<runtime::Graphic>()) {
-        runtime::Color c = ThemeColors::Get(entry, theme);
-        c.a = alpha;
-        g->setColor(c);
-    }
-}
-
 SudokuGame* currentGame() { return GameManager::Instance().CurGame.get(); }
 
 }  // namespace
@@ -131,18 +121,18 @@ void PopPause::ApplyTheme(ThemeId theme) {
     ThemeAroundGamePop(*this, theme, {});
     const auto& t = ThemeColors::Table();
     GameObject* p = panel();
-    colour(p, "Bottom/Resume/Text", t.popPause_continue_txt, theme);
-    colour(p, "Bottom/ReStart/Text", t.popPause_restart_txt, theme);
-    colour(p, "Bottom/NewGame/Text", t.popPause_restart_txt, theme);
-    colour(p, "Bottom/Resume", t.popPause_continue_btn, theme);
-    colour(p, "Bottom/ReStart", t.popPause_restart_btn, theme);
-    colour(p, "Bottom/NewGame", t.popPause_restart_btn, theme);
-    colour(p, "Center/InfoBG", t.popPause_kuang, theme, 0.6f);
+    TintAt(p, "Bottom/Resume/Text", t.popPause_continue_txt, theme);
+    TintAt(p, "Bottom/ReStart/Text", t.popPause_restart_txt, theme);
+    TintAt(p, "Bottom/NewGame/Text", t.popPause_restart_txt, theme);
+    TintAt(p, "Bottom/Resume", t.popPause_continue_btn, theme);
+    TintAt(p, "Bottom/ReStart", t.popPause_restart_btn, theme);
+    TintAt(p, "Bottom/NewGame", t.popPause_restart_btn, theme);
+    TintAt(p, "Center/InfoBG", t.popPause_kuang, theme, 0.6f);
     for (const char* item : {"MistakeItem", "TimeItem", "DiffItem"})
-        colour(p, std::string("Center/InfoBG/") + item + "/Title", t.popPause_item_title, theme);
-    colour(p, "Center/InfoBG/TimeItem/TimeTxt", t.popPause_item_content, theme);
-    colour(p, "Center/InfoBG/MistakeItem/MistakesTxt", t.popPause_item_content, theme);
-    colour(p, "Center/InfoBG/DiffItem/DifficultyTxt", t.popPause_item_content, theme);
+        TintAt(p, std::string("Center/InfoBG/") + item + "/Title", t.popPause_item_title, theme);
+    TintAt(p, "Center/InfoBG/TimeItem/TimeTxt", t.popPause_item_content, theme);
+    TintAt(p, "Center/InfoBG/MistakeItem/MistakesTxt", t.popPause_item_content, theme);
+    TintAt(p, "Center/InfoBG/DiffItem/DifficultyTxt", t.popPause_item_content, theme);
 }
 
 // ---- PopReset ----
@@ -157,8 +147,8 @@ void PopReset::ApplyTheme(ThemeId theme) {
     BasePop::ApplyTheme(theme);
     ThemeAroundGamePop(*this, theme, {}, {"Center/Text"});
     const auto& t = ThemeColors::Table();
-    colour(panel(), "Bottom/Cancel", t.popPause_kuang, theme);
-    colour(panel(), "Bottom/Cancel/Text", t.popPause_restart_txt, theme);
+    TintAt(panel(), "Bottom/Cancel", t.popPause_kuang, theme);
+    TintAt(panel(), "Bottom/Cancel/Text", t.popPause_restart_txt, theme);
 }
 
 void PopReset::OnShow(const UIParam& param) {

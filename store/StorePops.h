@@ -1,6 +1,6 @@
 #pragma once
-// What the pop-ups that pay for a watched video share: they hold the game clock while open,
-// their panel and title take the theme's colours, and a video that is not there says so.
+// What the store's pop-ups share: they hold the game clock while open, their panel and title
+// take the theme's colours, and those that pay for a watched video say so when none is there.
 #include <functional>
 #include <string>
 
@@ -16,7 +16,7 @@ public:
 };
 
 // The panel, its title bar and the title in the theme's colours.
-void TintVideoRewardPop(BasePop& pop, ThemeId theme);
+void TintStorePopFrame(BasePop& pop, ThemeId theme);
 
 // Plays a rewarded video for `placement`; `onWatched` runs when it closes after being watched to
 // the end (never for one closed early). With no video ready a toast says so and nothing runs.

@@ -1,4 +1,4 @@
-#include "store/VideoRewardPop.h"
+#include "store/StorePops.h"
 
 #include <memory>
 #include <utility>
@@ -21,7 +21,7 @@ void GameClockPop::OnHideEnd() {
     PageCorePlay::ResumeTimer();
 }
 
-void TintVideoRewardPop(BasePop& pop, ThemeId theme) {
+void TintStorePopFrame(BasePop& pop, ThemeId theme) {
     const ThemeColors& t = ThemeColors::Table();
     runtime::GameObject* p = pop.panel();
     TintAt(p, "bg", t.pop_bg, theme);
