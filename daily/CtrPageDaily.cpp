@@ -159,20 +159,7 @@ void CtrPageDaily::BuildCarousel(runtime::GameObject* root) {
         runtime::logError("CtrPageDaily: no Bottom/CalenderScroll");
         return;
     }
-    CarouselFigure* carousel = view->getComponent<CarouselFigure>();
-    if (!carousel) {
-        // The template holds a plain scroll view; the carousel takes its place and its parts.
-        auto* plain = view->getComponent<runtime::ScrollRect>();
-        runtime::GameObject* content = plain ? plain->content() : view->find("Viewport/Content");
-        runtime::GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
-        if (plain) plain->destroyImmediate();
-        carousel = view->addComponent<CarouselFigure>();
-        carousel->setContent(content);
-        carousel->setViewport(viewport);
-        carousel->horizontal = true;
-        carousel->vertical = false;
-        carousel->movementType = runtime::ScrollRect::MovementType::Unrestricted;
-    }
+    CarouselFigure* carousel = CarouselFigure::OnScrollView(view);
     cf_ = runtime::Handle<CarouselFigure>(carousel);
     carousel->SetMoveTime(CALENDER_MOVE_TIME);
     carousel->Init(CALENDER_COUNT, CALENDER_COUNT - 1, true);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/PageMoreGame.h"
 #include "analytics/AnalyticsLogger.h"
 #include "daily/MgrActiConf.h"
 #include "daily/MgrActivity.h"
@@ -25,7 +26,6 @@
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/lists/CarouselFigure.h"
-#include "ui/pages/HomeLinks.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -161,19 +161,7 @@ void PageActivityPuzzle::LoadUI() {
     GameObject* p = panel();
     if (!p) return;
     GameObject* view = p->find("Center/Scroll View");
-    CarouselFigure* cf = view ? view->getComponent<CarouselFigure>() : nullptr;
-    if (view && !cf) {
-        // The template holds a plain scroll view; the carousel takes its place and its parts.
-        auto* plain = view->getComponent<runtime::ScrollRect>();
-        GameObject* content = plain ? plain->content() : view->find("Viewport/Content");
-        GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
-        if (plain) plain->destroyImmediate();
-        cf = view->addComponent<CarouselFigure>();
-        cf->setContent(content);
-        cf->setViewport(viewport);
-        cf->vertical = false;
-        cf->movementType = runtime::ScrollRect::MovementType::Unrestricted;
-    }
+    CarouselFigure* cf = CarouselFigure::OnScrollView(view);
     if (!cf) {
         runtime::logError("PageActivityPuzzle: no Center/Scroll View");
         return;
@@ -229,7 +217,7 @@ void PageActivityPuzzle::LoadUI() {
     click(PlayBtn, [](PageActivityPuzzle& page) { page.PlayCurPuzzle(); });
     click(moregameBtn, [](PageActivityPuzzle&) {
         logEvent("MG_B_EV");
-        HomeLinks::Run(OpenMoreGames, "More games");
+        UIManager::Instance().OpenPage<PageMoreGame>({}, true, false, true);
     });
     click(rewardBtn, [](PageActivityPuzzle& page) {
         logEvent("C_A_EV");
@@ -246,22 +234,26 @@ void PageActivityPuzzle::LoadUI() {
 
 void PageActivityPuzzle::AddListeners() {
     if (subscribed_) return;
-    MgrActiSave& save = MgrActiSave::Instance();
-    save.OnSaveStateChanged.add(runtime::Delegate<void(int, DailyGameState)>::bind(this, &PageActivityPuzzle::OnSaveStateChanged));
-    save.OnCompleted.add(runtime::Delegate<void(int, int)>::bind(this, &PageActivityPuzzle::OnGroupCompleted));
-    save.OnRestPuzzleChanged.add(runtime::Delegate<void(int, int, int)>::bind(this, &PageActivityPuzzle::OnRestPuzzleChanged));
-    save.OnStartNewRound.add(runtime::Delegate<void(int)>::bind(this, &PageActivityPuzzle::OnStartNewRound));
+    Listen(true);
     subscribed_ = true;
 }
 
 void PageActivityPuzzle::RemoveListeners() {
     if (!subscribed_ || !MgrActiSave::Exists()) return;
-    MgrActiSave& save = MgrActiSave::Instance();
-    save.OnSaveStateChanged.remove(runtime::Delegate<void(int, DailyGameState)>::bind(this, &PageActivityPuzzle::OnSaveStateChanged));
-    save.OnCompleted.remove(runtime::Delegate<void(int, int)>::bind(this, &PageActivityPuzzle::OnGroupCompleted));
-    save.OnRestPuzzleChanged.remove(runtime::Delegate<void(int, int, int)>::bind(this, &PageActivityPuzzle::OnRestPuzzleChanged));
-    save.OnStartNewRound.remove(runtime::Delegate<void(int)>::bind(this, &PageActivityPuzzle::OnStartNewRound));
+    Listen(false);
     subscribed_ = false;
+}
+
+void PageActivityPuzzle::Listen(bool on) {
+    MgrActiSave& save = MgrActiSave::Instance();
+    auto hook = [on](auto& event, const auto& delegate) {
+        if (on) event.add(delegate);
+        else event.remove(delegate);
+    };
+    hook(save.OnSaveStateChanged, runtime::Delegate<void(int, DailyGameState)>::bind(this, &PageActivityPuzzle::OnSaveStateChanged));
+    hook(save.OnCompleted, runtime::Delegate<void(int, int)>::bind(this, &PageActivityPuzzle::OnGroupCompleted));
+    hook(save.OnRestPuzzleChanged, runtime::Delegate<void(int, int, int)>::bind(this, &PageActivityPuzzle::OnRestPuzzleChanged));
+    hook(save.OnStartNewRound, runtime::Delegate<void(int)>::bind(this, &PageActivityPuzzle::OnStartNewRound));
 }
 
 void PageActivityPuzzle::onDestroy() {

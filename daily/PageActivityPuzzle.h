@@ -59,8 +59,6 @@ class PageActivityPuzzle : public BasePage, public ActiPuzzleCardHost {
 public:
     static constexpr int GROUP_COUNT = 3;
     static constexpr double REWARD_SETTLE_TIME = 0.4;
-    // The more-games page, when the build has one.
-    static inline std::function<void()> OpenMoreGames;
 
     std::string GetTemplatePath() override { return "UI/PageActivityPuzzle"; }
     runtime::GameObject* GetBackBtn() override { return panel() ? panel()->find("Top/backBtn") : nullptr; }
@@ -100,6 +98,8 @@ private:
     void LoadColors();
     void AddListeners();
     void RemoveListeners();
+    // Adds (on) or removes this page's listeners to the activity record's events.
+    void Listen(bool on);
     void LoadPictures();
     void UpdateProgressText(int group);
     void UpdatePlayBtn(int group);

@@ -155,18 +155,7 @@ void PageCupRoom::LoadUI() {
     BasePage::LoadUI();
     runtime::GameObject* p = panel();
     runtime::GameObject* view = p ? p->find("Scroll View") : nullptr;
-    CarouselFigure* cf = view ? view->getComponent<CarouselFigure>() : nullptr;
-    if (view && !cf) {
-        auto* plain = view->getComponent<runtime::ScrollRect>();
-        runtime::GameObject* pages = plain ? plain->content() : view->find("Viewport/Content");
-        runtime::GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
-        if (plain) plain->destroyImmediate();
-        cf = view->addComponent<CarouselFigure>();
-        cf->setContent(pages);
-        cf->setViewport(viewport);
-        cf->vertical = false;
-        cf->movementType = runtime::ScrollRect::MovementType::Unrestricted;
-    }
+    CarouselFigure* cf = CarouselFigure::OnScrollView(view);
     if (cf) {
         cf_ = runtime::Handle<CarouselFigure>(cf);
         cf->Init(tableCount, default_tabIndex, false);

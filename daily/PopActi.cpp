@@ -119,26 +119,12 @@ void PopActiBase::ApplyTheme(ThemeId theme) {
 
 static std::string TranslatedName(const std::string& name) { return PopActiBase::StripSpacesForCjk(BehavApplyLanguage::Translate(name)); }
 
-void PopActiStart::OnShow(const UIParam& param) {
-    Visible = true;
-    PopActiBase::OnShow(param);
-}
 void PopActiStart::SetMainText(const std::string& actiName) {
     SetSentence("{0} event has started, take part in it to get the beautiful pictures.", {TranslatedName(actiName)});
 }
-void PopActiStart::OnOk() {
-    UIManager::Instance().ClosePop<PopActiStart>({}, false, [] { Visible = false; });
-}
 
-void PopActiOver::OnShow(const UIParam& param) {
-    Visible = true;
-    PopActiBase::OnShow(param);
-}
 void PopActiOver::SetMainText(const std::string& actiName) {
     SetSentence("{0} event is over, please look forward to the next event.", {TranslatedName(actiName)});
-}
-void PopActiOver::OnOk() {
-    UIManager::Instance().ClosePop<PopActiOver>({}, false, [] { Visible = false; });
 }
 
 void PopActiTrailer::OnShow(const UIParam& param) {
@@ -161,18 +147,7 @@ void PopActiHelp::LoadUI() {
     BasePop::LoadUI();
     GameObject* p = panel();
     GameObject* view = p ? p->find("Center/Scroll View") : nullptr;
-    CarouselFigure* cf = view ? view->getComponent<CarouselFigure>() : nullptr;
-    if (view && !cf) {
-        auto* plain = view->getComponent<runtime::ScrollRect>();
-        GameObject* content = plain ? plain->content() : view->find("Viewport/Content");
-        GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
-        if (plain) plain->destroyImmediate();
-        cf = view->addComponent<CarouselFigure>();
-        cf->setContent(content);
-        cf->setViewport(viewport);
-        cf->vertical = false;
-        cf->movementType = runtime::ScrollRect::MovementType::Unrestricted;
-    }
+    CarouselFigure* cf = CarouselFigure::OnScrollView(view);
     if (!cf) {
         runtime::logError("PopActiHelp: no Center/Scroll View");
         return;

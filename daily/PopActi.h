@@ -8,6 +8,7 @@
 #include "daily/ActiPuzzleRes.h"
 #include "runtime/core/Handle.h"
 #include "ui/framework/BasePop.h"
+#include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
 
 namespace sudoku {
@@ -36,11 +37,16 @@ protected:
     std::string mainText_;
 };
 
-class PopActiStart : public PopActiBase {
+// A notice that an event has started or is over: Visible from its showing until it has closed,
+// so that other pop-ups wait for it.
+template <typename Self>
+class PopActiNotice : public PopActiBase {
 public:
     static inline bool Visible = false;
-    std::string GetTemplatePath() override { return "UI/PopActiStart"; }
-    void OnShow(const UIParam& param) override;
+    void OnShow(const UIParam& param) override {
+        Visible = true;
+        PopActiBase::OnShow(param);
+    }
 
 protected:
     // A run that ends with the notice open must not hold the next run's queue.
@@ -48,24 +54,25 @@ protected:
         Visible = false;
         PopActiBase::onDestroy();
     }
-    void SetMainText(const std::string& actiName) override;
-    void OnOk() override;
+    void OnOk() override {
+        UIManager::Instance().ClosePop<Self>({}, false, [] { Visible = false; });
+    }
 };
 
-class PopActiOver : public PopActiBase {
+class PopActiStart : public PopActiNotice<PopActiStart> {
 public:
-    static inline bool Visible = false;
-    std::string GetTemplatePath() override { return "UI/PopActiOver"; }
-    void OnShow(const UIParam& param) override;
+    std::string GetTemplatePath() override { return "UI/PopActiStart"; }
 
 protected:
-    // A run that ends with the notice open must not hold the next run's queue.
-    void onDestroy() override {
-        Visible = false;
-        PopActiBase::onDestroy();
-    }
     void SetMainText(const std::string& actiName) override;
-    void OnOk() override;
+};
+
+class PopActiOver : public PopActiNotice<PopActiOver> {
+public:
+    std::string GetTemplatePath() override { return "UI/PopActiOver"; }
+
+protected:
+    void SetMainText(const std::string& actiName) override;
 };
 
 class PopActiTrailer : public PopActiBase {

@@ -9,7 +9,6 @@
 
 #include "ads/AdPlaces.h"
 #include "ads/MgrAdSdk.h"
-#include "ads/PageMoreGame.h"
 #include "ads/PromoWiring.h"
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/AttributionEvents.h"
@@ -61,7 +60,6 @@ void WireLandedServices() {
     // A daily task's start button for activity wins plays the puzzle the activity page has
     // selected; the page is loaded without being shown.
     fill(PopDailyTask::PlayCurActivityPuzzle, [] { UIManager::Instance().GetOrAddPanel<PageActivityPuzzle>().PlayCurPuzzle(); });
-    fill(PageActivityPuzzle::OpenMoreGames, [] { UIManager::Instance().OpenPage<PageMoreGame>({}, true, false, true); });
     fill(StartupSteps::initAdIntervalConfig, [] { MgrGameConfig::Instance().Init(nullptr); });
     fill(StartupSteps::ensureUserGuid, [] { FirstEventLog::EnsureUserGuid(); });
     fill(StartupSteps::logFirstEvent,

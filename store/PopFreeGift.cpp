@@ -1,10 +1,7 @@
 #include "store/PopFreeGift.h"
 
-#include "ads/AdPlaces.h"
 #include "analytics/AnalyticsLogger.h"
 #include "common/LocalText.h"
-#include "platform/AndroidPluginUtil.h"
-#include "play/page/PageCorePlay.h"
 #include "play/popups/PopTheme.h"
 #include "runtime/log/Log.h"
 #include "runtime/ui/graphics/Text.h"
@@ -15,7 +12,7 @@
 #include "store/MgrProp.h"
 #include "store/MgrTurnPlate.h"
 #include "store/PopTurnPlate.h"
-#include "ui/framework/MgrInput.h"
+#include "ui/framework/PopButtons.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/BehavApplyLanguage.h"
 
@@ -24,19 +21,6 @@ namespace sudoku {
 using runtime::GameObject;
 
 namespace {
-template <typename P>
-void Wire(P& pop, const std::string& path, void (P::*action)()) {
-    GameObject* o = pop.panel() ? pop.panel()->find(path) : nullptr;
-    if (!o) {
-        runtime::logError("{} has no {}", pop.GetTemplatePath(), path);
-        return;
-    }
-    runtime::Handle<P> self(&pop);
-    MgrInputForClick::Get(o)->onClick = [self, action](GameObject*) {
-        if (P* live = self.get()) (live->*action)();
-    };
-}
-
 void FillAmount(BasePop& pop, int coins) {
     GameObject* p = pop.panel();
     if (GameObject* o = p ? p->find("Amount") : nullptr)
@@ -53,26 +37,18 @@ void FillAmount(BasePop& pop, int coins) {
 void Theme(BasePop& pop, ThemeId theme) {
     const ThemeColors& t = ThemeColors::Table();
     GameObject* p = pop.panel();
-    TintAt(p, "bg", t.pop_bg, theme);
-    TintAt(p, "TitleBg", t.pop_title_bg, theme);
-    TintAt(p, "TitleText", t.pop_title, theme);
+    TintStorePopFrame(pop, theme);
     TintAt(p, "Text", t.pop_title, theme);
     TintAt(p, "DontShowAgain/Label", t.pop_title, theme);
 }
 
 // Shows a video; when it closes after paying, the coins are added, fly, and `then` runs.
 void VideoForCoins(const char* placement, int coins, std::function<void()> then) {
-    auto rewarded = std::make_shared<bool>(false);
-    const bool shown = AdPlaces::ShowRewardedVideo(
-        placement, [rewarded] { *rewarded = true; },
-        [rewarded, coins, then = std::move(then)] {
-            if (!*rewarded) return;
-            MgrProp::Instance().AddWithCache(PropType::Coin, coins);
-            if (then) then();
-            FlyGrantedCoins(coins);
-        });
-    if (!shown)
-        platform::AndroidPluginUtil::Toast(BehavApplyLanguage::Translate("No video is available right now. Please try again later."), 0);
+    PlayVideoForReward(placement, [coins, then = std::move(then)] {
+        MgrProp::Instance().AddWithCache(PropType::Coin, coins);
+        if (then) then();
+        FlyGrantedCoins(coins);
+    });
 }
 
 std::vector<std::pair<std::string, std::any>> Pairs(bool dontShow) {
@@ -86,8 +62,8 @@ std::vector<std::pair<std::string, std::any>> Pairs(bool dontShow) {
 
 void PopFreeGiftTurnPlate::LoadUI() {
     BasePop::LoadUI();
-    Wire(*this, "watchBtn", &PopFreeGiftTurnPlate::OnWatchBtnClick);
-    Wire(*this, "CloseBtn", &PopFreeGiftTurnPlate::OnCloseBtnClick);
+    WirePopButton(*this, "watchBtn", &PopFreeGiftTurnPlate::OnWatchBtnClick);
+    WirePopButton(*this, "CloseBtn", &PopFreeGiftTurnPlate::OnCloseBtnClick);
 }
 
 bool PopFreeGiftTurnPlate::DontShowAgainOn() const {
@@ -97,20 +73,14 @@ bool PopFreeGiftTurnPlate::DontShowAgainOn() const {
 }
 
 void PopFreeGiftTurnPlate::OnShow(const UIParam& param) {
-    BasePop::OnShow(param);
+    GameClockPop::OnShow(param);
     if (GameObject* o = panel() ? panel()->find("DontShowAgain") : nullptr)
         if (auto* toggle = o->getComponent<runtime::Toggle>()) toggle->setIsOn(false);
     FillAmount(*this, MgrTurnPlate::Instance().FreeCoinNum());
-    PageCorePlay::PauseTimer();
-}
-
-void PopFreeGiftTurnPlate::OnHideEnd() {
-    BasePop::OnHideEnd();
-    PageCorePlay::ResumeTimer();
 }
 
 void PopFreeGiftTurnPlate::ApplyTheme(ThemeId theme) {
-    BasePop::ApplyTheme(theme);
+    GameClockPop::ApplyTheme(theme);
     Theme(*this, theme);
 }
 
@@ -136,23 +106,17 @@ void PopFreeGiftTurnPlate::Close() {
 
 void PopFreeGiftStore::LoadUI() {
     BasePop::LoadUI();
-    Wire(*this, "claimBtn", &PopFreeGiftStore::OnClaimBtnClick);
-    Wire(*this, "continueBtn", &PopFreeGiftStore::OnContinueBtnClick);
+    WirePopButton(*this, "claimBtn", &PopFreeGiftStore::OnClaimBtnClick);
+    WirePopButton(*this, "continueBtn", &PopFreeGiftStore::OnContinueBtnClick);
 }
 
 void PopFreeGiftStore::OnShow(const UIParam& param) {
-    BasePop::OnShow(param);
+    GameClockPop::OnShow(param);
     FillAmount(*this, MgrConfigStore::Instance().configStore.FreeGiftCoinNum);
-    PageCorePlay::PauseTimer();
-}
-
-void PopFreeGiftStore::OnHideEnd() {
-    BasePop::OnHideEnd();
-    PageCorePlay::ResumeTimer();
 }
 
 void PopFreeGiftStore::ApplyTheme(ThemeId theme) {
-    BasePop::ApplyTheme(theme);
+    GameClockPop::ApplyTheme(theme);
     Theme(*this, theme);
 }
 

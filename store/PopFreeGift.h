@@ -5,16 +5,15 @@
 // closed early pays nothing and leaves the offer open.
 #include <string>
 
-#include "ui/framework/BasePop.h"
+#include "store/StorePops.h"
 
 namespace sudoku {
 
-class PopFreeGiftTurnPlate : public BasePop {
+class PopFreeGiftTurnPlate : public GameClockPop {
 public:
     std::string GetTemplatePath() override { return "UI/PopFreeGiftTurnPlate/PopFreeGiftTurnPlate"; }
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
-    void OnHideEnd() override;
     void ApplyTheme(ThemeId theme) override;
     bool AnswersEscapeKey() const override { return true; }
     void OnEscapeKeyUp() override { OnCloseBtnClick(); }
@@ -25,12 +24,11 @@ public:
     bool DontShowAgainOn() const;
 };
 
-class PopFreeGiftStore : public BasePop {
+class PopFreeGiftStore : public GameClockPop {
 public:
     std::string GetTemplatePath() override { return "UI/PopFreeGiftStore/PopFreeGiftStore"; }
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
-    void OnHideEnd() override;
     void ApplyTheme(ThemeId theme) override;
     bool AnswersEscapeKey() const override { return true; }
     void OnEscapeKeyUp() override { OnContinueBtnClick(); }

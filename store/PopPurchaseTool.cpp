@@ -5,7 +5,6 @@
 #include "play/page/PageCorePlay.h"
 #include "play/popups/PopTheme.h"
 #include "play/tools/MgrToolCount.h"
-#include "platform/AndroidPluginUtil.h"
 #include "runtime/log/Log.h"
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
@@ -15,6 +14,7 @@
 #include "store/MgrProp.h"
 #include "store/PopStore.h"
 #include "ui/framework/MgrInput.h"
+#include "ui/framework/PopButtons.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/BehavApplyLanguage.h"
 
@@ -27,18 +27,6 @@ void ShowAt(GameObject* root, const std::string& path, const std::string& text) 
     if (GameObject* o = root ? root->find(path) : nullptr)
         if (auto* t = o->getComponent<runtime::Text>()) t->setText(text);
 }
-template <typename P>
-void Wire(P& pop, const std::string& path, void (P::*action)()) {
-    GameObject* o = pop.panel() ? pop.panel()->find(path) : nullptr;
-    if (!o) {
-        runtime::logError("{} has no {}", pop.GetTemplatePath(), path);
-        return;
-    }
-    runtime::Handle<P> self(&pop);
-    MgrInputForClick::Get(o)->onClick = [self, action](GameObject*) {
-        if (P* live = self.get()) (live->*action)();
-    };
-}
 std::string ToolName(RewardType t) {
     return BehavApplyLanguage::Translate(t == RewardType::AutoPencil ? "Smart Notes" : "Hint");
 }
@@ -49,16 +37,6 @@ std::string Format(std::string s, const std::string& a, const std::string& b = {
 }
 std::vector<std::pair<std::string, std::any>> CoinPair() {
     return {{"Current coin", static_cast<int>(MgrProp::Instance().GetCount(PropType::Coin))}};
-}
-void NoVideo() {
-    platform::AndroidPluginUtil::Toast(BehavApplyLanguage::Translate("No video is available right now. Please try again later."), 0);
-}
-void ThemeToolPop(BasePop& pop, ThemeId theme) {
-    const ThemeColors& t = ThemeColors::Table();
-    GameObject* p = pop.panel();
-    TintAt(p, "bg", t.pop_bg, theme);
-    TintAt(p, "TitleBg", t.pop_title_bg, theme);
-    TintAt(p, "TitleText", t.pop_title, theme);
 }
 // The granted tool's picture flies from the pop-up to its button on the play page, which
 // gives a little bump when it arrives; input waits until then. Over any other page the pop-up
@@ -110,13 +88,13 @@ void GrantTool(RewardType type, int n) {
 
 void PopPurchaseTool::LoadUI() {
     BasePop::LoadUI();
-    Wire(*this, "freeBtn", &PopPurchaseTool::OnFreebtnClick);
-    Wire(*this, "purchaseBtn", &PopPurchaseTool::OnPurchaseBtnClick);
-    Wire(*this, "closeBtn", &PopPurchaseTool::OnCloseBtnClick);
+    WirePopButton(*this, "freeBtn", &PopPurchaseTool::OnFreebtnClick);
+    WirePopButton(*this, "purchaseBtn", &PopPurchaseTool::OnPurchaseBtnClick);
+    WirePopButton(*this, "closeBtn", &PopPurchaseTool::OnCloseBtnClick);
 }
 
 void PopPurchaseTool::OnShow(const UIParam& param) {
-    BasePop::OnShow(param);
+    GameClockPop::OnShow(param);
     const RewardType* t = std::any_cast<RewardType>(&param);
     if (!t) {
         runtime::logError("!(param is RewardType) || param == null");
@@ -126,17 +104,11 @@ void PopPurchaseTool::OnShow(const UIParam& param) {
     ShowAt(panel(), "closeBtn/Text", "X");
     SetType(*t);
     if (GameObject* img = panel() ? panel()->find("itemImage") : nullptr) img->setActive(true);
-    PageCorePlay::PauseTimer();
-}
-
-void PopPurchaseTool::OnHideEnd() {
-    BasePop::OnHideEnd();
-    PageCorePlay::ResumeTimer();
 }
 
 void PopPurchaseTool::ApplyTheme(ThemeId theme) {
-    BasePop::ApplyTheme(theme);
-    ThemeToolPop(*this, theme);
+    GameClockPop::ApplyTheme(theme);
+    TintStorePopFrame(*this, theme);
 }
 
 void PopPurchaseTool::SetType(RewardType t) {
@@ -164,21 +136,16 @@ void PopPurchaseTool::OnFreebtnClick() {
         return;
     }
     AnalyticsLogger::LogEvent(pencil ? "CL_SP_RV" : "CL_HP_RV", CoinPair());
-    auto rewarded = std::make_shared<bool>(false);
     runtime::Handle<PopPurchaseTool> self(this);
     const RewardType t = type;
-    const bool shown = AdPlaces::ShowRewardedVideo(
-        pencil ? "VFV" : "VHV", [rewarded] { *rewarded = true; },
-        [rewarded, self, t] {
-            if (!*rewarded) return;
-            GrantTool(t, 1);
-            if (PageCorePlay* page = UIManager::Instance().FindPanel<PageCorePlay>(); page && page->CurGame) {
-                if (t == RewardType::AutoPencil) ++page->CurGame->CompleteInfo.auto_ad;
-                else ++page->CurGame->CompleteInfo.hint_ad;
-            }
-            if (PopPurchaseTool* live = self.get()) CloseAndFly(*live, t, "itemImage", [live] { live->Close(); });
-        });
-    if (!shown) NoVideo();
+    PlayVideoForReward(pencil ? "VFV" : "VHV", [self, t] {
+        GrantTool(t, 1);
+        if (PageCorePlay* page = UIManager::Instance().FindPanel<PageCorePlay>(); page && page->CurGame) {
+            if (t == RewardType::AutoPencil) ++page->CurGame->CompleteInfo.auto_ad;
+            else ++page->CurGame->CompleteInfo.hint_ad;
+        }
+        if (PopPurchaseTool* live = self.get()) CloseAndFly(*live, t, "itemImage", [live] { live->Close(); });
+    });
 }
 
 void PopPurchaseTool::OnPurchaseBtnClick() {
@@ -210,21 +177,19 @@ void PopPurchaseTool::Close() { UIManager::Instance().ClosePop<PopPurchaseTool>(
 
 void PopRewardTool::LoadUI() {
     BasePop::LoadUI();
-    Wire(*this, "claimBtn", &PopRewardTool::OnClaimBtnClick);
-    Wire(*this, "continueBtn", &PopRewardTool::OnContinueBtnClick);
+    WirePopButton(*this, "claimBtn", &PopRewardTool::OnClaimBtnClick);
+    WirePopButton(*this, "continueBtn", &PopRewardTool::OnContinueBtnClick);
 }
 
 void PopRewardTool::OnShow(const UIParam& param) {
-    BasePop::OnShow(param);
+    GameClockPop::OnShow(param);
     if (GameObject* img = panel() ? panel()->find("rewardImage") : nullptr) img->setActive(true);
     RewardToolOffer::Instance().MarkOffered();
     UpdateOffer();
-    PageCorePlay::PauseTimer();
 }
 
 void PopRewardTool::OnHideEnd() {
-    BasePop::OnHideEnd();
-    PageCorePlay::ResumeTimer();
+    GameClockPop::OnHideEnd();
     if (auto done = std::move(closed)) {
         closed = nullptr;
         done();
@@ -232,8 +197,8 @@ void PopRewardTool::OnHideEnd() {
 }
 
 void PopRewardTool::ApplyTheme(ThemeId theme) {
-    BasePop::ApplyTheme(theme);
-    ThemeToolPop(*this, theme);
+    GameClockPop::ApplyTheme(theme);
+    TintStorePopFrame(*this, theme);
 }
 
 void PopRewardTool::UpdateOffer() {
@@ -250,18 +215,13 @@ void PopRewardTool::UpdateOffer() {
 
 void PopRewardTool::OnClaimBtnClick() {
     AnalyticsLogger::LogEvent("CL_RE_CL", {{"Tool type", static_cast<int>(type)}});
-    auto rewarded = std::make_shared<bool>(false);
     runtime::Handle<PopRewardTool> self(this);
     const RewardType t = type;
     const int n = itemNum;
-    const bool shown = AdPlaces::ShowRewardedVideo(
-        AdPlaces::RewardToolOffer, [rewarded] { *rewarded = true; },
-        [rewarded, self, t, n] {
-            if (!*rewarded) return;
-            GrantTool(t, n);
-            if (PopRewardTool* live = self.get()) CloseAndFly(*live, t, "rewardImage", [live] { live->Close(); });
-        });
-    if (!shown) NoVideo();
+    PlayVideoForReward(AdPlaces::RewardToolOffer, [self, t, n] {
+        GrantTool(t, n);
+        if (PopRewardTool* live = self.get()) CloseAndFly(*live, t, "rewardImage", [live] { live->Close(); });
+    });
 }
 
 void PopRewardTool::OnContinueBtnClick() {

@@ -7,16 +7,15 @@
 #include <string>
 
 #include "ui/animation/RewardToolOffer.h"
-#include "ui/framework/BasePop.h"
+#include "store/StorePops.h"
 
 namespace sudoku {
 
-class PopPurchaseTool : public BasePop {
+class PopPurchaseTool : public GameClockPop {
 public:
     std::string GetTemplatePath() override { return "UI/PopPurchaseTool/PopPurchaseTool"; }
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
-    void OnHideEnd() override;
     void ApplyTheme(ThemeId theme) override;
     bool AnswersEscapeKey() const override { return true; }
     void OnEscapeKeyUp() override { OnCloseBtnClick(); }
@@ -32,7 +31,7 @@ private:
     RewardType type = RewardType::Hint;
 };
 
-class PopRewardTool : public BasePop {
+class PopRewardTool : public GameClockPop {
 public:
     std::string GetTemplatePath() override { return "UI/PopRewardTool/PopRewardTool"; }
     void LoadUI() override;

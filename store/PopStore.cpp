@@ -100,13 +100,12 @@ void PopStore::Fill() {
 }
 
 void PopStore::OnShow(const UIParam& param) {
-    BasePop::OnShow(param);
+    GameClockPop::OnShow(param);
     // A symbol, the same in every language.
     ShowAt(panel(), "Top/Close/Text", "X");
     Fill();
     ApplyVIPState(MgrVIP::Exists() && MgrVIP::Instance().VIP());
     if (CtrShopCoinUI* bar = bar_.get()) bar->SetTxt(MgrProp::Instance().GetShownCount(PropType::Coin));
-    PageCorePlay::PauseTimer();
 }
 
 void PopStore::OnShowEnd() {
@@ -120,8 +119,7 @@ void PopStore::OnHideBegin() {
 }
 
 void PopStore::OnHideEnd() {
-    BasePop::OnHideEnd();
-    PageCorePlay::ResumeTimer();
+    GameClockPop::OnHideEnd();
     // Leaving the store with a video ready, and nothing else open: a last free offer.
     const bool garden = ConfLoader::gardenShowing && ConfLoader::gardenShowing();
     if (AdPlaces::VideoReady() && !UIManager::Instance().GetTopPop() && !garden)

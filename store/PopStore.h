@@ -8,13 +8,13 @@
 
 #include "runtime/core/Handle.h"
 #include "ui/animation/FlyObjects.h"
-#include "ui/framework/BasePop.h"
+#include "store/StorePops.h"
 
 namespace sudoku {
 
 class CtrShopCoinUI;
 
-class PopStore : public BasePop, public IShopCoinHost {
+class PopStore : public GameClockPop, public IShopCoinHost {
 public:
     static constexpr const char* VIDEO_PLACEMENT = "VSF";
 

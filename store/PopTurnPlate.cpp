@@ -354,14 +354,8 @@ void PopTurnPlate::onDestroy() {
 }
 
 void PopTurnPlate::OnShow(const UIParam& param) {
-    BasePop::OnShow(param);
+    GameClockPop::OnShow(param);
     if (CtrPopTurnPlate* ctr = ctr_.get()) ctr->OnPop();
-    PageCorePlay::PauseTimer();
-}
-
-void PopTurnPlate::OnHideEnd() {
-    BasePop::OnHideEnd();
-    PageCorePlay::ResumeTimer();
 }
 
 void PopTurnPlate::OnEscapeKeyUp() {
@@ -371,12 +365,10 @@ void PopTurnPlate::OnEscapeKeyUp() {
 }
 
 void PopTurnPlate::ApplyTheme(ThemeId theme) {
-    BasePop::ApplyTheme(theme);
+    GameClockPop::ApplyTheme(theme);
     const ThemeColors& t = ThemeColors::Table();
     GameObject* p = panel();
-    TintAt(p, "bg", t.pop_bg, theme);
-    TintAt(p, "TitleBg", t.pop_title_bg, theme);
-    TintAt(p, "TitleText", t.pop_title, theme);
+    TintStorePopFrame(*this, theme);
     TintAt(p, "CloseBtn", t.popPause_kuang, theme);
     TintAt(p, "SpinBtn/SpinTextNumber", t.pop_title, theme);
     TintAt(p, "SpinADBtn/SpinADTextNumber", t.pop_title, theme);

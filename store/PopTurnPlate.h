@@ -12,7 +12,7 @@
 #include "runtime/core/Handle.h"
 #include "runtime/tween/Ease.h"
 #include "store/MgrTurnPlate.h"
-#include "ui/framework/BasePop.h"
+#include "store/StorePops.h"
 
 namespace runtime {
 class Text;
@@ -80,13 +80,12 @@ private:
     runtime::Handle<CtrTurnPlate> turnPlate_;
 };
 
-class PopTurnPlate : public BasePop {
+class PopTurnPlate : public GameClockPop {
 public:
     static constexpr const char* VIDEO_PLACEMENT = "VLTS";
     std::string GetTemplatePath() override { return "UI/TurnPlate/PopTurnPlate"; }
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
-    void OnHideEnd() override;
     void ApplyTheme(ThemeId theme) override;
     bool AnswersEscapeKey() const override { return true; }
     void OnEscapeKeyUp() override;

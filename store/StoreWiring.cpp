@@ -7,9 +7,7 @@
 #include "store/PopPurchaseTool.h"
 #include "ui/animation/RewardToolOffer.h"
 #include "store/CtrSubscription.h"
-#include "store/PopStore.h"
 #include "ui/framework/UIManager.h"
-#include "ui/pages/HomeLinks.h"
 
 namespace sudoku {
 
@@ -18,7 +16,6 @@ bool Subscribed() { return CtrSubscription::Exists() && CtrSubscription::Instanc
 }  // namespace
 
 void WireStore() {
-    HomeLinks::OpenStore = [] { UIManager::Instance().OpenPop<PopStore>(); };
     if (!PlayLinks::OpenPurchaseTool)
         PlayLinks::OpenPurchaseTool = [](ToolKind kind) {
             UIManager::Instance().OpenPop<PopPurchaseTool>(UIParam(static_cast<RewardType>(static_cast<int>(kind))));

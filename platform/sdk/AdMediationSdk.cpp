@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/sdk/MainThreadQueue.h"
+#include "platform/sdk/SdkTimers.h"
 #include "platform/sdk/SdkLog.h"
 #include "runtime/app/Settings.h"
 #include "runtime/core/Component.h"
@@ -21,11 +22,6 @@ namespace {
 
 using runtime::json::JsonValue;
 
-struct Timer {
-    double at;
-    std::function<void()> work;
-};
-
 // Everything the stand-in knows in this run.
 struct State {
     AdMediationConfig config;
@@ -33,8 +29,6 @@ struct State {
     bool initialised = false;
     std::optional<bool> consent;
     std::map<std::string, std::string> meta;
-    double clock = 0.0;
-    std::vector<Timer> timers;
     bool rewardedAvailable = false;
     bool rewardedLoading = false;
     bool interstitialLoaded = false;
@@ -65,40 +59,14 @@ const AdMediationConfig& Cfg() {
     return s.config;
 }
 
-std::weak_ptr<int> hookToken;
-const runtime::Engine* hooked = nullptr;
-
-void RunTimers() {
-    State& s = S();
-    runtime::Engine* engine = runtime::Engine::current();
-    if (!engine) return;
-    s.clock += engine->time().unscaledDeltaTime();
-    std::vector<Timer> due;
-    for (auto it = s.timers.begin(); it != s.timers.end();) {
-        if (it->at <= s.clock) {
-            due.push_back(std::move(*it));
-            it = s.timers.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto& t : due) t.work();
+SdkTimers& Timers() {
+    static SdkTimers timers("ad sdk timers");
+    return timers;
 }
 
-void Attach() {
-    MainThreadQueue::EnsureAttached();
-    runtime::Engine* engine = runtime::Engine::current();
-    if (!engine || (engine == hooked && !hookToken.expired())) return;
-    auto token = std::make_shared<int>(0);
-    hookToken = token;
-    hooked = engine;
-    engine->addFrameHook(runtime::FramePhase::BeforeUpdate, "ad sdk timers", [token] { RunTimers(); });
-}
+void Attach() { Timers().Attach(); }
 
-void After(double seconds, std::function<void()> work) {
-    Attach();
-    S().timers.push_back({S().clock + seconds, std::move(work)});
-}
+void After(double seconds, std::function<void()> work) { Timers().After(seconds, std::move(work)); }
 
 // Events reach the game through the main-thread queue, never inside the SDK's own call.
 template <typename F, typename... A>
@@ -472,6 +440,7 @@ int AdMediationSdk::LoadRequests(const std::string& adUnit) {
 
 void AdMediationSdk::Reset() {
     S() = State{};
+    Timers().Clear();
     rewardedEvents = {};
     interstitialEvents = {};
     bannerEvents = {};

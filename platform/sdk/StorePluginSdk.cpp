@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/sdk/MainThreadQueue.h"
+#include "platform/sdk/SdkTimers.h"
 #include "platform/sdk/SdkLog.h"
 #include "runtime/app/Settings.h"
 #include "runtime/core/Engine.h"
@@ -48,14 +49,6 @@ struct State {
     std::set<std::string> offered;      // product ids known after the product request
     std::int64_t reportedExpiryMs = 0;  // earliest end of the subscriptions last reported running
     runtime::Handle<runtime::GameObject> sheet;
-    std::weak_ptr<int> hookToken;
-    const runtime::Engine* hooked = nullptr;
-    struct Timer {
-        double at;
-        std::function<void()> work;
-    };
-    double clock = 0.0;
-    std::vector<Timer> timers;
 };
 
 State& S() {
@@ -124,43 +117,23 @@ void WriteLedger() {
         runtime::logError("store stand-in: the ledger {} was not written", path.string());
 }
 
-void RunTimers() {
+// A running subscription that ends is told to the game as a new query answer.
+void CheckExpiry() {
     State& s = S();
-    runtime::Engine* engine = runtime::Engine::current();
-    if (!engine) return;
-    s.clock += engine->time().unscaledDeltaTime();
-    std::vector<State::Timer> due;
-    for (auto it = s.timers.begin(); it != s.timers.end();) {
-        if (it->at <= s.clock) {
-            due.push_back(std::move(*it));
-            it = s.timers.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto& t : due) t.work();
-    // A running subscription that ends is told to the game as a new query answer.
     if (s.reportedExpiryMs > 0 && NowMs() >= s.reportedExpiryMs) {
         s.reportedExpiryMs = 0;
         StorePlugin::QuerySubscriptionPurchases();
     }
 }
 
-void Attach() {
-    State& s = S();
-    MainThreadQueue::EnsureAttached();
-    runtime::Engine* engine = runtime::Engine::current();
-    if (!engine || (engine == s.hooked && !s.hookToken.expired())) return;
-    auto token = std::make_shared<int>(0);
-    s.hookToken = token;
-    s.hooked = engine;
-    engine->addFrameHook(runtime::FramePhase::BeforeUpdate, "store plugin timers", [token] { RunTimers(); });
+SdkTimers& Timers() {
+    static SdkTimers timers("store plugin timers", CheckExpiry);
+    return timers;
 }
 
-void After(double seconds, std::function<void()> work) {
-    Attach();
-    S().timers.push_back({S().clock + seconds, std::move(work)});
-}
+void Attach() { Timers().Attach(); }
+
+void After(double seconds, std::function<void()> work) { Timers().After(seconds, std::move(work)); }
 
 // Sends one message to the receiver object, as the engine's message call does.
 void Send(const std::string& method, const std::string& text) {
@@ -422,6 +395,7 @@ void StorePlugin::Reset() {
     auto file = S().ledgerFile;
     S() = State{};
     S().ledgerFile = file;
+    Timers().Clear();
 }
 
 }  // namespace sudoku::platform

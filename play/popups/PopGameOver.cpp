@@ -15,6 +15,7 @@
 #include "storage/MgrConfigStore.h"
 #include "store/MgrProp.h"
 #include "ui/framework/MgrInput.h"
+#include "ui/framework/PopButtons.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/BehavApplyLanguage.h"
 #include "ui/language/LanguageManager.h"
@@ -28,24 +29,11 @@ namespace {
 
 SudokuGame* currentGame() { return GameManager::Instance().CurGame.get(); }
 
-template <typename Pop>
-void wire(Pop* pop, const std::string& path, void (Pop::*action)()) {
-    GameObject* o = pop->panel() ? pop->panel()->find(path) : nullptr;
-    if (!o) {
-        runtime::logError("{} has no {}", pop->GetTemplatePath(), path);
-        return;
-    }
-    runtime::Handle<Pop> self(pop);
-    MgrInputForClick::Get(o)->onClick = [self, action](GameObject*) {
-        if (Pop* live = self.get()) (live->*action)();
-    };
-}
-
 }  // namespace
 
 void PopGameOverBase::WireCommon() {
-    wire<PopGameOverBase>(this, "Bottom/NewGame", &PopGameOverBase::OnNewGame);
-    wire<PopGameOverBase>(this, "Bottom/Restart", &PopGameOverBase::OnRestart);
+    WirePopButton<PopGameOverBase>(*this, "Bottom/NewGame", &PopGameOverBase::OnNewGame);
+    WirePopButton<PopGameOverBase>(*this, "Bottom/Restart", &PopGameOverBase::OnRestart);
 }
 
 void PopGameOverBase::OnShow(const UIParam& param) {
@@ -85,8 +73,8 @@ int PopGameOver::SecondChanceCost() { return MgrConfigStore::Instance().configSt
 void PopGameOver::LoadUI() {
     BasePop::LoadUI();
     WireCommon();
-    wire(this, "Center/NotVIP/InspireBtnGameOver/SecondChance", &PopGameOver::OnVideoSecondChance);
-    wire(this, "Center/NotVIP/PurchaseSecondChance", &PopGameOver::OnCoinSecondChance);
+    WirePopButton(*this, "Center/NotVIP/InspireBtnGameOver/SecondChance", &PopGameOver::OnVideoSecondChance);
+    WirePopButton(*this, "Center/NotVIP/PurchaseSecondChance", &PopGameOver::OnCoinSecondChance);
     if (GameObject* price = panel() ? panel()->find("Center/NotVIP/PurchaseSecondChance/Price") : nullptr)
         if (auto* t = price->getComponent<runtime::Text>()) t->setText(std::to_string(SecondChanceCost()));
 }
@@ -102,10 +90,7 @@ void PopGameOver::OnShow(const UIParam& param) {
 void PopGameOver::OnVideoSecondChance() {
     AnalyticsLogger::LogEvent("CL_GO_RV", {{"Current coin", MgrProp::Instance().GetCoin()}});
     GameAnalytics::LogGameEvent("WR_S", currentGame());
-    if (!AroundGameServices::PlayRewardVideo) {
-        HomeLinks::ShowNotAvailable("Rewarded video");
-        return;
-    }
+    if (!AroundGameServices::PlayRewardVideo) return;
     auto rewarded = std::make_shared<bool>(false);
     runtime::Handle<PopGameOver> self(this);
     AroundGameServices::PlayRewardVideo(
@@ -125,7 +110,7 @@ void PopGameOver::OnCoinSecondChance() {
         return;
     }
     // Not enough coins: the store opens on top and the game stays lost.
-    HomeLinks::Run(HomeLinks::OpenStore, "Store");
+    HomeLinks::OpenStore();
 }
 
 void PopGameOver::CloseSelf(bool immediately) { UIManager::Instance().ClosePop<PopGameOver>({}, immediately); }
@@ -135,7 +120,7 @@ void PopGameOver::CloseSelf(bool immediately) { UIManager::Instance().ClosePop<P
 void PopGameOverVIP::LoadUI() {
     BasePop::LoadUI();
     WireCommon();
-    wire(this, "Center/VIP/SecondChanceFree", &PopGameOverVIP::OnFreeSecondChance);
+    WirePopButton(*this, "Center/VIP/SecondChanceFree", &PopGameOverVIP::OnFreeSecondChance);
 }
 
 void PopGameOverVIP::CloseSelf(bool immediately) { UIManager::Instance().ClosePop<PopGameOverVIP>({}, immediately); }

@@ -17,6 +17,7 @@
 #include "storage/MgrStatistics.h"
 #include "ui/framework/BasePage.h"
 #include "ui/framework/MgrInput.h"
+#include "ui/framework/PopButtons.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeColors.h"
@@ -33,29 +34,6 @@ runtime::Handle<T> componentAt(GameObject* root, const std::string& path) {
     return runtime::Handle<T>(o ? o->getComponent<T>() : nullptr);
 }
 
-void colour(GameObject* root, const std::string& path, const ThemeColorArray& entry, ThemeId theme, float alpha = 1) {
-    GameObject* o = root ? root->find(path) : nullptr;
-    if (!o) return;
-    if (auto* g = o->getComponent<runtime::Graphic>()) {
-        runtime::Color c = ThemeColors::Get(entry, theme);
-        c.a = alpha;
-        g->setColor(c);
-    }
-}
-
-template <typename Pop>
-void wire(Pop* pop, const std::string& path, void (Pop::*action)()) {
-    GameObject* o = pop->panel() ? pop->panel()->find(path) : nullptr;
-    if (!o) {
-        runtime::logError("{} has no {}", pop->GetTemplatePath(), path);
-        return;
-    }
-    runtime::Handle<Pop> self(pop);
-    MgrInputForClick::Get(o)->onClick = [self, action](GameObject*) {
-        if (Pop* live = self.get()) (live->*action)();
-    };
-}
-
 SudokuGame* currentGame() { return GameManager::Instance().CurGame.get(); }
 
 }  // namespace
@@ -65,9 +43,9 @@ SudokuGame* currentGame() { return GameManager::Instance().CurGame.get(); }
 void PopPause::LoadUI() {
     BasePop::LoadUI();
     GameObject* p = panel();
-    wire(this, "Bottom/Resume", &PopPause::OnResume);
-    wire(this, "Bottom/ReStart", &PopPause::OnRestart);
-    wire(this, "Bottom/NewGame", &PopPause::OnNewGame);
+    WirePopButton(*this, "Bottom/Resume", &PopPause::OnResume);
+    WirePopButton(*this, "Bottom/ReStart", &PopPause::OnRestart);
+    WirePopButton(*this, "Bottom/NewGame", &PopPause::OnNewGame);
     info_Glg_ = componentAt<runtime::GridLayoutGroup>(p, "Center/InfoBG");
     GameObject* info = p ? p->find("Center/InfoBG") : nullptr;
     mistakeItem_ = runtime::Handle<GameObject>(info ? info->find("MistakeItem") : nullptr);
@@ -143,34 +121,34 @@ void PopPause::ApplyTheme(ThemeId theme) {
     ThemeAroundGamePop(*this, theme, {});
     const auto& t = ThemeColors::Table();
     GameObject* p = panel();
-    colour(p, "Bottom/Resume/Text", t.popPause_continue_txt, theme);
-    colour(p, "Bottom/ReStart/Text", t.popPause_restart_txt, theme);
-    colour(p, "Bottom/NewGame/Text", t.popPause_restart_txt, theme);
-    colour(p, "Bottom/Resume", t.popPause_continue_btn, theme);
-    colour(p, "Bottom/ReStart", t.popPause_restart_btn, theme);
-    colour(p, "Bottom/NewGame", t.popPause_restart_btn, theme);
-    colour(p, "Center/InfoBG", t.popPause_kuang, theme, 0.6f);
+    TintAt(p, "Bottom/Resume/Text", t.popPause_continue_txt, theme);
+    TintAt(p, "Bottom/ReStart/Text", t.popPause_restart_txt, theme);
+    TintAt(p, "Bottom/NewGame/Text", t.popPause_restart_txt, theme);
+    TintAt(p, "Bottom/Resume", t.popPause_continue_btn, theme);
+    TintAt(p, "Bottom/ReStart", t.popPause_restart_btn, theme);
+    TintAt(p, "Bottom/NewGame", t.popPause_restart_btn, theme);
+    TintAt(p, "Center/InfoBG", t.popPause_kuang, theme, 0.6f);
     for (const char* item : {"MistakeItem", "TimeItem", "DiffItem"})
-        colour(p, std::string("Center/InfoBG/") + item + "/Title", t.popPause_item_title, theme);
-    colour(p, "Center/InfoBG/TimeItem/TimeTxt", t.popPause_item_content, theme);
-    colour(p, "Center/InfoBG/MistakeItem/MistakesTxt", t.popPause_item_content, theme);
-    colour(p, "Center/InfoBG/DiffItem/DifficultyTxt", t.popPause_item_content, theme);
+        TintAt(p, std::string("Center/InfoBG/") + item + "/Title", t.popPause_item_title, theme);
+    TintAt(p, "Center/InfoBG/TimeItem/TimeTxt", t.popPause_item_content, theme);
+    TintAt(p, "Center/InfoBG/MistakeItem/MistakesTxt", t.popPause_item_content, theme);
+    TintAt(p, "Center/InfoBG/DiffItem/DifficultyTxt", t.popPause_item_content, theme);
 }
 
 // ---- PopReset ----
 
 void PopReset::LoadUI() {
     BasePop::LoadUI();
-    wire(this, "Bottom/Cancel", &PopReset::OnCancel);
-    wire(this, "Bottom/Confirm", &PopReset::OnConfirm);
+    WirePopButton(*this, "Bottom/Cancel", &PopReset::OnCancel);
+    WirePopButton(*this, "Bottom/Confirm", &PopReset::OnConfirm);
 }
 
 void PopReset::ApplyTheme(ThemeId theme) {
     BasePop::ApplyTheme(theme);
     ThemeAroundGamePop(*this, theme, {}, {"Center/Text"});
     const auto& t = ThemeColors::Table();
-    colour(panel(), "Bottom/Cancel", t.popPause_kuang, theme);
-    colour(panel(), "Bottom/Cancel/Text", t.popPause_restart_txt, theme);
+    TintAt(panel(), "Bottom/Cancel", t.popPause_kuang, theme);
+    TintAt(panel(), "Bottom/Cancel/Text", t.popPause_restart_txt, theme);
 }
 
 void PopReset::OnShow(const UIParam& param) {

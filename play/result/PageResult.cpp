@@ -38,7 +38,6 @@
 #include "ui/framework/MgrInput.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
-#include "ui/pages/HomeLinks.h"
 #include "ui/pages/PageMain.h"
 #include "ui/theme/ThemeColors.h"
 
@@ -477,10 +476,7 @@ void PageResult::OnNewGameClick() {
 
 void PageResult::OnRewardedNextGameClick() {
     AnalyticsLogger::LogEvent("CL_WI_PC", {{"Add coins' number", rewardNextGame_}});
-    if (!AroundGameServices::PlayRewardVideo) {
-        HomeLinks::ShowNotAvailable("Rewarded video");
-        return;
-    }
+    if (!AroundGameServices::PlayRewardVideo) return;
     auto watched = std::make_shared<bool>(false);
     runtime::Handle<PageResult> self(this);
     AroundGameServices::PlayRewardVideo(

@@ -8,11 +8,8 @@
 #include "play/popups/PopGameOver.h"
 #include "play/popups/PopPause.h"
 #include "play/result/PageResult.h"
-#include "play/start/UIDifficultySelect.h"
 #include "storage/ui/CtrStaContent.h"
 #include "ui/framework/UIManager.h"
-#include "ui/pages/CtrPageHome.h"
-#include "ui/pages/HomeLinks.h"
 #ifdef SUDOKU_DEBUG_TOOLS
 #include "play/debug/tools/DebugItem.h"
 #include "play/services/GameManager.h"
@@ -87,10 +84,6 @@ void AroundGame::Wire(runtime::GameObject* uiRoot) {
 #else
     (void)uiRoot;
 #endif
-    if (!HomeLinks::ShowDifficultySelect)
-        HomeLinks::ShowDifficultySelect = [](CtrPageHome& home) {
-            UIManager::Instance().ShowTransient<UIDifficultySelect>(UIParam(&home));
-        };
     if (!CtrStaContent::OpenResetPop)
         CtrStaContent::OpenResetPop = [](StatisticType type) { UIManager::Instance().OpenPop<PopReset>(UIParam(type)); };
     WirePlayPage();

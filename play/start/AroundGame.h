@@ -1,6 +1,6 @@
 #pragma once
-// Connects the screens around a game to the screens that open them: the home page's New Game,
-// the statistics page's reset question, and the play page, which opens the pause, game-over and
+// Connects the screens around a game to the screens that open them: the statistics page's reset
+// question and the play page, which opens the pause, game-over and
 // result screens and is driven by them in turn.
 #include <memory>
 
@@ -14,7 +14,7 @@ class BasePage;
 class SudokuGame;
 
 struct AroundGame {
-    // Sets the home and statistics links (each only when still empty); a build with the debug
+    // Sets the statistics link (only when still empty); a build with the debug
     // tools also puts the cheat panel on the interface root.
     static void Wire(runtime::GameObject* uiRoot);
     // Joins the play page and the screens around it, each link only when still empty: the

@@ -14,20 +14,7 @@ void PageHowToPlay::LoadUI() {
     BasePage::LoadUI();
     GameObject* p = panel();
     GameObject* view = p->find("Center/Scroll View");
-    cf_ = runtime::Handle<CarouselFigure>(view ? view->getComponent<CarouselFigure>() : nullptr);
-    if (view && !cf_) {
-        // The template holds a plain scroll view; the carousel takes its place and its parts.
-        auto* plain = view->getComponent<runtime::ScrollRect>();
-        GameObject* content = plain ? plain->content() : view->find("Viewport/Content");
-        GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
-        if (plain) plain->destroyImmediate();
-        auto* cf = view->addComponent<CarouselFigure>();
-        cf->setContent(content);
-        cf->setViewport(viewport);
-        cf->vertical = false;
-        cf->movementType = runtime::ScrollRect::MovementType::Unrestricted;
-        cf_ = runtime::Handle<CarouselFigure>(cf);
-    }
+    cf_ = runtime::Handle<CarouselFigure>(CarouselFigure::OnScrollView(view));
     if (!cf_) {
         runtime::logError("PageHowToPlay: no Center/Scroll View");
         return;

@@ -50,20 +50,7 @@ void CtrPageStatistics::BuildCarousel() {
         runtime::logError("statistics tab has no Scroll View");
         return;
     }
-    CarouselFigure* carousel = view->getComponent<CarouselFigure>();
-    if (!carousel) {
-        // The template holds a plain scroll view; the carousel takes its place and its parts.
-        auto* plain = view->getComponent<runtime::ScrollRect>();
-        runtime::GameObject* content = plain ? plain->content() : view->find("Viewport/Content");
-        runtime::GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
-        if (plain) plain->destroyImmediate();
-        carousel = view->addComponent<CarouselFigure>();
-        carousel->setContent(content);
-        carousel->setViewport(viewport);
-        carousel->horizontal = true;
-        carousel->vertical = false;
-        carousel->movementType = runtime::ScrollRect::MovementType::Unrestricted;
-    }
+    CarouselFigure* carousel = CarouselFigure::OnScrollView(view);
     cf = runtime::Handle<CarouselFigure>(carousel);
 
     // The tab strip's toggles are the carousel's page toggles.

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "ads/PageMoreGame.h"
 #include "daily/InfiniteScrollForActi.h"
 #include "daily/MgrActiConf.h"
 #include "daily/MgrActiSave.h"
@@ -15,6 +16,8 @@
 #include "daily/MgrLocalActiJson.h"
 #include "daily/PageActivityPuzzle.h"
 #include "daily/PageCupRoom.h"
+#include "platform/AndroidPluginUtil.h"
+#include "play/services/GameLinks.h"
 #include "runtime/io/DataPaths.h"
 #include "runtime/io/Files.h"
 #include "runtime/json/Record.h"
@@ -146,6 +149,25 @@ TEST_F(ActivityPageTest, ShowingThePageSelectsTheFirstUnsolvedPuzzleOfTheFirstOp
     EXPECT_EQ(page.CurIndex(), -1);
     EXPECT_FALSE(driver->isActive("UIRoot/CanvasPage/PageActivityPuzzle/Bottom/Play"));
     EXPECT_EQ(save.GetObtainedCount(), 3);
+}
+
+// The top bar's more-games button opens the more-games page over the activity page, with
+// nothing wired by start-up and no toast in its place; back returns to the activity page.
+TEST_F(ActivityPageTest, TheMoreGamesButtonOpensTheMoreGamesPage) {
+    std::vector<std::string> logged;
+    GameLinks::LogEvent = [&](const std::string& name, const GameLinks::Params&) { logged.push_back(name); };
+    PageActivityPuzzle& page = open();
+    platform::AndroidPluginUtil::calls.toasts.clear();
+    ASSERT_TRUE(driver->tap("UIRoot/CanvasPage/PageActivityPuzzle/Top1/moreGameBtn"));
+    settle(1.0);
+    ASSERT_NE(ui().FindPanel<PageMoreGame>(), nullptr);
+    EXPECT_EQ(ui().GetTopPage(), ui().FindPanel<PageMoreGame>());
+    EXPECT_EQ(logged, std::vector<std::string>{"MG_B_EV"});
+    EXPECT_TRUE(platform::AndroidPluginUtil::calls.toasts.empty());
+    ui().Back(UIParam(static_cast<BasePage*>(ui().FindPanel<PageMoreGame>())));
+    settle(1.0);
+    EXPECT_EQ(ui().GetTopPage(), &page);
+    GameLinks::LogEvent = nullptr;
 }
 
 TEST_F(ActivityPageTest, EachDifficultyPlaysFromItsOwnPuzzleList) {

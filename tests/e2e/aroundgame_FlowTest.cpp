@@ -86,7 +86,7 @@ struct AroundGameFlow : ::testing::Test {
     }
     ~AroundGameFlow() override {
         AroundGameServices::Reset();
-        HomeLinks::OpenStore = nullptr;
+        HomeLinks::Reset();
     }
 
     testsupport::Driver& d() { return *run.d; }

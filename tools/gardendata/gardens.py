@@ -145,6 +145,20 @@ def image_object(name, picture, size):
             "components": [{"type": "Image", "sprite": "bundle:" + picture, "raycastTarget": False}]}
 
 
+def scenery(folder, key, picture, picture_svg, size, parts, draw_part, part_size, place):
+    """The picture of a scenery part with its pieces as child objects (each drawn by draw_part from
+    its colour, at place(n)); the object carries the garden's name, as the shelf table names it."""
+    put(folder, f"pictures/{picture}.svg", picture_svg)
+    children = []
+    for n, (name, _, colour) in enumerate(parts):
+        put(folder, f"pictures/{name}.svg", draw_part(colour))
+        children.append({"name": name, "rect": {"sizeDelta": list(part_size), "anchoredPosition": place(n)},
+                         "components": [{"type": "Image", "sprite": "bundle:" + name, "raycastTarget": False}]})
+    obj = image_object(key, picture, size)
+    obj["children"] = children
+    put(folder, f"objects/{key}.json", obj)
+
+
 def put(folder, rel, text):
     path = os.path.join(folder, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -161,33 +175,17 @@ def write_sources():
         bg_id, shelf_id, preview_id = base + 1, base + 2, base + 3
         local = 1 if gid == 0 else 2
         # The background with its clean spots as objects the scene hides once cleaned.
-        bg = os.path.join(SOURCES, "garden", key, "bg")
-        put(bg, "pictures/bg.svg", background(g))
-        children = []
-        for n, (cname, _, colour) in enumerate(g["cleans"]):
-            put(bg, f"pictures/{cname}.svg", clean_picture(colour))
-            children.append({"name": cname, "rect": {"sizeDelta": [240, 240], "anchoredPosition": [-260 + 520 * n, -520]},
-                             "components": [{"type": "Image", "sprite": "bundle:" + cname, "raycastTarget": False}]})
-        # Scenery objects carry the garden's name, as the shelf table names them.
-        scene = image_object(key, "bg", (W, H))
-        scene["children"] = children
-        put(bg, f"objects/{key}.json", scene)
+        scenery(os.path.join(SOURCES, "garden", key, "bg"), key, "bg", background(g), (W, H),
+                g["cleans"], clean_picture, (240, 240), lambda n: [-260 + 520 * n, -520])
         # The shelf with its decoration items.
-        sh = os.path.join(SOURCES, "garden", key, "shelf")
-        put(sh, "pictures/shelf.svg", shelf(g))
-        kids = []
-        for n, (iname, _, colour) in enumerate(g["items"]):
-            put(sh, f"pictures/{iname}.svg", item_picture(colour))
-            kids.append({"name": iname, "rect": {"sizeDelta": [150, 150], "anchoredPosition": [-300 + 300 * n, -25]},
-                         "components": [{"type": "Image", "sprite": "bundle:" + iname, "raycastTarget": False}]})
-        shelf_obj = image_object(key, "shelf", (1040, 320))
-        shelf_obj["children"] = kids
-        put(sh, f"objects/{key}.json", shelf_obj)
-        # The map preview: the garden in small, and its "new" badge.
+        scenery(os.path.join(SOURCES, "garden", key, "shelf"), key, "shelf", shelf(g), (1040, 320),
+                g["items"], item_picture, (150, 150), lambda n: [-300 + 300 * n, -25])
+        # The map preview: the garden in small, shown also under the name "<garden>_new" (its
+        # "new" badge).
         pv = os.path.join(SOURCES, "garden", key, "preview")
-        put(pv, f"pictures/{key}_preview.svg", background(g).replace(f'width="{W}" height="{H}"', 'width="270" height="480"', 1))
-        # The map shows the garden in small under the name "<garden>_new".
-        put(pv, f"pictures/{key}_new.svg", background(g).replace(f'width="{W}" height="{H}"', 'width="270" height="480"', 1))
+        small = background(g).replace(f'width="{W}" height="{H}"', 'width="270" height="480"', 1)
+        put(pv, f"pictures/{key}_preview.svg", small)
+        put(pv, f"pictures/{key}_new.svg", small)
         put(pv, f"objects/{key}_preview.json", image_object(key + "_preview", key + "_preview", (270, 480)))
         for bid, part in ((bg_id, "bg"), (shelf_id, "shelf"), (preview_id, "preview")):
             bundles.append({"id": bid, "local": local, "version": VERSION, "bundleUrl": f"garden/{key}/{part}"})

@@ -1,44 +1,25 @@
 #pragma once
-// Easing curves of the in-house tweening framework. Each maps the elapsed time t of an action
-// of duration d to the fraction of the way from its start to its end value: 0 at t = 0, 1 at
-// t = d, possibly outside [0, 1] in between (Back, Elastic). Single-precision throughout, so
-// that curves stored by designers as an EaseType come out the same wherever they are used.
+// Easing curves of the in-house tweening framework, in its (elapsed time t, duration d) form.
+// Each is the engine's curve of the same name (runtime/tween/Ease.h) at t / d: exactly 0 at
+// t = 0 and 1 at t = d, possibly outside [0, 1] in between (Back, Elastic). EaseType keeps the
+// numbering that designers' data stores.
 #include <functional>
 
 namespace sudoku {
 
+// Numbered in this order (Linear = 0), a family of in, out and in-out curves a line.
 enum class EaseType {
     Linear,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    InCubic,
-    OutCubic,
-    InOutCubic,
-    InQuart,
-    OutQuart,
-    InOutQuart,
-    InQuint,
-    OutQuint,
-    InOutQuint,
-    InSine,
-    OutSine,
-    InOutSine,
-    InExpo,
-    OutExpo,
-    InOutExpo,
-    InCircle,
-    OutCircle,
-    InOutCircle,
-    InElastic,
-    OutElastic,
-    InOutElastic,
-    InBack,
-    OutBack,
-    InOutBack,
-    InBounce,
-    OutBounce,
-    InOutBounce,
+    InQuad, OutQuad, InOutQuad,
+    InCubic, OutCubic, InOutCubic,
+    InQuart, OutQuart, InOutQuart,
+    InQuint, OutQuint, InOutQuint,
+    InSine, OutSine, InOutSine,
+    InExpo, OutExpo, InOutExpo,
+    InCircle, OutCircle, InOutCircle,
+    InElastic, OutElastic, InOutElastic,
+    InBack, OutBack, InOutBack,
+    InBounce, OutBounce, InOutBounce,
 };
 
 using EaseFunction = std::function<float(float t, float d)>;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
@@ -27,22 +28,6 @@ void init(A& action, runtime::Object& self, float duration) {
     action.interval = duration;
 }
 
-// A path from start through the control points to end; the points are put in the caller's list.
-template <typename A, typename V>
-void initPath(A& action, runtime::GameObject& target, V start, V end, std::vector<V>& controlPoints, float duration) {
-    init(action, target, duration);
-    action.movePoint = target.handle();
-    controlPoints.insert(controlPoints.begin(), start);
-    controlPoints.push_back(end);
-    action.pointList = controlPoints;
-    action.originStartPoint = start;
-    action.endPoint = end;
-}
-
-void setAnchoredY(runtime::GameObject& object, float y) {
-    runtime::RectTransform& rt = object.rectTransform();
-    rt.setAnchoredPosition({rt.anchoredPosition().x, y});
-}
 }  // namespace
 
 // ---- Moves ----
@@ -239,47 +224,49 @@ void FadeAction::SetStartFromCurrent(bool fromCurrent) {
 
 // ---- Bezier paths ----
 
-BezierPath2Action::BezierPath2Action(runtime::GameObject& target, Vec2 start, Vec2 end, std::vector<Vec2>& controlPoints,
-                                     float duration) {
-    initPath(*this, target, start, end, controlPoints, duration);
+namespace {
+// A path point as a position (the plane lies at z = 0) and back.
+Vec3 asPosition(Vec2 p) { return {p.x, p.y, 0.0f}; }
+Vec3 asPosition(Vec3 p) { return p; }
+template <typename V>
+V fromPosition(Vec3 p) {
+    if constexpr (std::is_same_v<V, Vec2>) return p.xy();
+    else return p;
 }
-void BezierPath2Action::Apply(float f) {
-    if (!movePoint) return;
-    const Vec2 p = BezierMath::BezierPoint(pointList, f);
-    movePoint->rectTransform().setPosition({p.x, p.y, 0.0f});
+}  // namespace
+
+template <typename V>
+BezierPathAction<V>::BezierPathAction(runtime::GameObject& target, V start, V end, std::vector<V>& controlPoints,
+                                      float duration) {
+    init(*this, target, duration);
+    movePoint = target.handle();
+    controlPoints.insert(controlPoints.begin(), start);
+    controlPoints.push_back(end);
+    pointList = controlPoints;
+    originStartPoint = start;
+    endPoint = end;
 }
-void BezierPath2Action::SetToEnd() {
-    if (movePoint) movePoint->rectTransform().setPosition({endPoint.x, endPoint.y, 0.0f});
+template <typename V>
+void BezierPathAction<V>::Apply(float f) {
+    if (movePoint) movePoint->rectTransform().setPosition(asPosition(BezierMath::BezierPoint(pointList, f)));
 }
-void BezierPath2Action::SetStartFromCurrent(bool fromCurrent) {
+template <typename V>
+void BezierPathAction<V>::SetToEnd() {
+    if (movePoint) movePoint->rectTransform().setPosition(asPosition(endPoint));
+}
+template <typename V>
+void BezierPathAction<V>::SetStartFromCurrent(bool fromCurrent) {
     if (fromCurrent == isFromCurValueStart) return;
     if (fromCurrent) {
-        if (movePoint) pointList.front() = movePoint->rectTransform().position().xy();
+        if (movePoint) pointList.front() = fromPosition<V>(movePoint->rectTransform().position());
     } else {
         pointList.front() = originStartPoint;
     }
     isFromCurValueStart = fromCurrent;
 }
 
-BezierPath3Action::BezierPath3Action(runtime::GameObject& target, Vec3 start, Vec3 end, std::vector<Vec3>& controlPoints,
-                                     float duration) {
-    initPath(*this, target, start, end, controlPoints, duration);
-}
-void BezierPath3Action::Apply(float f) {
-    if (movePoint) movePoint->rectTransform().setPosition(BezierMath::BezierPoint(pointList, f));
-}
-void BezierPath3Action::SetToEnd() {
-    if (movePoint) movePoint->rectTransform().setPosition(endPoint);
-}
-void BezierPath3Action::SetStartFromCurrent(bool fromCurrent) {
-    if (fromCurrent == isFromCurValueStart) return;
-    if (fromCurrent) {
-        if (movePoint) pointList.front() = movePoint->rectTransform().position();
-    } else {
-        pointList.front() = originStartPoint;
-    }
-    isFromCurValueStart = fromCurrent;
-}
+template class BezierPathAction<Vec2>;
+template class BezierPathAction<Vec3>;
 
 // ---- Values and bounces ----
 
@@ -302,38 +289,34 @@ void Vector2ValueAction::SetStartFromCurrent(bool fromCurrent) {
     isFromCurValueStart = fromCurrent;
 }
 
-WobbleYAction::WobbleYAction(runtime::GameObject& target, float from, float to, float duration) {
+AnchoredYAction::AnchoredYAction(runtime::GameObject& target, float from, float to, float duration) {
     init(*this, target, duration);
     t = target.handle();
     endValue = to;
     originValue = from;
-    amplitude = (to - from) / 5.0f;
     distance = to - from;
 }
+void AnchoredYAction::SetToEnd() {
+    if (t) SetY(endValue);
+}
+void AnchoredYAction::SetY(float y) {
+    runtime::RectTransform& rt = t->rectTransform();
+    rt.setAnchoredPosition({rt.anchoredPosition().x, y});
+}
+
+WobbleYAction::WobbleYAction(runtime::GameObject& target, float from, float to, float duration)
+    : AnchoredYAction(target, from, to, duration), amplitude((to - from) / 5.0f) {}
 void WobbleYAction::Apply(float f) {
     if (!t) return;
     // At (and, for curves that dip below it, before) the start the quotient is taken as 0:
     // a negative base has no real power.
     const float quotient =
         f > 0.0f ? amplitude * std::sin(2.0f * std::numbers::pi_v<float> * f) / std::pow(f, std::pow(f, 0.3f)) : 0.0f;
-    setAnchoredY(*t, quotient + originValue + Lerp(0.0f, distance, f));
-}
-void WobbleYAction::SetToEnd() {
-    if (t) setAnchoredY(*t, endValue);
+    SetY(quotient + originValue + Lerp(0.0f, distance, f));
 }
 
-DropYAction::DropYAction(runtime::GameObject& target, float from, float to, float duration) {
-    init(*this, target, duration);
-    t = target.handle();
-    endValue = to;
-    originValue = from;
-    distance = to - from;
-}
 void DropYAction::Apply(float f) {
-    if (t) setAnchoredY(*t, originValue + distance * f * f);
-}
-void DropYAction::SetToEnd() {
-    if (t) setAnchoredY(*t, endValue);
+    if (t) SetY(originValue + distance * f * f);
 }
 
 }  // namespace sudoku::Tweening

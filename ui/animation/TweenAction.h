@@ -221,30 +221,30 @@ public:
     float endValue = 0, originValue = 0, startValue = 0;
 };
 
-class BezierPath2Action : public TweenAction {
+// A move of the object's position along a Bezier path, in the plane (Vec2, at z = 0) or in
+// space (Vec3).
+template <typename V>
+class BezierPathAction : public TweenAction {
 public:
     // Puts start at the front of `controlPoints` and end at its back: the caller's list is
     // changed and must not serve another path.
-    BezierPath2Action(runtime::GameObject& target, runtime::Vec2 start, runtime::Vec2 end,
-                      std::vector<runtime::Vec2>& controlPoints, float duration);
+    BezierPathAction(runtime::GameObject& target, V start, V end, std::vector<V>& controlPoints, float duration);
     void Apply(float f) override;
     void SetToEnd() override;
     void SetStartFromCurrent(bool fromCurrent) override;
     runtime::Handle<runtime::GameObject> movePoint;
-    std::vector<runtime::Vec2> pointList;
-    runtime::Vec2 originStartPoint, endPoint;
+    std::vector<V> pointList;
+    V originStartPoint, endPoint;
 };
 
-class BezierPath3Action : public TweenAction {
+class BezierPath2Action : public BezierPathAction<runtime::Vec2> {
 public:
-    BezierPath3Action(runtime::GameObject& target, runtime::Vec3 start, runtime::Vec3 end,
-                      std::vector<runtime::Vec3>& controlPoints, float duration);
-    void Apply(float f) override;
-    void SetToEnd() override;
-    void SetStartFromCurrent(bool fromCurrent) override;
-    runtime::Handle<runtime::GameObject> movePoint;
-    std::vector<runtime::Vec3> pointList;
-    runtime::Vec3 originStartPoint, endPoint;
+    using BezierPathAction::BezierPathAction;
+};
+
+class BezierPath3Action : public BezierPathAction<runtime::Vec3> {
+public:
+    using BezierPathAction::BezierPathAction;
 };
 
 // Anything that takes a 2-vector from the framework.
@@ -267,28 +267,34 @@ public:
     runtime::Vec2 endValue, originValue, startValue, curValue;
 };
 
-// A wobble of the anchored y towards its end: from + amplitude x sin(2 pi f) / f^(f^0.3) plus
-// the distance covered so far.
-class WobbleYAction : public TweenAction {
+// A move of the anchored y from `from` to `to`, shaped by the action itself.
+class AnchoredYAction : public TweenAction {
 public:
-    WobbleYAction(runtime::GameObject& target, float from, float to, float duration);
-    void Apply(float f) override;
+    AnchoredYAction(runtime::GameObject& target, float from, float to, float duration);
     void SetToEnd() override;
-    // Only records the choice: the wobble always starts from its `from`.
-    void SetStartFromCurrent(bool fromCurrent) override { isFromCurValueStart = fromCurrent; }
-    runtime::Handle<runtime::GameObject> t;
-    float endValue = 0, originValue = 0, amplitude = 0, distance = 0;
-};
-
-// A fall of the anchored y, accelerating: from + distance x f^2.
-class DropYAction : public TweenAction {
-public:
-    DropYAction(runtime::GameObject& target, float from, float to, float duration);
-    void Apply(float f) override;
-    void SetToEnd() override;
+    // Only records the choice: the move always starts from its `from`.
     void SetStartFromCurrent(bool fromCurrent) override { isFromCurValueStart = fromCurrent; }
     runtime::Handle<runtime::GameObject> t;
     float endValue = 0, originValue = 0, distance = 0;
+
+protected:
+    void SetY(float y);
+};
+
+// A wobble of the anchored y towards its end: from + amplitude x sin(2 pi f) / f^(f^0.3) plus
+// the distance covered so far.
+class WobbleYAction : public AnchoredYAction {
+public:
+    WobbleYAction(runtime::GameObject& target, float from, float to, float duration);
+    void Apply(float f) override;
+    float amplitude = 0;
+};
+
+// A fall of the anchored y, accelerating: from + distance x f^2.
+class DropYAction : public AnchoredYAction {
+public:
+    using AnchoredYAction::AnchoredYAction;
+    void Apply(float f) override;
 };
 
 }  // namespace sudoku::Tweening

@@ -29,6 +29,22 @@ float CarouselFigure::viewportWidth() const {
     return vp->rectTransform().rect().width;
 }
 
+CarouselFigure* CarouselFigure::OnScrollView(runtime::GameObject* view) {
+    if (!view) return nullptr;
+    if (auto* existing = view->getComponent<CarouselFigure>()) return existing;
+    auto* plain = view->getComponent<runtime::ScrollRect>();
+    runtime::GameObject* content = plain ? plain->content() : view->find("Viewport/Content");
+    runtime::GameObject* viewport = plain ? plain->viewport() : view->find("Viewport");
+    if (plain) plain->destroyImmediate();
+    auto* carousel = view->addComponent<CarouselFigure>();
+    carousel->setContent(content);
+    carousel->setViewport(viewport);
+    carousel->horizontal = true;
+    carousel->vertical = false;
+    carousel->movementType = MovementType::Unrestricted;
+    return carousel;
+}
+
 void CarouselFigure::Init(int itemCount, int defaultIndex, bool infinite) {
     itemCount_ = std::max(0, itemCount);
     defaultIndex_ = defaultIndex;

@@ -29,6 +29,11 @@ public:
     runtime::WidgetEvent<> OnDragingEvent;
     runtime::WidgetEvent<> OnMoveToItemIndex;
 
+    // The carousel of a template's scroll view: the one it has, or one that takes the place and
+    // the parts (content, viewport) of its plain scroll view, sliding sideways only. Null without
+    // a view.
+    static CarouselFigure* OnScrollView(runtime::GameObject* view);
+
     // Optional holder of page-indicator toggles (one per page, in order).
     void setToggleGroup(runtime::GameObject* group) { toggleGroup_ = runtime::Handle<runtime::GameObject>(group); }
 

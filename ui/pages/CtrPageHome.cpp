@@ -298,12 +298,11 @@ void CtrPageHome::OnThemeClick() {
     UIManager::Instance().ShowTransient<UITheme>(UIThemeParam{from, false});
 }
 
-void CtrPageHome::OnCoinClick() { HomeLinks::Run(HomeLinks::OpenStore, "Store"); }
+void CtrPageHome::OnCoinClick() { HomeLinks::OpenStore(); }
 
 void CtrPageHome::OnNewGameClick() {
     AnalyticsLogger::LogEvent("H_NG");
-    if (HomeLinks::ShowDifficultySelect) HomeLinks::ShowDifficultySelect(*this);
-    else HomeLinks::ShowNotAvailable("Difficulty choice");
+    HomeLinks::ShowDifficultySelect(*this);
 }
 
 void CtrPageHome::OnContinueClick() {

@@ -1,19 +1,23 @@
 #include "ui/pages/HomeLinks.h"
 
-#include "platform/AndroidPluginUtil.h"
-#include "runtime/log/Log.h"
-#include "ui/language/BehavApplyLanguage.h"
+#include "play/start/UIDifficultySelect.h"
+#include "store/PopStore.h"
+#include "ui/framework/UIManager.h"
+#include "ui/pages/CtrPageHome.h"
 
 namespace sudoku {
 
-void HomeLinks::ShowNotAvailable(const std::string& what) {
-    runtime::logInfo("{} is not available yet", what);
-    platform::AndroidPluginUtil::Toast(BehavApplyLanguage::Translate("This feature is not available yet."), 0);
-}
+namespace {
+void showDifficultySelect(CtrPageHome& home) { UIManager::Instance().ShowTransient<UIDifficultySelect>(UIParam(&home)); }
+void openStore() { UIManager::Instance().OpenPop<PopStore>(); }
+}  // namespace
 
-void HomeLinks::Run(const std::function<void()>& link, const std::string& what) {
-    if (link) link();
-    else ShowNotAvailable(what);
+std::function<void(CtrPageHome&)> HomeLinks::ShowDifficultySelect = showDifficultySelect;
+std::function<void()> HomeLinks::OpenStore = openStore;
+
+void HomeLinks::Reset() {
+    ShowDifficultySelect = showDifficultySelect;
+    OpenStore = openStore;
 }
 
 }  // namespace sudoku

@@ -1,9 +1,8 @@
 #pragma once
-// Where the home screen meets screens of other areas that this build does not have yet: the
-// difficulty choice, the trophy room and the store. Each is a replaceable function that the owning area sets when its screen exists;
-// until then a tap says plainly, in the player's language, that the feature is not available.
+// Where the home screen meets screens of other areas: the difficulty choice and the store. Each
+// starts as the real screen; a test may put a recorder in its place and Reset() puts the real
+// one back.
 #include <functional>
-#include <string>
 
 namespace sudoku {
 
@@ -11,20 +10,12 @@ class CtrPageHome;
 
 struct HomeLinks {
     // The difficulty choice panel, given the home page.
-    static inline std::function<void(CtrPageHome&)> ShowDifficultySelect;
-    // The store pop-up, shown after a frame.
-    static inline std::function<void()> OpenStore;
+    static std::function<void(CtrPageHome&)> ShowDifficultySelect;
+    // The store pop-up.
+    static std::function<void()> OpenStore;
 
-    // A short toast in the player's language; `what` names the feature in the log.
-    static void ShowNotAvailable(const std::string& what);
-    // Runs the link, or says that the feature is not available.
-    static void Run(const std::function<void()>& link, const std::string& what);
-
-    // Back to a build without those screens (tests).
-    static void Reset() {
-        ShowDifficultySelect = nullptr;
-        OpenStore = nullptr;
-    }
+    // Back to the real screens.
+    static void Reset();
 };
 
 }  // namespace sudoku

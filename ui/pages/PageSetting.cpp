@@ -14,7 +14,6 @@
 #include "store/PopVIP.h"
 #include "ui/framework/PanelColours.h"
 #include "ui/framework/UIManager.h"
-#include "ui/pages/HomeLinks.h"
 #include "ui/pages/PageLanguage.h"
 #include "ui/pages/PagePrivavy.h"
 #include "ui/pages/PopQuit.h"
@@ -141,15 +140,6 @@ void PageSetting::OnVipStateChanged(bool subscribed) {
     if (VIPBtn) VIPBtn->gameObject()->setActive(!subscribed);
     if (cancelSubscriptionBtn) cancelSubscriptionBtn->gameObject()->setActive(subscribed);
     StackRows();
-}
-
-void PageSetting::ShowNotice(const std::string& what) {
-    if (notAvailable) {
-        notAvailable(what);
-        return;
-    }
-    // The same translated toast the home screen gives for what is not in this build.
-    HomeLinks::ShowNotAvailable(what);
 }
 
 void PageSetting::OnShow(const UIParam& param) {

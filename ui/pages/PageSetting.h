@@ -4,7 +4,6 @@
 #include "ui/framework/BasePage.h"
 #include "ui/pages/CtrSetRows.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +19,6 @@ public:
 
     // The subscription state swaps the offer row for the cancel row.
     void OnVipStateChanged(bool subscribed);
-
-    // Rows that lead to screens this build does not have yet say so instead of failing.
-    static inline std::function<void(const std::string&)> notAvailable;
 
     CtrSetToggle* Sound = nullptr;
     CtrSetToggle* Vibration = nullptr;
@@ -49,7 +45,6 @@ public:
 
 private:
     void WireControls();
-    void ShowNotice(const std::string& what);
     // Closes the gaps of hidden rows: each shown row moves up by the room the hidden rows
     // above it took in the template, and the list gets as much shorter.
     void StackRows();

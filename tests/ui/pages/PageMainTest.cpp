@@ -18,11 +18,13 @@
 #include "play/services/GameLinks.h"
 #include "play/services/GameManager.h"
 #include "play/services/MgrSaveGame.h"
+#include "play/start/UIDifficultySelect.h"
 #include "runtime/anim/Animation.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "storage/ui/CtrPageStatistics.h"
 #include "store/MgrProp.h"
+#include "store/PopStore.h"
 #include "tests/ui/pages/PagesFixture.h"
 #include "ui/framework/PuzzleGamePool.h"
 #include "ui/language/BehavApplyLanguage.h"
@@ -380,16 +382,27 @@ TEST_F(PageMainTest, TapsLogTheirEventsBeforeActing) {
     EXPECT_TRUE(events.empty());
 }
 
-TEST_F(PageMainTest, TapsOnScreensThatAreNotThereYetSaySoInThePlayersLanguage) {
-    const char* taps[] = {"PageHome/Top/PlayerCoinAdd", "PageHome/Bottom/NewGameBtn"};
-    for (const char* tap : taps) {
-        SCOPED_TRACE(tap);
-        platform::AndroidPluginUtil::calls.toasts.clear();
-        ASSERT_TRUE(tapAndSettle(tap));
-        ASSERT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 1u);
-        EXPECT_EQ(platform::AndroidPluginUtil::calls.toasts[0].first, "This feature is not available yet.");
-        EXPECT_EQ(ui().GetTopPage(), &main());
-    }
+// The coin button and New Game open the real store and the real difficulty choice, with nothing
+// wired by start-up, and no toast stands in for them.
+TEST_F(PageMainTest, CoinAndNewGameTapsOpenTheStoreAndTheDifficultyChoice) {
+    PuzzleGamePool::InitPools();
+    ASSERT_TRUE(tapAndSettle("PageHome/Top/PlayerCoinAdd"));
+    PopStore* store = ui().FindPanel<PopStore>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(ui().GetTopPop(), store);
+    EXPECT_TRUE(store->panel()->activeInHierarchy());
+    shoot("home_coin_opens_store");
+    ui().ClosePop<PopStore>({}, true);
+    settle();
+    EXPECT_EQ(ui().GetTopPop(), nullptr);
+
+    ASSERT_TRUE(tapAndSettle("PageHome/Bottom/NewGameBtn"));
+    ASSERT_NE(ui().FindPanel<UIDifficultySelect>(), nullptr);
+    EXPECT_EQ(ui().GetThrowaway(), ui().FindPanel<UIDifficultySelect>());
+    EXPECT_TRUE(ui().FindPanel<UIDifficultySelect>()->panel()->activeInHierarchy());
+    shoot("home_new_game_opens_choice");
+    EXPECT_TRUE(platform::AndroidPluginUtil::calls.toasts.empty());
+    EXPECT_EQ(ui().GetTopPage(), &main());
 }
 
 // Continue counts (the record's lobbyContinue and the "H_CO" event) once the play page has shown

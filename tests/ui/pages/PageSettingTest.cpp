@@ -148,8 +148,6 @@ TEST_F(PageSettingTest, AHiddenRowLeavesNoGapInTheList) {
 
 TEST_F(PageSettingTest, FeedbackAndMoreGamesRowsOpenTheirPages) {
     PageSetting& page = open();
-    std::vector<std::string> notices;
-    PageSetting::notAvailable = [&](const std::string& what) { notices.push_back(what); };
     page.content()->rectTransform().setAnchoredPosition({0, 2400});
     h.step(2);
     EXPECT_TRUE(driver->tap(page.content()->path() + "/MoreGame"));
@@ -162,8 +160,6 @@ TEST_F(PageSettingTest, FeedbackAndMoreGamesRowsOpenTheirPages) {
     EXPECT_TRUE(driver->tap(page.content()->path() + "/FeedBack"));
     h.stepSeconds(0.8);
     EXPECT_EQ(UIManager::Instance().GetTopPage(), UIManager::Instance().FindPanel<PageFeedback>());
-    PageSetting::notAvailable = nullptr;
-    EXPECT_TRUE(notices.empty());
 }
 
 }  // namespace
