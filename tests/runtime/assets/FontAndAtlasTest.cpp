@@ -92,6 +92,60 @@ TEST(GlyphAtlas, StoresEachGlyphOnceWithItsInk) {
     EXPECT_GT(space->advance, 0);
 }
 
+std::string atlasPixels(const runtime::AtlasGlyph& g) {
+    SDL_Surface* s = GlyphAtlas::instance().texture()->surface();
+    std::string out;
+    SDL_LockSurface(s);
+    for (int y = g.y; y < g.y + g.h; ++y)
+        out.append(static_cast<const char*>(s->pixels) + y * s->pitch + g.x * 4, static_cast<std::size_t>(g.w) * 4);
+    SDL_UnlockSurface(s);
+    return out;
+}
+
+// A texture that no longer holds the next glyph doubles its side: the glyphs stored so far keep
+// their places and pictures, and the listeners hear that texture coordinates changed.
+TEST(GlyphAtlas, GrowingKeepsEveryPictureWhereItWas) {
+    GlyphAtlas& atlas = GlyphAtlas::instance();
+    runtime::FontFace* latin = FontLibrary::instance().scriptFace(runtime::Script::Latin, false);
+    runtime::FontFace* cjk = FontLibrary::instance().scriptFace(runtime::Script::Cjk, false);
+    ASSERT_NE(latin, nullptr);
+    ASSERT_NE(cjk, nullptr);
+    const int side = atlas.size();
+    ASSERT_LT(side, GlyphAtlas::kSize) << "nothing in this program fills the atlas before";
+    struct Kept {
+        runtime::AtlasGlyph glyph;
+        std::string pixels;
+    };
+    std::vector<Kept> kept;
+    for (char32_t ch = 'A'; ch <= 'Z'; ++ch) {
+        const runtime::AtlasGlyph* g = atlas.glyph(*latin, 30, runtime::kSynthNone, ch);
+        ASSERT_NE(g, nullptr);
+        kept.push_back({*g, atlasPixels(*g)});
+    }
+    int heard = 0;
+    const int id = atlas.addRebuildListener([&] { ++heard; });
+    const unsigned generation = atlas.generation();
+    const int count = atlas.glyphCount();
+    for (char32_t ch = 0x4E00; atlas.size() == side && ch < 0x4E00 + 400; ++ch)
+        ASSERT_NE(atlas.glyph(*cjk, 150, runtime::kSynthNone, ch), nullptr);
+    atlas.removeRebuildListener(id);
+    EXPECT_EQ(atlas.size(), side * 2);
+    EXPECT_EQ(atlas.texture()->width(), side * 2);
+    EXPECT_EQ(atlas.texture()->height(), side * 2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(atlas.generation(), generation + 1);
+    EXPECT_GT(atlas.glyphCount(), count) << "nothing was dropped";
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const runtime::AtlasGlyph* g = atlas.glyph(*latin, 30, runtime::kSynthNone, static_cast<char32_t>('A' + i));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->x, kept[i].glyph.x);
+        EXPECT_EQ(g->y, kept[i].glyph.y);
+        EXPECT_EQ(g->w, kept[i].glyph.w);
+        EXPECT_EQ(g->h, kept[i].glyph.h);
+        EXPECT_TRUE(atlasPixels(*g) == kept[i].pixels) << static_cast<char>('A' + i);
+    }
+}
+
 TEST(GlyphAtlas, ClearingNotifiesListenersAndStartsAFreshGeneration) {
     GlyphAtlas& atlas = GlyphAtlas::instance();
     runtime::FontFace* face = FontLibrary::instance().scriptFace(runtime::Script::Latin, false);
