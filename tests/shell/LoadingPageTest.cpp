@@ -6,8 +6,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "runtime/anim/Animation.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
@@ -138,10 +136,6 @@ struct HeldMember : SingletonBase {
     }
 };
 
-std::string bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The indicator turns by one dot at a time at its pace (a turn in 1.5 s), so the picture stays
 // the same between turns, and it asks a resting window to wake for the next turn.
@@ -198,8 +192,8 @@ TEST(LoadingPage, TheIndicatorTurnsOneDotAtATimeAndThePictureRestsBetweenTurns) 
     ASSERT_TRUE(run.d->screenshot(dir / "b.png"));
     run.d->step(8);
     ASSERT_TRUE(run.d->screenshot(dir / "c.png"));
-    EXPECT_EQ(bytesOf(dir / "a.png"), bytesOf(dir / "b.png")) << "nothing moved within a turn";
-    EXPECT_NE(bytesOf(dir / "b.png"), bytesOf(dir / "c.png")) << "the next turn shows";
+    EXPECT_EQ(FileBytes(dir / "a.png"), FileBytes(dir / "b.png")) << "nothing moved within a turn";
+    EXPECT_NE(FileBytes(dir / "b.png"), FileBytes(dir / "c.png")) << "the next turn shows";
 
     // Start-up goes on once the member is ready.
     held.release = true;

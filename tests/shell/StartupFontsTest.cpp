@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "runtime/assets/FontLibrary.h"
@@ -26,17 +24,7 @@ void ForgetFonts() {
     runtime::GlyphAtlas::instance().clear();
 }
 
-bool MainPageInteractive() {
-    if (!Main::Inited() || !UIManager::Exists()) return false;
-    UIManager& ui = UIManager::Instance();
-    PageMain* main = ui.FindPanel<PageMain>();
-    return main && ui.GetTopPage() == main && !ui.FindPanel<PageLoading>() && !MgrInput::block();
-}
 
-std::string bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A returning player's start-up in a language, up to the main page taking touches and a
 // little after; the picture of it in `shot`.
@@ -46,7 +34,7 @@ void StartInLanguage(const char* code, const std::filesystem::path& shot) {
     run.store->setInt(platform::MgrUMP::Key_Consent, 1);
     run.store->setString(LanguageConstants::LANGUAGE_KEY, code);
     run.start();
-    ASSERT_TRUE(run.d->waitUntil(MainPageInteractive, 10.0, "the main page"));
+    ASSERT_TRUE(run.d->waitUntil(MainPageTakesTouches, 10.0, "the main page"));
     run.d->stepSeconds(1.0);
     ASSERT_TRUE(run.d->screenshot(shot));
 }
@@ -89,7 +77,7 @@ TEST(StartupFonts, AFaceOpenedOnFirstNeedDrawsThePageAsOneOpenedBeforehand) {
         for (Script s : {Script::Latin, Script::Cjk, Script::Arabic, Script::Thai, Script::Hebrew, Script::Devanagari})
             for (bool bold : {false, true}) FontLibrary::instance().scriptFace(s, bold);
         StartInLanguage(code, dir / "eager.png");
-        const std::string lazy = bytesOf(dir / "lazy.png"), eager = bytesOf(dir / "eager.png");
+        const std::string lazy = FileBytes(dir / "lazy.png"), eager = FileBytes(dir / "eager.png");
         ASSERT_FALSE(lazy.empty());
         EXPECT_TRUE(lazy == eager) << "the two pictures differ";
     }

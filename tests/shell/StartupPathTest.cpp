@@ -19,12 +19,6 @@ constexpr const char* Privacy = "UIRoot/CanvasPage/PageLoading/privacy";
 constexpr const char* Home = "UIRoot/CanvasPage/PageMain/PageHome";
 constexpr const char* Daily = "UIRoot/CanvasPage/PageMain/PageChallenge";
 
-bool MainPageInteractive() {
-    if (!Main::Inited() || !UIManager::Exists()) return false;
-    UIManager& ui = UIManager::Instance();
-    PageMain* main = ui.FindPanel<PageMain>();
-    return main && ui.GetTopPage() == main && !ui.FindPanel<PageLoading>() && !MgrInput::block();
-}
 
 // The main page takes a tap: its daily tab shows the daily sub-page, its home tab the home one.
 void ExpectTheMainPageAnswers(GameRun& run) {
@@ -52,7 +46,7 @@ TEST(StartupPath, AFreshFolderAndTheSameFolderAfterARestartBothReachTheMainPageT
         ASSERT_TRUE(run.d->tap(std::string(Privacy) + "/startBtn"));
         ASSERT_TRUE(run.d->waitUntil([&] {
             if (platform::MgrUMP::Instance().FormShowing()) run.d->tap("UIRoot/PopConsent/Box/Accept");
-            return MainPageInteractive();
+            return MainPageTakesTouches();
         }, 10.0, "the main page after agreeing"));
         EXPECT_EQ(run.d->find("UIRoot/CanvasPage/PageLoading"), nullptr);
         ExpectTheMainPageAnswers(run);
@@ -63,7 +57,7 @@ TEST(StartupPath, AFreshFolderAndTheSameFolderAfterARestartBothReachTheMainPageT
     // The agreement is remembered: loading starts at once and nothing waits for the player.
     ASSERT_TRUE(again.d->waitUntil([&] {
         EXPECT_FALSE(again.d->isActive(std::string(Privacy) + "/startBtn"));
-        return MainPageInteractive();
+        return MainPageTakesTouches();
     }, 3.0, "the main page after a restart"));
     EXPECT_EQ(again.d->find("UIRoot/CanvasPage/PageLoading"), nullptr);
     ExpectTheMainPageAnswers(again);
