@@ -1,149 +1,109 @@
 // Cold start: from the program's first object to the first interactive main page, headless
-// with offscreen rendering, on a device where the player agreed before (the loading page goes
-// straight to the start-up queue). Each round starts from a fresh data folder.
+// with offscreen rendering, for a returning player (the agreement stored, the tutorial done: the
+// loading page goes straight to the start-up queue). Each round starts from a fresh data folder.
 // Then frames on that main page at 540 x 960: one where nothing moves, and one drawn whole.
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/MgrUMP.h"
-#include "play/debug/ObjectUtil.h"
-#include "runtime/app/Host.h"
-#include "runtime/render/SdlPresenter.h"
-#include "runtime/store/KeyValueStore.h"
-#include "runtime/time/Clock.h"
-#include "shell/LandedServices.h"
-#include "shell/LocalNotifier.h"
-#include "shell/LoginTracker.h"
-#include "shell/Main.h"
-#include "shell/PrivacyConsent.h"
-#include "shell/SdkBootstrap.h"
-#include "shell/ShellAnalytics.h"
-#include "shell/StartupSteps.h"
-#include "ui/framework/AppEvents.h"
-#include "ui/framework/MgrInput.h"
-#include "ui/framework/UIEnvironment.h"
-#include "ui/framework/UIManager.h"
-#include "ui/pages/PageLoading.h"
-#include "ui/pages/PageMain.h"
+#include "bench/StartedGame.h"
+
+extern char** environ;
 
 namespace {
 
 using namespace sudoku;
-
-void resetShell() {
-    SingletonBase::DestroyAll();
-    AppEvents::ClearAll();
-    PrivacyConsent::Reset();
-    LoginTracker::Reset();
-    LocalNotifier::Reset();
-    CtrNotification::Reset();
-    platform::MgrUMP::Reset();
-    SdkBootstrap::ResetStatics();
-    ShellAnalytics::Reset();
-    StartupSteps::Clear();
-    ResetAttributionSdkStart();
-    UIEnvironment::Reset();
-    UIManager::BlockEscapeKey = true;
-    MgrInput::ResetBlock();
-    ObjectUtil::ForgetAll();
-}
-
-bool mainPageInteractive() {
-    if (!Main::Inited() || !UIManager::Exists()) return false;
-    UIManager& ui = UIManager::Instance();
-    auto* main = ui.FindPanel<PageMain>();
-    return main && ui.GetTopPage() == main && !ui.FindPanel<PageLoading>() && !MgrInput::block();
-}
-
-// An empty data folder holding only the player's privacy and ad consents.
-void FreshConsentedFolder(const std::filesystem::path& root) {
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    {
-        runtime::KeyValueStore seed(runtime::KeyValueStore::fileIn(root));
-        seed.setInt(PrivacyConsent::Key_Privacy, 1);
-        seed.setInt(platform::MgrUMP::Key_Consent, 1);
-    }
-}
+using sudoku::bench::StartedGame;
 
 void BM_ColdStartToMainPage(benchmark::State& state) {
-    const auto root = std::filesystem::temp_directory_path() / "sudoku-bench-startup";
     auto presenter = runtime::SdlPresenter::create(true);
-    runtime::Clock::setTestTime(runtime::Clock::fromUtc(2026, 6, 15, 9, 0, 0));
     long frames = 0, rounds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        FreshConsentedFolder(root);
-        runtime::CommandLine options;
-        options.headless = true;
-        options.dataDir = root.string();
-        resetShell();
+        auto game = std::make_unique<StartedGame>("sudoku-bench-startup", presenter.get());
         state.ResumeTiming();
 
-        runtime::Host host(options, runtime::Settings());
-        host.setPresenter(presenter.get());
-        Main::Create(host.engine());
-        int n = 0;
-        while (!mainPageInteractive() && n < 2000) {
-            host.engine().step();
-            presenter->present(host.engine());
-            ++n;
-        }
-        frames += n;
+        frames += game->start();
         ++rounds;
 
         state.PauseTiming();
-        resetShell();
-        host.setPresenter(nullptr);
+        game.reset();
         state.ResumeTiming();
     }
     state.counters["frames"] = rounds ? static_cast<double>(frames) / static_cast<double>(rounds) : 0.0;
     // At 60 frames a second on a device, the frames stand for this much start-up time.
     state.counters["frames_s_at_60fps"] = rounds ? static_cast<double>(frames) / static_cast<double>(rounds) / 60.0 : 0.0;
-    std::filesystem::remove_all(root);
-    runtime::Clock::useSystemTime();
 }
-BENCHMARK(BM_ColdStartToMainPage)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ColdStartToMainPage)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(10);
 
-// A started game resting on its main page (agreement stored, fresh data folder).
+// The same start in its own process, as a player meets it: the `sudoku` program from its first
+// instruction (loading its libraries, starting SDL, opening fonts, reading pictures: nothing
+// warm from an earlier round) through as many frames as the start above needed to reach the
+// main page, then out. CPU is the child's user and system time; wall time is the child's life.
+void BM_ProcessStartToMainPage(benchmark::State& state) {
+    int frames = 0;
+    {
+        StartedGame probe("sudoku-bench-process-probe");
+        frames = probe.start();
+    }
+    const auto root = std::filesystem::temp_directory_path() / "sudoku-bench-process";
+    double cpuMs = 0, wallMs = 0;
+    long rounds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::FreshReturningPlayerFolder(root);
+        const std::string framesArg = std::to_string(frames), dirArg = root.string();
+        std::vector<std::string> args = {SUDOKU_GAME_BINARY, "--headless", "--frames", framesArg, "--data-dir", dirArg};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const auto started = std::chrono::steady_clock::now();
+        pid_t child = 0;
+        if (posix_spawn(&child, SUDOKU_GAME_BINARY, nullptr, nullptr, argv.data(), environ) != 0) {
+            state.SkipWithError("cannot start the game program");
+            break;
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(child, &status, 0, &usage);
+        const auto ended = std::chrono::steady_clock::now();
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game program failed");
+            break;
+        }
+        const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+        const double cpu = ms(usage.ru_utime) + ms(usage.ru_stime);
+        const double wall = std::chrono::duration<double, std::milli>(ended - started).count();
+        cpuMs += cpu;
+        wallMs += wall;
+        ++rounds;
+        state.SetIterationTime(cpu / 1e3);
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(root);
+    state.counters["frames"] = frames;
+    state.counters["cpu_ms"] = rounds ? cpuMs / static_cast<double>(rounds) : 0.0;
+    state.counters["wall_ms"] = rounds ? wallMs / static_cast<double>(rounds) : 0.0;
+}
+BENCHMARK(BM_ProcessStartToMainPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+// A started game resting on its main page.
 struct MainPageRun {
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "sudoku-bench-mainpage";
-    std::unique_ptr<runtime::SdlPresenter> presenter = runtime::SdlPresenter::create(true);
-    std::unique_ptr<runtime::Host> host;
-
+    StartedGame game{"sudoku-bench-mainpage"};
     MainPageRun() {
-        runtime::Clock::setTestTime(runtime::Clock::fromUtc(2026, 6, 15, 9, 0, 0));
-        FreshConsentedFolder(root);
-        runtime::CommandLine options;
-        options.headless = true;
-        options.dataDir = root.string();
-        resetShell();
-        host = std::make_unique<runtime::Host>(options, runtime::Settings());
-        host->setPresenter(presenter.get());
-        Main::Create(host->engine());
-        for (int n = 0; !mainPageInteractive() && n < 2000; ++n) frame();
-        for (int n = 0; n < 120; ++n) frame();  // entrance animations end
-    }
-    ~MainPageRun() {
-        resetShell();
-        host->setPresenter(nullptr);
-        host.reset();
-        std::filesystem::remove_all(root);
-        runtime::Clock::useSystemTime();
-    }
-    void frame() {
-        host->engine().step();
-        presenter->present(host->engine());
+        game.start();
+        for (int n = 0; n < 120; ++n) game.frame();  // entrance animations end
     }
 };
 
 void BM_MainPageIdleFrame(benchmark::State& state) {
     MainPageRun run;
-    for (auto _ : state) run.frame();
+    for (auto _ : state) run.game.frame();
 }
 BENCHMARK(BM_MainPageIdleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
@@ -151,8 +111,8 @@ BENCHMARK(BM_MainPageIdleFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCP
 void BM_MainPageFullRedraw(benchmark::State& state) {
     MainPageRun run;
     for (auto _ : state) {
-        run.presenter->redrawWhole();
-        run.frame();
+        run.game.picture().redrawWhole();
+        run.game.frame();
     }
 }
 BENCHMARK(BM_MainPageFullRedraw)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();

@@ -7,6 +7,11 @@
 #include <cmath>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "runtime/log/Log.h"
 
 namespace runtime {
@@ -91,10 +96,29 @@ FontFace::FontFace(int id, std::string path, int index) : id_(id), path_(std::mo
 }
 
 FontFace::~FontFace() {
-    if (!TTF_WasInit()) return;
-    for (auto& [key, font] : sized_) {
-        if (font) TTF_CloseFont(font);
+    if (TTF_WasInit())
+        for (auto& [key, font] : sized_) {
+            if (font) TTF_CloseFont(font);
+        }
+    // After the fonts: they read from the mapping until they are closed.
+    if (mapped_) munmap(mapped_, mappedSize_);
+}
+
+bool FontFace::mapFile() {
+    if (mapTried_) return mapped_ != nullptr;
+    mapTried_ = true;
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<unsigned long long>(st.st_size) <= 0x7fffffffULL) {
+        void* p = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) {
+            mapped_ = p;
+            mappedSize_ = static_cast<std::size_t>(st.st_size);
+        }
     }
+    ::close(fd);
+    return mapped_ != nullptr;
 }
 
 TTF_Font* FontFace::at(int pixelSize, int synth) {
@@ -103,7 +127,13 @@ TTF_Font* FontFace::at(int pixelSize, int synth) {
     auto it = sized_.find(key);
     if (it != sized_.end()) return it->second;
     ensureTtf();
-    TTF_Font* font = TTF_OpenFontIndex(path_.c_str(), pixelSize, index_);
+    TTF_Font* font = nullptr;
+    if (mapFile()) {
+        if (SDL_RWops* rw = SDL_RWFromConstMem(mapped_, static_cast<int>(mappedSize_)))
+            font = TTF_OpenFontIndexRW(rw, 1, pixelSize, index_);
+    } else {
+        font = TTF_OpenFontIndex(path_.c_str(), pixelSize, index_);
+    }
     if (!font) {
         logError("font {} (face {}) cannot be opened: {}", path_, index_, TTF_GetError());
     } else {
@@ -212,6 +242,10 @@ void FontLibrary::reset() {
     fonts_.clear();
     scriptFaces_.clear();
     faces_.clear();
+}
+
+bool FontLibrary::scriptFaceOpened(Script script, bool bold) const {
+    return scriptFaces_.count({familyScript(script), bold}) > 0;
 }
 
 FontFace* FontLibrary::openFace(const std::string& path, int index) {

@@ -32,6 +32,8 @@ struct FontMetrics {
 };
 
 // One font file (and face index in a collection), opened at each pixel size it is used at.
+// The file is mapped into memory once and every size reads from that mapping, so drawing a
+// new glyph reads no file; pages of a large collection (CJK) come in only as glyphs need them.
 class FontFace {
 public:
     FontFace(int id, std::string path, int index);
@@ -41,18 +43,27 @@ public:
 
     int id() const { return id_; }
     const std::string& path() const { return path_; }
+    int index() const { return index_; }
     bool valid() const { return valid_; }
     // The face at a pixel size with synthetic style flags; null when it cannot be opened.
     TTF_Font* at(int pixelSize, int synth);
     bool provides(char32_t ch);
     FontMetrics metrics(int pixelSize);
     int advance(int pixelSize, int synth, char32_t ch);
+    // How many pixel sizes (with their styles) are open.
+    std::size_t openSizes() const { return sized_.size(); }
 
 private:
+    // Maps the file on first use; false when it cannot be (sizes are then opened from the file).
+    bool mapFile();
+
     int id_;
     std::string path_;
     int index_;
     bool valid_ = false;
+    bool mapTried_ = false;
+    void* mapped_ = nullptr;
+    std::size_t mappedSize_ = 0;
     std::map<std::pair<int, int>, TTF_Font*> sized_;
     std::unordered_map<char32_t, bool> provides_;
     std::map<std::tuple<int, int, char32_t>, int> advances_;
@@ -99,6 +110,9 @@ public:
     void setResourceDir(std::string dir);
     // Drops every font (tests; the glyph atlas must be cleared with it).
     void reset();
+    // Whether the face for a script has been looked for yet: faces are opened when a
+    // character first needs them, not before.
+    bool scriptFaceOpened(Script script, bool bold) const;
 
 private:
     FontLibrary();

@@ -46,7 +46,7 @@ GlyphAtlas& GlyphAtlas::instance() {
 
 const std::shared_ptr<Texture>& GlyphAtlas::texture() {
     if (!texture_) {
-        texture_ = Texture::create(kSize, kSize, "glyph atlas");
+        texture_ = Texture::create(size_, size_, "glyph atlas");
         if (texture_) texture_->setSmooth(false);
     }
     return texture_;
@@ -76,14 +76,38 @@ void GlyphAtlas::clear() {
     for (auto& [id, listener] : listeners) listener();
 }
 
+bool GlyphAtlas::grow() {
+    if (size_ >= kSize) return false;
+    const int side = std::min(kSize, size_ * 2);
+    auto bigger = Texture::create(side, side, "glyph atlas");
+    if (!bigger) return false;
+    logInfo("glyph atlas grown to {} x {} after {} entries", side, side, glyphCount());
+    bigger->setSmooth(false);
+    if (texture_) {
+        SDL_Surface* old = texture_->surface();
+        SDL_SetSurfaceBlendMode(old, SDL_BLENDMODE_NONE);
+        SDL_Rect where{0, 0, old->w, old->h};
+        SDL_BlitSurface(old, nullptr, bigger->surface(), &where);
+    }
+    bigger->markDirty();
+    if (texture_) outgrown_.push_back(texture_);
+    texture_ = std::move(bigger);
+    size_ = side;
+    ++generation_;
+    auto listeners = listeners_;
+    for (auto& [id, listener] : listeners) listener();
+    return true;
+}
+
 bool GlyphAtlas::place(int w, int h, int& x, int& y) {
-    if (w + 2 > kSize || h + 2 > kSize) return false;
-    if (shelfX_ + w + 1 > kSize) {
+    if (w + 2 > size_ || h + 2 > size_) return false;
+    // The current shelf runs on across a grown texture; a new one starts below.
+    if (shelfX_ + w + 1 > size_) {
         shelfY_ += shelfH_ + 1;
         shelfX_ = 1;
         shelfH_ = 0;
     }
-    if (shelfY_ + h + 1 > kSize) return false;
+    if (shelfY_ + h + 1 > size_) return false;
     x = shelfX_;
     y = shelfY_;
     shelfX_ += w + 1;
@@ -99,7 +123,9 @@ bool GlyphAtlas::store(SDL_Surface* rendered, int penX, int ascent, AtlasGlyph& 
     }
     int w = x1 - x0 + 1, h = y1 - y0 + 1;
     int ax, ay;
-    if (!place(w, h, ax, ay)) {
+    bool placed = place(w, h, ax, ay);
+    while (!placed && grow()) placed = place(w, h, ax, ay);
+    if (!placed) {
         if (rebuilding_) return false;
         // Full: start again from empty. Pictures stored so far are gone; the texts that used
         // them rebuild on the listeners' notice.

@@ -4,8 +4,11 @@
 // scripts that need shaping (Arabic joining, Thai marks) are stored as whole shaped pictures
 // together with where each character falls in them.
 //
-// When the texture is full it is emptied and rebuilt from what is asked next; listeners hear
-// of it (texts rebuild their meshes, effects that cache glyph rectangles refresh).
+// The texture starts small (most screens need a few hundred glyphs) and doubles its side when
+// a glyph no longer fits, keeping every picture where it was; at its largest, when full, it is
+// emptied and rebuilt from what is asked next. Listeners hear of both (texts rebuild their
+// meshes, whose texture coordinates depend on the side; effects that cache glyph rectangles
+// refresh).
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,7 +40,11 @@ struct AtlasRun {
 class GlyphAtlas {
 public:
     static GlyphAtlas& instance();
-    static constexpr int kSize = 2048;
+    static constexpr int kFirstSize = 512;
+    static constexpr int kSize = 2048;  // the largest side
+
+    // The texture's side now, kFirstSize .. kSize.
+    int size() const { return size_; }
 
     const std::shared_ptr<Texture>& texture();
     // Null when the glyph cannot be drawn (no face) or does not fit even an empty atlas.
@@ -58,10 +65,15 @@ public:
 private:
     GlyphAtlas() = default;
     bool place(int w, int h, int& x, int& y);
+    bool grow();
     bool store(SDL_Surface* rendered, int penX, int ascent, AtlasGlyph& out);
 
     std::shared_ptr<Texture> texture_;
+    // Textures outgrown: kept, so that nothing holding one from the frame before it grew is
+    // left with a freed picture (at most two, 1.25 MB together).
+    std::vector<std::shared_ptr<Texture>> outgrown_;
     unsigned generation_ = 1;
+    int size_ = kFirstSize;
     int shelfX_ = 1, shelfY_ = 1, shelfH_ = 0;
     using GlyphKey = std::tuple<int, int, int, char32_t>;
     using RunKey = std::tuple<int, int, int, std::u32string>;

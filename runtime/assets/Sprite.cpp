@@ -93,17 +93,20 @@ std::optional<std::pair<double, double>> svgDeclaredSize(const std::string& svg)
     const std::size_t end = svg.find('>', begin);
     if (end == std::string::npos) return std::nullopt;
     const std::string tag = svg.substr(begin, end - begin);
-    auto attribute = [&](const char* name) -> std::optional<std::string> {
-        std::regex re(std::string(R"([\s])") + name + R"(\s*=\s*["']([^"']*)["'])");
+    // Built once: making a pattern costs far more than matching it against one tag.
+    static const std::regex width(R"([\s]width\s*=\s*["']([^"']*)["'])");
+    static const std::regex height(R"([\s]height\s*=\s*["']([^"']*)["'])");
+    static const std::regex viewBox(R"([\s]viewBox\s*=\s*["']([^"']*)["'])");
+    auto attribute = [&](const std::regex& re) -> std::optional<std::string> {
         std::smatch a;
         if (!std::regex_search(tag, a, re)) return std::nullopt;
         return a[1].str();
     };
     std::optional<double> w, h;
-    if (auto t = attribute("width")) w = svgLength(*t);
-    if (auto t = attribute("height")) h = svgLength(*t);
+    if (auto t = attribute(width)) w = svgLength(*t);
+    if (auto t = attribute(height)) h = svgLength(*t);
     if (w && h) return std::pair{*w, *h};
-    if (auto box = attribute("viewBox")) {
+    if (auto box = attribute(viewBox)) {
         std::string text = *box;
         std::replace(text.begin(), text.end(), ',', ' ');
         std::istringstream in(text);
@@ -144,6 +147,9 @@ SDL_Surface* loadPicture(const std::string& file, double& scale) {
                 return nullptr;
             }
             scale = static_cast<double>(surface->w) / size->first;
+        } else if (SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()))) {
+            // From the bytes already read, not from the file a second time.
+            surface = IMG_LoadTyped_RW(rw, 1, "SVG");
         }
     }
     if (!surface) surface = IMG_Load(file.c_str());

@@ -4,11 +4,13 @@
 // then the cold-start advert); and the progress bar's tween.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "runtime/anim/Animation.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/widgets/Slider.h"
+#include "shell/InitQueue.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/pages/PageLoading.h"
 #include "ui/pages/PageMain.h"
@@ -123,6 +125,82 @@ TEST(LoadingPage, TheProgressBarTweensToItsValueAndANewTweenReplacesTheRunningOn
     run.d->stepSeconds(1.0);
     EXPECT_EQ(first, 0) << "the replaced tween never completes";
     EXPECT_FLOAT_EQ(PageLoading::GetSliderValue(), 0.8f);
+}
+
+// A start-up queue member that is ready only when the test says so, to keep the loading page up.
+struct HeldMember : SingletonBase {
+    bool release = false;
+    void Init(std::function<void()> cb) override { SingletonBase::Init(std::move(cb)); }
+    void tick() {
+        if (release) inited = true;
+    }
+};
+
+
+// The indicator turns by one dot at a time at its pace (a turn in 1.5 s), so the picture stays
+// the same between turns, and it asks a resting window to wake for the next turn.
+TEST(LoadingPage, TheIndicatorTurnsOneDotAtATimeAndThePictureRestsBetweenTurns) {
+    LaterRun later;
+    GameRun& run = *later.run;
+    Main* main = run.start();
+    auto* queue = main->gameObject()->getComponent<InitQueue>();
+    ASSERT_NE(queue, nullptr);
+    HeldMember held;
+    queue->AddMember(&held);
+    const std::string indicatorPath = std::string(Loading) + "/noPrivacy/Progress/Loading";
+    ASSERT_TRUE(run.d->waitUntil([&] {
+        runtime::GameObject* o = run.d->find(indicatorPath);
+        return o && o->activeInHierarchy();
+    }, 5.0, "the loading indicator"));
+    runtime::GameObject* indicator = run.d->find(indicatorPath);
+
+    const double step = 1.0 / 60.0;
+    const double turnSeconds = PageLoading::SpinStepSeconds;
+    std::vector<int> turnedAt;  // frames in which the indicator moved
+    float last = indicator->rectTransform().localRotation().z;
+    const int frames = 120;
+    for (int f = 1; f <= frames; ++f) {
+        run.d->step();
+        const float z = indicator->rectTransform().localRotation().z;
+        const float dots = z / PageLoading::SpinStepDegrees;
+        ASSERT_NEAR(dots, std::round(dots), 1e-4) << "only whole dots, frame " << f;
+        ASSERT_LE(z, 0.0f) << "it turns one way";
+        ASSERT_GT(z, -360.0f);
+        if (z != last) {
+            const float moved = std::fmod(last - z + 360.0f, 360.0f);
+            EXPECT_FLOAT_EQ(moved, PageLoading::SpinStepDegrees) << "one dot at a time, frame " << f;
+            turnedAt.push_back(f);
+            last = z;
+        }
+        // A resting window wakes by the next turn (within a frame's rounding).
+        EXPECT_LE(run.h.engine().secondsUntilDue(), turnSeconds + 1e-6) << "frame " << f;
+    }
+    // 2 s of frames: ten or eleven turns, each 11 or 12 frames after the one before.
+    const int expected = static_cast<int>(frames * step / turnSeconds);
+    EXPECT_GE(static_cast<int>(turnedAt.size()), expected - 1);
+    EXPECT_LE(static_cast<int>(turnedAt.size()), expected + 1);
+    for (std::size_t i = 1; i < turnedAt.size(); ++i) {
+        EXPECT_GE(turnedAt[i] - turnedAt[i - 1], 11);
+        EXPECT_LE(turnedAt[i] - turnedAt[i - 1], 12);
+    }
+
+    // Between two turns the picture is the same; across a turn it is not.
+    ASSERT_TRUE(run.d->waitUntil([&] { return indicator->rectTransform().localRotation().z != last; }, 1.0, "a turn"));
+    const std::filesystem::path dir = run.h.persistentDir();
+    ASSERT_TRUE(run.d->screenshot(dir / "a.png"));
+    run.d->step(8);
+    ASSERT_TRUE(run.d->screenshot(dir / "b.png"));
+    run.d->step(8);
+    ASSERT_TRUE(run.d->screenshot(dir / "c.png"));
+    EXPECT_EQ(FileBytes(dir / "a.png"), FileBytes(dir / "b.png")) << "nothing moved within a turn";
+    EXPECT_NE(FileBytes(dir / "b.png"), FileBytes(dir / "c.png")) << "the next turn shows";
+
+    // Start-up goes on once the member is ready.
+    held.release = true;
+    ASSERT_TRUE(run.d->waitUntil([&] {
+        held.tick();
+        return Main::Inited() && UIManager::Instance().GetTopPage() == UIManager::Instance().FindPanel<PageMain>();
+    }, 10.0, "the main page"));
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "analytics/AnalyticsLogger.h"
 #include "daily/MgrDailyProgress.h"
@@ -42,6 +45,8 @@
 #include "ui/framework/SingletonBase.h"
 #include "ui/framework/UIEnvironment.h"
 #include "ui/framework/UIManager.h"
+#include "ui/pages/PageLoading.h"
+#include "ui/pages/PageMain.h"
 
 namespace sudoku::shelltest {
 
@@ -53,6 +58,21 @@ inline void PassTodaysWinBoxes(runtime::KeyValueStore& store) {
     data.WinCount = 16;
     data.Yesterday = MyDateDtime{n.year, n.month, n.day, n.hour, n.minute, n.second};
     store.setString(MgrDailyProgress::DATA_KEY, runtime::json::toText(data));
+}
+
+// Start-up is over and the main page is on top, taking touches: the loading page gone and
+// input not blocked.
+inline bool MainPageTakesTouches() {
+    if (!Main::Inited() || !UIManager::Exists()) return false;
+    UIManager& ui = UIManager::Instance();
+    PageMain* main = ui.FindPanel<PageMain>();
+    return main && ui.GetTopPage() == main && !ui.FindPanel<PageLoading>() && !MgrInput::block();
+}
+
+// A file's bytes (pictures compared exactly).
+inline std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline void ResetShellState() {

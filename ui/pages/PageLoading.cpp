@@ -136,10 +136,18 @@ runtime::Routine PageLoading::LoadingRoutine(PageLoading* self) {
 void PageLoading::update() {
     runtime::GameObject* l = loading.get();
     if (!l || !l->activeInHierarchy()) return;
-    runtime::Vec3 r = l->rectTransform().localRotation();
-    r.z -= SpinDegreesPerSecond * static_cast<float>(engine().time().unscaledDeltaTime());
-    if (r.z < -360.0f) r.z += 360.0f;
-    l->rectTransform().setLocalRotation(r);
+    spinSeconds_ += engine().time().unscaledDeltaTime();
+    const int steps = static_cast<int>(spinSeconds_ / SpinStepSeconds);
+    if (steps > 0) {
+        spinSeconds_ -= steps * static_cast<double>(SpinStepSeconds);
+        constexpr int stepsPerTurn = static_cast<int>(360.0f / SpinStepDegrees);
+        spinStep_ = (spinStep_ + steps) % stepsPerTurn;
+        runtime::Vec3 r = l->rectTransform().localRotation();
+        r.z = -SpinStepDegrees * static_cast<float>(spinStep_);
+        l->rectTransform().setLocalRotation(r);
+    }
+    // A window may rest until the next step.
+    engine().wakeWithin(SpinStepSeconds - spinSeconds_);
 }
 
 void PageLoading::ApplyTheme(ThemeId theme) {

@@ -20,7 +20,12 @@ class InitQueue;
 
 class PageLoading : public BasePage {
 public:
+    // The indicator is a ring of eight dots fading along it: it turns by one dot at a time,
+    // a whole turn every 1.5 s, so its picture changes only a few times a second and the
+    // frames between draw nothing.
     static constexpr float SpinDegreesPerSecond = 240.0f;
+    static constexpr float SpinStepDegrees = 45.0f;
+    static constexpr float SpinStepSeconds = SpinStepDegrees / SpinDegreesPerSecond;
 
     std::string GetTemplatePath() override { return "UI/PageLoading"; }
     int GetId() override { return 0; }
@@ -52,6 +57,8 @@ private:
     runtime::Handle<runtime::Toggle> toggleAgree;
     runtime::Handle<InitQueue> initQueue;
     bool loadingStarted_ = false;
+    double spinSeconds_ = 0.0;  // real time the indicator has been turning, within one step
+    int spinStep_ = 0;          // dots turned, modulo a whole turn
     static inline runtime::Handle<runtime::Slider> slider;
 };
 

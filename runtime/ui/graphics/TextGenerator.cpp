@@ -427,7 +427,7 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
     if (row == 1) top = std::round((rectH - keptHeight) * 0.5f);
     else if (row == 2) top = std::round(rectH - keptHeight);
 
-    const float atlasSize = static_cast<float>(GlyphAtlas::kSize);
+    const float atlasSize = static_cast<float>(atlas.size());
     std::vector<QuadOut> quads(L.chars.size(), QuadOut{0, 0, 0, 0, 0, 0, 0, 0});
     std::vector<bool> placed(L.chars.size(), false);
     for (int li = 0; li < keep; ++li) {

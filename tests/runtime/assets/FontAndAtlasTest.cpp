@@ -1,5 +1,8 @@
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <string>
 #include <vector>
@@ -89,6 +92,60 @@ TEST(GlyphAtlas, StoresEachGlyphOnceWithItsInk) {
     EXPECT_GT(space->advance, 0);
 }
 
+std::string atlasPixels(const runtime::AtlasGlyph& g) {
+    SDL_Surface* s = GlyphAtlas::instance().texture()->surface();
+    std::string out;
+    SDL_LockSurface(s);
+    for (int y = g.y; y < g.y + g.h; ++y)
+        out.append(static_cast<const char*>(s->pixels) + y * s->pitch + g.x * 4, static_cast<std::size_t>(g.w) * 4);
+    SDL_UnlockSurface(s);
+    return out;
+}
+
+// A texture that no longer holds the next glyph doubles its side: the glyphs stored so far keep
+// their places and pictures, and the listeners hear that texture coordinates changed.
+TEST(GlyphAtlas, GrowingKeepsEveryPictureWhereItWas) {
+    GlyphAtlas& atlas = GlyphAtlas::instance();
+    runtime::FontFace* latin = FontLibrary::instance().scriptFace(runtime::Script::Latin, false);
+    runtime::FontFace* cjk = FontLibrary::instance().scriptFace(runtime::Script::Cjk, false);
+    ASSERT_NE(latin, nullptr);
+    ASSERT_NE(cjk, nullptr);
+    const int side = atlas.size();
+    ASSERT_LT(side, GlyphAtlas::kSize) << "nothing in this program fills the atlas before";
+    struct Kept {
+        runtime::AtlasGlyph glyph;
+        std::string pixels;
+    };
+    std::vector<Kept> kept;
+    for (char32_t ch = 'A'; ch <= 'Z'; ++ch) {
+        const runtime::AtlasGlyph* g = atlas.glyph(*latin, 30, runtime::kSynthNone, ch);
+        ASSERT_NE(g, nullptr);
+        kept.push_back({*g, atlasPixels(*g)});
+    }
+    int heard = 0;
+    const int id = atlas.addRebuildListener([&] { ++heard; });
+    const unsigned generation = atlas.generation();
+    const int count = atlas.glyphCount();
+    for (char32_t ch = 0x4E00; atlas.size() == side && ch < 0x4E00 + 400; ++ch)
+        ASSERT_NE(atlas.glyph(*cjk, 150, runtime::kSynthNone, ch), nullptr);
+    atlas.removeRebuildListener(id);
+    EXPECT_EQ(atlas.size(), side * 2);
+    EXPECT_EQ(atlas.texture()->width(), side * 2);
+    EXPECT_EQ(atlas.texture()->height(), side * 2);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(atlas.generation(), generation + 1);
+    EXPECT_GT(atlas.glyphCount(), count) << "nothing was dropped";
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const runtime::AtlasGlyph* g = atlas.glyph(*latin, 30, runtime::kSynthNone, static_cast<char32_t>('A' + i));
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->x, kept[i].glyph.x);
+        EXPECT_EQ(g->y, kept[i].glyph.y);
+        EXPECT_EQ(g->w, kept[i].glyph.w);
+        EXPECT_EQ(g->h, kept[i].glyph.h);
+        EXPECT_TRUE(atlasPixels(*g) == kept[i].pixels) << static_cast<char>('A' + i);
+    }
+}
+
 TEST(GlyphAtlas, ClearingNotifiesListenersAndStartsAFreshGeneration) {
     GlyphAtlas& atlas = GlyphAtlas::instance();
     runtime::FontFace* face = FontLibrary::instance().scriptFace(runtime::Script::Latin, false);
@@ -123,6 +180,62 @@ TEST(GlyphAtlas, ShapedRunsCoverEveryCharacterInOrder) {
         for (std::size_t i = 1; i < run->edges.size(); ++i) EXPECT_GE(run->edges[i], run->edges[i - 1]) << c.word;
         EXPECT_GT(run->picture.w, 20) << c.word;
         EXPECT_GT(coveredPixels(run->picture), 50) << c.word;
+    }
+}
+
+// The bytes of a rendered glyph picture, with its size, to compare two renderings exactly.
+std::string glyphPixels(TTF_Font* font, char32_t ch) {
+    SDL_Surface* s = font ? TTF_RenderGlyph32_Blended(font, ch, SDL_Color{255, 255, 255, 255}) : nullptr;
+    if (!s) return {};
+    std::string out = std::to_string(s->w) + "x" + std::to_string(s->h) + ":";
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) out.append(static_cast<const char*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+// Faces read their file through one mapping shared by all sizes: every glyph, its picture and
+// its measures are those of the same file opened directly, for each script, size and style.
+TEST(FontLibrary, FacesReadThroughTheirMappingDrawWhatTheFileDraws) {
+    struct Case {
+        runtime::Script script;
+        bool bold;
+        const char* sample;
+        int size;
+        int synth;
+    };
+    const Case cases[] = {
+        {runtime::Script::Latin, false, "Sudoku 1-9", 24, runtime::kSynthNone},
+        {runtime::Script::Latin, true, "New Game", 40, runtime::kSynthNone},
+        {runtime::Script::Latin, false, "Italic", 18, runtime::kSynthItalic},
+        {runtime::Script::Cjk, false, "数独すうどく", 32, runtime::kSynthNone},
+        {runtime::Script::Cjk, false, "新しいゲーム", 20, runtime::kSynthBold},
+        {runtime::Script::Arabic, false, "سودوكو", 28, runtime::kSynthNone},
+        {runtime::Script::Thai, false, "ซูโดกุ", 26, runtime::kSynthNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sample);
+        runtime::FontFace* face = FontLibrary::instance().scriptFace(c.script, c.bold);
+        ASSERT_NE(face, nullptr);
+        TTF_Font* mapped = face->at(c.size, c.synth);
+        TTF_Font* direct = TTF_OpenFontIndex(face->path().c_str(), c.size, face->index());
+        ASSERT_NE(mapped, nullptr);
+        ASSERT_NE(direct, nullptr);
+        TTF_SetFontStyle(direct, TTF_GetFontStyle(mapped));
+        TTF_SetFontHinting(direct, TTF_GetFontHinting(mapped));
+        EXPECT_EQ(TTF_FontAscent(mapped), TTF_FontAscent(direct));
+        EXPECT_EQ(TTF_FontDescent(mapped), TTF_FontDescent(direct));
+        EXPECT_EQ(TTF_FontLineSkip(mapped), TTF_FontLineSkip(direct));
+        for (char32_t ch : runtime::decodeUtf8(c.sample)) {
+            int minx, maxx, miny, maxy, advance = 0;
+            TTF_GlyphMetrics32(direct, ch, &minx, &maxx, &miny, &maxy, &advance);
+            EXPECT_EQ(face->advance(c.size, c.synth, ch), advance) << "U+" << std::hex << static_cast<unsigned>(ch);
+            const std::string a = glyphPixels(mapped, ch), b = glyphPixels(direct, ch);
+            EXPECT_FALSE(a.empty());
+            EXPECT_TRUE(a == b) << "U+" << std::hex << static_cast<unsigned>(ch);
+        }
+        TTF_CloseFont(direct);
     }
 }
 

@@ -215,7 +215,7 @@ TEST_F(TextPixelsTest, AHugelyScaledTextKeepsItsGlyphsWithinTheAtlasLimit) {
     // The glyph's picture in the atlas: its texture rectangle's height in texels.
     float v0 = 1e9f, v1 = -1e9f;
     for (const auto& v : t->mesh().vertices) v0 = std::min(v0, v.uv0.y), v1 = std::max(v1, v.uv0.y);
-    const float texels = (v1 - v0) * static_cast<float>(runtime::GlyphAtlas::kSize);
+    const float texels = (v1 - v0) * static_cast<float>(runtime::GlyphAtlas::instance().size());
     EXPECT_GT(texels, 100.0f);
     EXPECT_LE(texels, 512.0f);
     const Ink shown = ink();
