@@ -661,6 +661,8 @@ void Renderer::measureGeometry(Texture* texture, const SDL_Vertex* vertices, int
         if (texture->surface() && texture->width() == texW && texture->height() == texH) pixels = texture->surface();
     }
     const auto triangle = [&](const int* tri) {
+        // Plain triangles: SDL works each pixel's colour out from the corners alone.
+        if (!gpu && software_) return;
         const int ia = tri[0], ib = tri[1], ic = tri[2];
         if (ia < 0 || ib < 0 || ic < 0 || ia >= vertexCount || ib >= vertexCount || ic >= vertexCount) return;
         if (!finite(vertices[ia].position) || !finite(vertices[ib].position) || !finite(vertices[ic].position)) return;

@@ -68,18 +68,11 @@ protected:
         SDL_Surface* a = keptPicture->readPixels();
         SDL_Surface* b = wholePicture->readPixels();
         int n = 0;
-        int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
         for (int y = 0; y < a->h; ++y)
             for (int x = 0; x < a->w; ++x)
                 if (std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch + x * 4,
-                                static_cast<char*>(b->pixels) + y * b->pitch + x * 4, 4) != 0) {
+                                static_cast<char*>(b->pixels) + y * b->pitch + x * 4, 4) != 0)
                     ++n;
-                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-                }
-        if (n && getenv("DEBUGDIFF")) {
-            fprintf(stderr, "diff %d..%d x %d..%d\n", x0, x1, y0, y1);
-            for (auto& r : kept->lastRegions()) fprintf(stderr, " region %d,%d %dx%d\n", r.x, r.y, r.w, r.h);
-        }
         SDL_FreeSurface(a);
         SDL_FreeSurface(b);
         return n;

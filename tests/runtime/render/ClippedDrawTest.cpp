@@ -109,7 +109,15 @@ TEST(ClippedDraw, ClippedDrawsEqualWholeDrawsWhereNoInexactPartCrossesTheClip) {
              d.triangle({4.3f, 80.1f}, {60.6f, 3.2f}, {115.5f, 70.7f}, {90, 200, 40, 200});
              d.triangle({10, 10}, {50, 15}, {20, 60}, {255, 0, 0, 255});
              return nullptr;
-         }, false},
+         }, true},
+        {"plain gradient quads and a turned plain quad", [](Draw& d) {
+             d.vertices = {{{0, 0}, {250, 20, 20, 255}, {0, 0}},    {{120, 0}, {20, 250, 20, 255}, {0, 0}},
+                           {{120, 90}, {20, 20, 250, 255}, {0, 0}}, {{0, 90}, {250, 250, 20, 255}, {0, 0}},
+                           {{30.3f, 10.6f}, {0, 0, 0, 90}, {0, 0}}, {{90.7f, 20.2f}, {255, 255, 255, 200}, {0, 0}},
+                           {{80.1f, 80.9f}, {0, 0, 0, 90}, {0, 0}}, {{20.4f, 70.5f}, {255, 255, 255, 200}, {0, 0}}};
+             d.indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+             return nullptr;
+         }, true},
         {"a turned picture", [&](Draw& d) {
              const SDL_Color c = white;
              d.vertices = {{{60, 2}, c, {0, 0}}, {{116, 40}, c, {1, 0}}, {{62, 88}, c, {1, 1}}, {{5, 45}, c, {0, 1}}};
