@@ -80,6 +80,8 @@ bool SceneRenderer::render(Scene& scene, const Color& clearColor) {
     width_ = static_cast<float>(boxed ? Screen::width() : renderer_->width());
     const FrameState frame{renderer_->width(), renderer_->height(), Screen::width(), Screen::height(),
                            Screen::offsetX(),  boxed,  clearColor, Screen::backdrop()};
+    worlds_.clear();
+    for (const DrawItem& item : items_) worlds_.push_back(item.graphic->rectTransform().localToWorld());
     describe(next_);
     const bool sameFrame = valid_ && renderer_->id() == rendererShown_ && frame == frameShown_;
     if (sameFrame && next_ == shown_) return false;
@@ -101,11 +103,11 @@ bool SceneRenderer::render(Scene& scene, const Color& clearColor) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (covered_[i]) continue;
         if (!cover_[i]) {
-            drawItem(items_[i], *meshes_[i]);
+            drawItem(items_[i], *meshes_[i], worlds_[i]);
             continue;
         }
         flush();
-        drawItem(items_[i], *meshes_[i]);
+        drawItem(items_[i], *meshes_[i], worlds_[i]);
         flush();
     }
     flush();
@@ -167,7 +169,7 @@ void SceneRenderer::describe(std::vector<ItemState>& out) const {
         const DrawItem& item = items_[i];
         const Graphic* g = item.graphic;
         ItemState& s = out[i];
-        const Affine m = g->rectTransform().localToWorld();
+        const Affine& m = worlds_[i];
         s.graphic = g;
         s.mesh = g->meshStamp();
         s.sortingOrder = item.sortingOrder;
@@ -201,7 +203,7 @@ SDL_Rect SceneRenderer::reachOf(std::size_t i) const {
         if (!clipRect(*item.clip, height_, clip) || !SDL_IntersectRect(&area, &clip, &area)) return none;
     }
     const Graphic* g = item.graphic;
-    const Affine m = g->rectTransform().localToWorld();
+    const Affine& m = worlds_[i];
     float spread = 2.0f;
     if (const Material* material = g->material()) {
         const std::string& shader = material->shaderName();
@@ -285,22 +287,36 @@ void SceneRenderer::findChanges() {
 void SceneRenderer::growToExactEdges() {
     if (regions_.empty()) return;
     inexact_.clear();
+    measured_.assign(calls_.size(), 0);
     const SDL_Rect screen{0, 0, static_cast<int>(width_), static_cast<int>(height_)};
-    for (const Call& call : calls_) {
-        const std::size_t from = inexact_.size();
-        renderer_->measureGeometry(call.texture, vertices_.data() + call.vertexBegin,
-                                   static_cast<int>(call.vertexEnd - call.vertexBegin), indices_.data() + call.indexBegin,
-                                   static_cast<int>(call.indexEnd - call.indexBegin), inexact_);
-        // Only the part a draw can touch: inside the screen and its mask.
-        SDL_Rect area = screen;
-        if (call.clip && !SDL_IntersectRect(&area, &*call.clip, &area)) area = SDL_Rect{0, 0, 0, 0};
-        std::size_t keep = from;
-        for (std::size_t k = from; k < inexact_.size(); ++k) {
-            SDL_Rect cut;
-            if (SDL_IntersectRect(&inexact_[k], &area, &cut)) inexact_[keep++] = cut;
+    // The parts of the calls that reach a rectangle (the others cannot cross its edge).
+    const auto measureReached = [&] {
+        bool more = false;
+        for (std::size_t c = 0; c < calls_.size(); ++c) {
+            const Call& call = calls_[c];
+            if (measured_[c]) continue;
+            bool reached = false;
+            for (const SDL_Rect& r : regions_) reached = reached || SDL_HasIntersection(&call.reach, &r);
+            if (!reached) continue;
+            measured_[c] = 1;
+            const std::size_t from = inexact_.size();
+            renderer_->measureGeometry(call.texture, vertices_.data() + call.vertexBegin,
+                                       static_cast<int>(call.vertexEnd - call.vertexBegin),
+                                       indices_.data() + call.indexBegin,
+                                       static_cast<int>(call.indexEnd - call.indexBegin), inexact_);
+            // Only the part a draw can touch: inside the screen and its mask.
+            SDL_Rect area = screen;
+            if (call.clip && !SDL_IntersectRect(&area, &*call.clip, &area)) area = SDL_Rect{0, 0, 0, 0};
+            std::size_t keep = from;
+            for (std::size_t k = from; k < inexact_.size(); ++k) {
+                SDL_Rect cut;
+                if (SDL_IntersectRect(&inexact_[k], &area, &cut)) inexact_[keep++] = cut;
+            }
+            inexact_.resize(keep);
+            more = more || keep > from;
         }
-        inexact_.resize(keep);
-    }
+        return more;
+    };
     constexpr std::size_t kMostRegions = 6;
     const auto inside = [](const SDL_Rect& in, const SDL_Rect& out) {
         return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
@@ -332,7 +348,7 @@ void SceneRenderer::growToExactEdges() {
                 merged = true;
             }
         }
-        grew = false;
+        grew = measureReached();
         for (const SDL_Rect& part : inexact_)
             for (SDL_Rect& r : regions_)
                 if (SDL_HasIntersection(&part, &r) && !inside(part, r)) {
@@ -368,7 +384,7 @@ void SceneRenderer::findCovered() {
         const std::string* shader = material ? &material->shaderName() : nullptr;
         // Outline and shadow copies reach past the mesh.
         const bool effects = shader && (*shader == kOutline || *shader == kShadow || *shader == kOutlineAndShadow);
-        const Affine m = g->rectTransform().localToWorld();
+        const Affine& m = worlds_[i];
         float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
         for (const UIVertex& v : mesh.vertices) {
             const Vec2 w = m.apply(v.position.xy());
@@ -487,7 +503,7 @@ void SceneRenderer::flush() {
     batchIndex_ = indices_.size();
 }
 
-void SceneRenderer::drawItem(const DrawItem& item, const Mesh& mesh) {
+void SceneRenderer::drawItem(const DrawItem& item, const Mesh& mesh, const Affine& world) {
     Graphic* g = item.graphic;
     if (item.alpha <= 0.0f) return;  // its mesh is kept current all the same: showing it costs no rebuild spike
     std::optional<SDL_Rect> clip;
@@ -503,7 +519,7 @@ void SceneRenderer::drawItem(const DrawItem& item, const Mesh& mesh) {
         batchTexture_ = texture;
         batchClip_ = clip;
     }
-    const Affine toWorld = g->rectTransform().localToWorld();
+    const Affine& toWorld = world;
     // A mesh laid on whole pixels (text) is drawn with its origin on a pixel when it is drawn at
     // the scale it was made for: nearest sampling then copies each glyph picture exactly instead
     // of dropping or doubling a row or column of it.

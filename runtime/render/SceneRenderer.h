@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 
+#include "runtime/core/RectTransform.h"
 #include "runtime/render/Color.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/ui/graphics/DrawList.h"
@@ -22,7 +23,6 @@ class Scene;
 class Graphic;
 class Material;
 struct Mesh;
-struct Affine;
 
 class SceneRenderer {
 public:
@@ -90,7 +90,7 @@ private:
         SDL_Rect reach{};
     };
 
-    void drawItem(const DrawItem& item, const Mesh& mesh);
+    void drawItem(const DrawItem& item, const Mesh& mesh, const Affine& world);
     void emit(const Mesh& mesh, const Affine& toWorld, float alpha, const std::optional<Color>& tint, Vec2 offset,
               bool unexpand);
     void flush();
@@ -104,6 +104,7 @@ private:
     Renderer* renderer_;
     std::vector<DrawItem> items_;
     std::vector<const Mesh*> meshes_;
+    std::vector<Affine> worlds_;  // each item's local-to-world map, worked out once a frame
     // The frame's draw calls and their vertices, made once and drawn into each rectangle.
     std::vector<Call> calls_;
     std::vector<SDL_Vertex> vertices_;
@@ -122,6 +123,7 @@ private:
     bool valid_ = false;
     bool partial_ = true;
     std::vector<SDL_Rect> regions_, inexact_;
+    std::vector<char> measured_;
     std::vector<int> order_;
     // Per draw-list item: covered by a later opaque rectangle (not drawn), or such a rectangle
     // itself (drawn in a draw of its own, so it is surely a fill).

@@ -9,6 +9,8 @@
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SceneRenderer.h"
 #include "runtime/screen/Screen.h"
+#include "ui/framework/UIManager.h"
+#include "ui/theme/ThemeId.h"
 
 namespace sudoku::testplay {
 namespace {
@@ -51,6 +53,13 @@ protected:
         }
     }
 
+    // The picture drawn in part, as the window shows it.
+    void Shoot(const std::string& name) {
+        const std::filesystem::path dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "redraw";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(keptPicture->savePng((dir / (name + ".png")).string()));
+    }
+
     std::unique_ptr<runtime::Renderer> keptPicture, wholePicture;
     std::unique_ptr<runtime::SceneRenderer> kept, whole;
     int drawn = 0, partial = 0, wrongFrames = 0;
@@ -74,6 +83,22 @@ TEST_F(PartialPlayRedraw, DigitsEnteredTakenBackAndTheClockTickingOnANineByNineB
     d().stepSeconds(1.1);
     EXPECT_EQ(wrongFrames, 0) << "of " << drawn << " frames drawn";
     EXPECT_GT(partial, drawn / 2) << "most frames draw only what changed";
+    Shoot("play9-day");
+    // Each theme, a digit entered in it.
+    const struct {
+        ThemeId id;
+        const char* name;
+    } themes[] = {{ThemeId::Night, "night"}, {ThemeId::Eye, "eye"}, {ThemeId::Day, "day-again"}};
+    int cell = b;
+    for (const auto& t : themes) {
+        UIManager::Instance().ChangeThemeAll(t.id);
+        d().step(10);
+        cell = FirstEmpty(cell);
+        PlaceAnswer(cell);
+        d().step(10);
+        Shoot(std::string("play9-") + t.name);
+    }
+    EXPECT_EQ(wrongFrames, 0) << "of " << drawn << " frames drawn, themes changed";
 }
 
 TEST_F(PartialPlayRedraw, ADigitEnteredOnASixteenBySixteenBoard) {
@@ -86,6 +111,7 @@ TEST_F(PartialPlayRedraw, ADigitEnteredOnASixteenBySixteenBoard) {
     d().stepSeconds(1.1);
     EXPECT_EQ(wrongFrames, 0) << "of " << drawn << " frames drawn";
     EXPECT_GT(partial, drawn / 2) << "most frames draw only what changed";
+    Shoot("play16-day");
 }
 
 }  // namespace

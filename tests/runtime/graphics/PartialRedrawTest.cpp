@@ -288,4 +288,23 @@ TEST_F(PartialRedrawTest, OrderChangesThemeSwitchesAndResizes) {
     EXPECT_FALSE(kept->lastRegions().empty());
 }
 
+TEST_F(PartialRedrawTest, AWideWindowWithTheScreenBoxedInItsMiddle) {
+    runtime::Screen::setWindowSize(1200, 700);
+    runtime::Screen::setBackdrop(Color(0.3f, 0.5f, 0.4f, 1));
+    keptPicture->resizeOffscreen(1200, 700);
+    wholePicture->resizeOffscreen(1200, 700);
+    ASSERT_GT(runtime::Screen::offsetX(), 0);
+    page("Main", Color(0.95f, 0.95f, 0.9f, 1));
+    runtime::Image* dot = box("Dot", {-300, -500}, {60.5f, 60.5f}, Color(0.6f, 0.1f, 0.6f, 1));
+    runtime::Text* clock = text("Clock", {300, 850}, "00:59");
+    std::vector<std::pair<std::string, std::function<void()>>> steps;
+    for (int k = 1; k <= 4; ++k)
+        steps.push_back({"step " + std::to_string(k), [=] {
+                             dot->rectTransform().setAnchoredPosition({-300 + 83.37f * k, -500 + 151.1f * k});
+                             clock->setText("01:0" + std::to_string(k));
+                         }});
+    run(steps);
+    EXPECT_GE(partial, 4) << "of " << drawn << " frames drawn";
+}
+
 }  // namespace
