@@ -317,23 +317,44 @@ void SceneRenderer::growToExactEdges() {
         }
         return more;
     };
-    constexpr std::size_t kMostRegions = 6;
+    constexpr std::size_t kMostRegions = 16;
+    constexpr int kMostRounds = 64;
     const auto inside = [](const SDL_Rect& in, const SDL_Rect& out) {
         return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
     };
     const auto area = [](const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; };
-    for (bool grew = true; grew;) {
-        // Overlapping rectangles become one; too many, the two that waste least become one.
-        for (bool merged = true; merged;) {
-            merged = false;
-            for (std::size_t a = 0; a < regions_.size() && !merged; ++a)
-                for (std::size_t b = a + 1; b < regions_.size() && !merged; ++b)
-                    if (SDL_HasIntersection(&regions_[a], &regions_[b])) {
-                        SDL_UnionRect(&regions_[a], &regions_[b], &regions_[a]);
-                        regions_.erase(regions_.begin() + static_cast<long>(b));
-                        merged = true;
-                    }
-            if (!merged && regions_.size() > kMostRegions) {
+    // The pieces of b outside a (they overlap).
+    const auto subtract = [](const SDL_Rect& b, const SDL_Rect& a, std::vector<SDL_Rect>& out) {
+        SDL_Rect c;
+        SDL_IntersectRect(&a, &b, &c);
+        if (c.y > b.y) out.push_back({b.x, b.y, b.w, c.y - b.y});
+        if (c.y + c.h < b.y + b.h) out.push_back({b.x, c.y + c.h, b.w, b.y + b.h - (c.y + c.h)});
+        if (c.x > b.x) out.push_back({b.x, c.y, c.x - b.x, c.h});
+        if (c.x + c.w < b.x + b.w) out.push_back({c.x + c.w, c.y, b.x + b.w - (c.x + c.w), c.h});
+    };
+    std::vector<SDL_Rect> pieces;
+    bool grew = true;
+    for (int round = 0; grew; ++round) {
+        if (round == kMostRounds) {
+            // Should the rectangles not settle, the whole screen is one that surely does.
+            regions_.assign(1, screen);
+            return;
+        }
+        // No two rectangles overlap: the smaller of two that do loses the shared part. Too
+        // many, the two that waste least become one, taking in what it then overlaps.
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (std::size_t a = 0; a < regions_.size() && !changed; ++a)
+                for (std::size_t b = a + 1; b < regions_.size() && !changed; ++b) {
+                    if (!SDL_HasIntersection(&regions_[a], &regions_[b])) continue;
+                    const std::size_t big = area(regions_[a]) >= area(regions_[b]) ? a : b, small = a + b - big;
+                    pieces.clear();
+                    if (!inside(regions_[small], regions_[big])) subtract(regions_[small], regions_[big], pieces);
+                    regions_.erase(regions_.begin() + static_cast<long>(small));
+                    regions_.insert(regions_.end(), pieces.begin(), pieces.end());
+                    changed = true;
+                }
+            if (!changed && regions_.size() > kMostRegions) {
                 std::size_t bestA = 0, bestB = 1;
                 long long best = -1;
                 for (std::size_t a = 0; a < regions_.size(); ++a)
@@ -343,18 +364,40 @@ void SceneRenderer::growToExactEdges() {
                         const long long waste = area(u) - area(regions_[a]) - area(regions_[b]);
                         if (best < 0 || waste < best) best = waste, bestA = a, bestB = b;
                     }
-                SDL_UnionRect(&regions_[bestA], &regions_[bestB], &regions_[bestA]);
-                regions_.erase(regions_.begin() + static_cast<long>(bestB));
-                merged = true;
+                SDL_Rect u;
+                SDL_UnionRect(&regions_[bestA], &regions_[bestB], &u);
+                for (bool took = true; took;) {
+                    took = false;
+                    for (std::size_t k = 0; k < regions_.size(); ++k)
+                        if (SDL_HasIntersection(&regions_[k], &u) && !inside(regions_[k], u)) {
+                            SDL_UnionRect(&u, &regions_[k], &u);
+                            took = true;
+                        }
+                }
+                regions_.erase(std::remove_if(regions_.begin(), regions_.end(),
+                                              [&](const SDL_Rect& r) { return inside(r, u); }),
+                               regions_.end());
+                regions_.push_back(u);
+                changed = true;
             }
         }
+        // A part that may not be cut takes in every rectangle it reaches, as one.
         grew = measureReached();
-        for (const SDL_Rect& part : inexact_)
-            for (SDL_Rect& r : regions_)
-                if (SDL_HasIntersection(&part, &r) && !inside(part, r)) {
-                    SDL_UnionRect(&r, &part, &r);
-                    grew = true;
-                }
+        for (const SDL_Rect& part : inexact_) {
+            bool cut = false;
+            for (const SDL_Rect& r : regions_)
+                if (SDL_HasIntersection(&part, &r) && !inside(part, r)) cut = true;
+            if (!cut) continue;
+            SDL_Rect u = part;
+            for (const SDL_Rect& r : regions_)
+                if (SDL_HasIntersection(&part, &r)) SDL_UnionRect(&u, &r, &u);
+            regions_.erase(std::remove_if(regions_.begin(), regions_.end(),
+                                          [&](const SDL_Rect& r) { return SDL_HasIntersection(&part, &r); }),
+                           regions_.end());
+            regions_.push_back(u);
+            grew = true;
+            break;  // the rectangles changed: make them disjoint again first
+        }
     }
 }
 

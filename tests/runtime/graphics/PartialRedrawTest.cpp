@@ -254,8 +254,11 @@ TEST_F(PartialRedrawTest, ASmallChangeOverAScaledPictureTakesInAllOfThePicture) 
     EXPECT_EQ(frame(), 0);
     dot->rectTransform().setAnchoredPosition({455, 855});
     EXPECT_EQ(frame(), 0);
-    ASSERT_EQ(kept->lastRegions().size(), 1u);
-    EXPECT_LT(kept->lastRegions()[0].w, 40);
+    ASSERT_FALSE(kept->lastRegions().empty());
+    SDL_Rect all = kept->lastRegions()[0];
+    for (const SDL_Rect& piece : kept->lastRegions()) SDL_UnionRect(&all, &piece, &all);
+    EXPECT_LT(all.w, 40);
+    EXPECT_LT(all.h, 40);
 }
 
 TEST_F(PartialRedrawTest, OrderChangesThemeSwitchesAndResizes) {
