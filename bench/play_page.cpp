@@ -2,7 +2,8 @@
 // a digit into a cell (the game model, the undo record, the saved game written through the
 // key/value store at the end of the frame, the highlighting of the board, the meshes that
 // changed and the offscreen drawing), and an idle frame with the clock running. The digit frames
-// alternate a placed digit and its undo, so the board stays the same from pair to pair.
+// alternate a placed digit and its undo, so the board stays the same from pair to pair; and the
+// whole page drawn again.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -59,6 +60,16 @@ struct PlayBench : bench::TimedFrames {
         else GameManager::Instance().StartSixteenGame();
         page = ui.FindPanel<PageCorePlay>();
         for (int i = 0; i < 120; ++i) frame();
+        // Until the page has settled (the pad's pages stop sliding): at most one frame in 30
+        // draws, the clock's second.
+        for (int i = 0, drawn = 0; i < 1200; ++i) {
+            frame();
+            drawn += presenter->lastFrameDrew() ? 1 : 0;
+            if (i % 30 == 29) {
+                if (drawn <= 1) break;
+                drawn = 0;
+            }
+        }
     }
     ~PlayBench() {
         SingletonBase::DestroyAll();
@@ -115,5 +126,19 @@ void BM_PlayPageIdleFrameClockRunning(benchmark::State& state) {
     if (bench.page && bench.page->CurGame) state.counters["clock_s"] = bench.page->CurGame->Time().ToSeconds();
 }
 BENCHMARK(BM_PlayPageIdleFrameClockRunning)->ArgName("side")->Arg(9)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// The whole play page drawn again although nothing changed (what every changed frame cost
+// before frames were drawn in part).
+void BM_PlayPageFullRedraw(benchmark::State& state) {
+    PlayBench bench(TypeOf(state));
+    const double engineFrom = bench.engineSeconds, drawFrom = bench.drawSeconds;
+    for (auto _ : state) {
+        bench.presenter->redrawWhole();
+        bench.frame();
+        benchmark::DoNotOptimize(bench.presenter->renderer().triangles());
+    }
+    bench.report(state, engineFrom, drawFrom);
+}
+BENCHMARK(BM_PlayPageFullRedraw)->ArgName("side")->Arg(9)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -196,6 +196,90 @@ bool opaqueTexels(SDL_Surface* s, const SDL_Rect& r) {
     return opaque;
 }
 
+// What a draw needs before SDL can take it: triangles left out (an index out of range, a
+// position that is not a number), texture coordinates brought into 0..1, or (software) cut
+// into pieces small enough for its fixed-point arithmetic.
+struct DrawCheck {
+    bool broken = false, fixUv = false, cut = false;
+};
+
+DrawCheck checkDraw(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount, bool textured,
+                    bool software, int texSide) {
+    DrawCheck check;
+    for (int t = 0; t + 3 <= indexCount; t += 3) {
+        const int ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
+        if (ia < 0 || ib < 0 || ic < 0 || ia >= vertexCount || ib >= vertexCount || ic >= vertexCount) {
+            check.broken = true;
+            continue;
+        }
+        const SDL_Vertex &a = vertices[ia], &b = vertices[ib], &c = vertices[ic];
+        if (!finite(a.position) || !finite(b.position) || !finite(c.position)) {
+            check.broken = true;
+            continue;
+        }
+        if (textured && (uvNeedsFix(a.tex_coord) || uvNeedsFix(b.tex_coord) || uvNeedsFix(c.tex_coord))) check.fixUv = true;
+        if (software && !check.cut && !softwareSafe(a, b, c, texSide)) check.cut = true;
+    }
+    return check;
+}
+
+// Whether every texel of the rectangle has one value: a scaled copy of it gives that value
+// wherever it lands, however SDL works out the source of a clipped copy.
+bool uniformTexels(SDL_Surface* s, const SDL_Rect& r) {
+    constexpr int kMostTexels = 64 * 64;
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || r.w <= 0 || r.h <= 0 || r.w * r.h > kMostTexels) return false;
+    if (r.x < 0 || r.y < 0 || r.x + r.w > s->w || r.y + r.h > s->h) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+    const Uint32 first = reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + r.y * s->pitch)[r.x];
+    bool uniform = true;
+    for (int y = r.y; uniform && y < r.y + r.h; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + y * s->pitch);
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (row[x] != first) {
+                uniform = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return uniform;
+}
+
+bool inside(const SDL_Rect& in, const SDL_Rect& out) {
+    return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+}
+
+// How the software path splits a draw: upright quads (a fill or a copy each) and the other
+// triangles, in their order. A triangle that does not start a quad is passed on alone and the
+// next one is tried as a quad's start; triangles without area are left out.
+template <class OnQuad, class OnTriangle>
+void walkParts(const SDL_Vertex* vertices, const int* indices, int indexCount, int texW, int texH, OnQuad&& onQuad,
+               OnTriangle&& onTriangle) {
+    int t = 0;
+    for (; t + 6 <= indexCount; t += 6) {
+        SDL_Rect dst;
+        SDL_Rect src;
+        SDL_Color c;
+        if (!uprightQuad(vertices, indices + t, texW, texH, dst, src, c)) {
+            if (!flat(vertices, indices + t)) onTriangle(indices + t);
+            t -= 3;  // the next triangle may start a quad
+            continue;
+        }
+        onQuad(dst, src, c);
+    }
+    for (; t + 3 <= indexCount; t += 3)
+        if (!flat(vertices, indices + t)) onTriangle(indices + t);
+}
+
+// The pixels a triangle may touch, with a pixel to spare for SDL's rounding.
+SDL_Rect triangleReach(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    constexpr float kBig = 1e6f;
+    const auto lo = [&](float p, float q, float r) { return static_cast<int>(std::floor(std::clamp(std::min({p, q, r}), -kBig, kBig))) - 1; };
+    const auto hi = [&](float p, float q, float r) { return static_cast<int>(std::ceil(std::clamp(std::max({p, q, r}), -kBig, kBig))) + 1; };
+    const int x0 = lo(a.position.x, b.position.x, c.position.x), x1 = hi(a.position.x, b.position.x, c.position.x);
+    const int y0 = lo(a.position.y, b.position.y, c.position.y), y1 = hi(a.position.y, b.position.y, c.position.y);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 }  // namespace
 
 WindowSize fitWindowToDisplay(int width, int height, int usableWidth, int usableHeight) {
@@ -325,13 +409,24 @@ void Renderer::setViewport(const std::optional<SDL_Rect>& rect) {
 
 void Renderer::clear(const Color& color) {
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
     SDL_RenderClear(renderer_);
     drawCalls_ = 0;
     triangles_ = 0;
 }
 
+void Renderer::clearRect(const SDL_Rect& rect, const Color& color) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
+    if (SDL_RenderFillRect(renderer_, &rect) != 0) logError("rectangle fill failed: {}", SDL_GetError());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::setClip(const std::optional<SDL_Rect>& rect) {
+    clip_ = rect;
     if (rect) {
         SDL_RenderSetClipRect(renderer_, &*rect);
     } else {
@@ -371,21 +466,8 @@ void Renderer::drawGeometry(Texture* texture, const SDL_Vertex* vertices, int ve
 
     // Most draws are sound and go to SDL as they are; only a draw with a broken or (on the
     // software renderer) an oversized triangle is rebuilt.
-    bool broken = false, fixUv = false, cut = false;
-    for (int t = 0; t < indexCount; t += 3) {
-        const int ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
-        if (ia < 0 || ib < 0 || ic < 0 || ia >= vertexCount || ib >= vertexCount || ic >= vertexCount) {
-            broken = true;
-            continue;
-        }
-        const SDL_Vertex &a = vertices[ia], &b = vertices[ib], &c = vertices[ic];
-        if (!finite(a.position) || !finite(b.position) || !finite(c.position)) {
-            broken = true;
-            continue;
-        }
-        if (gpu && (uvNeedsFix(a.tex_coord) || uvNeedsFix(b.tex_coord) || uvNeedsFix(c.tex_coord))) fixUv = true;
-        if (software_ && !cut && !softwareSafe(a, b, c, texSide)) cut = true;
-    }
+    const DrawCheck check = checkDraw(vertices, vertexCount, indices, indexCount, gpu != nullptr, software_, texSide);
+    const bool broken = check.broken, fixUv = check.fixUv, cut = check.cut;
     if (broken && !reportedBadGeometry_) {
         reportedBadGeometry_ = true;
         logError("draw of {} triangles: some have an index out of range or a position that is not a number; "
@@ -493,52 +575,67 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
         SDL_GetTextureBlendMode(texture, &baseBlend);
         if (picture && picture->surface() && picture->width() == texW && picture->height() == texH) pixels = picture->surface();
     }
+    // Parts wholly outside the clip draw nothing and are left out. A run of triangles goes to
+    // SDL whole or not at all: SDL pairs neighbouring triangles into rectangles, and a run cut
+    // short could pair otherwise.
+    const bool clipped = clip_.has_value();
+    bool runMeetsClip = false;
     bool unblended = false;
     safeIndices_.clear();
     auto flushTriangles = [&] {
         if (safeIndices_.empty()) return;
-        if (SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, safeIndices_.data(),
+        if ((!clipped || runMeetsClip) &&
+            SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, safeIndices_.data(),
                                static_cast<int>(safeIndices_.size())) != 0)
             logError("draw of {} triangles failed: {}", safeIndices_.size() / 3, SDL_GetError());
         safeIndices_.clear();
+        runMeetsClip = false;
     };
-    int t = 0;
-    for (; t + 6 <= indexCount; t += 6) {
-        SDL_Rect dst;
-        SDL_Rect src;
-        SDL_Color c;
-        if (!uprightQuad(vertices, indices + t, texW, texH, dst, src, c)) {
-            // Triangles without area (the quads of blanks) draw nothing.
-            if (!flat(vertices, indices + t)) safeIndices_.insert(safeIndices_.end(), indices + t, indices + t + 3);
-            t -= 3;  // the next triangle may start a quad
-            continue;
-        }
-        flushTriangles();
-        if (dst.w <= 0 || dst.h <= 0) continue;  // narrower than half a pixel: covers no pixel centre
-        if (!texture) {
-            if (c.a == 0) continue;
-            // An opaque fill replaces the pixels, as blending with full alpha does, without
-            // the per-pixel blend.
-            SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            if (SDL_RenderFillRect(renderer_, &dst) != 0) logError("rectangle fill failed: {}", SDL_GetError());
-            continue;
-        }
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        // Opaque texels copied untinted replace the pixels under them, as blending does; without
-        // the blend a scaled copy is stretched straight onto the picture instead of through a
-        // scratch surface.
-        const bool replace = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 && baseBlend == SDL_BLENDMODE_BLEND &&
-                             opaqueTexels(pixels, src);
-        if (replace != unblended) {
-            SDL_SetTextureBlendMode(texture, replace ? SDL_BLENDMODE_NONE : baseBlend);
-            unblended = replace;
-        }
-        if (SDL_RenderCopy(renderer_, texture, &src, &dst) != 0) logError("picture copy failed: {}", SDL_GetError());
-    }
-    for (; t + 3 <= indexCount; t += 3)
-        if (!flat(vertices, indices + t)) safeIndices_.insert(safeIndices_.end(), indices + t, indices + t + 3);
+    walkParts(
+        vertices, indices, indexCount, texW, texH,
+        [&](const SDL_Rect& dst, const SDL_Rect& src, const SDL_Color& c) {
+            flushTriangles();
+            if (dst.w <= 0 || dst.h <= 0) return;  // narrower than half a pixel: covers no pixel centre
+            if (clipped && !SDL_HasIntersection(&dst, &*clip_)) return;
+            if (!texture) {
+                if (c.a == 0) return;
+                // An opaque fill replaces the pixels, as blending with full alpha does, without
+                // the per-pixel blend.
+                SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                if (SDL_RenderFillRect(renderer_, &dst) != 0) logError("rectangle fill failed: {}", SDL_GetError());
+                return;
+            }
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            // Opaque texels copied untinted replace the pixels under them, as blending does;
+            // without the blend a scaled copy is stretched straight onto the picture instead of
+            // through a scratch surface.
+            const bool replace = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255 &&
+                                 baseBlend == SDL_BLENDMODE_BLEND && opaqueTexels(pixels, src);
+            if (replace != unblended) {
+                SDL_SetTextureBlendMode(texture, replace ? SDL_BLENDMODE_NONE : baseBlend);
+                unblended = replace;
+            }
+            // SDL cuts a clipped scaled copy by working its source out again, and drops a thin
+            // cut altogether. A picture of one colour is the same wherever it is cut: its part
+            // inside the clip is drawn uncut, from one of its texels.
+            if (clipped && (src.w != dst.w || src.h != dst.h) && !inside(dst, *clip_) && uniformTexels(pixels, src)) {
+                SDL_Rect part;
+                SDL_IntersectRect(&dst, &*clip_, &part);
+                const SDL_Rect texel{src.x, src.y, 1, 1};
+                if (SDL_RenderCopy(renderer_, texture, &texel, &part) != 0) logError("picture copy failed: {}", SDL_GetError());
+                return;
+            }
+            if (SDL_RenderCopy(renderer_, texture, &src, &dst) != 0) logError("picture copy failed: {}", SDL_GetError());
+        },
+        [&](const int* tri) {
+            safeIndices_.insert(safeIndices_.end(), tri, tri + 3);
+            if (clipped && !runMeetsClip) {
+                const SDL_Rect reach = triangleReach(vertices[tri[0]], vertices[tri[1]], vertices[tri[2]]);
+                runMeetsClip = SDL_HasIntersection(&reach, &*clip_);
+            }
+        });
     flushTriangles();
     if (texture) {
         SDL_SetTextureColorMod(texture, baseR, baseG, baseB);
@@ -547,6 +644,43 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
+}
+
+void Renderer::measureGeometry(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount, std::vector<SDL_Rect>& inexact) {
+    if (!vertices || !indices || vertexCount <= 0 || indexCount < 3) return;
+    indexCount -= indexCount % 3;
+    SDL_Texture* gpu = nullptr;
+    int texSide = 0, texW = 0, texH = 0;
+    SDL_Surface* pixels = nullptr;
+    if (texture) {
+        gpu = texture->gpuTexture(renderer_, id_, maxTextureSize());
+        if (!gpu) return;  // drawn as nothing
+        SDL_QueryTexture(gpu, nullptr, nullptr, &texW, &texH);
+        texSide = std::max(texW, texH);
+        if (texture->surface() && texture->width() == texW && texture->height() == texH) pixels = texture->surface();
+    }
+    const auto triangle = [&](const int* tri) {
+        // Plain triangles: SDL works each pixel's colour out from the corners alone.
+        if (!gpu && software_) return;
+        const int ia = tri[0], ib = tri[1], ic = tri[2];
+        if (ia < 0 || ib < 0 || ic < 0 || ia >= vertexCount || ib >= vertexCount || ic >= vertexCount) return;
+        if (!finite(vertices[ia].position) || !finite(vertices[ib].position) || !finite(vertices[ic].position)) return;
+        inexact.push_back(triangleReach(vertices[ia], vertices[ib], vertices[ic]));
+    };
+    const DrawCheck check = checkDraw(vertices, vertexCount, indices, indexCount, gpu != nullptr, software_, texSide);
+    if (!software_ || check.broken || check.fixUv || check.cut) {
+        for (int t = 0; t + 3 <= indexCount; t += 3) triangle(indices + t);
+        return;
+    }
+    walkParts(
+        vertices, indices, indexCount, texW, texH,
+        [&](const SDL_Rect& dst, const SDL_Rect& src, const SDL_Color&) {
+            if (dst.w <= 0 || dst.h <= 0 || !gpu) return;
+            if ((src.w == dst.w && src.h == dst.h) || uniformTexels(pixels, src)) return;
+            inexact.push_back(dst);
+        },
+        triangle);
 }
 
 void Renderer::present() {

@@ -52,6 +52,9 @@ public:
     void resizeOffscreen(int width, int height);
 
     void clear(const Color& color);
+    // Replaces the pixels of the rectangle (in the viewport) with the colour, as clear() does
+    // for the whole output.
+    void clearRect(const SDL_Rect& rect, const Color& color);
     // Draws into this part of the output from now on (coordinates start at its corner) until
     // reset with nullopt; clear() still fills the whole output.
     void setViewport(const std::optional<SDL_Rect>& rect);
@@ -70,6 +73,14 @@ public:
     // first such draw is logged), and a texture the renderer refused draws nothing.
     void drawGeometry(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount);
+    // The parts of a draw, as drawGeometry would make them, that a clip rectangle may draw
+    // otherwise than a whole draw does inside it: scaled copies of pictures that are not one
+    // colour (SDL works the clipped copy's source out again and may shift it by a texel) and
+    // textured triangles. Their pixel rectangles go to `inexact`. Fills, copies pixel for pixel,
+    // copies of one-colour texels (drawn uncut from one texel when clipped) and plain triangles
+    // clip exactly. Off the software renderer every triangle counts as inexact.
+    void measureGeometry(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                         int indexCount, std::vector<SDL_Rect>& inexact);
     void present();
 
     // The pixels drawn so far as an ARGB8888 surface owned by the caller; null on failure.
@@ -81,6 +92,11 @@ public:
     // Changes when the picture it draws on is replaced (a resized offscreen surface).
     std::uint64_t id() const { return id_; }
     int triangles() const { return triangles_; }
+    // Starts the counters again without clearing (a frame drawn in part).
+    void resetCounters() {
+        drawCalls_ = 0;
+        triangles_ = 0;
+    }
 
 private:
     Renderer() = default;
@@ -96,6 +112,7 @@ private:
     int textureLimit_ = 0;
     bool software_ = false;
     bool reportedBadGeometry_ = false;
+    std::optional<SDL_Rect> clip_;
     std::vector<SDL_Vertex> safeVertices_;
     std::vector<int> safeIndices_;
 };

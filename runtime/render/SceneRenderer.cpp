@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cmath>
+#include <unordered_map>
 
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
@@ -30,6 +31,18 @@ bool sameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b
     return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
 }
 
+// The screen pixels of a mask's world rectangle (edges rounded to the nearest pixel line);
+// false when it holds none.
+bool clipRect(const Rect& c, float height, SDL_Rect& out) {
+    if (!(c.width > 0) || !(c.height > 0)) return false;
+    const int x0 = static_cast<int>(std::floor(c.x + 0.5f)), x1 = static_cast<int>(std::floor(c.x + c.width + 0.5f));
+    const int yTop = static_cast<int>(std::floor(height - (c.y + c.height) + 0.5f));
+    const int yBottom = static_cast<int>(std::floor(height - c.y + 0.5f));
+    if (x1 <= x0 || yBottom <= yTop) return false;
+    out = SDL_Rect{x0, yTop, x1 - x0, yBottom - yTop};
+    return true;
+}
+
 // Offsets of the copies that make an outline of width w.
 void ringOffsets(float w, Vec2 shift, std::vector<Vec2>& out) {
     const float d = w * 0.70710678f;
@@ -38,6 +51,19 @@ void ringOffsets(float w, Vec2 shift, std::vector<Vec2>& out) {
 }
 
 }  // namespace
+
+bool SceneRenderer::ItemState::operator==(const ItemState& o) const {
+    const auto same = [](float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); };
+    if (graphic != o.graphic || mesh != o.mesh || sortingOrder != o.sortingOrder || !same(alpha, o.alpha) ||
+        texture != o.texture || textureVersion != o.textureVersion || material != o.material ||
+        materialVersion != o.materialVersion || hasClip != o.hasClip)
+        return false;
+    for (int k = 0; k < 6; ++k)
+        if (!same(m[k], o.m[k])) return false;
+    for (int k = 0; k < 4; ++k)
+        if (!same(clip[k], o.clip[k])) return false;
+    return true;
+}
 
 bool SceneRenderer::render(Scene& scene, const Color& clearColor) {
     const long long before = Graphic::totalRebuilds();
@@ -50,56 +76,328 @@ bool SceneRenderer::render(Scene& scene, const Color& clearColor) {
     meshes_.clear();
     for (const DrawItem& item : items_) meshes_.push_back(&item.graphic->mesh());
     lastRebuilds_ = Graphic::totalRebuilds() - before;
-    describe(clearColor, boxed, next_);
-    if (valid_ && renderer_->id() == rendererShown_ && Graphic::totalRebuilds() == rebuildsShown_ && next_ == shown_)
-        return false;
-
-    renderer_->clear(boxed ? Screen::backdrop() : clearColor);
-    if (boxed) renderer_->setViewport(SDL_Rect{Screen::offsetX(), 0, Screen::width(), Screen::height()});
     height_ = static_cast<float>(boxed ? Screen::height() : renderer_->height());
+    width_ = static_cast<float>(boxed ? Screen::width() : renderer_->width());
+    const FrameState frame{renderer_->width(), renderer_->height(), Screen::width(), Screen::height(),
+                           Screen::offsetX(),  boxed,  clearColor, Screen::backdrop()};
+    worlds_.clear();
+    for (const DrawItem& item : items_) worlds_.push_back(item.graphic->rectTransform().localToWorld());
+    describe(next_);
+    const bool sameFrame = valid_ && renderer_->id() == rendererShown_ && frame == frameShown_;
+    if (sameFrame && next_ == shown_) return false;
+
+    nextReach_.resize(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) nextReach_[i] = reachOf(i);
+    regions_.clear();
+    bool whole = !sameFrame || !partial_ || !renderer_->software();
+    if (!whole) findChanges();
+
+    // The frame's draw calls, made once, drawn whole or into each rectangle.
     findCovered();
+    vertices_.clear();
+    indices_.clear();
+    calls_.clear();
+    batchVertex_ = batchIndex_ = 0;
+    batchTexture_ = nullptr;
+    batchClip_.reset();
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (covered_[i]) continue;
         if (!cover_[i]) {
-            drawItem(items_[i], *meshes_[i]);
+            drawItem(items_[i], *meshes_[i], worlds_[i]);
             continue;
         }
         flush();
-        drawItem(items_[i], *meshes_[i]);
+        drawItem(items_[i], *meshes_[i], worlds_[i]);
         flush();
     }
     flush();
-    if (boxed) renderer_->setViewport(std::nullopt);
+
+    bool drew = true;
+    if (!whole) {
+        growToExactEdges();
+        long long area = 0;
+        for (const SDL_Rect& r : regions_) area += static_cast<long long>(r.w) * r.h;
+        // Drawing most of the screen in pieces costs more than drawing it once.
+        if (area * 10 > static_cast<long long>(width_) * static_cast<long long>(height_) * 6) whole = true;
+        else drew = !regions_.empty();
+    }
+    const Color background = boxed ? Screen::backdrop() : clearColor;
+    if (whole) {
+        regions_.clear();
+        renderer_->clear(background);
+        if (boxed) renderer_->setViewport(SDL_Rect{Screen::offsetX(), 0, Screen::width(), Screen::height()});
+        for (const Call& call : calls_) drawCall(call, std::nullopt);
+    } else if (drew) {
+        if (boxed) renderer_->setViewport(SDL_Rect{Screen::offsetX(), 0, Screen::width(), Screen::height()});
+        renderer_->resetCounters();
+        for (const SDL_Rect& r : regions_) {
+            renderer_->clearRect(r, background);
+            for (const Call& call : calls_) drawCall(call, r);
+        }
+    }
+    if (boxed && drew) renderer_->setViewport(std::nullopt);
     shown_.swap(next_);
-    rebuildsShown_ = Graphic::totalRebuilds();
+    shownReach_.swap(nextReach_);
+    frameShown_ = frame;
     rendererShown_ = renderer_->id();
     valid_ = true;
-    return true;
+    return drew;
 }
 
-// Everything the picture depends on besides the meshes' contents, as numbers to compare.
-void SceneRenderer::describe(const Color& clearColor, bool boxed, std::vector<std::uint64_t>& out) const {
-    out.clear();
-    const auto bits = [](float f) { return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f)); };
-    const auto ptr = [](const void* p) { return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p)); };
-    const auto colour = [&](const Color& c) {
-        out.insert(out.end(), {bits(c.r), bits(c.g), bits(c.b), bits(c.a)});
-    };
-    out.insert(out.end(), {static_cast<std::uint64_t>(renderer_->width()), static_cast<std::uint64_t>(renderer_->height()),
-                           static_cast<std::uint64_t>(Screen::width()), static_cast<std::uint64_t>(Screen::height()),
-                           static_cast<std::uint64_t>(Screen::offsetX()), boxed ? 1u : 0u});
-    colour(clearColor);
-    colour(Screen::backdrop());
-    for (const DrawItem& item : items_) {
+void SceneRenderer::drawCall(const Call& call, const std::optional<SDL_Rect>& within) {
+    std::optional<SDL_Rect> clip = call.clip;
+    if (within) {
+        SDL_Rect cut;
+        if (!SDL_HasIntersection(&call.reach, &*within)) return;
+        if (clip) {
+            if (!SDL_IntersectRect(&*clip, &*within, &cut)) return;
+            clip = cut;
+        } else {
+            clip = within;
+        }
+    }
+    renderer_->setClip(clip);
+    renderer_->drawGeometry(call.texture, vertices_.data() + call.vertexBegin,
+                            static_cast<int>(call.vertexEnd - call.vertexBegin), indices_.data() + call.indexBegin,
+                            static_cast<int>(call.indexEnd - call.indexBegin));
+}
+
+// Everything one graphic's picture depends on besides its mesh's contents.
+void SceneRenderer::describe(std::vector<ItemState>& out) const {
+    out.resize(items_.size());
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
         const Graphic* g = item.graphic;
-        const Affine m = g->rectTransform().localToWorld();
-        const Texture* texture = g->mainTexture();
-        const Material* material = g->material();
-        out.insert(out.end(), {ptr(g), static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.sortingOrder)),
-                               bits(item.alpha), bits(m.a), bits(m.b), bits(m.c), bits(m.d), bits(m.tx), bits(m.ty),
-                               ptr(texture), texture ? texture->version() : 0u, ptr(material),
-                               material ? material->version() : 0u, item.clip ? 1u : 0u});
-        if (item.clip) out.insert(out.end(), {bits(item.clip->x), bits(item.clip->y), bits(item.clip->width), bits(item.clip->height)});
+        ItemState& s = out[i];
+        const Affine& m = worlds_[i];
+        s.graphic = g;
+        s.mesh = g->meshStamp();
+        s.sortingOrder = item.sortingOrder;
+        s.alpha = item.alpha;
+        const float mv[6] = {m.a, m.b, m.c, m.d, m.tx, m.ty};
+        std::copy(mv, mv + 6, s.m);
+        s.texture = g->mainTexture();
+        s.textureVersion = s.texture ? s.texture->version() : 0u;
+        s.material = g->material();
+        s.materialVersion = s.material ? s.material->version() : 0u;
+        s.hasClip = item.clip.has_value();
+        if (item.clip) {
+            s.clip[0] = item.clip->x, s.clip[1] = item.clip->y, s.clip[2] = item.clip->width, s.clip[3] = item.clip->height;
+        } else {
+            std::fill(s.clip, s.clip + 4, 0.0f);
+        }
+    }
+}
+
+// The pixels a graphic may touch on screen (viewport pixels): its mesh where the transform puts
+// it, grown by outline and shadow copies and a pixel for snapping and rounding, cut by its
+// mask. Empty when it draws nothing.
+SDL_Rect SceneRenderer::reachOf(std::size_t i) const {
+    const SDL_Rect none{0, 0, 0, 0};
+    const DrawItem& item = items_[i];
+    const Mesh& mesh = *meshes_[i];
+    if (item.alpha <= 0.0f || mesh.indices.empty() || mesh.vertices.empty()) return none;
+    SDL_Rect area{0, 0, static_cast<int>(width_), static_cast<int>(height_)};
+    if (item.clip) {
+        SDL_Rect clip;
+        if (!clipRect(*item.clip, height_, clip) || !SDL_IntersectRect(&area, &clip, &area)) return none;
+    }
+    const Graphic* g = item.graphic;
+    const Affine& m = worlds_[i];
+    float spread = 2.0f;
+    if (const Material* material = g->material()) {
+        const std::string& shader = material->shaderName();
+        if (shader == kOutline || shader == kShadow || shader == kOutlineAndShadow) {
+            float r = std::fabs(material->getFloat("_OutlineWidth"));
+            if (shader == kOutlineAndShadow) r += std::fabs(material->getFloat("_ShadowWidth"));
+            if (!std::isfinite(r)) return area;
+            spread += r * (std::fabs(m.a) + std::fabs(m.b) + std::fabs(m.c) + std::fabs(m.d));
+        }
+    }
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const UIVertex& v : mesh.vertices) {
+        const Vec2 w = m.apply(v.position.xy());
+        if (!std::isfinite(w.x) || !std::isfinite(w.y)) continue;
+        x0 = std::min(x0, w.x), x1 = std::max(x1, w.x);
+        y0 = std::min(y0, height_ - w.y), y1 = std::max(y1, height_ - w.y);
+    }
+    if (!(x0 <= x1) || !(y0 <= y1) || !std::isfinite(spread)) return none;
+    constexpr float kBig = 1e6f;
+    const auto lo = [&](float v) { return static_cast<int>(std::floor(std::clamp(v - spread, -kBig, kBig))); };
+    const auto hi = [&](float v) { return static_cast<int>(std::ceil(std::clamp(v + spread, -kBig, kBig))); };
+    SDL_Rect reach{lo(x0), lo(y0), 0, 0};
+    reach.w = hi(x1) - reach.x;
+    reach.h = hi(y1) - reach.y;
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&reach, &area, &cut)) return none;
+    return cut;
+}
+
+// The rectangles this frame must draw again: each changed graphic where it was and where it
+// is, graphics that came and went, and graphics whose place in the draw order changed.
+void SceneRenderer::findChanges() {
+    const auto add = [this](const SDL_Rect& r) {
+        if (r.w > 0 && r.h > 0) regions_.push_back(r);
+    };
+    std::unordered_map<const Graphic*, std::size_t> before;
+    before.reserve(shown_.size());
+    for (std::size_t i = 0; i < shown_.size(); ++i) before.emplace(shown_[i].graphic, i);
+    std::vector<char> matched(shown_.size(), 0);
+    std::vector<std::size_t> keptNew;
+    order_.clear();
+    for (std::size_t j = 0; j < next_.size(); ++j) {
+        const auto it = before.find(next_[j].graphic);
+        if (it == before.end() || matched[it->second]) {
+            add(nextReach_[j]);
+            continue;
+        }
+        const std::size_t i = it->second;
+        matched[i] = 1;
+        if (!(shown_[i] == next_[j])) {
+            add(shownReach_[i]);
+            add(nextReach_[j]);
+            continue;
+        }
+        order_.push_back(static_cast<int>(i));
+        keptNew.push_back(j);
+    }
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        if (!matched[i]) add(shownReach_[i]);
+    // Unchanged graphics keep their pixels where their draw order stayed: the longest run of
+    // them still in their old order. The others are drawn again where they were and are.
+    std::vector<int> tailOf, prev(order_.size(), -1);
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+        const auto at = std::lower_bound(tailOf.begin(), tailOf.end(), static_cast<int>(k),
+                                         [&](int a, int) { return order_[a] < order_[k]; });
+        if (at != tailOf.begin()) prev[k] = *(at - 1);
+        if (at == tailOf.end()) tailOf.push_back(static_cast<int>(k));
+        else *at = static_cast<int>(k);
+    }
+    std::vector<char> inOrder(order_.size(), 0);
+    for (int k = tailOf.empty() ? -1 : tailOf.back(); k >= 0; k = prev[k]) inOrder[k] = 1;
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+        if (inOrder[k]) continue;
+        add(shownReach_[order_[k]]);
+        add(nextReach_[keptNew[k]]);
+    }
+}
+
+// Makes the rectangles safe to draw into alone: they do not overlap (nothing is drawn twice),
+// and no part that a clip may draw otherwise crosses an edge of one; at most a few of them.
+void SceneRenderer::growToExactEdges() {
+    if (regions_.empty()) return;
+    inexact_.clear();
+    measured_.assign(calls_.size(), 0);
+    const SDL_Rect screen{0, 0, static_cast<int>(width_), static_cast<int>(height_)};
+    // The parts of the calls that reach a rectangle (the others cannot cross its edge).
+    const auto measureReached = [&] {
+        bool more = false;
+        for (std::size_t c = 0; c < calls_.size(); ++c) {
+            const Call& call = calls_[c];
+            if (measured_[c]) continue;
+            bool reached = false;
+            for (const SDL_Rect& r : regions_) reached = reached || SDL_HasIntersection(&call.reach, &r);
+            if (!reached) continue;
+            measured_[c] = 1;
+            const std::size_t from = inexact_.size();
+            renderer_->measureGeometry(call.texture, vertices_.data() + call.vertexBegin,
+                                       static_cast<int>(call.vertexEnd - call.vertexBegin),
+                                       indices_.data() + call.indexBegin,
+                                       static_cast<int>(call.indexEnd - call.indexBegin), inexact_);
+            // Only the part a draw can touch: inside the screen and its mask.
+            SDL_Rect area = screen;
+            if (call.clip && !SDL_IntersectRect(&area, &*call.clip, &area)) area = SDL_Rect{0, 0, 0, 0};
+            std::size_t keep = from;
+            for (std::size_t k = from; k < inexact_.size(); ++k) {
+                SDL_Rect cut;
+                if (SDL_IntersectRect(&inexact_[k], &area, &cut)) inexact_[keep++] = cut;
+            }
+            inexact_.resize(keep);
+            more = more || keep > from;
+        }
+        return more;
+    };
+    constexpr std::size_t kMostRegions = 16;
+    constexpr int kMostRounds = 64;
+    const auto inside = [](const SDL_Rect& in, const SDL_Rect& out) {
+        return in.x >= out.x && in.y >= out.y && in.x + in.w <= out.x + out.w && in.y + in.h <= out.y + out.h;
+    };
+    const auto area = [](const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; };
+    // The pieces of b outside a (they overlap).
+    const auto subtract = [](const SDL_Rect& b, const SDL_Rect& a, std::vector<SDL_Rect>& out) {
+        SDL_Rect c;
+        SDL_IntersectRect(&a, &b, &c);
+        if (c.y > b.y) out.push_back({b.x, b.y, b.w, c.y - b.y});
+        if (c.y + c.h < b.y + b.h) out.push_back({b.x, c.y + c.h, b.w, b.y + b.h - (c.y + c.h)});
+        if (c.x > b.x) out.push_back({b.x, c.y, c.x - b.x, c.h});
+        if (c.x + c.w < b.x + b.w) out.push_back({c.x + c.w, c.y, b.x + b.w - (c.x + c.w), c.h});
+    };
+    std::vector<SDL_Rect> pieces;
+    bool grew = true;
+    for (int round = 0; grew; ++round) {
+        if (round == kMostRounds) {
+            // Should the rectangles not settle, the whole screen is one that surely does.
+            regions_.assign(1, screen);
+            return;
+        }
+        // No two rectangles overlap: the smaller of two that do loses the shared part. Too
+        // many, the two that waste least become one, taking in what it then overlaps.
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (std::size_t a = 0; a < regions_.size() && !changed; ++a)
+                for (std::size_t b = a + 1; b < regions_.size() && !changed; ++b) {
+                    if (!SDL_HasIntersection(&regions_[a], &regions_[b])) continue;
+                    const std::size_t big = area(regions_[a]) >= area(regions_[b]) ? a : b, small = a + b - big;
+                    pieces.clear();
+                    if (!inside(regions_[small], regions_[big])) subtract(regions_[small], regions_[big], pieces);
+                    regions_.erase(regions_.begin() + static_cast<long>(small));
+                    regions_.insert(regions_.end(), pieces.begin(), pieces.end());
+                    changed = true;
+                }
+            if (!changed && regions_.size() > kMostRegions) {
+                std::size_t bestA = 0, bestB = 1;
+                long long best = -1;
+                for (std::size_t a = 0; a < regions_.size(); ++a)
+                    for (std::size_t b = a + 1; b < regions_.size(); ++b) {
+                        SDL_Rect u;
+                        SDL_UnionRect(&regions_[a], &regions_[b], &u);
+                        const long long waste = area(u) - area(regions_[a]) - area(regions_[b]);
+                        if (best < 0 || waste < best) best = waste, bestA = a, bestB = b;
+                    }
+                SDL_Rect u;
+                SDL_UnionRect(&regions_[bestA], &regions_[bestB], &u);
+                for (bool took = true; took;) {
+                    took = false;
+                    for (std::size_t k = 0; k < regions_.size(); ++k)
+                        if (SDL_HasIntersection(&regions_[k], &u) && !inside(regions_[k], u)) {
+                            SDL_UnionRect(&u, &regions_[k], &u);
+                            took = true;
+                        }
+                }
+                regions_.erase(std::remove_if(regions_.begin(), regions_.end(),
+                                              [&](const SDL_Rect& r) { return inside(r, u); }),
+                               regions_.end());
+                regions_.push_back(u);
+                changed = true;
+            }
+        }
+        // A part that may not be cut takes in every rectangle it reaches, as one.
+        grew = measureReached();
+        for (const SDL_Rect& part : inexact_) {
+            bool cut = false;
+            for (const SDL_Rect& r : regions_)
+                if (SDL_HasIntersection(&part, &r) && !inside(part, r)) cut = true;
+            if (!cut) continue;
+            SDL_Rect u = part;
+            for (const SDL_Rect& r : regions_)
+                if (SDL_HasIntersection(&part, &r)) SDL_UnionRect(&u, &r, &u);
+            regions_.erase(std::remove_if(regions_.begin(), regions_.end(),
+                                          [&](const SDL_Rect& r) { return SDL_HasIntersection(&part, &r); }),
+                           regions_.end());
+            regions_.push_back(u);
+            grew = true;
+            break;  // the rectangles changed: make them disjoint again first
+        }
     }
 }
 
@@ -129,7 +427,7 @@ void SceneRenderer::findCovered() {
         const std::string* shader = material ? &material->shaderName() : nullptr;
         // Outline and shadow copies reach past the mesh.
         const bool effects = shader && (*shader == kOutline || *shader == kShadow || *shader == kOutlineAndShadow);
-        const Affine m = g->rectTransform().localToWorld();
+        const Affine& m = worlds_[i];
         float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
         for (const UIVertex& v : mesh.vertices) {
             const Vec2 w = m.apply(v.position.xy());
@@ -224,36 +522,47 @@ void SceneRenderer::findCovered() {
 }
 
 void SceneRenderer::flush() {
-    if (!indices_.empty()) {
-        renderer_->setClip(batchClip_);
-        renderer_->drawGeometry(batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                                static_cast<int>(indices_.size()));
+    if (indices_.size() > batchIndex_) {
+        Call call{batchTexture_, batchClip_, batchVertex_, vertices_.size(), batchIndex_, indices_.size(), {}};
+        // Every pixel the call may touch, with a pixel to spare for rounding.
+        float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (std::size_t k = call.vertexBegin; k < call.vertexEnd; ++k) {
+            const SDL_FPoint p = vertices_[k].position;
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        if (x0 <= x1 && y0 <= y1) {
+            constexpr float kBig = 1e6f;
+            const int rx = static_cast<int>(std::floor(std::clamp(x0, -kBig, kBig))) - 2;
+            const int ry = static_cast<int>(std::floor(std::clamp(y0, -kBig, kBig))) - 2;
+            call.reach = SDL_Rect{rx, ry, static_cast<int>(std::ceil(std::clamp(x1, -kBig, kBig))) + 2 - rx,
+                                  static_cast<int>(std::ceil(std::clamp(y1, -kBig, kBig))) + 2 - ry};
+        }
+        calls_.push_back(call);
+    } else {
+        vertices_.resize(batchVertex_);
     }
-    vertices_.clear();
-    indices_.clear();
+    batchVertex_ = vertices_.size();
+    batchIndex_ = indices_.size();
 }
 
-void SceneRenderer::drawItem(const DrawItem& item, const Mesh& mesh) {
+void SceneRenderer::drawItem(const DrawItem& item, const Mesh& mesh, const Affine& world) {
     Graphic* g = item.graphic;
     if (item.alpha <= 0.0f) return;  // its mesh is kept current all the same: showing it costs no rebuild spike
     std::optional<SDL_Rect> clip;
     if (item.clip) {
-        const Rect& c = *item.clip;
-        if (c.width <= 0 || c.height <= 0) return;
-        int x0 = static_cast<int>(std::floor(c.x + 0.5f)), x1 = static_cast<int>(std::floor(c.x + c.width + 0.5f));
-        int yTop = static_cast<int>(std::floor(height_ - (c.y + c.height) + 0.5f));
-        int yBottom = static_cast<int>(std::floor(height_ - c.y + 0.5f));
-        if (x1 <= x0 || yBottom <= yTop) return;
-        clip = SDL_Rect{x0, yTop, x1 - x0, yBottom - yTop};
+        SDL_Rect r;
+        if (!clipRect(*item.clip, height_, r)) return;
+        clip = r;
     }
     if (mesh.indices.empty()) return;
     Texture* texture = g->mainTexture();
-    if (texture != batchTexture_ || !sameClip(clip, batchClip_) || vertices_.size() > kBatchLimit) {
+    if (texture != batchTexture_ || !sameClip(clip, batchClip_) || vertices_.size() - batchVertex_ > kBatchLimit) {
         flush();
         batchTexture_ = texture;
         batchClip_ = clip;
     }
-    const Affine toWorld = g->rectTransform().localToWorld();
+    const Affine& toWorld = world;
     // A mesh laid on whole pixels (text) is drawn with its origin on a pixel when it is drawn at
     // the scale it was made for: nearest sampling then copies each glyph picture exactly instead
     // of dropping or doubling a row or column of it.
@@ -309,7 +618,7 @@ void SceneRenderer::emit(const Mesh& mesh, const Affine& toWorld, float alpha, c
         vertices_.push_back(out);
     };
     if (!unexpand) {
-        const int base = static_cast<int>(vertices_.size());
+        const int base = static_cast<int>(vertices_.size() - batchVertex_);
         for (const UIVertex& src : v) push(src.position.xy(), src);
         for (int idx : mesh.indices) indices_.push_back(idx >= 0 && idx < n ? base + idx : base);
         return;
@@ -338,7 +647,7 @@ void SceneRenderer::emit(const Mesh& mesh, const Affine& toWorld, float alpha, c
                 }
             }
         }
-        const int base = static_cast<int>(vertices_.size());
+        const int base = static_cast<int>(vertices_.size() - batchVertex_);
         for (const UIVertex& vert : tri) push(vert.position.xy(), vert);
         indices_.push_back(base);
         indices_.push_back(base + 1);

@@ -74,7 +74,7 @@ const Mesh& Graphic::mesh() {
     builder.fillMesh(mesh_);
     --gDepth;
     ++rebuilds_;
-    ++gTotalRebuilds;
+    stamp_ = ++gTotalRebuilds;
     return mesh_;
 }
 

@@ -50,6 +50,8 @@ public:
     int rebuildCount() const { return rebuilds_; }
     // Process-wide count of mesh rebuilds.
     static long long totalRebuilds();
+    // Names the mesh last built: no two builds, of this graphic or any other, share one.
+    long long meshStamp() const { return stamp_; }
 
     // A graphic whose mesh lies on whole screen pixels counted from one local point when drawn
     // at a given scale (text, whose glyph pictures must meet the pixels one to one) names that
@@ -91,6 +93,7 @@ private:
     Rect builtRect_{};
     Mesh mesh_;
     int rebuilds_ = 0;
+    long long stamp_ = 0;
 };
 
 }  // namespace runtime
