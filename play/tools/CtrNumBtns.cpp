@@ -263,23 +263,33 @@ void CtrNumBtns::Init(PageCorePlay& page, int digits, runtime::GameObject* butto
         pageWidth_ = size.width;
         paged_ = true;
     }
+    // The second page's seven two-digit buttons share the whole width, so each is wider than
+    // a one-digit button and its label fits.
+    const float wideW = paged ? size.width / static_cast<float>(digits - 9) : w;
     for (int d = 1; d <= digits; ++d) {
         runtime::GameObject* parent = paged ? pages[d <= 9 ? 0 : 1] : self;
-        const int slot = paged && d > 9 ? d - 10 + 1 : d - 1;  // the second page is centred
+        const bool second = paged && d > 9;
+        const int slot = second ? d - 10 : d - 1;
+        const float slotW = second ? wideW : w;
         runtime::GameObject* b = buttonTemplate->clone(parent);
         b->setActive(true);
         auto& rt = b->rectTransform();
         rt.setAnchors({0, 1}, {0, 1});
         rt.setPivot({0.5f, 0.5f});
-        rt.setSizeDelta({w - 6, h - 6});
-        rt.setAnchoredPosition({w * (static_cast<float>(slot) + 0.5f), -h * 0.5f});
+        rt.setSizeDelta({slotW - 6, h - 6});
+        rt.setAnchoredPosition({slotW * (static_cast<float>(slot) + 0.5f), -h * 0.5f});
+        runtime::Text* label = nullptr;
         if (runtime::GameObject* t = b->find("Text")) {
             t->rectTransform().setSizeDelta({0, 0});
-            if (auto* text = t->getComponent<runtime::Text>()) text->setFontSize(d >= 10 ? 76 : 92);
+            label = t->getComponent<runtime::Text>();
+            if (label) label->setFontSize(d >= 10 ? 76 : 92);
         }
         if (runtime::GameObject* rest = b->find("rest")) rest->rectTransform().setAnchoredPosition({0, 8.0f});
         auto* btn = b->addComponent<CtrNumBtn>();
         btn->InitUI(page, d);
+        // A label never spills over its neighbours: the size steps down until it fits the button.
+        if (label)
+            while (label->fontSize() > 24 && label->preferredWidth() > slotW - 14) label->setFontSize(label->fontSize() - 2);
         if (paged_) btn->PassDragsTo(this);
         buttons_.push_back(btn);
     }

@@ -1001,6 +1001,25 @@ TEST_F(SixteenPad, ASwipeTurnsToTheSecondPageOfDigitsWithoutPlacingTheOneItStart
     EXPECT_EQ(pad->Page(), 1);
     EXPECT_EQ(CellView(cell).Num(), 0);
     Shoot("sixteen_pad_second");
+    // Every label, two-digit ones included, is drawn inside its own button, with a clear gap to
+    // its neighbours on both pages: two-digit labels a few pixels apart read as one long number.
+    for (auto [first, last] : {std::pair{1, 9}, std::pair{10, 16}}) {
+        float previousRight = -1e9f;
+        for (int n = first; n <= last; ++n) {
+            SCOPED_TRACE(n);
+            runtime::GameObject* button = d().find(PadPath(game(), n));
+            ASSERT_TRUE(button);
+            runtime::GameObject* labelObject = button->find("Text");
+            ASSERT_TRUE(labelObject);
+            const runtime::Rect ink = testsupport::Driver::inkBounds(*labelObject->getComponent<runtime::Text>());
+            const runtime::Rect box = button->rectTransform().worldBounds();
+            EXPECT_GT(ink.width, 0.0f);
+            EXPECT_GE(ink.x, box.x);
+            EXPECT_LE(ink.x + ink.width, box.x + box.width);
+            EXPECT_GE(ink.x - previousRight, 16.0f);
+            previousRight = ink.x + ink.width;
+        }
+    }
     // Digits of the second page go into the selected cell.
     const int digit = game().GetAns(cell) >= 10 ? game().GetAns(cell) : 10 + (cell % 7);
     ASSERT_TRUE(TapPad(digit));
