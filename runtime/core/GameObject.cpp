@@ -91,6 +91,7 @@ void GameObject::setParent(GameObject* parent, bool worldPositionStays) {
     from.erase(it);
     parent_ = parent;
     siblings().push_back(std::move(self));
+    RectTransform::sizingChanged();
 
     if (worldPositionStays) {
         const Vec2 ps = parent_ ? parent_->rect_.lossyScale() : Vec2(1, 1);

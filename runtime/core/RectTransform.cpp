@@ -72,20 +72,26 @@ Rect RectTransform::anchorRect() const {
 }
 
 Rect RectTransform::rect() const {
+    const std::uint64_t now = sizingGeneration_.load(std::memory_order_relaxed);
+    if (rectGeneration_ == now) return rectCache_;
     const Vec2 size = anchorRect().size() + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectCache_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectGeneration_ = now;
+    return rectCache_;
 }
 
 void RectTransform::setOffsetMin(Vec2 v) {
     const Vec2 offset = v - offsetMin();
     sizeDelta_ -= offset;
     anchoredPosition_ += Vec2::scale(offset, Vec2(1, 1) - pivot_);
+    sizingChanged();
 }
 
 void RectTransform::setOffsetMax(Vec2 v) {
     const Vec2 offset = v - offsetMax();
     sizeDelta_ += offset;
     anchoredPosition_ += Vec2::scale(offset, pivot_);
+    sizingChanged();
 }
 
 void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
@@ -94,6 +100,7 @@ void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
         sizeDelta_.x = size - parentSize.x * (anchorMax_.x - anchorMin_.x);
     else
         sizeDelta_.y = size - parentSize.y * (anchorMax_.y - anchorMin_.y);
+    sizingChanged();
 }
 
 Vec3 RectTransform::localPosition() const {
@@ -182,6 +189,7 @@ void RectTransform::copyValuesFrom(const RectTransform& o) {
     localZ_ = o.localZ_;
     localScale_ = o.localScale_;
     localRotation_ = o.localRotation_;
+    sizingChanged();
 }
 
 }  // namespace runtime

@@ -10,6 +10,8 @@
 #include "runtime/core/Vector.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 
 namespace runtime {
 
@@ -44,12 +46,15 @@ public:
     Vec2 pivot() const { return pivot_; }
     Vec2 anchoredPosition() const { return anchoredPosition_; }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void setAnchorMin(Vec2 v) { anchorMin_ = v; }
-    void setAnchorMax(Vec2 v) { anchorMax_ = v; }
-    void setAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
-    void setPivot(Vec2 v) { pivot_ = v; }
+    void setAnchorMin(Vec2 v) { changeSizing(anchorMin_, v); }
+    void setAnchorMax(Vec2 v) { changeSizing(anchorMax_, v); }
+    void setAnchors(Vec2 min, Vec2 max) {
+        changeSizing(anchorMin_, min);
+        changeSizing(anchorMax_, max);
+    }
+    void setPivot(Vec2 v) { changeSizing(pivot_, v); }
     void setAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
-    void setSizeDelta(Vec2 v) { sizeDelta_ = v; }
+    void setSizeDelta(Vec2 v) { changeSizing(sizeDelta_, v); }
 
     // Lower-left and upper-right corners relative to the anchors.
     Vec2 offsetMin() const { return anchoredPosition_ - Vec2::scale(sizeDelta_, pivot_); }
@@ -90,9 +95,23 @@ public:
     // The smallest axis-aligned rectangle holding the world corners.
     Rect worldBounds() const;
 
+    // Every rect() in every scene may have changed: a parent changed, a root size changed.
+    static void sizingChanged() { sizingGeneration_.fetch_add(1, std::memory_order_relaxed); }
+
 private:
     friend class GameObject;
     friend class Scene;
+    // rect() walks up to the root through every parent's rect(), and layout and drawing ask
+    // for it many times a frame, so it is kept until any anchor, pivot, size, parent or root
+    // size anywhere changes; one generation for all keeps that check cheap and safe.
+    void changeSizing(Vec2& field, Vec2 v) {
+        if (field.x == v.x && field.y == v.y) return;
+        field = v;
+        sizingChanged();
+    }
+    static inline std::atomic<std::uint64_t> sizingGeneration_{1};
+    mutable std::uint64_t rectGeneration_ = 0;
+    mutable Rect rectCache_{};
     // The anchor region in the parent's local space.
     Rect anchorRect() const;
     // Copies layout values (for clones).

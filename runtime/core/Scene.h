@@ -59,7 +59,10 @@ public:
 
     // The parent rectangle of top-level objects: (0, 0, width, height).
     Vec2 rootSize() const { return rootSize_; }
-    void setRootSize(Vec2 size) { rootSize_ = size; }
+    void setRootSize(Vec2 size) {
+        rootSize_ = size;
+        RectTransform::sizingChanged();
+    }
     Rect rootRect() const { return {0.0f, 0.0f, rootSize_.x, rootSize_.y}; }
 
     // Components live right now (for tests and benchmarks).
