@@ -1,5 +1,7 @@
 #include "ads/MgrAdRevenue.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "analytics/AnalyticsLogger.h"
@@ -25,12 +27,24 @@ void MgrAdRevenue::Init(std::function<void()> callback) {
     inited = true;
 }
 
+std::optional<double> MgrAdRevenue::UsableRevenue(const platform::AdInfo& info) {
+    if (!info.revenue) return std::nullopt;
+    const double revenue = *info.revenue;
+    if (!std::isfinite(revenue) || std::fabs(revenue) > std::numeric_limits<float>::max()) {
+        runtime::logError("ad impression from {} ({}): revenue {} is no amount, left out", info.adNetwork, info.adUnit,
+                          revenue);
+        return std::nullopt;
+    }
+    return revenue;
+}
+
 void MgrAdRevenue::OnImpression(const platform::AdInfo* data) {
     if (!data) return;
     const std::string text = data->ToText();
     if (!text.empty()) DotSender::Send("RVN", {EventParam("Representation", text)});
-    if (!data->revenue) return;
-    const double revenue = *data->revenue;
+    const std::optional<double> usable = UsableRevenue(*data);
+    if (!usable) return;
+    const double revenue = *usable;
     if (Ready()) {
         try {
             platform::AnalyticsSdk::LogEvent(

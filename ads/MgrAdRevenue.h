@@ -5,6 +5,7 @@
 // US dollars) sends "Total_Ads_Rvn_<suffix>" with the total and starts again from zero.
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "platform/sdk/AdMediationSdk.h"
 #include "play/common/SingletonHolder.h"
@@ -31,6 +32,10 @@ public:
     }};
 
     void Init(std::function<void()> callback) override;
+    // The impression's revenue when it is a real amount: none when the network told none, or
+    // told something no amount can be (not a number, infinite, beyond what the totals hold),
+    // which is logged.
+    static std::optional<double> UsableRevenue(const platform::AdInfo& info);
     void OnImpression(const platform::AdInfo* data);
     void AccumulateRevenue(double revenue);
 

@@ -175,9 +175,10 @@ void MgrAdSdk::OnMediationStarted() {
 }
 
 void MgrAdSdk::OnImpressionRevenue(const platform::AdInfo& info) {
-    if (!info.revenue) return;
+    const std::optional<double> revenue = MgrAdRevenue::UsableRevenue(info);
+    if (!revenue) return;
     try {
-        platform::TokenAttributionSdk::TrackAdRevenue("mediation", *info.revenue, "USD", info.adNetwork, info.adUnit,
+        platform::TokenAttributionSdk::TrackAdRevenue("mediation", *revenue, "USD", info.adNetwork, info.adUnit,
                                                        info.placement);
     } catch (const std::exception& e) {
         runtime::logError("ad revenue to the token attribution SDK failed: {}", e.what());
@@ -187,7 +188,7 @@ void MgrAdSdk::OnImpressionRevenue(const platform::AdInfo& info) {
         additionalParams["country"] = info.country;
         additionalParams["ad_unit"] = info.adUnit;
         additionalParams["placement"] = info.placement;
-        platform::ConversionAttributionSdk::LogAdRevenue(info.adNetwork, "mediation", *info.revenue, "USD",
+        platform::ConversionAttributionSdk::LogAdRevenue(info.adNetwork, "mediation", *revenue, "USD",
                                                           additionalParams);
     } catch (const std::exception& e) {
         runtime::logError("ad revenue to the conversion attribution SDK failed: {}", e.what());

@@ -109,14 +109,15 @@ void MgrRewardedVideo::FrameStep() {
     if (!inited || !PrivacyConsent::Instance().IsAgreed()) return;
     if (closed) {
         closed = false;
-        if (rewarded) {
-            rewarded = false;
-            auto reward = std::move(rewardAction);
-            rewardAction = nullptr;
-            if (reward) reward();
-        }
+        // The show ends with its close: a reward the SDK reports later is owed to no one.
+        auto reward = std::move(rewardAction);
+        rewardAction = nullptr;
         auto close = std::move(closeAction);
         closeAction = nullptr;
+        if (rewarded) {
+            rewarded = false;
+            if (reward) reward();
+        }
         if (close) close();
     }
     if (loaded != last_loaded) {

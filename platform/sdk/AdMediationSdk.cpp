@@ -276,7 +276,8 @@ std::string AdInfo::ToText() const {
     JsonValue v{{"adNetwork", adNetwork}, {"adUnit", adUnit}, {"instanceName", instanceName}, {"placement", placement},
                 {"country", country}};
     if (revenue) v["revenue"] = *revenue;
-    return v.dump();
+    // The mediation's texts are not ours: bytes that are no UTF-8 must not stop the report.
+    return runtime::json::dumpValue(v);
 }
 
 AdMediationConfig AdMediationConfig::FromSettings() {

@@ -1,4 +1,7 @@
 // Ad revenue totals, network codes, consent reaching the mediation, conversion data.
+#include <cmath>
+#include <limits>
+
 #include "platform/sdk/AnalyticsSdk.h"
 #include "tests/support/TempDir.h"
 #include "tests/ads/AdsFixture.h"
@@ -74,11 +77,18 @@ TEST_F(Revenue, ZeroMissingAndNotReadyRevenue) {
         bool sdkReady;
         std::size_t impressionEvents;
         float total001;
+        std::size_t attributed;  // calls to each attribution SDK
     };
+    const double inf = std::numeric_limits<double>::infinity();
     const Case cases[] = {
-        {"zero", 0.0, true, 1, 0.0f},
-        {"none", std::nullopt, true, 0, 0.0f},
-        {"SDK not ready", 0.03, false, 0, 0.03f},
+        {"zero", 0.0, true, 1, 0.0f, 1},
+        {"none", std::nullopt, true, 0, 0.0f, 0},
+        {"SDK not ready", 0.03, false, 0, 0.03f, 1},
+        // What no network can have earned is left out everywhere, and the totals stay as they were.
+        {"not a number", std::nan(""), true, 0, 0.0f, 0},
+        {"infinite", inf, true, 0, 0.0f, 0},
+        {"minus infinite", -inf, true, 0, 0.0f, 0},
+        {"beyond the totals", 1e300, true, 0, 0.0f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,16 +96,39 @@ TEST_F(Revenue, ZeroMissingAndNotReadyRevenue) {
         for (const auto& row : MgrAdRevenue::Rows) store->setFloat(row.key, 0.0f);
         ready = c.sdkReady;
         impression(c.revenue);
+        platform::AdInfo info;
+        info.adNetwork = "AppLovin";
+        info.revenue = c.revenue;
+        MgrAdSdk::Instance().OnImpressionRevenue(info);
         std::size_t adImpressions = 0;
         for (auto& line : Calls("analytics", "logEvent"))
             if (line.value("name", std::string()) == "ad_impression") ++adImpressions;
         EXPECT_EQ(adImpressions, c.impressionEvents);
         EXPECT_TRUE(ThresholdEvents().empty());
         EXPECT_FLOAT_EQ(total("Key_Total_Ads_Rvn_001"), c.total001);
+        EXPECT_EQ(Calls("attribution", "trackAdRevenue").size(), c.attributed);
+        EXPECT_EQ(Calls("conversion", "logAdRevenue").size(), c.attributed);
     }
 }
 
-// The totals are the player's history: a restart goes on from them.
+// The mediation's texts are not ours: bytes that are no UTF-8 still make a readable impression
+// report, and the impression counts.
+TEST_F(Revenue, AnImpressionWithBrokenTextsIsStillReported) {
+    platform::AdInfo info;
+    info.adNetwork = "Pan\x86gle";
+    info.adUnit = std::string("ban\xff\xfe", 5);
+    info.placement = "\xc3";
+    info.country = std::string("Z\0Z", 3);
+    info.revenue = 0.004;
+    const auto parsed = runtime::json::parseValue(info.ToText());
+    ASSERT_TRUE(parsed.has_value()) << info.ToText();
+    EXPECT_EQ((*parsed)["revenue"], 0.004);
+    EXPECT_EQ((*parsed)["adNetwork"], "Pan\uFFFDgle");
+    EXPECT_EQ((*parsed)["country"], std::string("Z\0Z", 3));
+    ASSERT_NO_THROW(MgrAdRevenue::Instance().OnImpression(&info));
+    EXPECT_NEAR(total("Key_Total_Ads_Rvn_002"), 0.004f, 1e-6);
+}
+
 TEST(AdRevenueAcrossRuns, TotalsGoOnAfterARestart) {
     testsupport::TempDir saved;
     platform::AdMediationConfig config = FastAds();

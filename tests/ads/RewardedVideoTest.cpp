@@ -67,6 +67,49 @@ TEST(RewardedVideo, ClosedBeforeTheEndPaysNothingButStillCloses) {
     EXPECT_TRUE(ads.named("R_AD").empty());
 }
 
+// A video the player closed early is over: the SDK's late reward event, or a stray close after
+// it, pays nothing, and the next video pays as usual.
+TEST(RewardedVideo, MessagesAfterAnEarlyClosePayNothing) {
+    struct Case {
+        const char* what;
+        bool lateReward;
+        int strayCloses;
+    };
+    const Case cases[] = {{"late reward", true, 0}, {"late reward and close", true, 1}, {"two stray closes", false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::AdMediationConfig config = FastAds();
+        config.rewardedSeconds = 30.0;
+        AdRun ads(config);
+        ads.start();
+        ASSERT_TRUE(WaitReady(ads));
+        Calls calls;
+        ASSERT_TRUE(AdPlaces::ShowRewardedVideo(AdPlaces::ResultExtraCoins, calls.reward(), calls.close()));
+        ads.d().stepSeconds(3.0);
+        ASSERT_TRUE(ads.d().tap(std::string(Panel) + "/Close"));
+        ads.d().step(3);
+        ASSERT_EQ(calls.order, std::vector<std::string>{"close"});
+        auto& events = platform::AdMediationSdk::rewardedEvents;
+        if (c.lateReward) events.rewarded();
+        for (int i = 0; i < c.strayCloses; ++i) {
+            events.closed();
+            ads.d().step(2);
+        }
+        ads.d().step(3);
+        EXPECT_EQ(calls.order, std::vector<std::string>{"close"});
+
+        // The next video, watched to the end, pays its own reward once.
+        ASSERT_TRUE(WaitReady(ads));
+        Calls next;
+        ASSERT_TRUE(AdPlaces::ShowRewardedVideo(AdPlaces::ResultExtraCoins, next.reward(), next.close()));
+        ads.d().stepSeconds(31.0);
+        ASSERT_TRUE(ads.d().tap(std::string(Panel) + "/Close"));
+        ads.d().step(5);
+        EXPECT_EQ(next.order, (std::vector<std::string>{"reward", "close"}));
+        EXPECT_EQ(calls.order, std::vector<std::string>{"close"});
+    }
+}
+
 TEST(RewardedVideo, NoneReadyStartsNothingAndCallsNothingLater) {
     platform::AdMediationConfig config = FastAds();
     config.rewarded.fill = false;

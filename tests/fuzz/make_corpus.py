@@ -180,6 +180,54 @@ def main():
                        (4, compact({'Plant': 'http://h/Plant_conf_3.json'}))):
         put('http', f'answer{pick}-{len(text)}', bytes([pick]) + text.encode())
 
+    # The ad stand-in's messages: one step per op code (see fuzz_admessages.cpp), texts with a
+    # length byte, numbers as a pick of the awkward ones (0 NaN, 1 inf, 3 1e300, 5 -0.5,
+    # 7 0.002, 10 beyond a float) or 13 and eight raw bytes.
+    def t(text):
+        b = text.encode()
+        return bytes([len(b)]) + b
+
+    def info(network, unit, placement='', country='', revenue=None):
+        flags = 2 | (4 if placement else 0) | (8 if country else 0) | (1 if revenue is not None else 0)
+        out = bytes([flags]) + t(network) + t(unit) + t(network + ' ' + unit)
+        if placement:
+            out += t(placement)
+        if country:
+            out += t(country)
+        if revenue is not None:
+            out += bytes([revenue])
+        return out
+
+    frame, frames_2s = b'\x1a\x00', b'\x1a\x1e'
+    # The stand-in started for real and its first video loaded, so the game's shows go through.
+    started = b'\x1d\x00' + b'\x1a\x01' * 4
+    video = (started + b'\x00' + info('AppLovin', 'rewarded_video') + frame + b'\x16' + t('VGV') + b'\x01' +
+             b'\x02' + info('AppLovin', 'rewarded_video', 'VGV', 'US', 7) + b'\x10' +
+             info('AppLovin', 'rewarded_video', 'VGV', 'US', 7) + b'\x06\x05' + frame)
+    put('admessages', 'video-watched', video)
+    put('admessages', 'video-twice-rewarded-after-close',
+        started + b'\x00' + info('Unity', 'rewarded_video') + b'\x16' + t('VWE') + b'\x05' + frame + b'\x06\x06\x05' + frame)
+    put('admessages', 'video-show-failed',
+        started + b'\x00' + info('x', 'rewarded_video') + b'\x16' + t('VERC') + b'\x03' + t('Show failed') +
+        info('x', 'rewarded_video', 'VERC') + b'\x05\x05' + frame)
+    put('admessages', 'video-closed-late', started + b'\x00' + info('AdMob', 'rewarded_video') + b'\x16' + t('VGV') +
+        b'\x1b\x01\x05' + frame + b'\x04\x04' + frame)
+    put('admessages', 'interstitial-loop',
+        started + b'\x18\x00' + frames_2s + b'\x07' + info('ironSource', 'interstitial') + frame + b'\x17\x00' + t('IGW') +
+        frame + b'\x09\x0d' + info('ironSource', 'interstitial', 'IGW', 'JP', 11) + b'\x0b\x0c' + frame +
+        b'\x12' + t('bid:slot') + b'\x13\x08' + t('No fill') + frames_2s + b'\x1b\x02\x1f')
+    put('admessages', 'interstitial-show-failed', b'\x07' + info('a', 'interstitial') + b'\x17\x01' + t('ICS') +
+        frame + b'\x0a' + t('Show failed') + info('a', 'interstitial', 'ICS') + b'\x0c\x0c' + frame)
+    put('admessages', 'banner', started + b'\x19\x00' + frames_2s + b'\x14' + info('Meta', 'banner') + b'\x19\x01' +
+        b'\x10' + info('Meta', 'banner', '', 'DE', 3) + b'\x0f' + t('No fill') + b'\x14' + info('Meta', 'banner') +
+        b'\x15\x14' + t('bid') + b'\x19\x02\x19\x03' + frames_2s)
+    for pick in (0, 1, 3, 5, 10):
+        put('admessages', f'revenue-{pick}', b'\x10' + info('Pangle', 'banner', 'P', 'ZZ', pick) + frame)
+    put('admessages', 'revenue-raw', b'\x10' + info('Pangle', 'interstitial', 'P', 'ZZ', 13) +
+        b'\x00\x00\x00\x00\x00\x00\xf0\x7f' + frame)
+    put('admessages', 'start-and-meta', b'\x1d' + t('key') + b'\x1c' + t('do_not_sell') + t('true') +
+        b'\x20\x00\x11' + frames_2s + b'\x1e\x03\x21')
+
 
 if __name__ == '__main__':
     sys.exit(main())
