@@ -54,16 +54,21 @@ inline void ResetShell() {
     ObjectUtil::ForgetAll();
 }
 
-// An empty data folder with the player's consents and the tutorial behind them.
-inline void FreshReturningPlayerFolder(const std::filesystem::path& root) {
+// An empty data folder holding only the player's consents: a new player's first start after
+// the agreement, which opens the guide game. `tutorialDone` puts the tutorial behind them too.
+inline void FreshConsentedFolder(const std::filesystem::path& root, bool tutorialDone = false) {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     runtime::KeyValueStore seed(runtime::KeyValueStore::fileIn(root));
     seed.setInt(PrivacyConsent::Key_Privacy, 1);
     seed.setInt(platform::MgrUMP::Key_Consent, 1);
+    if (!tutorialDone) return;
     for (const char* key : {MgrGuide::GUIDE_SELECTED_KEY, MgrGuide::GUIDE_PASS_STEP1_KEY, MgrGuide::GUIDE_PASS_STEP2_KEY})
         seed.setInt(key, 1);
 }
+
+// An empty data folder with the player's consents and the tutorial behind them.
+inline void FreshReturningPlayerFolder(const std::filesystem::path& root) { FreshConsentedFolder(root, true); }
 
 // The main page on top and taking touches: the loading page gone, no input block, no pop-up.
 inline bool MainPageInteractive() {

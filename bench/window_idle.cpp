@@ -47,14 +47,6 @@ double ProcessCpuSeconds(pid_t pid) {
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-void SeedNewPlayerFolder(const std::filesystem::path& root) {
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    runtime::KeyValueStore seed(runtime::KeyValueStore::fileIn(root));
-    seed.setInt(PrivacyConsent::Key_Privacy, 1);
-    seed.setInt(platform::MgrUMP::Key_Consent, 1);
-}
-
 void RestingWindow(benchmark::State& state, bool returningPlayer) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
         state.SkipWithError("no display: run under xvfb-run");
@@ -64,10 +56,7 @@ void RestingWindow(benchmark::State& state, bool returningPlayer) {
                       (returningPlayer ? "sudoku-bench-idle-main" : "sudoku-bench-idle-play");
     double percent = 0;
     for (auto _ : state) {
-        if (returningPlayer)
-            bench::FreshReturningPlayerFolder(root);
-        else
-            SeedNewPlayerFolder(root);
+        bench::FreshConsentedFolder(root, returningPlayer);
         std::string binary = SUDOKU_GAME_BINARY, flag = "--data-dir", dir = root.string();
         std::vector<char*> argv = {binary.data(), flag.data(), dir.data(), nullptr};
         pid_t child = 0;

@@ -2,6 +2,7 @@
 // what changed, on the picture kept from the frame before) and, beside it, drawn whole: the two
 // pictures must be the same after every frame.
 #include "tests/play/page/PlayFixture.h"
+#include "tests/support/PictureCompare.h"
 
 #include <cstring>
 #include <memory>
@@ -40,16 +41,10 @@ protected:
             if (whole->lastRebuilds() == 0) break;
         }
         if (!drew) return;  // nothing seen changed: the kept picture stands
-        SDL_Surface* a = keptPicture->readPixels();
-        SDL_Surface* b = wholePicture->readPixels();
-        int n = 0;
-        for (int y = 0; y < a->h; ++y) n += std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch,
-                                                        static_cast<char*>(b->pixels) + y * b->pitch, a->w * 4) != 0;
-        SDL_FreeSurface(a);
-        SDL_FreeSurface(b);
+        const int n = testsupport::DifferingPixels(*keptPicture, *wholePicture);
         if (n) {
             ++wrongFrames;
-            if (wrongFrames == 1) ADD_FAILURE() << "frame " << drawn << ": " << n << " rows differ from a whole drawing";
+            if (wrongFrames == 1) ADD_FAILURE() << "frame " << drawn << ": " << n << " pixels differ from a whole drawing";
         }
     }
 

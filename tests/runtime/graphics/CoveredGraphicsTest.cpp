@@ -12,6 +12,7 @@
 #include "runtime/ui/graphics/RectMask2D.h"
 #include "runtime/ui/graphics/Text.h"
 #include "tests/runtime/graphics/SceneFixture.h"
+#include "tests/support/PictureCompare.h"
 
 namespace {
 
@@ -36,17 +37,7 @@ protected:
             skipping.render(engine->scene());
         }
         EXPECT_EQ(everything.lastSkipped(), 0);
-        SDL_Surface* a = all->readPixels();
-        SDL_Surface* b = some->readPixels();
-        int n = 0;
-        for (int y = 0; y < a->h; ++y)
-            for (int x = 0; x < a->w; ++x)
-                if (std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch + x * 4,
-                                static_cast<char*>(b->pixels) + y * b->pitch + x * 4, 4) != 0)
-                    ++n;
-        SDL_FreeSurface(a);
-        SDL_FreeSurface(b);
-        return {n, skipping.lastSkipped()};
+        return {testsupport::DifferingPixels(*all, *some), skipping.lastSkipped()};
     }
 
     // A page: a full-size plain background with pictures, a turned piece, a see-through piece

@@ -11,6 +11,7 @@
 #include "runtime/ui/graphics/RawImage.h"
 #include "runtime/ui/graphics/Text.h"
 #include "tests/runtime/graphics/SceneFixture.h"
+#include "tests/support/PictureCompare.h"
 
 namespace {
 
@@ -22,17 +23,7 @@ protected:
     int staleAgainstWhole() {
         auto whole = runtime::Renderer::createOffscreen(runtime::Screen::width(), runtime::Screen::height());
         runtime::SceneRenderer(*whole).render(engine->scene());
-        SDL_Surface* a = kept->readPixels();
-        SDL_Surface* b = whole->readPixels();
-        int n = (a && b && a->w == b->w && a->h == b->h) ? 0 : -1;
-        for (int y = 0; n >= 0 && y < a->h; ++y)
-            for (int x = 0; x < a->w; ++x)
-                if (std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch + x * 4,
-                                static_cast<char*>(b->pixels) + y * b->pitch + x * 4, 4) != 0)
-                    ++n;
-        SDL_FreeSurface(a);
-        SDL_FreeSurface(b);
-        return n;
+        return testsupport::DifferingPixels(*kept, *whole);
     }
     bool frame() {
         engine->step(0.016);

@@ -14,6 +14,7 @@
 #include "runtime/ui/graphics/RectMask2D.h"
 #include "runtime/ui/graphics/Text.h"
 #include "tests/runtime/graphics/SceneFixture.h"
+#include "tests/support/PictureCompare.h"
 
 namespace {
 
@@ -65,17 +66,7 @@ protected:
     }
 
     int differing() const {
-        SDL_Surface* a = keptPicture->readPixels();
-        SDL_Surface* b = wholePicture->readPixels();
-        int n = 0;
-        for (int y = 0; y < a->h; ++y)
-            for (int x = 0; x < a->w; ++x)
-                if (std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch + x * 4,
-                                static_cast<char*>(b->pixels) + y * b->pitch + x * 4, 4) != 0)
-                    ++n;
-        SDL_FreeSurface(a);
-        SDL_FreeSurface(b);
-        return n;
+        return testsupport::DifferingPixels(*keptPicture, *wholePicture);
     }
 
     // A page as the game has them: a background, a card, a turned piece, a see-through piece,
