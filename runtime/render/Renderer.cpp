@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "runtime/log/Log.h"
+#include "runtime/render/SoftBlend.h"
 
 namespace runtime {
 
@@ -270,6 +271,20 @@ void walkParts(const SDL_Vertex* vertices, const int* indices, int indexCount, i
         if (!flat(vertices, indices + t)) onTriangle(indices + t);
 }
 
+// A draw made only of upright quads near the origin goes through rectangle copies and fills,
+// which have none of the fixed-point limits of SDL's software triangles, so big textures need
+// no cutting for it (a full-screen background is such a draw).
+bool quadsOnly(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount, int texW, int texH) {
+    for (int i = 0; i < vertexCount; ++i)
+        if (std::fabs(vertices[i].position.x) > kSafeCoordinate || std::fabs(vertices[i].position.y) > kSafeCoordinate)
+            return false;
+    bool stray = false;
+    walkParts(
+        vertices, indices, indexCount, texW, texH, [](const SDL_Rect&, const SDL_Rect&, const SDL_Color&) {},
+        [&](const int*) { stray = true; });
+    return !stray;
+}
+
 // The pixels a triangle may touch, with a pixel to spare for SDL's rounding.
 SDL_Rect triangleReach(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
     constexpr float kBig = 1e6f;
@@ -467,7 +482,13 @@ void Renderer::drawGeometry(Texture* texture, const SDL_Vertex* vertices, int ve
     // Most draws are sound and go to SDL as they are; only a draw with a broken or (on the
     // software renderer) an oversized triangle is rebuilt.
     const DrawCheck check = checkDraw(vertices, vertexCount, indices, indexCount, gpu != nullptr, software_, texSide);
-    const bool broken = check.broken, fixUv = check.fixUv, cut = check.cut;
+    const bool broken = check.broken, fixUv = check.fixUv;
+    bool cut = check.cut;
+    if (cut && software_ && !broken && !fixUv && gpu) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(gpu, nullptr, nullptr, &w, &h);
+        if (quadsOnly(vertices, vertexCount, indices, indexCount, w, h)) cut = false;
+    }
     if (broken && !reportedBadGeometry_) {
         reportedBadGeometry_ = true;
         logError("draw of {} triangles: some have an index out of range or a position that is not a number; "
@@ -599,11 +620,25 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
             if (clipped && !SDL_HasIntersection(&dst, &*clip_)) return;
             if (!texture) {
                 if (c.a == 0) return;
+                if (c.a != 255 && target_) {
+                    SDL_Rect at = dst;
+                    softBlendFill(target_, directArea(at), c);
+                    return;
+                }
                 // An opaque fill replaces the pixels, as blending with full alpha does, without
                 // the per-pixel blend.
                 SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
                 if (SDL_RenderFillRect(renderer_, &dst) != 0) logError("rectangle fill failed: {}", SDL_GetError());
+                return;
+            }
+            // A tinted or faded copy pixel for pixel is blended here: SDL's own loop for it is
+            // slow. Untinted opaque copies stay with SDL, whose plain copy and blend are fast.
+            const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
+            if (tinted && target_ && pixels && baseBlend == SDL_BLENDMODE_BLEND && src.w == dst.w && src.h == dst.h) {
+                SDL_Rect at = dst;
+                const SDL_Rect area = directArea(at);
+                softBlendCopy(target_, area, at, pixels, src, c);
                 return;
             }
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -646,6 +681,16 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
     }
 }
 
+SDL_Rect Renderer::directArea(SDL_Rect& dst) {
+    // What SDL has queued is drawn first, so the picture is written in draw order.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    dst.x += viewport.x;
+    dst.y += viewport.y;
+    return softDrawArea(target_, dst, viewport, clip_ ? &*clip_ : nullptr);
+}
+
 void Renderer::measureGeometry(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                                int indexCount, std::vector<SDL_Rect>& inexact) {
     if (!vertices || !indices || vertexCount <= 0 || indexCount < 3) return;
@@ -669,7 +714,9 @@ void Renderer::measureGeometry(Texture* texture, const SDL_Vertex* vertices, int
         inexact.push_back(triangleReach(vertices[ia], vertices[ib], vertices[ic]));
     };
     const DrawCheck check = checkDraw(vertices, vertexCount, indices, indexCount, gpu != nullptr, software_, texSide);
-    if (!software_ || check.broken || check.fixUv || check.cut) {
+    const bool cut = check.cut && !(software_ && !check.broken && !check.fixUv && gpu &&
+                                    quadsOnly(vertices, vertexCount, indices, indexCount, texW, texH));
+    if (!software_ || check.broken || check.fixUv || cut) {
         for (int t = 0; t + 3 <= indexCount; t += 3) triangle(indices + t);
         return;
     }

@@ -100,6 +100,10 @@ public:
 
 private:
     Renderer() = default;
+    // Offscreen software picture: where a draw at dst lands, after flushing what SDL has
+    // queued, for the blends done here rather than by SDL; dst moves from viewport to
+    // picture coordinates.
+    SDL_Rect directArea(SDL_Rect& dst);
     void copyUprightQuads(SDL_Texture* texture, const Texture* picture, const SDL_Vertex* vertices, int vertexCount,
                           const int* indices, int indexCount);
 

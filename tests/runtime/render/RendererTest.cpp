@@ -636,3 +636,103 @@ TEST(Renderer, OpaqueUntintedCopiesGiveTheSamePixelsAsBlendedOnes) {
         SDL_FreeSurface(ours);
     }
 }
+
+namespace {
+
+// A picture of random texels: every alpha from see-through to opaque, or opaque only.
+std::shared_ptr<runtime::Texture> noisePicture(int w, int h, unsigned seed, bool opaque) {
+    auto tex = runtime::Texture::create(w, h, "noise");
+    SDL_Surface* s = tex->surface();
+    unsigned state = seed;
+    const auto next = [&] {
+        state = state * 1103515245u + 12345u;
+        return state >> 8;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint32 p = next() & 0xFFFFFF;
+            const Uint32 a = opaque ? 255 : (next() % 4 == 0 ? (next() % 2) * 255 : next() & 0xFF);
+            reinterpret_cast<Uint32*>(static_cast<char*>(s->pixels) + y * s->pitch)[x] = p | (a << 24);
+        }
+    tex->markDirty();
+    return tex;
+}
+
+}  // namespace
+
+// Tinted and faded copies pixel for pixel and see-through rectangles are blended by the game
+// itself rather than by SDL: the pixels must be SDL's own, on opaque and on see-through
+// pictures, through a viewport and a clip, on widths that do not fill whole groups of pixels.
+TEST(Renderer, TintedCopiesAndSeeThroughFillsBlendExactlyAsSdlDoes) {
+    const int w = 61, h = 37;
+    struct Case {
+        const char* name;
+        SDL_Color color;
+        bool textured;
+        bool seeThroughBackground;
+        std::optional<SDL_Rect> viewport, clip;
+    };
+    const Case cases[] = {
+        {"tinted, opaque", {243, 245, 252, 255}, true, false, std::nullopt, std::nullopt},
+        {"faded, untinted", {255, 255, 255, 131}, true, false, std::nullopt, std::nullopt},
+        {"tinted and faded", {17, 200, 90, 37}, true, false, std::nullopt, std::nullopt},
+        {"black, nearly gone", {0, 0, 0, 1}, true, true, std::nullopt, std::nullopt},
+        {"on a see-through picture", {120, 255, 30, 200}, true, true, std::nullopt, std::nullopt},
+        {"through a viewport and clip", {200, 100, 250, 180}, true, false, SDL_Rect{7, 3, 40, 30}, SDL_Rect{5, 2, 23, 19}},
+        {"see-through fill", {250, 251, 255, 28}, false, false, std::nullopt, std::nullopt},
+        {"see-through fill on a see-through picture", {30, 60, 90, 254}, false, true, std::nullopt, std::nullopt},
+        {"fill through a viewport and clip", {90, 10, 200, 99}, false, false, SDL_Rect{4, 6, 50, 25}, SDL_Rect{3, 1, 41, 17}},
+    };
+    auto background = noisePicture(w, h, 7, true);
+    auto picture = noisePicture(45, 29, 11, false);
+    const SDL_Rect at{9, 4, 45, 29};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SDL_Color seeThrough{40, 80, 120, 100};
+        auto r = runtime::Renderer::createOffscreen(w, h);
+        r->clear(Color::fromBytes(seeThrough.r, seeThrough.g, seeThrough.b, seeThrough.a));
+        if (!c.seeThroughBackground) quad(*r, background.get(), 0, 0, static_cast<float>(w), static_cast<float>(h), {255, 255, 255, 255});
+        r->setViewport(c.viewport);
+        r->setClip(c.clip);
+        quad(*r, c.textured ? picture.get() : nullptr, float(at.x), float(at.y), float(at.x + at.w), float(at.y + at.h), c.color);
+        r->setClip(std::nullopt);
+        r->setViewport(std::nullopt);
+        SDL_Surface* ours = r->readPixels();
+
+        SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, seeThrough.r, seeThrough.g, seeThrough.b, seeThrough.a));
+        if (!c.seeThroughBackground) {
+            SDL_SetSurfaceBlendMode(background->surface(), SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(background->surface(), nullptr, target, nullptr);
+        }
+        SDL_Renderer* sr = SDL_CreateSoftwareRenderer(target);
+        if (c.viewport) SDL_RenderSetViewport(sr, &*c.viewport);
+        if (c.clip) SDL_RenderSetClipRect(sr, &*c.clip);
+        SDL_Texture* st = nullptr;
+        if (c.textured) {
+            st = SDL_CreateTextureFromSurface(sr, picture->surface());
+            SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(st, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(st, c.color.a);
+            SDL_RenderCopy(sr, st, nullptr, &at);
+        } else {
+            SDL_SetRenderDrawBlendMode(sr, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(sr, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRect(sr, &at);
+        }
+        SDL_RenderFlush(sr);
+        int differing = 0, changed = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                differing += !(pixel(ours, x, y) == pixel(target, x, y));
+                changed += !(pixel(ours, x, y) == (c.seeThroughBackground ? Rgba{seeThrough.r, seeThrough.g, seeThrough.b, seeThrough.a}
+                                                                          : pixel(background->surface(), x, y)));
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(changed, 50);  // the draw did land
+        if (st) SDL_DestroyTexture(st);
+        SDL_DestroyRenderer(sr);
+        SDL_FreeSurface(target);
+        SDL_FreeSurface(ours);
+    }
+}
