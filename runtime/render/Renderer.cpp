@@ -379,6 +379,7 @@ Renderer::~Renderer() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (target_) SDL_FreeSurface(target_);
+    if (stretch_) SDL_FreeSurface(stretch_);
 }
 
 int Renderer::width() const {
@@ -600,6 +601,9 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
     // SDL whole or not at all: SDL pairs neighbouring triangles into rectangles, and a run cut
     // short could pair otherwise.
     const bool clipped = clip_.has_value();
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    if (texture) SDL_GetTextureScaleMode(texture, &scaleMode);
+    const bool smoothScale = scaleMode != SDL_ScaleModeNearest;
     bool runMeetsClip = false;
     bool unblended = false;
     safeIndices_.clear();
@@ -635,11 +639,28 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
             // A tinted or faded copy pixel for pixel is blended here: SDL's own loop for it is
             // slow. Untinted opaque copies stay with SDL, whose plain copy and blend are fast.
             const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
-            if (tinted && target_ && pixels && baseBlend == SDL_BLENDMODE_BLEND && src.w == dst.w && src.h == dst.h) {
-                SDL_Rect at = dst;
-                const SDL_Rect area = directArea(at);
-                softBlendCopy(target_, area, at, pixels, src, c);
-                return;
+            if (tinted && target_ && pixels && baseBlend == SDL_BLENDMODE_BLEND) {
+                if (src.w == dst.w && src.h == dst.h) {
+                    SDL_Rect at = dst;
+                    const SDL_Rect area = directArea(at);
+                    softBlendCopy(target_, area, at, pixels, src, c);
+                    return;
+                }
+                // A smooth scaled copy: SDL stretches the texels onto a scratch picture of the
+                // copy's size and blends that. Done the same way here, with SDL's own stretch,
+                // when the copy is whole (a clipped one is cut by SDL's own arithmetic).
+                if (smoothScale && (!clipped || inside(dst, *clip_))) {
+                    SDL_Rect at = dst;
+                    const SDL_Rect area = directArea(at);
+                    if (area.w == at.w && area.h == at.h) {
+                        if (stretchInto(pixels, src, dst.w, dst.h)) {
+                            softBlendCopy(target_, area, at, stretch_, SDL_Rect{0, 0, dst.w, dst.h}, c);
+                            return;
+                        }
+                    } else if (area.w <= 0 || area.h <= 0) {
+                        return;
+                    }
+                }
             }
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(texture, c.a);
@@ -679,6 +700,17 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
+}
+
+bool Renderer::stretchInto(SDL_Surface* pixels, const SDL_Rect& src, int w, int h) {
+    if (!stretch_ || stretch_->w < w || stretch_->h < h) {
+        SDL_FreeSurface(stretch_);
+        stretch_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, stretch_ ? stretch_->w : 0),
+                                                  std::max(h, stretch_ ? stretch_->h : 0), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!stretch_) return false;
+    }
+    SDL_Rect from = src, to{0, 0, w, h};
+    return SDL_SoftStretchLinear(pixels, &from, stretch_, &to) == 0;
 }
 
 SDL_Rect Renderer::directArea(SDL_Rect& dst) {

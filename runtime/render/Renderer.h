@@ -104,12 +104,15 @@ private:
     // queued, for the blends done here rather than by SDL; dst moves from viewport to
     // picture coordinates.
     SDL_Rect directArea(SDL_Rect& dst);
+    // Stretches src's rectangle smoothly onto the top-left w x h of a scratch picture.
+    bool stretchInto(SDL_Surface* pixels, const SDL_Rect& src, int w, int h);
     void copyUprightQuads(SDL_Texture* texture, const Texture* picture, const SDL_Vertex* vertices, int vertexCount,
                           const int* indices, int indexCount);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // offscreen only
+    SDL_Surface* stretch_ = nullptr;  // scratch for smooth scaled copies
     std::uint64_t id_ = 0;
     int drawCalls_ = 0;
     int triangles_ = 0;

@@ -660,17 +660,20 @@ std::shared_ptr<runtime::Texture> noisePicture(int w, int h, unsigned seed, bool
 
 }  // namespace
 
-// Tinted and faded copies pixel for pixel and see-through rectangles are blended by the game
-// itself rather than by SDL: the pixels must be SDL's own, on opaque and on see-through
-// pictures, through a viewport and a clip, on widths that do not fill whole groups of pixels.
+// Tinted and faded copies and see-through rectangles are blended by the game itself rather
+// than by SDL: the pixels must be SDL's own, on opaque and on see-through pictures, through a
+// viewport and a clip, grown and shrunk smoothly, on widths that do not fill whole groups of
+// pixels.
 TEST(Renderer, TintedCopiesAndSeeThroughFillsBlendExactlyAsSdlDoes) {
     const int w = 61, h = 37;
+    const SDL_Rect same{9, 4, 45, 29};
     struct Case {
         const char* name;
         SDL_Color color;
         bool textured;
         bool seeThroughBackground;
         std::optional<SDL_Rect> viewport, clip;
+        SDL_Rect at = {9, 4, 45, 29};
     };
     const Case cases[] = {
         {"tinted, opaque", {243, 245, 252, 255}, true, false, std::nullopt, std::nullopt},
@@ -679,15 +682,19 @@ TEST(Renderer, TintedCopiesAndSeeThroughFillsBlendExactlyAsSdlDoes) {
         {"black, nearly gone", {0, 0, 0, 1}, true, true, std::nullopt, std::nullopt},
         {"on a see-through picture", {120, 255, 30, 200}, true, true, std::nullopt, std::nullopt},
         {"through a viewport and clip", {200, 100, 250, 180}, true, false, SDL_Rect{7, 3, 40, 30}, SDL_Rect{5, 2, 23, 19}},
+        {"grown, tinted and faded", {230, 240, 250, 77}, true, false, std::nullopt, std::nullopt, SDL_Rect{2, 1, 57, 34}},
+        {"shrunk, faded", {255, 255, 255, 200}, true, true, std::nullopt, std::nullopt, SDL_Rect{11, 6, 19, 13}},
+        {"grown one way, shrunk the other", {90, 255, 255, 255}, true, false, std::nullopt, std::nullopt, SDL_Rect{3, 9, 55, 17}},
+        {"scaled inside a clip", {200, 200, 90, 160}, true, false, std::nullopt, SDL_Rect{1, 1, 59, 35}, SDL_Rect{4, 3, 50, 30}},
         {"see-through fill", {250, 251, 255, 28}, false, false, std::nullopt, std::nullopt},
         {"see-through fill on a see-through picture", {30, 60, 90, 254}, false, true, std::nullopt, std::nullopt},
         {"fill through a viewport and clip", {90, 10, 200, 99}, false, false, SDL_Rect{4, 6, 50, 25}, SDL_Rect{3, 1, 41, 17}},
     };
     auto background = noisePicture(w, h, 7, true);
-    auto picture = noisePicture(45, 29, 11, false);
-    const SDL_Rect at{9, 4, 45, 29};
+    auto picture = noisePicture(same.w, same.h, 11, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const SDL_Rect& at = c.at;
         const SDL_Color seeThrough{40, 80, 120, 100};
         auto r = runtime::Renderer::createOffscreen(w, h);
         r->clear(Color::fromBytes(seeThrough.r, seeThrough.g, seeThrough.b, seeThrough.a));
@@ -712,6 +719,7 @@ TEST(Renderer, TintedCopiesAndSeeThroughFillsBlendExactlyAsSdlDoes) {
         if (c.textured) {
             st = SDL_CreateTextureFromSurface(sr, picture->surface());
             SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(st, SDL_ScaleModeLinear);
             SDL_SetTextureColorMod(st, c.color.r, c.color.g, c.color.b);
             SDL_SetTextureAlphaMod(st, c.color.a);
             SDL_RenderCopy(sr, st, nullptr, &at);
