@@ -20,6 +20,14 @@ char CellCharOf(int value) {
     return '0';
 }
 
+std::string NumToStr(int n, bool zeroAsDigit, bool upper) {
+    if (n == 0) return zeroAsDigit ? "0" : " ";
+    if (n >= 1 && n <= 9) return std::string(1, static_cast<char>('0' + n));
+    if (n >= 10 && n <= 16) return std::string(1, static_cast<char>(n + (upper ? 55 : 87)));
+    runtime::logError("digit text of a value out of range: {}", n);
+    return " ";
+}
+
 bool DecodeBoardText(std::string_view text, std::vector<int>& values) {
     values.clear();
     values.reserve(text.size());

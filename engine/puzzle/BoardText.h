@@ -14,6 +14,10 @@ namespace sudoku {
 int CellValueOf(char c);
 // The character of a value 0..16; values outside give "0" after logging.
 char CellCharOf(int value);
+// The text a value is shown with on the board and the number pad: 0 is "0" when zeroAsDigit,
+// else one space; 1..9 their digit; 10..16 the letters "A".."G", or "a".."g" unless upper.
+// A value no board holds is logged and shows as a space.
+std::string NumToStr(int n, bool zeroAsDigit, bool upper);
 
 // Decodes a whole text into values; false (and the values so far) when a character is illegal.
 bool DecodeBoardText(std::string_view text, std::vector<int>& values);

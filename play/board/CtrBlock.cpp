@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "common/MgrSound.h"
+#include "engine/puzzle/BoardText.h"
 #include "engine/puzzle/SudokuDefine.h"
 #include "play/board/BoardOverlays.h"
 #include "play/board/CtrBoard.h"
@@ -136,8 +137,7 @@ void CtrBlock::SetNumberFontSize(int fontSizeIndex) {
     if (!define) return;
     const int index = std::clamp(fontSizeIndex, 0, 2);
     const float size = static_cast<float>(define->NumberFontSizes()[static_cast<std::size_t>(index)]) * define->NumberScale();
-    fontSize_ = static_cast<int>(size);
-    ApplyDigitSize();
+    if (runtime::Text* t = numTxt.get()) t->setFontSize(static_cast<int>(size));
     ctrNote.SetNoteFontSize(fontSizeIndex);
 }
 
@@ -305,16 +305,10 @@ int CtrBlock::SetNumber(int num, bool byHint) {
     return category;
 }
 
-void CtrBlock::ApplyDigitSize() {
-    // Two-digit numbers of the 16x16 board are set smaller so that they stay inside the cell.
-    if (runtime::Text* t = numTxt.get()) t->setFontSize(blockData.n >= 10 ? fontSize_ * 7 / 10 : fontSize_);
-}
-
 void CtrBlock::SetNum(int num) {
     blockData.n = num;
-    ApplyDigitSize();
     if (runtime::Text* t = numTxt.get()) {
-        t->setText(num > 0 ? std::to_string(num) : std::string(" "));
+        t->setText(NumToStr(num, false, true));
         t->gameObject()->setActive(num > 0);
     }
 }

@@ -108,7 +108,6 @@ private:
     bool FillNumber(int num, bool byHint, bool playDoneEffect);
     int SetNumber(int num, bool byHint);
     void SetNum(int num);
-    void ApplyDigitSize();
     bool CanFill();
     bool CanErase();
     void SaveCell();
@@ -131,7 +130,6 @@ private:
     runtime::Handle<runtime::GameObject> canvasGroup;
     runtime::RoutineHandle flash_;
     int AniStep = 0;
-    int fontSize_ = 76;
 };
 
 }  // namespace sudoku

@@ -31,7 +31,7 @@ void CtrNote::InitUI(runtime::GameObject* noteRoot, const SudokuDefine& define, 
         rt.setSizeDelta({w, h});
         rt.setAnchoredPosition({w * (static_cast<float>(c) + 0.5f), -h * (static_cast<float>(r) + 0.5f)});
         auto* t = o->addComponent<runtime::Text>();
-        t->setText(std::to_string(d));
+        t->setText(NumToStr(d, false, true));
         t->setAlignment(runtime::TextAnchor::MiddleCenter);
         t->setHorizontalOverflow(runtime::HorizontalWrapMode::Overflow);
         t->setVerticalOverflow(runtime::VerticalWrapMode::Overflow);

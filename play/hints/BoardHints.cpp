@@ -383,7 +383,7 @@ runtime::Routine CtrBoardHint::BlinkAnswer(CtrBoardHint* self, int cell, int dig
     const bool noteShown = c->Notes().Active();
     if (noteShown) const_cast<CtrNote&>(c->Notes()).SetActive(false);
     co_await runtime::seconds(0.3);
-    text->setText(std::to_string(digit));
+    text->setText(NumToStr(digit, false, true));
     text->gameObject()->setActive(true);
     text->setColor(Hue(ThemeColors::Table().rightFontColor, *self->page_));
     text->setAlpha(0.0f);
@@ -526,7 +526,7 @@ void CtrBoardHint::RestoreBoard() {
         if (c->BlockImage()) c->BlockImage()->setColor(c->BlockColor);
         if (runtime::Text* t = c->NumText()) {
             t->setAlpha(1.0f);
-            t->setText(c->IsNum() ? std::to_string(c->Num()) : std::string(" "));
+            t->setText(NumToStr(c->IsNum() ? c->Num() : 0, false, true));
             t->gameObject()->setActive(c->IsNum());
         }
         c->SetDigitVisible(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/puzzle/BoardText.h"
 #include "play/board/CtrBlock.h"
 #include "play/page/PageCorePlay.h"
 #include "play/services/MgrSetting.h"
@@ -37,7 +38,7 @@ void CtrNumberFirstEffect::Init() {
 void CtrNumberFirstEffect::ResetForShow(runtime::GameObject& button, int digit, runtime::Color colour) {
     if (runtime::GameObject* l = line.get()) l->rectTransform().setSizeDelta({MAX_W, MIN_H});
     if (runtime::Text* t = numText.get()) {
-        t->setText(std::to_string(digit));
+        t->setText(NumToStr(digit, false, true));
         t->setColor(colour);
     }
     if (runtime::GameObject* l = line.get())
@@ -70,7 +71,7 @@ void CtrNumBtn::InitUI(PageCorePlay& page, int num) {
     bg_ = runtime::Handle<runtime::Image>(self->getComponent<runtime::Image>());
     if (runtime::GameObject* t = self->find("Text")) {
         text_ = runtime::Handle<runtime::Text>(t->getComponent<runtime::Text>());
-        text_->setText(std::to_string(num));
+        text_->setText(NumToStr(num, false, true));
     }
     if (runtime::GameObject* r = self->find("rest")) rest_ = runtime::Handle<runtime::Text>(r->getComponent<runtime::Text>());
     runtime::Handle<CtrNumBtn> me(this);
@@ -263,33 +264,30 @@ void CtrNumBtns::Init(PageCorePlay& page, int digits, runtime::GameObject* butto
         pageWidth_ = size.width;
         paged_ = true;
     }
-    // The second page's seven two-digit buttons share the whole width, so each is wider than
-    // a one-digit button and its label fits.
-    const float wideW = paged ? size.width / static_cast<float>(digits - 9) : w;
     for (int d = 1; d <= digits; ++d) {
         runtime::GameObject* parent = paged ? pages[d <= 9 ? 0 : 1] : self;
-        const bool second = paged && d > 9;
-        const int slot = second ? d - 10 : d - 1;
-        const float slotW = second ? wideW : w;
+        // The second page's seven letters sit centred in slots as wide as the first page's, so
+        // turning the page changes the labels and nothing else.
+        const int slot = paged && d > 9 ? d - 10 + 1 : d - 1;
         runtime::GameObject* b = buttonTemplate->clone(parent);
         b->setActive(true);
         auto& rt = b->rectTransform();
         rt.setAnchors({0, 1}, {0, 1});
         rt.setPivot({0.5f, 0.5f});
-        rt.setSizeDelta({slotW - 6, h - 6});
-        rt.setAnchoredPosition({slotW * (static_cast<float>(slot) + 0.5f), -h * 0.5f});
+        rt.setSizeDelta({w - 6, h - 6});
+        rt.setAnchoredPosition({w * (static_cast<float>(slot) + 0.5f), -h * 0.5f});
         runtime::Text* label = nullptr;
         if (runtime::GameObject* t = b->find("Text")) {
             t->rectTransform().setSizeDelta({0, 0});
             label = t->getComponent<runtime::Text>();
-            if (label) label->setFontSize(d >= 10 ? 76 : 92);
+            if (label) label->setFontSize(92);
         }
         if (runtime::GameObject* rest = b->find("rest")) rest->rectTransform().setAnchoredPosition({0, 8.0f});
         auto* btn = b->addComponent<CtrNumBtn>();
         btn->InitUI(page, d);
         // A label never spills over its neighbours: the size steps down until it fits the button.
         if (label)
-            while (label->fontSize() > 24 && label->preferredWidth() > slotW - 14) label->setFontSize(label->fontSize() - 2);
+            while (label->fontSize() > 24 && label->preferredWidth() > w - 14) label->setFontSize(label->fontSize() - 2);
         if (paged_) btn->PassDragsTo(this);
         buttons_.push_back(btn);
     }

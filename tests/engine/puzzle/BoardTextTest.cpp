@@ -44,6 +44,31 @@ TEST(BoardText, CharactersReadAndWrite) {
     EXPECT_TRUE(log.contains("17"));
 }
 
+TEST(BoardText, ShownTextOfAValue) {
+    struct Case {
+        int n;
+        bool zeroAsDigit;
+        bool upper;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, true, true, "0"},  {0, false, true, " "},  {0, false, false, " "}, {1, false, true, "1"},
+        {1, true, false, "1"}, {9, false, false, "9"}, {10, false, true, "A"}, {10, true, false, "a"},
+        {13, false, true, "D"}, {16, true, true, "G"},  {16, false, false, "g"},
+    };
+    for (const auto& c : cases) {
+        testsupport::ErrorLog log;
+        EXPECT_EQ(NumToStr(c.n, c.zeroAsDigit, c.upper), c.shown) << c.n << c.zeroAsDigit << c.upper;
+        EXPECT_TRUE(log.lines().empty());
+    }
+    // No board holds these: a blank on screen and a line in the log, never a stray character.
+    for (int n : {17, -1, 100}) {
+        testsupport::ErrorLog log;
+        EXPECT_EQ(NumToStr(n, true, true), " ") << n;
+        EXPECT_TRUE(log.contains(std::to_string(n))) << n;
+    }
+}
+
 TEST(BoardText, WholeTextRoundTripsAndRejectsIllegalCharacters) {
     std::vector<int> values;
     ASSERT_TRUE(DecodeBoardText("10a9G", values));

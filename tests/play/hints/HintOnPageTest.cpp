@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "TechniqueCases.h"
+#include "engine/puzzle/BoardText.h"
 #include "engine/puzzle/PuzzleTables.h"
 #include "play/board/BoardOverlays.h"
 #include "play/hints/BoardHints.h"
@@ -268,7 +269,9 @@ TEST_F(HintOnPage, FillHintsOnSixAndSixteenBoardsAndWithTechniqueHintsOff) {
         MgrSetting::Instance().Hint(c.techniqueHints);
         ASSERT_TRUE(StartGame(c.type));
         d().stepSeconds(2.0);
-        const int cell = FirstEmpty();
+        // On the 16x16 board a cell whose answer is shown as a letter.
+        int cell = FirstEmpty();
+        while (c.type == SudokuType::Sixteen && cell >= 0 && game().GetAns(cell) < 10) cell = FirstEmpty(cell);
         ASSERT_GE(cell, 0);
         ASSERT_TRUE(TapCell(cell));
         const std::string before = BoardDigits();
@@ -278,7 +281,7 @@ TEST_F(HintOnPage, FillHintsOnSixAndSixteenBoardsAndWithTechniqueHintsOff) {
         d().stepSeconds(0.5);
         EXPECT_FALSE(Hint()->Showing()) << "a fill hint has no panel";
         EXPECT_EQ(CellView(cell).Num(), game().GetAns(cell));
-        EXPECT_EQ(CellText(cell), std::to_string(game().GetAns(cell)));
+        EXPECT_EQ(CellText(cell), NumToStr(game().GetAns(cell), false, true));
         EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), hints - 1);
         EXPECT_EQ(game().CompleteInfo.hint_fill, counted + 1);
         std::string expected = before;

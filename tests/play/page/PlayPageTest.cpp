@@ -1001,8 +1001,8 @@ TEST_F(SixteenPad, ASwipeTurnsToTheSecondPageOfDigitsWithoutPlacingTheOneItStart
     EXPECT_EQ(pad->Page(), 1);
     EXPECT_EQ(CellView(cell).Num(), 0);
     Shoot("sixteen_pad_second");
-    // Every label, two-digit ones included, is drawn inside its own button, with a clear gap to
-    // its neighbours on both pages: two-digit labels a few pixels apart read as one long number.
+    // Every label, digit or letter, is drawn inside its own button, with a clear gap to its
+    // neighbours on both pages: labels a few pixels apart read as one long word.
     for (auto [first, last] : {std::pair{1, 9}, std::pair{10, 16}}) {
         float previousRight = -1e9f;
         for (int n = first; n <= last; ++n) {
