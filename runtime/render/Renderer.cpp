@@ -637,27 +637,41 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
                 return;
             }
             // A tinted or faded copy pixel for pixel is blended here: SDL's own loop for it is
-            // slow. Untinted opaque copies stay with SDL, whose plain copy and blend are fast.
+            // slow. Untinted copies pixel for pixel stay with SDL, whose plain copy and blend
+            // are fast.
             const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
-            if (tinted && target_ && pixels && baseBlend == SDL_BLENDMODE_BLEND) {
-                if (src.w == dst.w && src.h == dst.h) {
+            if (target_ && pixels && baseBlend == SDL_BLENDMODE_BLEND) {
+                if (tinted && src.w == dst.w && src.h == dst.h) {
                     SDL_Rect at = dst;
                     const SDL_Rect area = directArea(at);
                     softBlendCopy(target_, area, at, pixels, src, c);
                     return;
                 }
                 // A smooth scaled copy: SDL stretches the texels onto a scratch picture of the
-                // copy's size and blends that. Done the same way here, with SDL's own stretch,
-                // when the copy is whole (a clipped one is cut by SDL's own arithmetic).
-                if (smoothScale && (!clipped || inside(dst, *clip_))) {
+                // copy's size and blends that. Done the same way here, with SDL's own stretch
+                // and blend, the scratch picture is always the whole copy's, so a clipped copy
+                // gives the very pixels of the whole one (SDL would work a clipped copy's
+                // source out again).
+                if (smoothScale && (src.w != dst.w || src.h != dst.h)) {
                     SDL_Rect at = dst;
                     const SDL_Rect area = directArea(at);
-                    if (area.w == at.w && area.h == at.h) {
-                        if (stretchInto(pixels, src, dst.w, dst.h)) {
+                    if (area.w <= 0 || area.h <= 0) return;
+                    if (stretchInto(pixels, src, dst.w, dst.h)) {
+                        if (tinted) {
                             softBlendCopy(target_, area, at, stretch_, SDL_Rect{0, 0, dst.w, dst.h}, c);
-                            return;
+                        } else {
+                            // Opaque texels replace the pixels under them, as SDL's own
+                            // unblended stretch does.
+                            const bool opaque = opaqueTexels(pixels, src);
+                            SDL_SetSurfaceBlendMode(stretch_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                            SDL_Rect from{area.x - at.x, area.y - at.y, area.w, area.h}, to = area;
+                            SDL_Rect kept;
+                            SDL_GetClipRect(target_, &kept);
+                            SDL_SetClipRect(target_, nullptr);
+                            if (SDL_BlitSurface(stretch_, &from, target_, &to) != 0)
+                                logError("picture copy failed: {}", SDL_GetError());
+                            SDL_SetClipRect(target_, &kept);
                         }
-                    } else if (area.w <= 0 || area.h <= 0) {
                         return;
                     }
                 }
@@ -745,6 +759,14 @@ void Renderer::measureGeometry(Texture* texture, const SDL_Vertex* vertices, int
         if (!finite(vertices[ia].position) || !finite(vertices[ib].position) || !finite(vertices[ic].position)) return;
         inexact.push_back(triangleReach(vertices[ia], vertices[ib], vertices[ic]));
     };
+    bool direct = false;
+    if (gpu && target_ && pixels) {
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        SDL_GetTextureScaleMode(gpu, &mode);
+        SDL_GetTextureBlendMode(gpu, &blend);
+        direct = mode != SDL_ScaleModeNearest && blend == SDL_BLENDMODE_BLEND;
+    }
     const DrawCheck check = checkDraw(vertices, vertexCount, indices, indexCount, gpu != nullptr, software_, texSide);
     const bool cut = check.cut && !(software_ && !check.broken && !check.fixUv && gpu &&
                                     quadsOnly(vertices, vertexCount, indices, indexCount, texW, texH));
@@ -757,6 +779,7 @@ void Renderer::measureGeometry(Texture* texture, const SDL_Vertex* vertices, int
         [&](const SDL_Rect& dst, const SDL_Rect& src, const SDL_Color&) {
             if (dst.w <= 0 || dst.h <= 0 || !gpu) return;
             if ((src.w == dst.w && src.h == dst.h) || uniformTexels(pixels, src)) return;
+            if (direct) return;  // stretched whole, then cut exactly (copyUprightQuads)
             inexact.push_back(dst);
         },
         triangle);

@@ -77,8 +77,9 @@ public:
     // otherwise than a whole draw does inside it: scaled copies of pictures that are not one
     // colour (SDL works the clipped copy's source out again and may shift it by a texel) and
     // textured triangles. Their pixel rectangles go to `inexact`. Fills, copies pixel for pixel,
-    // copies of one-colour texels (drawn uncut from one texel when clipped) and plain triangles
-    // clip exactly. Off the software renderer every triangle counts as inexact.
+    // copies of one-colour texels (drawn uncut from one texel when clipped), smooth scaled
+    // copies on the offscreen picture (stretched whole, then cut) and plain triangles clip
+    // exactly. Off the software renderer every triangle counts as inexact.
     void measureGeometry(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                          int indexCount, std::vector<SDL_Rect>& inexact);
     void present();

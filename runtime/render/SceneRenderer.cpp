@@ -3,6 +3,7 @@
 #include "runtime/screen/Screen.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cmath>
@@ -16,6 +17,19 @@
 namespace runtime {
 
 namespace {
+
+// SDL's rectangle tests, inlined: the partial-redraw bookkeeping asks them many thousand
+// times a frame, and a call into the library for each one cost more than the tests.
+inline bool meets(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0 || b.w <= 0 || b.h <= 0) return false;
+    return std::max(a.x, b.x) < std::min(a.x + a.w, b.x + b.w) && std::max(a.y, b.y) < std::min(a.y + a.h, b.y + b.h);
+}
+inline SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
 
 constexpr const char* kOutline = "MyUI/OutlineShader";
 constexpr const char* kShadow = "MyUI/ShadowShader";
@@ -148,7 +162,7 @@ void SceneRenderer::drawCall(const Call& call, const std::optional<SDL_Rect>& wi
     std::optional<SDL_Rect> clip = call.clip;
     if (within) {
         SDL_Rect cut;
-        if (!SDL_HasIntersection(&call.reach, &*within)) return;
+        if (!meets(call.reach, *within)) return;
         if (clip) {
             if (!SDL_IntersectRect(&*clip, &*within, &cut)) return;
             clip = cut;
@@ -296,7 +310,7 @@ void SceneRenderer::growToExactEdges() {
             const Call& call = calls_[c];
             if (measured_[c]) continue;
             bool reached = false;
-            for (const SDL_Rect& r : regions_) reached = reached || SDL_HasIntersection(&call.reach, &r);
+            for (const SDL_Rect& r : regions_) reached = reached || meets(call.reach, r);
             if (!reached) continue;
             measured_[c] = 1;
             const std::size_t from = inexact_.size();
@@ -332,6 +346,37 @@ void SceneRenderer::growToExactEdges() {
         if (c.x > b.x) out.push_back({b.x, c.y, c.x - b.x, c.h});
         if (c.x + c.w < b.x + b.w) out.push_back({c.x + c.w, c.y, b.x + b.w - (c.x + c.w), c.h});
     };
+    // Many small rectangles (the changed cells of a big board): the two that waste least
+    // become one until few are left, before the work below, which costs the cube of their
+    // number. Rectangles inside others or overlapping them go first (they waste nothing).
+    // Very many are first gathered by where their centres lie on a 4 x 4 grid over the screen,
+    // as the search for the best pair costs the cube of their number too.
+    constexpr std::size_t kMostToPair = 64;
+    if (regions_.size() > kMostToPair) {
+        std::array<SDL_Rect, 16> tiles{};
+        for (const SDL_Rect& r : regions_) {
+            const int col = std::clamp(static_cast<int>((r.x + r.w / 2) * 4 / std::max(1, screen.w)), 0, 3);
+            const int row = std::clamp(static_cast<int>((r.y + r.h / 2) * 4 / std::max(1, screen.h)), 0, 3);
+            SDL_Rect& tile = tiles[static_cast<std::size_t>(row * 4 + col)];
+            tile = unite(tile, r);
+        }
+        regions_.clear();
+        for (const SDL_Rect& tile : tiles)
+            if (tile.w > 0 && tile.h > 0) regions_.push_back(tile);
+    }
+    while (regions_.size() > kMostRegions) {
+        std::size_t bestA = 0, bestB = 1;
+        long long best = 0;
+        bool found = false;
+        for (std::size_t a = 0; a < regions_.size(); ++a)
+            for (std::size_t b = a + 1; b < regions_.size(); ++b) {
+                const long long waste = area(unite(regions_[a], regions_[b])) - area(regions_[a]) - area(regions_[b]);
+                if (!found || waste < best) best = waste, bestA = a, bestB = b, found = true;
+            }
+        regions_[bestA] = unite(regions_[bestA], regions_[bestB]);
+        regions_[bestB] = regions_.back();
+        regions_.pop_back();
+    }
     std::vector<SDL_Rect> pieces;
     bool grew = true;
     for (int round = 0; grew; ++round) {
@@ -346,7 +391,7 @@ void SceneRenderer::growToExactEdges() {
             changed = false;
             for (std::size_t a = 0; a < regions_.size() && !changed; ++a)
                 for (std::size_t b = a + 1; b < regions_.size() && !changed; ++b) {
-                    if (!SDL_HasIntersection(&regions_[a], &regions_[b])) continue;
+                    if (!meets(regions_[a], regions_[b])) continue;
                     const std::size_t big = area(regions_[a]) >= area(regions_[b]) ? a : b, small = a + b - big;
                     pieces.clear();
                     if (!inside(regions_[small], regions_[big])) subtract(regions_[small], regions_[big], pieces);
@@ -359,18 +404,16 @@ void SceneRenderer::growToExactEdges() {
                 long long best = -1;
                 for (std::size_t a = 0; a < regions_.size(); ++a)
                     for (std::size_t b = a + 1; b < regions_.size(); ++b) {
-                        SDL_Rect u;
-                        SDL_UnionRect(&regions_[a], &regions_[b], &u);
+                        const SDL_Rect u = unite(regions_[a], regions_[b]);
                         const long long waste = area(u) - area(regions_[a]) - area(regions_[b]);
                         if (best < 0 || waste < best) best = waste, bestA = a, bestB = b;
                     }
-                SDL_Rect u;
-                SDL_UnionRect(&regions_[bestA], &regions_[bestB], &u);
+                SDL_Rect u = unite(regions_[bestA], regions_[bestB]);
                 for (bool took = true; took;) {
                     took = false;
                     for (std::size_t k = 0; k < regions_.size(); ++k)
-                        if (SDL_HasIntersection(&regions_[k], &u) && !inside(regions_[k], u)) {
-                            SDL_UnionRect(&u, &regions_[k], &u);
+                        if (meets(regions_[k], u) && !inside(regions_[k], u)) {
+                            u = unite(u, regions_[k]);
                             took = true;
                         }
                 }
@@ -386,13 +429,13 @@ void SceneRenderer::growToExactEdges() {
         for (const SDL_Rect& part : inexact_) {
             bool cut = false;
             for (const SDL_Rect& r : regions_)
-                if (SDL_HasIntersection(&part, &r) && !inside(part, r)) cut = true;
+                if (meets(part, r) && !inside(part, r)) cut = true;
             if (!cut) continue;
             SDL_Rect u = part;
             for (const SDL_Rect& r : regions_)
-                if (SDL_HasIntersection(&part, &r)) SDL_UnionRect(&u, &r, &u);
+                if (meets(part, r)) u = unite(u, r);
             regions_.erase(std::remove_if(regions_.begin(), regions_.end(),
-                                          [&](const SDL_Rect& r) { return SDL_HasIntersection(&part, &r); }),
+                                          [&](const SDL_Rect& r) { return meets(part, r); }),
                            regions_.end());
             regions_.push_back(u);
             grew = true;

@@ -96,7 +96,7 @@ TEST(ClippedDraw, ClippedDrawsEqualWholeDrawsWhereNoInexactPartCrossesTheClip) {
         {"patterned picture grown, smooth", [&](Draw& d) {
              d.quad(6.4f, 3.3f, 109.1f, 85.2f, white, 13, 11, 0, 0, 13, 11);
              return picture(13, 11, true, false);
-         }, false},
+         }, true},  // smooth copies are stretched whole, then cut
         {"patterned opaque picture grown, sharp", [&](Draw& d) {
              d.quad(12, 4, 101, 81, white, 13, 11, 0, 0, 13, 11);
              return picture(13, 11, false, true);
@@ -104,7 +104,7 @@ TEST(ClippedDraw, ClippedDrawsEqualWholeDrawsWhereNoInexactPartCrossesTheClip) {
         {"patterned picture shrunk", [&](Draw& d) {
              d.quad(30, 20, 60, 45, tint, 64, 48, 0, 0, 64, 48);
              return picture(64, 48, true, false);
-         }, false},
+         }, true},
         {"plain triangles", [](Draw& d) {
              d.triangle({4.3f, 80.1f}, {60.6f, 3.2f}, {115.5f, 70.7f}, {90, 200, 40, 200});
              d.triangle({10, 10}, {50, 15}, {20, 60}, {255, 0, 0, 255});

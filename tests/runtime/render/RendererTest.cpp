@@ -612,7 +612,8 @@ TEST(Renderer, OpaqueUntintedCopiesGiveTheSamePixelsAsBlendedOnes) {
         r->setClip(std::nullopt);
         SDL_Surface* ours = r->readPixels();
 
-        // The same copy, blended, by SDL on a renderer of its own.
+        // The same copy, blended, by SDL on a renderer of its own. A smooth copy is cut from
+        // the whole copy (SDL would work a clipped scaled copy's source out again).
         SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* sr = SDL_CreateSoftwareRenderer(target);
         SDL_SetRenderDrawColor(sr, 10, 20, 30, 255);
@@ -620,7 +621,7 @@ TEST(Renderer, OpaqueUntintedCopiesGiveTheSamePixelsAsBlendedOnes) {
         SDL_Texture* st = SDL_CreateTextureFromSurface(sr, ts);
         SDL_SetTextureBlendMode(st, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(st, c.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-        if (c.clip) SDL_RenderSetClipRect(sr, &*c.clip);
+        if (c.clip && !c.smooth) SDL_RenderSetClipRect(sr, &*c.clip);
         const auto edge = [](float a) { return static_cast<int>(std::floor(a + 0.5f)); };
         const SDL_Rect src{4, 4, 8, 8};
         const SDL_Rect dst{edge(c.x0), edge(c.y0), edge(c.x1) - edge(c.x0), edge(c.y1) - edge(c.y0)};
@@ -628,7 +629,11 @@ TEST(Renderer, OpaqueUntintedCopiesGiveTheSamePixelsAsBlendedOnes) {
         SDL_RenderFlush(sr);
         int differing = 0;
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) differing += !(pixel(ours, x, y) == pixel(target, x, y));
+            for (int x = 0; x < w; ++x) {
+                const SDL_Point at{x, y};
+                const bool drawn = !c.clip || SDL_PointInRect(&at, &*c.clip);
+                differing += !(pixel(ours, x, y) == (drawn ? pixel(target, x, y) : Rgba{10, 20, 30, 255}));
+            }
         EXPECT_EQ(differing, 0);
         SDL_DestroyTexture(st);
         SDL_DestroyRenderer(sr);
@@ -686,6 +691,7 @@ TEST(Renderer, TintedCopiesAndSeeThroughFillsBlendExactlyAsSdlDoes) {
         {"shrunk, faded", {255, 255, 255, 200}, true, true, std::nullopt, std::nullopt, SDL_Rect{11, 6, 19, 13}},
         {"grown one way, shrunk the other", {90, 255, 255, 255}, true, false, std::nullopt, std::nullopt, SDL_Rect{3, 9, 55, 17}},
         {"scaled inside a clip", {200, 200, 90, 160}, true, false, std::nullopt, SDL_Rect{1, 1, 59, 35}, SDL_Rect{4, 3, 50, 30}},
+        {"scaled past the picture's edges", {180, 220, 255, 210}, true, false, std::nullopt, std::nullopt, SDL_Rect{-13, 20, 90, 31}},
         {"see-through fill", {250, 251, 255, 28}, false, false, std::nullopt, std::nullopt},
         {"see-through fill on a see-through picture", {30, 60, 90, 254}, false, true, std::nullopt, std::nullopt},
         {"fill through a viewport and clip", {90, 10, 200, 99}, false, false, SDL_Rect{4, 6, 50, 25}, SDL_Rect{3, 1, 41, 17}},
