@@ -70,6 +70,11 @@ public:
     template <typename T>
     T* getComponent() const;
 
+    // What drawing needs to know of a component's kind. Asked of every component of every
+    // object each frame, a virtual call is far cheaper than type tests that fail.
+    enum class DrawRole : unsigned char { None, Canvas, CanvasGroup, RectMask, Graphic };
+    virtual DrawRole drawRole() const { return DrawRole::None; }
+
     // Runs the routine at once up to its first wait, then once per frame. Refused (logged,
     // empty handle) when the object is not in the active hierarchy.
     RoutineHandle startRoutine(Routine routine);

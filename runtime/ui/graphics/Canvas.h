@@ -22,6 +22,7 @@ enum ShaderChannel : unsigned {
 
 class Canvas : public Cloneable<Canvas> {
 public:
+    DrawRole drawRole() const override { return DrawRole::Canvas; }
     Canvas() = default;
     Canvas(const Canvas& other);
 

@@ -8,6 +8,7 @@ namespace runtime {
 
 class CanvasGroup : public Cloneable<CanvasGroup> {
 public:
+    DrawRole drawRole() const override { return DrawRole::CanvasGroup; }
     float alpha() const { return alpha_; }
     void setAlpha(float alpha);
     bool interactable() const { return interactable_; }

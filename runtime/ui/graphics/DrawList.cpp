@@ -33,7 +33,12 @@ Rect intersect(const Rect& a, const Rect& b) {
 
 void visit(GameObject& object, Context ctx, std::vector<Layer>& layers) {
     if (!object.activeInHierarchy()) return;
-    if (Canvas* canvas = object.getComponent<Canvas>()) {
+    bool hasCanvas = false;
+    for (std::size_t i = 0; i < object.componentCount() && !hasCanvas; ++i) {
+        const Component* c = object.component(i);
+        hasCanvas = c && c->drawRole() == Component::DrawRole::Canvas;
+    }
+    if (Canvas* canvas = hasCanvas ? object.getComponent<Canvas>() : nullptr) {
         if (!canvas->enabled()) return;  // a switched-off canvas hides what it holds
         if (canvas->startsLayer()) {
             if (canvas->isRootCanvas()) canvas->updateRootLayout();
@@ -44,17 +49,20 @@ void visit(GameObject& object, Context ctx, std::vector<Layer>& layers) {
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
         Component* c = object.component(i);
         if (!c || !c->enabled()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
-            ctx.group = group->combine(ctx.group);
-        } else if (auto* mask = dynamic_cast<RectMask2D*>(c)) {
-            Rect r = mask->worldClipRect();
+        const Component::DrawRole role = c->drawRole();
+        if (role == Component::DrawRole::CanvasGroup) {
+            ctx.group = static_cast<CanvasGroup*>(c)->combine(ctx.group);
+        } else if (role == Component::DrawRole::RectMask) {
+            Rect r = static_cast<RectMask2D*>(c)->worldClipRect();
             ctx.clip = ctx.clip ? intersect(*ctx.clip, r) : r;
         }
     }
     if (ctx.layer >= 0) {
         for (std::size_t i = 0; i < object.componentCount(); ++i) {
-            auto* graphic = dynamic_cast<Graphic*>(object.component(i));
-            if (!graphic || !graphic->isActiveAndEnabled()) continue;
+            Component* c = object.component(i);
+            if (!c || c->drawRole() != Component::DrawRole::Graphic) continue;
+            auto* graphic = static_cast<Graphic*>(c);
+            if (!graphic->isActiveAndEnabled()) continue;
             Layer& layer = layers[static_cast<std::size_t>(ctx.layer)];
             layer.items.push_back({graphic, layer.canvas, layer.sortingOrder, ctx.group.alpha,
                                    ctx.group.interactable, ctx.group.blocksRaycasts, ctx.clip});

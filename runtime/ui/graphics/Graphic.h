@@ -20,6 +20,7 @@ class Texture;
 
 class Graphic : public Component {
 public:
+    DrawRole drawRole() const override { return DrawRole::Graphic; }
     const Color& color() const { return color_; }
     void setColor(const Color& color);
     // The colour's alpha alone (what fades change).

@@ -8,6 +8,7 @@ namespace runtime {
 
 class RectMask2D : public Cloneable<RectMask2D> {
 public:
+    DrawRole drawRole() const override { return DrawRole::RectMask; }
     // The rectangle in world space (screen pixels, origin lower-left).
     Rect worldClipRect() const;
 };

@@ -225,6 +225,40 @@ TEST_F(PartialRedrawTest, MaskedTurnedAndScaledGraphicsMoving) {
     EXPECT_GE(partial, 8) << "of " << drawn << " frames drawn";
 }
 
+// A big board's worth of cells changing at once (every cell of a row, a column and a box, the
+// same digit all over) gives many more changed rectangles than are drawn into: they are
+// gathered and merged, over smooth scaled pictures that are tinted, faded and cut.
+TEST_F(PartialRedrawTest, ManyCellsChangingAtOnceOverScaledPictures) {
+    page("Main", Color(0.95f, 0.95f, 0.9f, 1));
+    runtime::GameObject* under = child("Under");
+    under->rectTransform().setSizeDelta({900.4f, 700.2f});
+    under->rectTransform().setAnchoredPosition({0, -150});
+    auto* underPicture = under->addComponent<runtime::RawImage>();
+    underPicture->setTexture(patterned(23, 19, true));
+    underPicture->setColor(Color(0.9f, 0.95f, 1, 0.8f));
+    std::vector<runtime::Image*> cells;
+    for (int row = 0; row < 16; ++row)
+        for (int col = 0; col < 16; ++col)
+            cells.push_back(box("Cell" + std::to_string(row * 16 + col), {-480 + col * 64.3f, 480 - row * 61.7f}, {50, 47},
+                                Color(1, 1, 1, 0.5f)));
+    const auto paint = [&](auto&& pick, Color c) {
+        for (int k = 0; k < static_cast<int>(cells.size()); ++k)
+            if (pick(k / 16, k % 16)) cells[static_cast<std::size_t>(k)]->setColor(c);
+    };
+    run({{"a row, a column and a box", [&] {
+              paint([](int r, int c) { return r == 5 || c == 9 || (r / 4 == 1 && c / 4 == 2); }, Color(0.7f, 0.85f, 1, 0.9f));
+          }},
+         {"one digit all over the board", [&] {
+              paint([](int r, int c) { return (r * 7 + c * 3) % 16 == 0; }, Color(0.3f, 0.5f, 0.9f, 1));
+          }},
+         {"twenty cells here and there", [&] {
+              paint([](int r, int c) { return (r * 5 + c * 11) % 13 == 0 && r % 3 != 1; }, Color(1, 0.9f, 0.6f, 0.7f));
+          }},
+         {"the picture under them fading", [&] { underPicture->setColor(Color(0.9f, 0.95f, 1, 0.4f)); }},
+         {"all cells back", [&] { paint([](int, int) { return true; }, Color(1, 1, 1, 0.5f)); }}});
+    EXPECT_GE(partial, 3) << "of " << drawn << " frames drawn";
+}
+
 TEST_F(PartialRedrawTest, ASmallChangeOverAScaledPictureTakesInAllOfThePicture) {
     runtime::GameObject* raw = child("Picture");
     raw->rectTransform().setSizeDelta({600.3f, 800.7f});
