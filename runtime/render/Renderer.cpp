@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <string>
 #include <tuple>
 
 #include "runtime/log/Log.h"
@@ -295,6 +297,26 @@ SDL_Rect triangleReach(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Verte
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether the renderer is GL drawn by a software rasteriser (Mesa's llvmpipe or softpipe and
+// the like), as on a machine without a graphics driver.
+bool glDrawsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    const std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* text = getString(kGlRenderer);
+    if (!text) return false;
+    std::string which(reinterpret_cast<const char*>(text));
+    std::transform(which.begin(), which.end(), which.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* soft : {"llvmpipe", "softpipe", "software rasterizer", "swiftshader", "swrast"})
+        if (which.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 WindowSize fitWindowToDisplay(int width, int height, int usableWidth, int usableHeight) {
@@ -360,6 +382,16 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
         return nullptr;
     }
     r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (r->renderer_ && glDrawsOnTheProcessor(r->renderer_)) {
+        // Without a graphics driver GL draws on the processor, whole frames only; SDL's own
+        // software renderer does the same work cheaper and keeps the window's picture, so a
+        // frame can be drawn in part. The picture then goes to the window as it is, not
+        // through GL once more.
+        logInfo("the window's GL draws on the processor: drawing with the software renderer");
+        SDL_DestroyRenderer(r->renderer_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r->renderer_) {
         logError("cannot make a renderer for the window: {}", SDL_GetError());
@@ -583,8 +615,18 @@ void Renderer::drawGeometry(Texture* texture, const SDL_Vertex* vertices, int ve
     triangles_ += indexCount / 3;
 }
 
+SDL_Surface* Renderer::directPicture() const {
+    if (target_) return target_;
+    if (!software_ || !window_) return nullptr;
+    // The window's own picture, which SDL's software renderer draws into.
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (!s || (s->format->format != SDL_PIXELFORMAT_ARGB8888 && s->format->format != SDL_PIXELFORMAT_RGB888)) return nullptr;
+    return s;
+}
+
 void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, const SDL_Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount) {
+    direct_ = directPicture();
     // The picture's own pixels, when the renderer's copy has the same size.
     SDL_Surface* pixels = nullptr;
     int texW = 0, texH = 0;
@@ -624,9 +666,9 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
             if (clipped && !SDL_HasIntersection(&dst, &*clip_)) return;
             if (!texture) {
                 if (c.a == 0) return;
-                if (c.a != 255 && target_) {
+                if (c.a != 255 && direct_) {
                     SDL_Rect at = dst;
-                    softBlendFill(target_, directArea(at), c);
+                    softBlendFill(direct_, directArea(at), c);
                     return;
                 }
                 // An opaque fill replaces the pixels, as blending with full alpha does, without
@@ -640,11 +682,11 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
             // slow. Untinted copies pixel for pixel stay with SDL, whose plain copy and blend
             // are fast.
             const bool tinted = c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255;
-            if (target_ && pixels && baseBlend == SDL_BLENDMODE_BLEND) {
+            if (direct_ && pixels && baseBlend == SDL_BLENDMODE_BLEND) {
                 if (tinted && src.w == dst.w && src.h == dst.h) {
                     SDL_Rect at = dst;
                     const SDL_Rect area = directArea(at);
-                    softBlendCopy(target_, area, at, pixels, src, c);
+                    softBlendCopy(direct_, area, at, pixels, src, c);
                     return;
                 }
                 // A smooth scaled copy: SDL stretches the texels onto a scratch picture of the
@@ -658,7 +700,7 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
                     if (area.w <= 0 || area.h <= 0) return;
                     if (stretchInto(pixels, src, dst.w, dst.h)) {
                         if (tinted) {
-                            softBlendCopy(target_, area, at, stretch_, SDL_Rect{0, 0, dst.w, dst.h}, c);
+                            softBlendCopy(direct_, area, at, stretch_, SDL_Rect{0, 0, dst.w, dst.h}, c);
                         } else {
                             // Opaque texels replace the pixels under them, as SDL's own
                             // unblended stretch does.
@@ -666,11 +708,11 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
                             SDL_SetSurfaceBlendMode(stretch_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                             SDL_Rect from{area.x - at.x, area.y - at.y, area.w, area.h}, to = area;
                             SDL_Rect kept;
-                            SDL_GetClipRect(target_, &kept);
-                            SDL_SetClipRect(target_, nullptr);
-                            if (SDL_BlitSurface(stretch_, &from, target_, &to) != 0)
+                            SDL_GetClipRect(direct_, &kept);
+                            SDL_SetClipRect(direct_, nullptr);
+                            if (SDL_BlitSurface(stretch_, &from, direct_, &to) != 0)
                                 logError("picture copy failed: {}", SDL_GetError());
-                            SDL_SetClipRect(target_, &kept);
+                            SDL_SetClipRect(direct_, &kept);
                         }
                         return;
                     }
@@ -734,7 +776,7 @@ SDL_Rect Renderer::directArea(SDL_Rect& dst) {
     SDL_RenderGetViewport(renderer_, &viewport);
     dst.x += viewport.x;
     dst.y += viewport.y;
-    return softDrawArea(target_, dst, viewport, clip_ ? &*clip_ : nullptr);
+    return softDrawArea(direct_, dst, viewport, clip_ ? &*clip_ : nullptr);
 }
 
 void Renderer::measureGeometry(Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
@@ -760,7 +802,8 @@ void Renderer::measureGeometry(Texture* texture, const SDL_Vertex* vertices, int
         inexact.push_back(triangleReach(vertices[ia], vertices[ib], vertices[ic]));
     };
     bool direct = false;
-    if (gpu && target_ && pixels) {
+    direct_ = directPicture();
+    if (gpu && direct_ && pixels) {
         SDL_ScaleMode mode = SDL_ScaleModeNearest;
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
         SDL_GetTextureScaleMode(gpu, &mode);

@@ -101,7 +101,7 @@ public:
 
 private:
     Renderer() = default;
-    // Offscreen software picture: where a draw at dst lands, after flushing what SDL has
+    // The picture blended into directly: where a draw at dst lands, after flushing what SDL has
     // queued, for the blends done here rather than by SDL; dst moves from viewport to
     // picture coordinates.
     SDL_Rect directArea(SDL_Rect& dst);
@@ -114,6 +114,10 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* target_ = nullptr;  // offscreen only
     SDL_Surface* stretch_ = nullptr;  // scratch for smooth scaled copies
+    // The picture drawn into, when the game may blend into it itself (offscreen, or the
+    // window's picture under the software renderer); looked up for each draw.
+    SDL_Surface* direct_ = nullptr;
+    SDL_Surface* directPicture() const;
     std::uint64_t id_ = 0;
     int drawCalls_ = 0;
     int triangles_ = 0;
