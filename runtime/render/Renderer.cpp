@@ -459,7 +459,12 @@ void Renderer::clear(const Color& color) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
-    SDL_RenderClear(renderer_);
+    if (SDL_Surface* s = directPicture()) {
+        SDL_RenderFlush(renderer_);
+        softFill(s, SDL_Rect{0, 0, s->w, s->h}, SDL_MapRGBA(s->format, color.r8(), color.g8(), color.b8(), color.a8()));
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     drawCalls_ = 0;
     triangles_ = 0;
 }
@@ -467,6 +472,12 @@ void Renderer::clear(const Color& color) {
 void Renderer::clearRect(const SDL_Rect& rect, const Color& color) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
+    if ((direct_ = directPicture())) {
+        SDL_Rect at = rect;
+        const SDL_Rect area = directArea(at);
+        softFill(direct_, area, SDL_MapRGBA(direct_->format, color.r8(), color.g8(), color.b8(), color.a8()));
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, color.r8(), color.g8(), color.b8(), color.a8());
     if (SDL_RenderFillRect(renderer_, &rect) != 0) logError("rectangle fill failed: {}", SDL_GetError());
@@ -666,9 +677,11 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
             if (clipped && !SDL_HasIntersection(&dst, &*clip_)) return;
             if (!texture) {
                 if (c.a == 0) return;
-                if (c.a != 255 && direct_) {
+                if (direct_) {
                     SDL_Rect at = dst;
-                    softBlendFill(direct_, directArea(at), c);
+                    const SDL_Rect area = directArea(at);
+                    if (c.a == 255) softFill(direct_, area, SDL_MapRGBA(direct_->format, c.r, c.g, c.b, c.a));
+                    else softBlendFill(direct_, area, c);
                     return;
                 }
                 // An opaque fill replaces the pixels, as blending with full alpha does, without

@@ -113,6 +113,11 @@ void softBlendCopy(SDL_Surface* target, const SDL_Rect& area, const SDL_Rect& ds
     }
 }
 
+void softFill(SDL_Surface* target, const SDL_Rect& area, Uint32 pixel) {
+    if (!target || area.w <= 0 || area.h <= 0) return;
+    for (int y = 0; y < area.h; ++y) std::fill_n(rowOf(target, area.y + y) + area.x, area.w, pixel);
+}
+
 void softBlendFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color color) {
     if (!target || area.w <= 0 || area.h <= 0 || color.a == 0) return;
     const std::uint32_t a = color.a, keep = 255 - a;

@@ -18,6 +18,11 @@ SDL_Rect softDrawArea(const SDL_Surface* target, const SDL_Rect& dst, const SDL_
 void softBlendCopy(SDL_Surface* target, const SDL_Rect& area, const SDL_Rect& dst, const SDL_Surface* src,
                    const SDL_Rect& from, SDL_Color mod);
 
+// Sets every pixel of `area` to the (already mapped) pixel value, with ordinary stores: SDL's
+// own fill writes past the cache, and the blends that follow then read the pixels back from
+// memory.
+void softFill(SDL_Surface* target, const SDL_Rect& area, Uint32 pixel);
+
 // Blends the colour over `area` of the ARGB8888 target, as a blended rectangle fill does.
 void softBlendFill(SDL_Surface* target, const SDL_Rect& area, SDL_Color color);
 
