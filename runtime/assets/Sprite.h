@@ -68,6 +68,9 @@ public:
     using Source = std::function<std::shared_ptr<Sprite>(std::string_view path)>;
     int addSource(Source source);
     void removeSource(int id);
+    // Whether a sprite may be loaded later than asked for: only the game's own pictures (an
+    // open bundle may be closed by then).
+    bool canLoadLater() const { return sources_.empty(); }
     void clear();
 
 private:

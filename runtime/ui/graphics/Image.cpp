@@ -60,12 +60,29 @@ void addFan(MeshBuilder& b, const std::vector<Vec2>& poly, const UvMap& uv, cons
 }  // namespace
 
 void Image::setSprite(std::shared_ptr<Sprite> sprite) {
-    if (sprite_ == sprite) return;
+    const bool wasPending = !pendingSprite_.empty();
+    pendingSprite_.clear();
+    if (sprite_ == sprite && !wasPending) return;
     sprite_ = std::move(sprite);
     setAllDirty();
 }
 
-void Image::setSprite(std::string_view path) { setSprite(SpriteLibrary::instance().load(path)); }
+void Image::setSprite(std::string_view path) {
+    if (path.empty() || (gameObject() && gameObject()->activeInHierarchy()) || !SpriteLibrary::instance().canLoadLater()) {
+        setSprite(SpriteLibrary::instance().load(path));
+        return;
+    }
+    pendingSprite_.assign(path);
+    sprite_.reset();
+    setAllDirty();
+}
+
+void Image::loadPending() const {
+    if (pendingSprite_.empty()) return;
+    const std::string path = std::move(pendingSprite_);
+    pendingSprite_.clear();
+    sprite_ = SpriteLibrary::instance().load(path);
+}
 
 void Image::setType(Type type) {
     type_ = type;
@@ -99,12 +116,14 @@ void Image::setPreserveAspect(bool on) {
 }
 
 void Image::setNativeSize() {
+    loadPending();
     if (!sprite_) return;
     rectTransform().setSizeDelta({sprite_->width(), sprite_->height()});
     setVerticesDirty();
 }
 
 void Image::populateMesh(MeshBuilder& b) {
+    loadPending();
     Rect r = rectTransform().rect();
     if (preserveAspect_ && sprite_ && sprite_->height() > 0 && r.height > 0 && (type_ == Type::Simple || type_ == Type::Filled)) {
         float spriteRatio = sprite_->width() / sprite_->height();

@@ -26,9 +26,14 @@ public:
 
     Image() = default;
 
-    const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
+    const std::shared_ptr<Sprite>& sprite() const {
+        loadPending();
+        return sprite_;
+    }
     void setSprite(std::shared_ptr<Sprite> sprite);
-    // Loads by resource path ("Sprites/Common/btn"); a missing picture leaves no sprite.
+    // Loads by resource path ("Sprites/Common/btn"); a missing picture leaves no sprite. On an
+    // object not in the active hierarchy the picture is loaded when first needed (drawn or
+    // asked for), so the many closed pages and pop-ups made at start-up cost nothing yet.
     void setSprite(std::string_view path);
 
     Type type() const { return type_; }
@@ -49,7 +54,10 @@ public:
     // The rectangle takes the sprite's size in pixels.
     void setNativeSize();
 
-    Texture* mainTexture() const override { return sprite_ ? sprite_->texture() : nullptr; }
+    Texture* mainTexture() const override {
+        loadPending();
+        return sprite_ ? sprite_->texture() : nullptr;
+    }
 
 protected:
     void populateMesh(MeshBuilder& builder) override;
@@ -60,7 +68,10 @@ private:
     void tiled(MeshBuilder& b, Rect r);
     void filled(MeshBuilder& b, Rect r);
 
-    std::shared_ptr<Sprite> sprite_;
+    void loadPending() const;
+
+    mutable std::shared_ptr<Sprite> sprite_;
+    mutable std::string pendingSprite_;  // a path whose picture is not loaded yet
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <set>
 
+#include <SDL_image.h>
+
+#include <filesystem>
+
 #include "runtime/assets/Sprite.h"
 #include "runtime/ui/graphics/RawImage.h"
 #include "tests/runtime/graphics/SceneFixture.h"
+#include "tests/support/ErrorLog.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -180,3 +186,53 @@ TEST_F(ImageTest, NativeSizeAndPreserveAspect) {
 }
 
 }  // namespace
+
+namespace {
+
+void writePng(const std::filesystem::path& file, Uint8 r, Uint8 g, Uint8 b) {
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+    ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+}  // namespace
+
+// Pages and pop-ups that start closed load their pictures when first drawn or asked for, not
+// when they are made: the file read is the one there at that moment. Open ones load at once.
+TEST_F(ImageTest, PicturesOfClosedObjectsLoadWhenFirstNeeded) {
+    scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize);  // one unit per pixel
+    testsupport::TempDir dir;
+    runtime::SpriteLibrary::instance().setResourceDir(dir.path().string());
+    writePng(dir / "Sprites/open.png", 255, 0, 0);
+    writePng(dir / "Sprites/closed.png", 255, 0, 0);
+    writePng(dir / "Sprites/asked.png", 255, 0, 0);
+
+    Image* open = box("Open", {-150, 0}, {100, 100}, Color::white());
+    open->setSprite(std::string_view("Sprites/open"));
+    runtime::GameObject* page = child("ClosedPage");
+    page->setActive(false);
+    Image* closed = box("Closed", {0, 0}, {100, 100}, Color::white(), page);
+    closed->setSprite(std::string_view("Sprites/closed"));
+    Image* asked = box("Asked", {150, 0}, {100, 100}, Color::white(), page);
+    asked->setSprite(std::string_view("Sprites/asked"));
+    Image* missing = box("Missing", {150, 150}, {100, 100}, Color::white(), page);
+    testsupport::ErrorLog log;
+    missing->setSprite(std::string_view("Sprites/none"));
+    EXPECT_EQ(static_cast<int>(log.lines().size()), 0);
+
+    for (const char* name : {"open", "closed", "asked"}) writePng(dir / (std::string("Sprites/") + name + ".png"), 0, 255, 0);
+    ASSERT_TRUE(asked->sprite());  // asked for while closed: loaded now
+    writePng(dir / "Sprites/asked.png", 0, 0, 255);
+    page->setActive(true);
+    render();
+    const int x0 = Screen::width() / 2, y = Screen::height() / 2;
+    const int step = 150;
+    EXPECT_EQ(pixel(x0 - step, y), (Rgba{255, 0, 0, 255}));  // loaded when set
+    EXPECT_EQ(pixel(x0, y), (Rgba{0, 255, 0, 255}));         // loaded when first drawn
+    EXPECT_EQ(pixel(x0 + step, y), (Rgba{0, 255, 0, 255}));  // loaded when asked for
+    EXPECT_FALSE(missing->sprite());
+    EXPECT_EQ(static_cast<int>(log.lines().size()), 1);  // the missing picture is reported once it is needed
+    runtime::SpriteLibrary::instance().setResourceDir(SUDOKU_RESOURCE_DIR);
+}
