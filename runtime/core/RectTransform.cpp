@@ -112,8 +112,11 @@ Vec3 RectTransform::localPosition() const {
 void RectTransform::setLocalPosition(Vec3 p) {
     const Rect a = anchorRect();
     const Vec2 ref = Vec2::lerp(a.min(), a.max(), pivot_);
-    anchoredPosition_ = p.xy() - ref;
-    localZ_ = p.z;
+    changePlacement(anchoredPosition_, p.xy() - ref);
+    if (localZ_ != p.z) {
+        localZ_ = p.z;
+        placementChanged();
+    }
 }
 
 Affine RectTransform::localToParent() const {
@@ -121,9 +124,12 @@ Affine RectTransform::localToParent() const {
 }
 
 Affine RectTransform::localToWorld() const {
+    const std::uint64_t now = placementGeneration_.load(std::memory_order_relaxed);
+    if (worldGeneration_ == now) return worldCache_;
     const Affine local = localToParent();
-    if (RectTransform* p = parent()) return p->localToWorld() * local;
-    return local;
+    worldCache_ = parent() ? parent()->localToWorld() * local : local;
+    worldGeneration_ = now;
+    return worldCache_;
 }
 
 Vec3 RectTransform::position() const {

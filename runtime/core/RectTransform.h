@@ -53,7 +53,7 @@ public:
         changeSizing(anchorMax_, max);
     }
     void setPivot(Vec2 v) { changeSizing(pivot_, v); }
-    void setAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
+    void setAnchoredPosition(Vec2 v) { changePlacement(anchoredPosition_, v); }
     void setSizeDelta(Vec2 v) { changeSizing(sizeDelta_, v); }
 
     // Lower-left and upper-right corners relative to the anchors.
@@ -68,9 +68,9 @@ public:
     Vec3 localPosition() const;
     void setLocalPosition(Vec3 p);
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) { changePlacement(localScale_, s); }
     Vec3 localRotation() const { return localRotation_; }  // Euler degrees
-    void setLocalRotation(Vec3 degrees) { localRotation_ = degrees; }
+    void setLocalRotation(Vec3 degrees) { changePlacement(localRotation_, degrees); }
 
     // In own local space, relative to the pivot: (-pivot * size, size).
     Rect rect() const;
@@ -96,7 +96,12 @@ public:
     Rect worldBounds() const;
 
     // Every rect() in every scene may have changed: a parent changed, a root size changed.
-    static void sizingChanged() { sizingGeneration_.fetch_add(1, std::memory_order_relaxed); }
+    static void sizingChanged() {
+        sizingGeneration_.fetch_add(1, std::memory_order_relaxed);
+        placementChanged();
+    }
+    // Every world placement may have changed (a position, scale or turn, or any sizing).
+    static void placementChanged() { placementGeneration_.fetch_add(1, std::memory_order_relaxed); }
 
 private:
     friend class GameObject;
@@ -109,9 +114,20 @@ private:
         field = v;
         sizingChanged();
     }
+    // localToWorld() walks up to the root too and drawing asks for it for every graphic every
+    // frame: it is kept the same way, until any placement anywhere changes.
+    template <class V>
+    void changePlacement(V& field, V v) {
+        if (field == v) return;
+        field = v;
+        placementChanged();
+    }
     static inline std::atomic<std::uint64_t> sizingGeneration_{1};
+    static inline std::atomic<std::uint64_t> placementGeneration_{1};
     mutable std::uint64_t rectGeneration_ = 0;
     mutable Rect rectCache_{};
+    mutable std::uint64_t worldGeneration_ = 0;
+    mutable Affine worldCache_{};
     // The anchor region in the parent's local space.
     Rect anchorRect() const;
     // Copies layout values (for clones).
