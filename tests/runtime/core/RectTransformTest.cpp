@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using runtime::Engine;
 using runtime::GameObject;
 using runtime::Rect;
@@ -154,6 +157,51 @@ TEST(RectTransform, ReparentKeepsWorldPlaceOrLocalValues) {
             EXPECT_EQ(rt.anchoredPosition(), anchoredBefore);
             EXPECT_EQ(rt.localScale(), Vec3(1, 1, 1));
         }
+    }
+}
+
+// World placements are kept between changes: after each kind of change anywhere up the tree
+// a deep child's world corners must be what walking the chain of local placements gives.
+TEST(RectTransform, KeptWorldPlacementsFollowEveryChangeUpTheTree) {
+    Engine engine({1000, 800});
+    GameObject* a = engine.scene().createObject("a");
+    GameObject* b = engine.scene().createObject("b");
+    GameObject* c = engine.scene().createObject("c");
+    GameObject* other = engine.scene().createObject("other");
+    b->setParent(a, false);
+    c->setParent(b, false);
+    RectTransform& ra = a->rectTransform();
+    RectTransform& rb = b->rectTransform();
+    RectTransform& rc = c->rectTransform();
+    rb.setAnchors({0, 0}, {1, 1});
+    rb.setSizeDelta({-20, -10});
+    rc.setAnchors({1, 0}, {1, 0});
+    rc.setAnchoredPosition({-5, 7});
+    other->rectTransform().setAnchoredPosition({-300, 200});
+    other->rectTransform().setLocalScale({0.5f, 2, 1});
+    const auto walked = [&](Vec3 local) {
+        Vec3 p = local;
+        for (const RectTransform* t = &rc; t; t = t->parent()) p = t->localToParent().apply(p);
+        return p;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"grandparent moved", [&] { ra.setAnchoredPosition({120, -40}); }},
+        {"grandparent scaled", [&] { ra.setLocalScale({1.5f, 0.75f, 1}); }},
+        {"grandparent turned", [&] { ra.setLocalRotation({0, 0, 30}); }},
+        {"grandparent resized", [&] { ra.setSizeDelta({300, 260}); }},
+        {"parent's pivot moved", [&] { rb.setPivot({0, 1}); }},
+        {"parent's anchors moved", [&] { rb.setAnchors({0.2f, 0.1f}, {0.9f, 0.8f}); }},
+        {"parent placed by its local position", [&] { rb.setLocalPosition({10, 20, 3}); }},
+        {"root resized", [&] { engine.scene().setRootSize({640, 1136}); }},
+        {"moved under another parent", [&] { b->setParent(other, false); }},
+        {"new parent turned", [&] { other->rectTransform().setLocalRotation({0, 0, -45}); }},
+    };
+    for (const auto& [what, change] : changes) {
+        (void)rc.localToWorld();  // kept from before the change
+        change();
+        const Rect r = rc.rect();
+        for (Vec3 corner : {Vec3(r.x, r.y, 0), Vec3(r.x + r.width, r.y + r.height, 0)})
+            expectPoint(rc.transformPoint(corner), walked(corner), what);
     }
 }
 
