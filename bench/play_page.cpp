@@ -52,6 +52,8 @@ struct PlayBench : bench::TimedFrames {
         runtime::Engine& engine = host->engine();
         store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(dataDir));
         store->attachTo(engine);
+        // A player who has seen the 16-digit pad's minute-long swipe demonstration once.
+        store->setInt(PageCorePlay::SWIPE_HINT_KEY, 1);
         bench::HookGameManagers(engine);
         bench::StartUiAndSettings(engine);
         bench::LoadSavesAndConfigs([this] { frame(); });
