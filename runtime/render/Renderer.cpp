@@ -773,9 +773,10 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
 
 bool Renderer::stretchInto(SDL_Surface* pixels, const SDL_Rect& src, int w, int h) {
     if (!stretch_ || stretch_->w < w || stretch_->h < h) {
+        // Grown to hold every copy so far, so it is not made again for each size.
+        const int wide = std::max(w, stretch_ ? stretch_->w : 0), high = std::max(h, stretch_ ? stretch_->h : 0);
         SDL_FreeSurface(stretch_);
-        stretch_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, stretch_ ? stretch_->w : 0),
-                                                  std::max(h, stretch_ ? stretch_->h : 0), 32, SDL_PIXELFORMAT_ARGB8888);
+        stretch_ = SDL_CreateRGBSurfaceWithFormat(0, wide, high, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!stretch_) return false;
     }
     SDL_Rect from = src, to{0, 0, w, h};
