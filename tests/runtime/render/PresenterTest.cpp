@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "runtime/ui/graphics/CanvasScaler.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/assets/Sprite.h"
+#include "runtime/render/SceneRenderer.h"
+#include "tests/support/PictureCompare.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -229,6 +232,62 @@ TEST(SdlPresenter, ABigSvgBackgroundOfAPageIsInTheScreenshot) {
         SDL_FreeSurface(s);
         SDL_FreeSurface(png);
     }
+    Screen::reset();
+}
+
+// A window drawn by the software renderer keeps its picture and is drawn in part, with the
+// game's own blends going into the window's picture: after every change it must show what a
+// whole drawing offscreen shows, pixel for pixel.
+TEST(SdlPresenter, AWindowDrawnInPartShowsWhatAWholeDrawingShows) {
+    runtime::log::setQuiet(true);
+    Screen::reset();
+    Hint driver(SDL_HINT_VIDEODRIVER, "offscreen");
+    auto presenter = runtime::SdlPresenter::create(false, 180, 320, "Test", true);
+    if (!presenter->windowed() || !presenter->renderer().software())
+        GTEST_SKIP() << "no window drawn by the software renderer here";
+    runtime::Engine engine;
+    runtime::GameObject* root = engine.scene().createObject("UIRoot");
+    root->addComponent<runtime::Canvas>();
+    root->addComponent<runtime::CanvasScaler>();
+    const auto box = [&](const char* name, runtime::Vec2 pos, runtime::Vec2 size, runtime::Color c) {
+        runtime::GameObject* o = engine.scene().createObject(name, root);
+        o->rectTransform().setAnchoredPosition(pos);
+        o->rectTransform().setSizeDelta(size);
+        auto* img = o->addComponent<runtime::Image>();
+        img->setColor(c);
+        return img;
+    };
+    box("Bg", {0, 0}, {1080, 1920}, runtime::Color(0.95f, 0.96f, 0.99f, 1));
+    auto picture = runtime::Texture::create(9, 7, "checks");
+    SDL_Surface* ts = picture->surface();
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            reinterpret_cast<Uint32*>(static_cast<char*>(ts->pixels) + y * ts->pitch)[x] =
+                (x + y) % 2 ? 0xC02060E0u : 0xFFF0A020u;
+    picture->markDirty();
+    runtime::Image* scaled = box("Picture", {-100, 300}, {700, 500}, runtime::Color(1, 0.9f, 0.8f, 0.7f));
+    scaled->setSprite(std::make_shared<runtime::Sprite>("checks", picture, 0, 0, 9, 7));
+    runtime::Image* glass = box("Glass", {150, -200}, {500, 400}, runtime::Color(0.2f, 0.4f, 0.9f, 0.35f));
+    runtime::Image* dot = box("Dot", {-300, -600}, {120, 120}, runtime::Color(0.9f, 0.1f, 0.1f, 1));
+
+    auto whole = runtime::Renderer::createOffscreen(presenter->renderer().width(), presenter->renderer().height());
+    runtime::SceneRenderer wholeScene(*whole);
+    wholeScene.setPartialRedraw(false);
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"first frame", [] {}},
+        {"a dot moved", [&] { dot->rectTransform().setAnchoredPosition({200, -500}); }},
+        {"see-through glass recoloured", [&] { glass->setColor(runtime::Color(0.9f, 0.8f, 0.1f, 0.5f)); }},
+        {"scaled picture faded", [&] { scaled->setColor(runtime::Color(1, 1, 1, 0.3f)); }},
+        {"dot moved over the picture", [&] { dot->rectTransform().setAnchoredPosition({-50, 350}); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        engine.step(0.016);
+        presenter->present(engine);
+        wholeScene.render(engine.scene(), runtime::Color::black());
+        EXPECT_EQ(testsupport::DifferingPixels(presenter->renderer(), *whole), 0) << what;
+    }
+    presenter.reset();
     Screen::reset();
 }
 
