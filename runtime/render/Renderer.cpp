@@ -391,6 +391,10 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
         SDL_DestroyRenderer(r->renderer_);
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!r->renderer_) {
+            logError("the software renderer cannot draw the window ({}): drawing with GL after all", SDL_GetError());
+            r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        }
     }
     if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r->renderer_) {
