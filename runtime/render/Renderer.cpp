@@ -179,24 +179,31 @@ bool uprightQuad(const SDL_Vertex* v, const int* t, int texW, int texH, SDL_Rect
     return true;
 }
 
-// Whether every texel of the rectangle is opaque. Large rectangles are not looked at (the
-// look would cost more than the blend it saves).
-bool opaqueTexels(SDL_Surface* s, const SDL_Rect& r) {
+// Whether every texel of the rectangle passes the test. Large rectangles are not looked at
+// (the look would cost more than the work it saves).
+template <class Test>
+bool everyTexel(SDL_Surface* s, const SDL_Rect& r, Test&& test) {
     constexpr int kMostTexels = 64 * 64;
     if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || r.w <= 0 || r.h <= 0 || r.w * r.h > kMostTexels) return false;
     if (r.x < 0 || r.y < 0 || r.x + r.w > s->w || r.y + r.h > s->h) return false;
     if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    bool opaque = true;
-    for (int y = r.y; opaque && y < r.y + r.h; ++y) {
+    const Uint32 first = reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + r.y * s->pitch)[r.x];
+    bool all = true;
+    for (int y = r.y; all && y < r.y + r.h; ++y) {
         const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + y * s->pitch);
         for (int x = r.x; x < r.x + r.w; ++x)
-            if ((row[x] >> 24) != 0xFF) {
-                opaque = false;
+            if (!test(row[x], first)) {
+                all = false;
                 break;
             }
     }
     if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return opaque;
+    return all;
+}
+
+// Whether every texel of the rectangle is opaque.
+bool opaqueTexels(SDL_Surface* s, const SDL_Rect& r) {
+    return everyTexel(s, r, [](Uint32 texel, Uint32) { return (texel >> 24) == 0xFF; });
 }
 
 // What a draw needs before SDL can take it: triangles left out (an index out of range, a
@@ -206,8 +213,13 @@ struct DrawCheck {
     bool broken = false, fixUv = false, cut = false;
 };
 
-DrawCheck checkDraw(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount, bool textured,
-                    bool software, int texSide) {
+bool quadsOnly(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount, int texW, int texH);
+
+// texW and texH are the size of the renderer's copy of the texture (0 for plain colour).
+DrawCheck checkDraw(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount, bool software,
+                    int texW, int texH) {
+    const bool textured = texW > 0;
+    const int texSide = std::max(texW, texH);
     DrawCheck check;
     for (int t = 0; t + 3 <= indexCount; t += 3) {
         const int ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
@@ -223,28 +235,17 @@ DrawCheck checkDraw(const SDL_Vertex* vertices, int vertexCount, const int* indi
         if (textured && (uvNeedsFix(a.tex_coord) || uvNeedsFix(b.tex_coord) || uvNeedsFix(c.tex_coord))) check.fixUv = true;
         if (software && !check.cut && !softwareSafe(a, b, c, texSide)) check.cut = true;
     }
+    // Upright quads go through rectangle copies, which the fixed-point limit does not touch.
+    if (check.cut && textured && !check.broken && !check.fixUv &&
+        quadsOnly(vertices, vertexCount, indices, indexCount, texW, texH))
+        check.cut = false;
     return check;
 }
 
 // Whether every texel of the rectangle has one value: a scaled copy of it gives that value
 // wherever it lands, however SDL works out the source of a clipped copy.
 bool uniformTexels(SDL_Surface* s, const SDL_Rect& r) {
-    constexpr int kMostTexels = 64 * 64;
-    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || r.w <= 0 || r.h <= 0 || r.w * r.h > kMostTexels) return false;
-    if (r.x < 0 || r.y < 0 || r.x + r.w > s->w || r.y + r.h > s->h) return false;
-    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-    const Uint32 first = reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + r.y * s->pitch)[r.x];
-    bool uniform = true;
-    for (int y = r.y; uniform && y < r.y + r.h; ++y) {
-        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + y * s->pitch);
-        for (int x = r.x; x < r.x + r.w; ++x)
-            if (row[x] != first) {
-                uniform = false;
-                break;
-            }
-    }
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    return uniform;
+    return everyTexel(s, r, [](Uint32 texel, Uint32 first) { return texel == first; });
 }
 
 bool inside(const SDL_Rect& in, const SDL_Rect& out) {
@@ -517,26 +518,19 @@ void Renderer::drawGeometry(Texture* texture, const SDL_Vertex* vertices, int ve
     if (vertexCount <= 0 || indexCount < 3) return;
     indexCount -= indexCount % 3;
     SDL_Texture* gpu = nullptr;
-    int texSide = 0;
+    int texW = 0, texH = 0;
     if (texture) {
         // A texture the renderer refused is left out rather than drawn as plain colour.
         gpu = texture->gpuTexture(renderer_, id_, maxTextureSize());
         if (!gpu) return;
-        int w = 0, h = 0;
-        SDL_QueryTexture(gpu, nullptr, nullptr, &w, &h);
-        texSide = std::max(w, h);
+        SDL_QueryTexture(gpu, nullptr, nullptr, &texW, &texH);
     }
+    const int texSide = std::max(texW, texH);
 
     // Most draws are sound and go to SDL as they are; only a draw with a broken or (on the
     // software renderer) an oversized triangle is rebuilt.
-    const DrawCheck check = checkDraw(vertices, vertexCount, indices, indexCount, gpu != nullptr, software_, texSide);
-    const bool broken = check.broken, fixUv = check.fixUv;
-    bool cut = check.cut;
-    if (cut && software_ && !broken && !fixUv && gpu) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(gpu, nullptr, nullptr, &w, &h);
-        if (quadsOnly(vertices, vertexCount, indices, indexCount, w, h)) cut = false;
-    }
+    const DrawCheck check = checkDraw(vertices, vertexCount, indices, indexCount, software_, texW, texH);
+    const bool broken = check.broken, fixUv = check.fixUv, cut = check.cut;
     if (broken && !reportedBadGeometry_) {
         reportedBadGeometry_ = true;
         logError("draw of {} triangles: some have an index out of range or a position that is not a number; "
@@ -658,9 +652,7 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
     // SDL whole or not at all: SDL pairs neighbouring triangles into rectangles, and a run cut
     // short could pair otherwise.
     const bool clipped = clip_.has_value();
-    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
-    if (texture) SDL_GetTextureScaleMode(texture, &scaleMode);
-    const bool smoothScale = scaleMode != SDL_ScaleModeNearest;
+    const bool stretchWhole = stretchesWhole(texture, pixels);
     bool runMeetsClip = false;
     bool unblended = false;
     safeIndices_.clear();
@@ -711,7 +703,7 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
                 // and blend, the scratch picture is always the whole copy's, so a clipped copy
                 // gives the very pixels of the whole one (SDL would work a clipped copy's
                 // source out again).
-                if (smoothScale && (src.w != dst.w || src.h != dst.h)) {
+                if (stretchWhole && (src.w != dst.w || src.h != dst.h)) {
                     SDL_Rect at = dst;
                     const SDL_Rect area = directArea(at);
                     if (area.w <= 0 || area.h <= 0) return;
@@ -775,6 +767,15 @@ void Renderer::copyUprightQuads(SDL_Texture* texture, const Texture* picture, co
     }
 }
 
+bool Renderer::stretchesWhole(SDL_Texture* texture, SDL_Surface* pixels) const {
+    if (!texture || !pixels || !direct_) return false;
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureScaleMode(texture, &mode);
+    SDL_GetTextureBlendMode(texture, &blend);
+    return mode != SDL_ScaleModeNearest && blend == SDL_BLENDMODE_BLEND;
+}
+
 bool Renderer::stretchInto(SDL_Surface* pixels, const SDL_Rect& src, int w, int h) {
     if (!stretch_ || stretch_->w < w || stretch_->h < h) {
         // Grown to hold every copy so far, so it is not made again for each size.
@@ -802,13 +803,12 @@ void Renderer::measureGeometry(Texture* texture, const SDL_Vertex* vertices, int
     if (!vertices || !indices || vertexCount <= 0 || indexCount < 3) return;
     indexCount -= indexCount % 3;
     SDL_Texture* gpu = nullptr;
-    int texSide = 0, texW = 0, texH = 0;
+    int texW = 0, texH = 0;
     SDL_Surface* pixels = nullptr;
     if (texture) {
         gpu = texture->gpuTexture(renderer_, id_, maxTextureSize());
         if (!gpu) return;  // drawn as nothing
         SDL_QueryTexture(gpu, nullptr, nullptr, &texW, &texH);
-        texSide = std::max(texW, texH);
         if (texture->surface() && texture->width() == texW && texture->height() == texH) pixels = texture->surface();
     }
     const auto triangle = [&](const int* tri) {
@@ -819,19 +819,10 @@ void Renderer::measureGeometry(Texture* texture, const SDL_Vertex* vertices, int
         if (!finite(vertices[ia].position) || !finite(vertices[ib].position) || !finite(vertices[ic].position)) return;
         inexact.push_back(triangleReach(vertices[ia], vertices[ib], vertices[ic]));
     };
-    bool direct = false;
     direct_ = directPicture();
-    if (gpu && direct_ && pixels) {
-        SDL_ScaleMode mode = SDL_ScaleModeNearest;
-        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-        SDL_GetTextureScaleMode(gpu, &mode);
-        SDL_GetTextureBlendMode(gpu, &blend);
-        direct = mode != SDL_ScaleModeNearest && blend == SDL_BLENDMODE_BLEND;
-    }
-    const DrawCheck check = checkDraw(vertices, vertexCount, indices, indexCount, gpu != nullptr, software_, texSide);
-    const bool cut = check.cut && !(software_ && !check.broken && !check.fixUv && gpu &&
-                                    quadsOnly(vertices, vertexCount, indices, indexCount, texW, texH));
-    if (!software_ || check.broken || check.fixUv || cut) {
+    const bool direct = stretchesWhole(gpu, pixels);
+    const DrawCheck check = checkDraw(vertices, vertexCount, indices, indexCount, software_, texW, texH);
+    if (!software_ || check.broken || check.fixUv || check.cut) {
         for (int t = 0; t + 3 <= indexCount; t += 3) triangle(indices + t);
         return;
     }

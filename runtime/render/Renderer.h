@@ -105,6 +105,10 @@ private:
     // queued, for the blends done here rather than by SDL; dst moves from viewport to
     // picture coordinates.
     SDL_Rect directArea(SDL_Rect& dst);
+    // Whether scaled copies of the texture are stretched whole onto a scratch picture and then
+    // cut (copyUprightQuads), which clips them exactly: smooth, blended, with its pixels at
+    // hand, drawn into the picture blended into directly.
+    bool stretchesWhole(SDL_Texture* texture, SDL_Surface* pixels) const;
     // Stretches src's rectangle smoothly onto the top-left w x h of a scratch picture.
     bool stretchInto(SDL_Surface* pixels, const SDL_Rect& src, int w, int h);
     void copyUprightQuads(SDL_Texture* texture, const Texture* picture, const SDL_Vertex* vertices, int vertexCount,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "runtime/core/GameObject.h"
 #include "runtime/core/Scene.h"
@@ -346,6 +347,17 @@ void SceneRenderer::growToExactEdges() {
         if (c.x > b.x) out.push_back({b.x, c.y, c.x - b.x, c.h});
         if (c.x + c.w < b.x + b.w) out.push_back({c.x + c.w, c.y, b.x + b.w - (c.x + c.w), c.h});
     };
+    // The two rectangles whose union takes in least besides them.
+    const auto leastWastefulPair = [&] {
+        std::size_t bestA = 0, bestB = 1;
+        long long best = 0;
+        for (std::size_t a = 0; a < regions_.size(); ++a)
+            for (std::size_t b = a + 1; b < regions_.size(); ++b) {
+                const long long waste = area(unite(regions_[a], regions_[b])) - area(regions_[a]) - area(regions_[b]);
+                if ((a == 0 && b == 1) || waste < best) best = waste, bestA = a, bestB = b;
+            }
+        return std::pair{bestA, bestB};
+    };
     // Many small rectangles (the changed cells of a big board): the two that waste least
     // become one until few are left, before the work below, which costs the cube of their
     // number. Rectangles inside others or overlapping them go first (they waste nothing).
@@ -365,14 +377,7 @@ void SceneRenderer::growToExactEdges() {
             if (tile.w > 0 && tile.h > 0) regions_.push_back(tile);
     }
     while (regions_.size() > kMostRegions) {
-        std::size_t bestA = 0, bestB = 1;
-        long long best = 0;
-        bool found = false;
-        for (std::size_t a = 0; a < regions_.size(); ++a)
-            for (std::size_t b = a + 1; b < regions_.size(); ++b) {
-                const long long waste = area(unite(regions_[a], regions_[b])) - area(regions_[a]) - area(regions_[b]);
-                if (!found || waste < best) best = waste, bestA = a, bestB = b, found = true;
-            }
+        const auto [bestA, bestB] = leastWastefulPair();
         regions_[bestA] = unite(regions_[bestA], regions_[bestB]);
         regions_[bestB] = regions_.back();
         regions_.pop_back();
@@ -400,14 +405,7 @@ void SceneRenderer::growToExactEdges() {
                     changed = true;
                 }
             if (!changed && regions_.size() > kMostRegions) {
-                std::size_t bestA = 0, bestB = 1;
-                long long best = -1;
-                for (std::size_t a = 0; a < regions_.size(); ++a)
-                    for (std::size_t b = a + 1; b < regions_.size(); ++b) {
-                        const SDL_Rect u = unite(regions_[a], regions_[b]);
-                        const long long waste = area(u) - area(regions_[a]) - area(regions_[b]);
-                        if (best < 0 || waste < best) best = waste, bestA = a, bestB = b;
-                    }
+                const auto [bestA, bestB] = leastWastefulPair();
                 SDL_Rect u = unite(regions_[bestA], regions_[bestB]);
                 for (bool took = true; took;) {
                     took = false;

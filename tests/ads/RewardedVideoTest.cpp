@@ -21,6 +21,21 @@ bool WaitReady(AdRun& ads) {
     return ads.d().waitUntil([] { return AdPlaces::VideoReady(); }, 5.0, "a rewarded video ready");
 }
 
+// Videos of 30 seconds, so the player can close one before its end.
+platform::AdMediationConfig LongVideos() {
+    platform::AdMediationConfig config = FastAds();
+    config.rewardedSeconds = 30.0;
+    return config;
+}
+
+// Shows the next video and closes it after 3 of its 30 seconds.
+void ShowAndCloseEarly(AdRun& ads, Calls& calls) {
+    ASSERT_TRUE(WaitReady(ads));
+    ASSERT_TRUE(AdPlaces::ShowRewardedVideo(AdPlaces::ResultExtraCoins, calls.reward(), calls.close()));
+    ads.d().stepSeconds(3.0);
+    ASSERT_TRUE(ads.d().tap(std::string(Panel) + "/Close"));
+}
+
 TEST(RewardedVideo, WatchedToTheEndPaysOnceThenClosesAndReportsItsPlacementAndNetwork) {
     AdRun ads;
     ads.start();
@@ -53,15 +68,10 @@ TEST(RewardedVideo, WatchedToTheEndPaysOnceThenClosesAndReportsItsPlacementAndNe
 }
 
 TEST(RewardedVideo, ClosedBeforeTheEndPaysNothingButStillCloses) {
-    platform::AdMediationConfig config = FastAds();
-    config.rewardedSeconds = 30.0;
-    AdRun ads(config);
+    AdRun ads(LongVideos());
     ads.start();
-    ASSERT_TRUE(WaitReady(ads));
     Calls calls;
-    ASSERT_TRUE(AdPlaces::ShowRewardedVideo(AdPlaces::ResultExtraCoins, calls.reward(), calls.close()));
-    ads.d().stepSeconds(3.0);
-    ASSERT_TRUE(ads.d().tap(std::string(Panel) + "/Close"));
+    ASSERT_NO_FATAL_FAILURE(ShowAndCloseEarly(ads, calls));
     ads.d().step(5);
     EXPECT_EQ(calls.order, std::vector<std::string>{"close"});
     EXPECT_TRUE(ads.named("R_AD").empty());
@@ -78,15 +88,10 @@ TEST(RewardedVideo, MessagesAfterAnEarlyClosePayNothing) {
     const Case cases[] = {{"late reward", true, 0}, {"late reward and close", true, 1}, {"two stray closes", false, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        platform::AdMediationConfig config = FastAds();
-        config.rewardedSeconds = 30.0;
-        AdRun ads(config);
+        AdRun ads(LongVideos());
         ads.start();
-        ASSERT_TRUE(WaitReady(ads));
         Calls calls;
-        ASSERT_TRUE(AdPlaces::ShowRewardedVideo(AdPlaces::ResultExtraCoins, calls.reward(), calls.close()));
-        ads.d().stepSeconds(3.0);
-        ASSERT_TRUE(ads.d().tap(std::string(Panel) + "/Close"));
+        ASSERT_NO_FATAL_FAILURE(ShowAndCloseEarly(ads, calls));
         ads.d().step(3);
         ASSERT_EQ(calls.order, std::vector<std::string>{"close"});
         auto& events = platform::AdMediationSdk::rewardedEvents;

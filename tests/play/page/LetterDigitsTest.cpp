@@ -149,16 +149,8 @@ TEST_F(LetterDigits, LettersGoIntoCellsAndNotesAndStayLettersAfterARestart) {
     }
 
     // The process is killed and started again; the game continues from the home page.
-    const std::filesystem::path folder = h().persistentDir();
-    run->Kill();
     testsupport::TempDir kept;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        std::filesystem::copy(entry.path(), kept.path() / entry.path().filename());
-    run.reset();
-    run = std::make_unique<PlayRun>(kept.path());
-    AppEvents::OnEnterHomePage.raise();
-    h().step(2);
-    ASSERT_TRUE(d().tap("UIRoot/CanvasPage/PageMain/PageHome/Bottom/ContinueBtn"));
+    ASSERT_TRUE(KillAndContinue(kept));
     ASSERT_TRUE(d().waitUntil([&] { return PageUp() && game().BoardType() == SudokuType::Sixteen; }, 5.0, "play page"));
     h().stepSeconds(1.5);
     EXPECT_EQ(CellText(right), kShown[game().GetAns(right)]);

@@ -22,6 +22,7 @@
 #include "tests/support/Driver.h"
 #include "tests/support/GameRunParts.h"
 #include "tests/support/Harness.h"
+#include "tests/support/TempDir.h"
 #include "ui/animation/RewardToolOffer.h"
 #include "ui/framework/AppEvents.h"
 #include "ui/framework/MgrInput.h"
@@ -110,6 +111,20 @@ struct PlayFixture : ::testing::Test {
         return pad + "/NumBtn" + std::to_string(digit);
     }
     static std::string Tool(const std::string& name) { return std::string(Page) + "/Center/Tools/" + name; }
+    // The process is killed (nothing more than what was already stored survives) and a new one
+    // starts on a copy of its data folder kept in `kept`; the player continues the game from
+    // the home page. False when the continue button cannot be tapped.
+    bool KillAndContinue(testsupport::TempDir& kept) {
+        const std::filesystem::path folder = h().persistentDir();
+        run->Kill();
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::copy(entry.path(), kept.path() / entry.path().filename());
+        run.reset();
+        run = std::make_unique<PlayRun>(kept.path());
+        AppEvents::OnEnterHomePage.raise();
+        h().step(2);
+        return d().tap("UIRoot/CanvasPage/PageMain/PageHome/Bottom/ContinueBtn");
+    }
     bool TapCell(int index) { return d().tap(CellPath(game(), index)); }
     bool TapPad(int digit) { return d().tap(PadPath(game(), digit)); }
     // Holds a pad button long enough to choose its digit first.

@@ -377,18 +377,9 @@ TEST_F(PlayPage, AGameLeftMidwayContinuesAfterARestartOfTheProcess) {
     const SudokuTime time = game().Time();
     EXPECT_GE(time.ToSeconds(), 5);
     const int id = game().Id();
-    const std::filesystem::path folder = h().persistentDir();
     // The process is killed: nothing more than what each move already stored survives.
-    run->Kill();
     testsupport::TempDir kept;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        std::filesystem::copy(entry.path(), kept.path() / entry.path().filename());
-    run.reset();
-    run = std::make_unique<PlayRun>(kept.path());
-
-    AppEvents::OnEnterHomePage.raise();
-    h().step(2);
-    ASSERT_TRUE(d().tap("UIRoot/CanvasPage/PageMain/PageHome/Bottom/ContinueBtn"));
+    ASSERT_TRUE(KillAndContinue(kept));
     ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "play page"));
     EXPECT_EQ(game().Id(), id);
     EXPECT_EQ(Board(), board);

@@ -43,13 +43,7 @@ protected:
     // A page: a full-size plain background with pictures, a turned piece, a see-through piece
     // and an outlined text on it.
     runtime::GameObject* page(const std::string& name, Color background) {
-        runtime::GameObject* p = child(name);
-        p->rectTransform().setSizeDelta({1080, 1920});
-        p->addComponent<runtime::Image>()->setColor(background);
-        box("Card", {0.3f, 300.7f}, {600.5f, 400.25f}, Color(0.9f, 0.5f, 0.1f, 1), p);
-        runtime::Image* turned = box("Turned", {-200, -300}, {200, 120}, Color(0.2f, 0.8f, 0.3f, 1), p);
-        turned->rectTransform().setLocalRotation({0, 0, 17});
-        box("Glass", {250, -250}, {300, 300}, Color(1, 1, 1, 0.4f), p);
+        runtime::GameObject* p = piecesPage(name, background);
         box("Dot", {10.5f, -20.25f}, {50, 50}, Color(0.6f, 0.1f, 0.6f, 1), p);
         auto tex = runtime::Texture::create(6, 6, "dots");
         SDL_FillRect(tex->surface(), nullptr, SDL_MapRGBA(tex->surface()->format, 40, 90, 200, 200));
@@ -64,10 +58,7 @@ protected:
         auto* label = labelObject->addComponent<runtime::Text>();
         label->setFontSize(60);
         label->setText("Under 123");
-        auto outline = runtime::Material::create("MyUI/OutlineShader");
-        outline->setColor("_OutlineColor", Color::black());
-        outline->setFloat("_OutlineWidth", 3);
-        label->setMaterial(outline);
+        label->setMaterial(blackOutline());
         return p;
     }
 };

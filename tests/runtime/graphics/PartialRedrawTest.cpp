@@ -72,23 +72,22 @@ protected:
     // A page as the game has them: a background, a card, a turned piece, a see-through piece,
     // a scaled picture and outlined text.
     runtime::GameObject* page(const std::string& name, Color background) {
-        runtime::GameObject* p = child(name);
-        p->rectTransform().setSizeDelta({1080, 1920});
-        p->addComponent<runtime::Image>()->setColor(background);
-        box("Card", {0.3f, 300.7f}, {600.5f, 400.25f}, Color(0.9f, 0.5f, 0.1f, 1), p);
-        runtime::Image* turned = box("Turned", {-200, -300}, {200, 120}, Color(0.2f, 0.8f, 0.3f, 1), p);
-        turned->rectTransform().setLocalRotation({0, 0, 17});
-        box("Glass", {250, -250}, {300, 300}, Color(1, 1, 1, 0.4f), p);
-        runtime::GameObject* raw = child("Picture", p);
-        raw->rectTransform().setAnchoredPosition({-250, 650});
-        raw->rectTransform().setSizeDelta({330.5f, 251.3f});
-        raw->addComponent<runtime::RawImage>()->setTexture(patterned(13, 11, true));
+        runtime::GameObject* p = piecesPage(name, background);
+        picture("Picture", {-250, 650}, {330.5f, 251.3f}, 13, 11, true, p);
         runtime::Text* label = text("Label", {0, -700}, "Under 123", p);
-        auto outline = runtime::Material::create("MyUI/OutlineShader");
-        outline->setColor("_OutlineColor", Color::black());
-        outline->setFloat("_OutlineWidth", 3);
-        label->setMaterial(outline);
+        label->setMaterial(blackOutline());
         return p;
+    }
+
+    // A patterned picture (w x h texels) stretched over the rectangle.
+    runtime::RawImage* picture(const std::string& name, Vec2 pos, Vec2 size, int w, int h, bool smooth,
+                               runtime::GameObject* parent = nullptr) {
+        runtime::GameObject* o = child(name, parent);
+        o->rectTransform().setAnchoredPosition(pos);
+        o->rectTransform().setSizeDelta(size);
+        auto* raw = o->addComponent<runtime::RawImage>();
+        raw->setTexture(patterned(w, h, smooth));
+        return raw;
     }
 
     runtime::Text* text(const std::string& name, Vec2 pos, const std::string& s, runtime::GameObject* parent = nullptr) {
@@ -149,10 +148,7 @@ TEST_F(PartialRedrawTest, AListScrollingUnderItsMask) {
         const float y = 900.0f - i * 120.0f;
         box("Row" + std::to_string(i), {0, y}, {560, 100}, Color(0.2f + 0.04f * i, 0.5f, 0.8f - 0.03f * i, 1), content);
         text("RowText" + std::to_string(i), {0, y}, "Row " + std::to_string(i), content);
-        runtime::GameObject* icon = child("Icon" + std::to_string(i), content);
-        icon->rectTransform().setAnchoredPosition({-230, y});
-        icon->rectTransform().setSizeDelta({70.3f, 70.3f});
-        icon->addComponent<runtime::RawImage>()->setTexture(patterned(7, 7, i % 2 == 0));
+        picture("Icon" + std::to_string(i), {-230, y}, {70.3f, 70.3f}, 7, 7, i % 2 == 0, content);
     }
     std::vector<std::pair<std::string, std::function<void()>>> steps;
     for (int k = 1; k <= 8; ++k)
@@ -206,14 +202,9 @@ TEST_F(PartialRedrawTest, MaskedTurnedAndScaledGraphicsMoving) {
     window->rectTransform().setSizeDelta({500, 400});
     window->rectTransform().setAnchoredPosition({0, 200});
     window->addComponent<runtime::RectMask2D>();
-    runtime::GameObject* pic = child("Pic", window);
-    pic->rectTransform().setSizeDelta({260.7f, 190.3f});
-    pic->addComponent<runtime::RawImage>()->setTexture(patterned(17, 12, true));
+    runtime::GameObject* pic = picture("Pic", {0, 0}, {260.7f, 190.3f}, 17, 12, true, window)->gameObject();
     runtime::Image* turned = box("Spinner", {200, -400}, {120, 40}, Color(0.1f, 0.3f, 0.9f, 0.8f));
-    runtime::GameObject* grow = child("Grow");
-    grow->rectTransform().setAnchoredPosition({-250, -200});
-    grow->rectTransform().setSizeDelta({90, 90});
-    grow->addComponent<runtime::RawImage>()->setTexture(patterned(5, 8, false));
+    runtime::GameObject* grow = picture("Grow", {-250, -200}, {90, 90}, 5, 8, false)->gameObject();
     std::vector<std::pair<std::string, std::function<void()>>> steps;
     for (int k = 1; k <= 8; ++k)
         steps.push_back({"step " + std::to_string(k), [=] {
@@ -230,11 +221,7 @@ TEST_F(PartialRedrawTest, MaskedTurnedAndScaledGraphicsMoving) {
 // gathered and merged, over smooth scaled pictures that are tinted, faded and cut.
 TEST_F(PartialRedrawTest, ManyCellsChangingAtOnceOverScaledPictures) {
     page("Main", Color(0.95f, 0.95f, 0.9f, 1));
-    runtime::GameObject* under = child("Under");
-    under->rectTransform().setSizeDelta({900.4f, 700.2f});
-    under->rectTransform().setAnchoredPosition({0, -150});
-    auto* underPicture = under->addComponent<runtime::RawImage>();
-    underPicture->setTexture(patterned(23, 19, true));
+    runtime::RawImage* underPicture = picture("Under", {0, -150}, {900.4f, 700.2f}, 23, 19, true);
     underPicture->setColor(Color(0.9f, 0.95f, 1, 0.8f));
     std::vector<runtime::Image*> cells;
     for (int row = 0; row < 16; ++row)
@@ -260,9 +247,7 @@ TEST_F(PartialRedrawTest, ManyCellsChangingAtOnceOverScaledPictures) {
 }
 
 TEST_F(PartialRedrawTest, ASmallChangeOverAScaledPictureTakesInAllOfThePicture) {
-    runtime::GameObject* raw = child("Picture");
-    raw->rectTransform().setSizeDelta({600.3f, 800.7f});
-    raw->addComponent<runtime::RawImage>()->setTexture(patterned(31, 29, false));
+    picture("Picture", {0, 0}, {600.3f, 800.7f}, 31, 29, false);
     runtime::Image* dot = box("Dot", {0, 0}, {20, 20}, Color(1, 0, 0, 1));
     dot->rectTransform().setAnchoredPosition({10.3f, 20.6f});
     EXPECT_EQ(frame(), 0);

@@ -17,6 +17,7 @@
 #include "runtime/ui/graphics/Canvas.h"
 #include "runtime/ui/graphics/CanvasScaler.h"
 #include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/Material.h"
 
 namespace graphicstest {
 
@@ -48,6 +49,26 @@ protected:
 
     runtime::GameObject* child(const std::string& name, runtime::GameObject* parent = nullptr) {
         return engine->scene().createObject(name, parent ? parent : root);
+    }
+
+    // A full-size page in the background colour with the pieces every page test draws over:
+    // a card between pixels, a turned piece and a see-through one.
+    runtime::GameObject* piecesPage(const std::string& name, runtime::Color background) {
+        runtime::GameObject* p = child(name);
+        p->rectTransform().setSizeDelta({1080, 1920});
+        p->addComponent<runtime::Image>()->setColor(background);
+        box("Card", {0.3f, 300.7f}, {600.5f, 400.25f}, runtime::Color(0.9f, 0.5f, 0.1f, 1), p);
+        runtime::Image* turned = box("Turned", {-200, -300}, {200, 120}, runtime::Color(0.2f, 0.8f, 0.3f, 1), p);
+        turned->rectTransform().setLocalRotation({0, 0, 17});
+        box("Glass", {250, -250}, {300, 300}, runtime::Color(1, 1, 1, 0.4f), p);
+        return p;
+    }
+    // The black three-pixel outline that the game's texts use.
+    static std::shared_ptr<runtime::Material> blackOutline() {
+        auto outline = runtime::Material::create("MyUI/OutlineShader");
+        outline->setColor("_OutlineColor", runtime::Color::black());
+        outline->setFloat("_OutlineWidth", 3);
+        return outline;
     }
 
     // A solid image at an anchored place (units of the 1080 x 1920 layout).
