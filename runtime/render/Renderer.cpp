@@ -6,8 +6,10 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "runtime/log/Log.h"
@@ -318,7 +320,24 @@ bool glDrawsOnTheProcessor(SDL_Renderer* renderer) {
     return false;
 }
 
+// Mesa's switch for drawing GL on the processor.
+bool softwareGlAsked() {
+    const char* v = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    return v && *v && std::string_view(v) != "0" && std::string_view(v) != "false";
+}
+
 }  // namespace
+
+bool graphicsDevicePresent(const std::filesystem::path& devFolder) {
+    std::error_code ec;
+    // Kernel graphics drivers give render nodes and cards under dri/; NVIDIA's own driver
+    // gives nvidia0 and on.
+    for (const auto& entry : std::filesystem::directory_iterator(devFolder / "dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists(devFolder / "nvidia0", ec);
+}
 
 WindowSize fitWindowToDisplay(int width, int height, int usableWidth, int usableHeight) {
     // A title bar and frame take about this much of the usable height.
@@ -376,13 +395,22 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
         width = fitted.width;
         height = fitted.height;
     }
+    // Hidden until its renderer is chosen: making a GL renderer remakes the system's window,
+    // and a shown window would appear, vanish and appear again.
     r->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
     if (!r->window_) {
         logError("cannot open a window: {}", SDL_GetError());
         return nullptr;
     }
-    r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!graphicsDevicePresent("/dev") || softwareGlAsked()) {
+        // GL could only draw on the processor here. Not even tried: loading the GL driver
+        // and its compiler costs some 50 MB that stay with the process.
+        logInfo("no graphics device: drawing the window with the software renderer");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!r->renderer_) r->renderer_ = SDL_CreateRenderer(r->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (r->renderer_ && glDrawsOnTheProcessor(r->renderer_)) {
         // Without a graphics driver GL draws on the processor, whole frames only; SDL's own
         // software renderer does the same work cheaper and keeps the window's picture, so a
@@ -408,6 +436,7 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
     SDL_RendererInfo info{};
     r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+    SDL_ShowWindow(r->window_);
     return r;
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,11 +26,16 @@ struct WindowSize {
 };
 WindowSize fitWindowToDisplay(int width, int height, int usableWidth, int usableHeight);
 
+// Whether the machine has a graphics device (devFolder: "/dev"). Without one GL can only draw
+// on the processor, and a window goes straight to the software renderer.
+bool graphicsDevicePresent(const std::filesystem::path& devFolder);
+
 class Renderer {
 public:
     // Software renderer on a surface of the given size; needs no display.
     static std::unique_ptr<Renderer> createOffscreen(int width, int height);
-    // A resizable window with an accelerated renderer (software if that fails); null when no
+    // A resizable window with an accelerated renderer (software if that fails, or when the
+    // machine has no graphics device), shown once its renderer is made; null when no
     // window can be opened (logged), so the caller can fall back to offscreen. SDL's own
     // invisible video drivers ("offscreen", "dummy", which it picks when there is no display)
     // count as no display unless acceptInvisible is set.
