@@ -9,7 +9,15 @@
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "store/MgrProp.h"
+#include "analytics/AnalyticsLogger.h"
+#include "play/page/PageCorePlay.h"
+#include "play/services/GameManager.h"
+#include "store/PopStore.h"
+#include "ui/framework/MgrInput.h"
+#include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/pages/IGameResultPage.h"
+#include "ui/pages/PageMain.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -62,6 +70,25 @@ void CtrShopCoinUI::onDestroy() {
         MgrProp::Instance().GetItem(PropType::Coin).OnForceUpdateItemCount.remove(
             runtime::Delegate<void(std::int32_t)>::bind(this, &CtrShopCoinUI::OnCountChanged));
     subscribed_ = false;
+}
+
+void CtrShopCoinWithAdd::Init() {
+    CtrShopCoinUI::Init();
+    runtime::Handle<CtrShopCoinWithAdd> self(this);
+    MgrInputForClick::Get(gameObject())->onClick = [self](runtime::GameObject*) {
+        if (CtrShopCoinWithAdd* bar = self.get()) bar->OnAddClick();
+    };
+}
+
+void CtrShopCoinWithAdd::OnAddClick() {
+    std::any source = std::string("Not available");
+    if (const auto& game = GameManager::Instance().CurGame) source = static_cast<std::int64_t>(game->SourceID());
+    UIManager& ui = UIManager::Instance();
+    BasePage* top = ui.GetTopPage();
+    if (dynamic_cast<PageMain*>(top)) AnalyticsLogger::LogEvent("CL_CB_HO");
+    else if (dynamic_cast<PageCorePlay*>(top)) AnalyticsLogger::LogEvent("CL_CB_GA", {{"SourceID", source}});
+    else if (dynamic_cast<IGameResultPage*>(top)) AnalyticsLogger::LogEvent("CL_CB_WI", {{"SourceID", source}});
+    ui.OpenPop<PopStore>();
 }
 
 void CtrDefaultShopCoinUI::Show(bool on) { gameObject()->setActive(on); }

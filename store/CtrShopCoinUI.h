@@ -31,6 +31,15 @@ private:
     bool subscribed_ = false;
 };
 
+// A bar whose whole object is the button that opens the store. The tap is reported with the
+// page it was made on: the home page, the play page or the result page (with the running
+// game's source), nothing for other pages.
+class CtrShopCoinWithAdd : public CtrShopCoinUI {
+public:
+    void Init();
+    void OnAddClick();
+};
+
 // The bar a coin burst brings along for screens without one: hidden until it is needed.
 class CtrDefaultShopCoinUI : public CtrShopCoinUI {
 public:

@@ -29,6 +29,7 @@
 #include "play/start/MgrRecommend.h"
 #include "play/tools/CtrNumBtns.h"
 #include "play/tools/MgrToolCount.h"
+#include "store/CtrShopCoinUI.h"
 #include "store/CtrTurnPlateButton.h"
 #include "play/tools/MgrVIP.h"
 #include "runtime/core/Engine.h"
@@ -108,6 +109,8 @@ void PageCorePlay::Register() {
     };
 }
 
+IShopCoin* PageCorePlay::iShopCoin() { return shopCoin_.get(); }
+
 GameObject* PageCorePlay::Child(const char* path) const {
     GameObject* p = panel();
     GameObject* found = p ? p->find(path) : nullptr;
@@ -133,6 +136,13 @@ void PageCorePlay::LoadUI() {
         if (!button) button = wheel->addComponent<CtrTurnPlateButton>();
         button->InitUI();
         turnPlateButton_ = runtime::Handle<CtrTurnPlateButton>(button);
+    }
+    if (GameObject* coin = Child("Top/PlayerCoinAdd")) {
+        shopCoinGo_ = coin->handle();
+        CtrShopCoinWithAdd* bar = coin->getComponent<CtrShopCoinWithAdd>();
+        if (!bar) bar = coin->addComponent<CtrShopCoinWithAdd>();
+        bar->Init();
+        shopCoin_ = runtime::Handle<CtrShopCoinWithAdd>(bar);
     }
     runtime::Handle<PageCorePlay> self(this);
     auto wire = [&](const char* path, void (PageCorePlay::*click)()) {
@@ -1365,6 +1375,7 @@ void PageCorePlay::ApplyTheme(ThemeId theme) {
         Tint(Child(info), c.info3Text, theme);
     SameNumberEffectColor = ThemeColors::Get(c.effectSameNumber, theme);
     if (CtrTurnPlateButton* wheel = turnPlateButton_.get()) wheel->SetTheme(theme);
+    if (CtrShopCoinWithAdd* coin = shopCoin_.get()) coin->SetTheme(theme);
     ApplyToolTheme(theme);
     ApplyBoardTheme(theme);
     SetNumBtnGroupState();

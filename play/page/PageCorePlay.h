@@ -20,6 +20,7 @@
 #include "runtime/event/MulticastEvent.h"
 #include "runtime/render/Color.h"
 #include "runtime/routine/Routine.h"
+#include "ui/animation/FlyObjects.h"
 #include "ui/framework/BasePage.h"
 
 namespace runtime {
@@ -34,6 +35,7 @@ class CtrBlock;
 class CtrBoard;
 class CtrNumBtns;
 class CtrNumberFirstEffect;
+class CtrShopCoinWithAdd;
 class CtrTimer;
 class CtrTurnPlateButton;
 class CtrWrongTxt;
@@ -42,7 +44,7 @@ class SudokuDefine;
 enum class NumBtnsGroupState { NormalNum = 0, FirstNum = 1, NormalNote = 2, FirstNote = 3 };
 enum class GameTipType { PreFilled_Num = 0, PreFilled_Note = 1, PreFilled_Erase = 2, Right_Num = 3, Right_Note = 4, Right_Erase = 5 };
 
-class PageCorePlay : public BasePage {
+class PageCorePlay : public BasePage, public IShopCoinHost {
 public:
     static constexpr float INTERVAL_AUTO_COMPLETE = 0.3f;
     static constexpr float DELAY_TO_SHOWRESULT = 1.0f;
@@ -70,6 +72,10 @@ public:
     // nothing happens while another page is on top.
     static void PauseTimer();
     static void ResumeTimer();
+
+    // The coin bar of the top bar: its "+" opens the store; coins fly to it.
+    IShopCoin* iShopCoin() override;
+    runtime::GameObject* ShopCoinGo() override { return shopCoinGo_.get(); }
 
     // ---- Page stack hooks ----
     std::string GetTemplatePath() override { return "UI/PageCorePlay"; }
@@ -236,6 +242,8 @@ private:
     runtime::Handle<CtrWrongTxt> wrongTxt_;
     runtime::Handle<CtrNumberFirstEffect> numberFirstEffect_;
     runtime::Handle<CtrTurnPlateButton> turnPlateButton_;
+    runtime::Handle<runtime::GameObject> shopCoinGo_;
+    runtime::Handle<CtrShopCoinWithAdd> shopCoin_;
     runtime::Handle<runtime::GameObject> tip_;
     runtime::RoutineHandle tipRoutine_;
     runtime::RoutineHandle autoRoutine_;
