@@ -9,6 +9,7 @@
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "ui/framework/MgrInput.h"
+#include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
 
 namespace sudoku {
@@ -46,6 +47,8 @@ void Tint(runtime::GameObject* scene) {
 void MgrAdCutscene::Init(std::function<void()> callback) {
     SingletonBase::Init(std::move(callback));
     Lookup();
+    // The cover stands for an advert on its way: the back key must not leave the page under it.
+    UIManager::Instance().AddBackKeyGuard([] { return Exists() && Instance().Showing(); });
     OnADComplete = [] {
         if (Exists()) Instance().EndCutscene();
     };

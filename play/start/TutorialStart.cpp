@@ -100,6 +100,17 @@ void OnCompleteGame(const GameCompleteInfo&) {
     if (!MgrGuide::Instance().GUIDE_PASS_STEP2()) MgrGuide::Instance().MarkStep2Passed();
 }
 
+// While the first-game question or one of the five guided steps is on the play page, the back
+// key would leave the tutorial half done (and home would offer it again as a saved game).
+bool HoldsBackKey() {
+    PageCorePlay* page = Page();
+    if (!page || UIManager::Instance().GetTopPage() != page) return false;
+    const State& s = state();
+    if (s.question.Panel() && s.question.ActiveSelf()) return true;
+    const GuideSteps* steps = s.steps.get();
+    return steps && steps->Step() >= 1 && steps->Step() <= 5;
+}
+
 struct TutorialAwareResult {
     std::function<void(std::shared_ptr<SudokuGame>)> inner;
     void operator()(std::shared_ptr<SudokuGame> game) const {
@@ -137,6 +148,7 @@ void TutorialStart::Wire() {
     // The won tutorial leads home, not to the result page; other games keep their link.
     if (!PlayLinks::OpenResult.target<TutorialAwareResult>())
         PlayLinks::OpenResult = TutorialAwareResult{PlayLinks::OpenResult};
+    UIManager::Instance().AddBackKeyGuard(&HoldsBackKey);
     PageCorePlay::OnPageCorePlayShowEnd.remove(&OnShowEnd);
     PageCorePlay::OnPageCorePlayShowEnd.add(&OnShowEnd);
     PageCorePlay::OnStartGame.remove(&OnStartGame);

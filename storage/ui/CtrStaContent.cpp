@@ -6,7 +6,7 @@
 
 #include "platform/AndroidPluginUtil.h"
 #include "play/model/SudokuTime.h"
-#include "play/services/GameLinks.h"
+#include "play/services/GameAnalytics.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
 #include "runtime/ui/graphics/Image.h"
@@ -108,7 +108,7 @@ void CtrStaContent::SetTheme(ThemeId theme) {
 }
 
 void CtrStaContent::OnResetClick() {
-    if (GameLinks::LogEvent) GameLinks::LogEvent("C_S_R", {{"type", std::to_string(static_cast<int>(StaType))}});
+    GameAnalytics::LogTypeEvent("C_S_R", static_cast<int>(StaType));
     if (OpenResetPop) {
         OpenResetPop(StaType);
         return;

@@ -148,6 +148,13 @@ TEST(Interstitial, TheHotStartCutsceneStaysUntilTheAdIsOver) {
     ASSERT_TRUE(ads.d().waitUntil([] { return platform::AdMediationSdk::FullScreenAdShowing(); }, 3.0, "the ad"));
     EXPECT_TRUE(ads.d().isActive(std::string(Cover) + "/HotStart"));
     EXPECT_EQ(TimeScale(ads), 0.0);
+    // The back key belongs to nothing under the cover: the page below neither leaves nor asks
+    // to quit.
+    BasePage* below = UIManager::Instance().GetTopPage();
+    ads.d().pressBack();
+    ads.d().step(3);
+    EXPECT_EQ(UIManager::Instance().GetTopPop(), nullptr);
+    EXPECT_EQ(UIManager::Instance().GetTopPage(), below);
     CloseInterstitial(ads);
     ASSERT_TRUE(ads.d().waitUntil([&] { return !ads.d().isActive(Cover); }, 3.0, "the cut-scene leaves"));
     EXPECT_EQ(TimeScale(ads), 1.0);

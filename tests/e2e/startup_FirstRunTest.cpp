@@ -119,6 +119,11 @@ TEST_F(StartedGame, BackKeyOnTheMainPageAsksToQuitAndCancelKeepsPlaying) {
     ASSERT_TRUE(d.waitUntil([] { return UIManager::Instance().GetTopPop() != nullptr; }, 2.0, "quit pop-up"));
     EXPECT_NE(dynamic_cast<PopQuit*>(UIManager::Instance().GetTopPop()), nullptr);
     d.stepSeconds(0.6);
+    // The question waits for an answer: a second back leaves it open and counts nothing.
+    d.pressBack();
+    d.stepSeconds(0.6);
+    EXPECT_NE(dynamic_cast<PopQuit*>(UIManager::Instance().GetTopPop()), nullptr);
+    EXPECT_EQ(ShellAnalytics::Count("C_Q_C"), 0);
     ASSERT_TRUE(d.tap("UIRoot/CanvasPopup/PopQuit/Bottom/Cancel"));
     EXPECT_TRUE(d.waitUntil([] { return UIManager::Instance().GetTopPop() == nullptr; }, 2.0, "pop-up closed"));
     EXPECT_EQ(ShellAnalytics::Count("C_Q_C"), 1);

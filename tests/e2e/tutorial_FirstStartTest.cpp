@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "analytics/AnalyticsLogger.h"
 #include "platform/MgrUMP.h"
@@ -78,13 +79,15 @@ void Keep(GameRun& run, const std::filesystem::path& to) {
         std::filesystem::copy(entry.path(), to / entry.path().filename(), std::filesystem::copy_options::overwrite_existing);
 }
 
-// The five guided steps by taps; shots names each step's screenshot (empty: none).
-void PlayGuidedSteps(GameRun& run, const std::string& shots) {
+// The five guided steps by taps; shots names each step's screenshot (empty: none); atStep runs
+// when each step is ready for the player.
+void PlayGuidedSteps(GameRun& run, const std::string& shots, const std::function<void(int)>& atStep = nullptr) {
     auto& d = *run.d;
     PageCorePlay& page = *PlayPage();
     SudokuGame& game = *page.CurGame;
     auto shoot = [&](int step) {
         if (!shots.empty()) d.screenshot(Shots + "Tutorial_" + shots + "_step" + std::to_string(step) + ".png");
+        if (atStep) atStep(step);
     };
     const int hints = MgrToolCount::Instance().UniversalHintCount() + MgrToolCount::Instance().SpecialHintCount();
     ASSERT_TRUE(d.waitUntil([] { return AtStep(1); }, 2.0, "step 1"));
@@ -225,6 +228,33 @@ TEST(TutorialFirstStart, HaveAndOftenGoHomeWithTheirStartingGroups) {
         EXPECT_EQ(TutorialStart::Question(), nullptr);
         EXPECT_EQ(MgrRecommend::Instance().GuideSelect(), c.answer);
     }
+}
+
+// The back key waits for the question's answer and for the five steps; once the player plays
+// alone it leaves the tutorial like any game.
+TEST(TutorialFirstStart, TheBackKeyDoesNothingUntilThePlayerPlaysAlone) {
+    GameRun run;
+    FirstStart(run);
+    auto& d = *run.d;
+    auto pressBackAndSettle = [&] {
+        d.pressBack();
+        d.stepSeconds(0.8);
+    };
+    const int unanswered = MgrRecommend::Instance().GuideSelect();
+    pressBackAndSettle();
+    EXPECT_TRUE(TutorialUp()) << "the back key left the question";
+    EXPECT_TRUE(d.isActive(Question + "never"));
+    EXPECT_EQ(UIManager::Instance().GetTopPop(), nullptr);
+    EXPECT_EQ(MgrRecommend::Instance().GuideSelect(), unanswered) << "the question counts as answered";
+    ASSERT_TRUE(d.tap(Question + "never"));
+    PlayGuidedSteps(run, "", [&](int step) {
+        pressBackAndSettle();
+        EXPECT_TRUE(TutorialUp()) << "the back key left the tutorial at step " << step;
+        EXPECT_TRUE(AtStep(step)) << "step " << step;
+    });
+    EXPECT_FALSE(MgrGuide::Instance().GUIDE_PASS_STEP2());
+    pressBackAndSettle();
+    EXPECT_TRUE(d.waitUntil(MainPageUp, 3.0, "home page after back on the tutorial puzzle"));
 }
 
 // Left during the guided steps: the next start opens the tutorial again, without the question.

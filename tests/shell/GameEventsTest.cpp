@@ -100,7 +100,7 @@ TEST_F(GameEvents, TheResetButtonReportsItsKindAndErasesNothingWithoutAConfirmat
     run->d->stepSeconds(0.5);
     const std::vector<JsonValue> lines = logged("C_S_R");
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].at("parameters"), JsonValue::parse(R"([{"name":"type","value":"2"}])"));
+    EXPECT_EQ(lines[0].at("parameters"), JsonValue::parse(R"([{"name":"type","value":2}])"));
     EXPECT_EQ(MgrStatistics::Instance().GetStatistic(StatisticType::Or_Easy).winCount, 1);
     // The confirmation is asked first; nothing is erased until it is given.
     EXPECT_EQ(UIManager::Instance().GetTopPop(), UIManager::Instance().FindPanel<PopReset>());

@@ -1,5 +1,7 @@
 #include "tests/support/Harness.h"
 
+#include "ui/theme/GameComponents.h"
+
 #include "runtime/input/InputEvent.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,9 @@ Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options) : options_(std::move(options)), temp_("sudoku-harness") {
     runtime::InputQueue::main().clear();  // nothing left over from an earlier test
+    // The game's own template components (theme items, the switch animation), as start-up
+    // registers them, so any page a test opens is built whole.
+    sudoku::RegisterGameComponents();
     runtime::Clock::setTestTime(options_.clockStart);
     runtime::Clock::setUtcOffset(options_.utcOffset);
 

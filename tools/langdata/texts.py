@@ -362,12 +362,12 @@ row("Shade the row, column and box", "为所在行、列和宫加底色", "行�
     "Sombrear a linha, a coluna e o quadrante", "Ombreggia riga, colonna e riquadro", "Затенять строку, столбец и блок",
     "تظليل الصف والعمود والمربع", "แรเงาแถว คอลัมน์ และกล่อง", "Tô nền hàng, cột và khối", "Arsir baris, kolom, dan kotak",
     "A sor, az oszlop és a blokk árnyékolása", "Umbrește rândul, coloana și careul")
-row("Show the hint button while playing", "游戏时显示提示按钮", "プレイ中にヒントボタンを表示", "게임 중 힌트 버튼 표시",
-    "Afficher le bouton d’indice en jeu", "Hinweis-Taste beim Spielen zeigen", "Mostrar el botón de pista al jugar",
-    "Mostrar o botão de dica durante o jogo", "Mostra il pulsante dei suggerimenti durante il gioco",
-    "Показывать кнопку подсказки во время игры", "إظهار زر التلميح أثناء اللعب", "แสดงปุ่มคำใบ้ขณะเล่น",
-    "Hiện nút gợi ý khi chơi", "Tampilkan tombol petunjuk saat bermain", "Tipp gomb megjelenítése játék közben",
-    "Arată butonul de indiciu în timpul jocului")
+row("Explain the technique of each hint", "讲解每条提示背后的技巧", "ヒントごとにテクニックを解説", "힌트마다 풀이 기법을 설명",
+    "Expliquer la technique de chaque indice", "Die Technik hinter jedem Tipp erklären", "Explicar la técnica de cada pista",
+    "Explicar a técnica de cada dica", "Spiega la tecnica di ogni suggerimento", "Объяснять приём в каждой подсказке",
+    "شرح الأسلوب وراء كل تلميح", "อธิบายเทคนิคเบื้องหลังคำใบ้แต่ละครั้ง", "Giải thích kỹ thuật của mỗi gợi ý",
+    "Jelaskan teknik di balik setiap petunjuk", "A tippek mögötti technika magyarázata",
+    "Explică tehnica din spatele fiecărui indiciu")
 row("Sound & feedback", "声音与反馈", "サウンドとフィードバック", "소리 및 피드백", "Son et retours", "Ton & Feedback",
     "Sonido y respuesta", "Som e resposta", "Suono e feedback", "Звук и отклик", "الصوت والاستجابة", "เสียงและการตอบสนอง",
     "Âm thanh và phản hồi", "Suara & umpan balik", "Hang és visszajelzés", "Sunet și feedback")

@@ -311,8 +311,8 @@ void CtrPageHome::OnContinueClick() {
 
 void CtrPageHome::OnDailyChallengeClick() {
     PageMain* main = ctrMainPage();
-    CtrPageDaily* daily = main ? main->ctrPageDaily() : nullptr;
-    const runtime::DateTime day = daily ? daily->SelectedDay() : CtrPageDaily::Today();
+    // The button always plays today's puzzle, so it reports today, not the tab's selection.
+    const runtime::DateTime day = CtrPageDaily::Today();
     AnalyticsLogger::LogEvent("H_CH", {{"year", day.year}, {"month", day.month}, {"day", day.day}});
     if (main) main->PlayTodayChallenge();
 }

@@ -1,7 +1,9 @@
 #include "ui/pages/CtrSetRows.h"
 
 #include "runtime/core/GameObject.h"
+#include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/graphics/Graphic.h"
+#include "ui/text/SmallTextComponents.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -18,9 +20,12 @@ void tint(GameObject* o, const ThemeColorArray& entry, int theme, float alphaSca
     g->setColor(c);
 }
 
-// The resting knob on the left shows only while the switch is off.
-void showOffKnob(GameObject* row, bool on) {
-    if (GameObject* off = row->find("Toggle/Image/Background/KnobOff")) off->setActive(!on);
+// The knob rests at its end for the initial value; later changes slide it (ToggleAni).
+void placeKnob(GameObject* row, bool on) {
+    if (GameObject* knob = row->find("Toggle/Image/Background/Checkmark")) {
+        runtime::Vec2 p = knob->rectTransform().anchoredPosition();
+        knob->rectTransform().setAnchoredPosition({on ? ToggleAni::ON_POSX : ToggleAni::OFF_POSX, p.y});
+    }
 }
 
 void themeRowBase(GameObject* row, int theme) {
@@ -55,27 +60,16 @@ void CtrSetToggle::Init(std::function<void(bool)> onChange, bool initial, ThemeI
     runtime::Toggle* toggle = Switch();
     if (toggle) {
         toggle->setIsOnWithoutNotify(initial);
-        showOffKnob(gameObject(), initial);
+        placeKnob(gameObject(), initial);
         if (listener_ >= 0) toggle->onValueChanged.removeListener(listener_);
-        runtime::Handle<CtrSetToggle> self(this);
-        listener_ = toggle->onValueChanged.addListener([self, onChange](bool on) {
+        listener_ = toggle->onValueChanged.addListener([onChange](bool on) {
             if (onChange) onChange(on);
-            // The switch background follows its state in the page's theme.
-            if (self) {
-                showOffKnob(self->gameObject(), on);
-                if (GameObject* bg = self->gameObject()->find("Toggle/Image/Background")) {
-                    const auto& t = ThemeColors::Table();
-                    if (auto* g = bg->getComponent<runtime::Graphic>())
-                        g->setColor(ThemeColors::Get(on ? t.onBGColr : t.offBGColr, static_cast<ThemeId>(self->lastTheme_)));
-                }
-            }
         });
     }
     themeList.emplace_back(this);
 }
 
 void CtrSetToggle::SetTheme(int theme) {
-    lastTheme_ = theme;
     themeRowBase(gameObject(), theme);
     runtime::Toggle* toggle = Switch();
     const auto& t = ThemeColors::Table();

@@ -34,7 +34,6 @@ public:
 
 protected:
     int listener_ = -1;
-    int lastTheme_ = 0;
 };
 
 class CtrSetToggleInfo : public CtrSetToggle {

@@ -9,7 +9,8 @@ namespace sudoku {
 
 namespace {
 void showDifficultySelect(CtrPageHome& home) { UIManager::Instance().ShowTransient<UIDifficultySelect>(UIParam(&home)); }
-void openStore() { UIManager::Instance().OpenPop<PopStore>(); }
+// Delayed, as the home page opens its pop-ups: the tap's own frame finishes first.
+void openStore() { UIManager::Instance().OpenPop<PopStore>({}, true); }
 }  // namespace
 
 std::function<void(CtrPageHome&)> HomeLinks::ShowDifficultySelect = showDifficultySelect;

@@ -130,10 +130,18 @@ void PageSetting::WireControls() {
     // A subscriber sees the cancel row instead of the offer.
     MgrVIP& vip = MgrVIP::Instance();
     runtime::Handle<PageSetting> self(this);
-    vip.OnVIPStateChange.add(runtime::Delegate<void(bool)>([self](bool on) {
+    if (vipListener_) vip.OnVIPStateChange.remove(vipListener_);
+    vipListener_ = runtime::Delegate<void(bool)>([self](bool on) {
         if (PageSetting* live = self.get()) live->OnVipStateChanged(on);
-    }));
+    });
+    vip.OnVIPStateChange.add(vipListener_);
     OnVipStateChanged(vip.VIP());
+}
+
+void PageSetting::Dispose() {
+    BasePage::Dispose();
+    if (vipListener_ && MgrVIP::Exists()) MgrVIP::Instance().OnVIPStateChange.remove(vipListener_);
+    vipListener_ = nullptr;
 }
 
 void PageSetting::OnVipStateChanged(bool subscribed) {

@@ -1,6 +1,7 @@
 #pragma once
 // The settings page: a scrolling list of eleven switches bound to the player's settings and
 // eight rows that open other pages and pop-ups. A switch writes its setting at once.
+#include "runtime/event/Delegate.h"
 #include "ui/framework/BasePage.h"
 #include "ui/pages/CtrSetRows.h"
 
@@ -16,6 +17,8 @@ public:
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;
+    // Stops listening to the subscription state: the manager outlives the page.
+    void Dispose() override;
 
     // The subscription state swaps the offer row for the cancel row.
     void OnVipStateChanged(bool subscribed);
@@ -53,6 +56,7 @@ private:
     std::vector<float> rowTops_;  // each row's place in the template, in order
     float contentHeight_ = 0.0f;
     ThemeItemList ctrThemeList_;
+    runtime::Delegate<void(bool)> vipListener_;
 };
 
 }  // namespace sudoku

@@ -145,6 +145,13 @@ void UITheme::ShowFontSizeRow(bool show) {
 
 void UITheme::ApplyTheme(ThemeId theme) {
     BaseThrowawayUI::ApplyTheme(theme);
+    // The tick follows the theme however it changed while the panel is open.
+    if (GameObject* button = buttonFor(theme)) {
+        GameObject* circle = button->find("Circle");
+        if (GameObject* previous = selectedCircle_.get(); previous && previous != circle) previous->setActive(false);
+        selectedCircle_ = runtime::Handle<GameObject>(circle);
+        if (circle) circle->setActive(true);
+    }
     const runtime::Color bg = ThemeColors::Get(ThemeColors::Table().pop_bg, theme);
     if (GameObject* p = panel()) {
         if (auto* image = p->getComponent<runtime::Image>()) image->setColor(bg);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "analytics/AnalyticsLogger.h"
 #include "play/services/GameLinks.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
@@ -35,6 +36,7 @@ struct StatisticsTab : testsupport::StoreFixture {
     ~StatisticsTab() override {
         CtrStaContent::OpenResetPop = nullptr;
         GameLinks::Reset();
+        EventListenerHub::Reset();
         SingletonBase::DestroyAll();
     }
     static std::vector<std::string> Values(const CtrPageStatistics& page, int panel) {
@@ -73,14 +75,16 @@ TEST_F(StatisticsTab, TheResetButtonReportsAndLeavesTheResetToTheConfirmation) {
     ASSERT_TRUE(page);
     page->InitUI();
     MgrStatistics::Instance().AddRecord(Hard(true, 100), GameResult::Win);
-    std::vector<std::pair<std::string, GameLinks::Params>> events;
-    GameLinks::LogEvent = [&](const std::string& n, const GameLinks::Params& p) { events.emplace_back(n, p); };
+    std::vector<std::pair<std::string, std::vector<EventParam>>> events;
+    EventListenerHub::Reset();
+    EventListenerHub::Instance().Listener += [&](const std::string& n, const std::vector<EventParam>& p) { events.emplace_back(n, p); };
     std::vector<StatisticType> asked;
     CtrStaContent::OpenResetPop = [&](StatisticType t) { asked.push_back(t); };
     page->Panel(3)->OnResetClick();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].first, "C_S_R");
-    EXPECT_EQ(events[0].second, (GameLinks::Params{{"type", "4"}}));
+    // The tab's type goes as a number, as every type event does.
+    EXPECT_EQ(events[0].second, (std::vector<EventParam>{EventParam("type", std::int64_t{4})}));
     EXPECT_EQ(asked, std::vector<StatisticType>{StatisticType::Or_Hard});
     EXPECT_EQ(Values(*page, 3)[0], "1") << "the pop-up asks first";
     // Without the confirmation pop-up a tap erases nothing, now or after a restart.

@@ -526,6 +526,27 @@ TEST_F(PageMainTest, TheHomeQueueRunsOnceTheMainPageHasComeBack) {
     EXPECT_FALSE(PopQueue::Instance().IsRunning());
 }
 
+// The home page's daily button reports today, whatever day was last picked on the daily tab.
+TEST_F(PageMainTest, TheDailyButtonReportsTodayAfterAnotherDayWasPicked) {
+    PuzzleGamePool::InitPools();
+    runtime::DateTime day;
+    day.year = 2027;
+    day.month = 1;
+    day.day = 9;
+    GameLinks::Today = [&] { return day; };
+    AppEvents::CrossDay.raise();
+    ASSERT_TRUE(tapAndSettle("HomeTabs/Daily"));
+    main().ctrPageDaily()->ShowDate(2027, 1, 3, false);
+    settle();
+    ASSERT_EQ(main().ctrPageDaily()->SelectedDay().day, 3);
+    ASSERT_TRUE(tapAndSettle("HomeTabs/Home"));
+    events.clear();
+    ASSERT_TRUE(tapAndSettle("PageHome/Center/DailyChallenge"));
+    ASSERT_EQ(names(), std::vector<std::string>{"H_CH"});
+    EXPECT_EQ(events[0].params, (std::vector<EventParam>{{"year", std::int64_t{2027}}, {"month", std::int64_t{1}}, {"day", std::int64_t{9}}}));
+    GameManager::Instance().CloseCurrentGame();
+}
+
 TEST_F(PageMainTest, TheDailyCardAndTabFollowTheDayChange) {
     runtime::DateTime day;
     day.year = 2027;

@@ -1,6 +1,7 @@
 #include "ads/PageFeedback.h"
 #include "ads/PageMoreGame.h"
 #include "ui/pages/PageSetting.h"
+#include "play/tools/MgrVIP.h"
 
 #include "runtime/ui/graphics/Graphic.h"
 #include "tests/ui/pages/PagesFixture.h"
@@ -69,6 +70,38 @@ TEST_F(PageSettingTest, EachSwitchShowsItsSettingAndStoresATap) {
         store->commitFrame();
         EXPECT_EQ(store->getInt(c.key, -1), c.fallback ? 0 : 1);
     }
+}
+
+// A tapped switch slides its knob across in 0.2 s and fades its background to the new state's
+// colour; the knob starts at the end its stored value gives.
+TEST_F(PageSettingTest, ATappedSwitchSlidesItsKnobAcross) {
+    PageSetting& page = open();
+    auto knobX = [&](const char* row) {
+        return page.content()->find(std::string(row) + "/Toggle/Image/Background/Checkmark")->rectTransform().anchoredPosition().x;
+    };
+    for (const SwitchCase& c : kSwitches) EXPECT_FLOAT_EQ(knobX(c.row), c.fallback ? 35.0f : -35.0f) << c.row;
+    const auto& t = ThemeColors::Table();
+    auto background = [&] { return page.content()->find("Sound/Toggle/Image/Background")->getComponent<runtime::Graphic>()->color(); };
+    ASSERT_TRUE(tapRowSwitch(page, "Sound"));
+    h.stepSeconds(0.1);
+    EXPECT_GT(knobX("Sound"), -35.0f) << "the knob jumped";
+    EXPECT_LT(knobX("Sound"), 35.0f) << "the knob did not move";
+    EXPECT_NE(background(), ThemeColors::Get(t.offBGColr, ThemeId::Day));
+    h.stepSeconds(0.15);
+    EXPECT_FLOAT_EQ(knobX("Sound"), -35.0f);
+    EXPECT_EQ(background(), ThemeColors::Get(t.offBGColr, ThemeId::Day));
+    // The knob is one object that travels; nothing is swapped in for the other state.
+    EXPECT_TRUE(page.content()->find("Sound/Toggle/Image/Background/Checkmark")->activeInHierarchy());
+}
+
+TEST_F(PageSettingTest, ADisposedPageStopsListeningToTheSubscriptionState) {
+    auto& changes = MgrVIP::Instance().OnVIPStateChange;
+    const std::size_t before = changes.size();
+    PageSetting& page = open();
+    EXPECT_EQ(changes.size(), before + 1);
+    ui().RemovePage(&page);
+    settle();
+    EXPECT_EQ(changes.size(), before);
 }
 
 TEST_F(PageSettingTest, LinkedPlayOptionsFollowTheirSwitch) {

@@ -30,7 +30,7 @@ TEST_F(UIThemeTest, HomeOpensWithoutTheSizeRowAndThePlayPageWithIt) {
     ui().HideTransient<UITheme>();
     settle(0.5);
     show(true);
-    EXPECT_FLOAT_EQ(panel.FindBgImage()->rectTransform().rect().height, UITheme::kRowHeight);
+    EXPECT_FLOAT_EQ(panel.FindBgImage()->rectTransform().rect().height, 346);
     EXPECT_TRUE(driver->isActive(path(panel, "fontChangeBG")));
     EXPECT_TRUE(panel.curCellFontCtr() && panel.curCellFontCtr()->Size() == CellFontSize::Medium);
     // The size row says what it is for, above its buttons and inside the card.
@@ -91,6 +91,20 @@ TEST_F(UIThemeTest, ThemeAndDigitSizeApplyToEveryOpenPanel) {
     BasePage* top = ui().GetTopPage();
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->CurTheme(), ThemeId::Night);
+}
+
+// A theme changed while the panel is open, by another way than its buttons, moves the tick too.
+TEST_F(UIThemeTest, TheTickFollowsAThemeChangedWhileThePanelIsOpen) {
+    UITheme& panel = show(false);
+    ASSERT_TRUE(driver->isActive(path(panel, "bg/dayBtn/Circle")));
+    for (auto [theme, button] : {std::pair{ThemeId::Eye, "bg/eyeBtn"}, std::pair{ThemeId::Night, "bg/nightBtn"}}) {
+        ui().ChangeThemeAll(theme);
+        h.step(2);
+        EXPECT_TRUE(driver->isActive(path(panel, std::string(button) + "/Circle"))) << button;
+        int ticks = 0;
+        for (const char* b : {"bg/dayBtn", "bg/eyeBtn", "bg/nightBtn"}) ticks += driver->isActive(path(panel, std::string(b) + "/Circle"));
+        EXPECT_EQ(ticks, 1) << button;
+    }
 }
 
 }  // namespace
