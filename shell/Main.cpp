@@ -8,7 +8,6 @@
 #include "play/hints/BoardHints.h"
 #include "play/page/PageCorePlay.h"
 #include "play/services/MgrConfList.h"
-#include "play/tools/MgrVIP.h"
 #include "play/services/MgrGameConfig.h"
 #include "play/services/MgrSaveGame.h"
 #include "play/services/MgrSetting.h"
@@ -116,7 +115,6 @@ void Main::awake() {
     if (!agreed && CtrNotification::IsAndroid13OrNewer()) CtrNotification::RequestPermissionIfNeeded();
     LoginTracker::Instance().Init();
     PuzzleGamePool::InitPools();
-    MgrVIP::Instance().Init(nullptr);
     if (StartupSteps::initAdIntervalConfig) StartupSteps::initAdIntervalConfig();
     if (!agreed && StartupSteps::ensureUserGuid) StartupSteps::ensureUserGuid();
     firstEvent("FOA", "KEY_LOG_SUCCESS_FIRST_OPEN");

@@ -5,6 +5,7 @@
 #include "play/services/MgrSaveGame.h"
 #include "play/services/MgrSetting.h"
 #include "play/start/MgrGuide.h"
+#include "play/tools/MgrVIP.h"
 #include "runtime/log/Log.h"
 #include "runtime/util/TypeName.h"
 #include "storage/MgrConfigStore.h"
@@ -29,17 +30,19 @@ void start(SingletonBase& manager) {
 
 void ServicesBootstrap::Init(std::function<void()> callback) {
     SingletonBase::Init(std::move(callback));
-    // The subscription state first: the purchase manager's answers and the VIP state read it.
+    // The subscription state first: the purchase manager's answers and the VIP state read it,
+    // so a subscriber is VIP again from the first frame of the next start.
     start(CtrSubscription::Instance());
     start(MgrIAP::Instance());
+    start(MgrVIP::Instance());
     MgrProp::Instance();
     start(MgrConfigStore::Instance());
     start(MgrSetting::Instance());
     start(MgrStatistics::Instance());
     start(MgrGuide::Instance());
     start(MgrSaveGame::Instance());
-    start(RewardToolOffer::Instance());
     start(MgrTurnPlate::Instance());
+    start(RewardToolOffer::Instance());
     initing = false;
     inited = true;
 }

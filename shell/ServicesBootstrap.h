@@ -1,7 +1,8 @@
 #pragma once
-// The start-up member that starts the game's own services, in order: the store configuration,
-// settings, statistics, the tutorial progress, saved games and the reward-tool offer (the
-// store, VIP, ad, promotion, daily and wheel services join here as they are built). A service that fails is logged and the others still start.
+// The start-up member that starts the game's own services, in order: the subscription state,
+// purchases, VIP, the store configuration, settings, statistics, the tutorial progress, saved
+// games, the wheel and the reward-tool offer. A service that fails is logged and the others
+// still start.
 #include "play/common/SingletonHolder.h"
 
 namespace sudoku {

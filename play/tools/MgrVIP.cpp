@@ -5,8 +5,13 @@ namespace sudoku {
 void MgrVIP::Init(std::function<void()> callback) {
     SingletonBase::Init(std::move(callback));
     TheConfigVIP = ConfigVIP{};
-    vip_ = subscriptionActive ? subscriptionActive() : false;
-    if (subscribeToService) subscribeToService([](bool vip) { MgrVIP::Instance().ApplyVIPState(vip); });
+    const bool vip = subscriptionActive ? subscriptionActive() : false;
+    if (subscribeToService && !subscribed_) {
+        subscribed_ = true;
+        subscribeToService([](bool on) { MgrVIP::Instance().ApplyVIPState(on); });
+    }
+    // Pages built before the start-up services ran have shown the state of no subscription.
+    if (vip != vip_) ApplyVIPState(vip);
     inited = true;
 }
 

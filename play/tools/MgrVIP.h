@@ -41,6 +41,7 @@ private:
     friend class SingletonHolder<MgrVIP>;
     MgrVIP() = default;
     bool vip_ = false;
+    bool subscribed_ = false;
 };
 
 }  // namespace sudoku

@@ -9,6 +9,9 @@
 #include "platform/AndroidPluginUtil.h"
 #include "platform/MgrUMP.h"
 #include "platform/sdk/StorePluginSdk.h"
+#include "play/model/SudokuGame.h"
+#include "play/services/GameManager.h"
+#include "play/tools/MgrToolCount.h"
 #include "play/tools/MgrVIP.h"
 #include "shell/Main.h"
 #include "shell/PrivacyConsent.h"
@@ -19,6 +22,8 @@
 #include "store/PopStore.h"
 #include "store/PopVIP.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/TempDir.h"
+#include "ui/framework/MgrInput.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/pages/PageSetting.h"
@@ -35,9 +40,9 @@ constexpr const char* Vip = "UIRoot/CanvasPopup/PageVIP";
 struct VipRun {
     std::unique_ptr<shelltest::GameRun> run;
     std::vector<std::pair<std::string, std::string>> durations;  // CL_VI_SU events
-    VipRun() {
+    explicit VipRun(const std::filesystem::path& previous = {}) {
         MgrProp::DestroyInstance();
-        run = std::make_unique<shelltest::GameRun>();
+        run = std::make_unique<shelltest::GameRun>(previous);
         StorePlugin::SetLedgerFile(run->h.persistentDir() / "iap_store.json");
         platform::StorePluginConfig c;
         c.answerSeconds = 0.1;
@@ -171,6 +176,71 @@ TEST(VipPop, ACancelledPurchaseLeavesTheOfferOpenAndVipOff) {
     ASSERT_TRUE(r.d().tap(r.at("Top/Back")));
     ASSERT_TRUE(r.d().waitUntil([&] { return !r.d().isActive(Vip); }, 2.0, "closed"));
     EXPECT_TRUE(r.d().isActive(Store));
+}
+
+// A subscriber who starts the game again is VIP wherever a player sees it: no VIP item in the
+// store, tool buttons without counts that cost nothing, and the free second chance.
+TEST(VipPop, ASubscriberIsStillVipEverywhereAfterARestart) {
+    testsupport::TempDir kept;
+    {
+        VipRun r;
+        r.start();
+        r.openOffer();
+        ASSERT_TRUE(r.d().tap(r.at("subScribeBtn")));
+        ASSERT_TRUE(r.d().waitUntil([] { return StorePlugin::SheetShowing(); }, 2.0, "sheet"));
+        ASSERT_TRUE(r.d().tap("UIRoot/TestPurchaseSheet/Stage/Confirm"));
+        ASSERT_TRUE(r.d().waitUntil([] { return MgrVIP::Instance().VIP(); }, 3.0, "VIP on"));
+        r.d().step(10);
+        r.run->store->save();
+        for (const auto& entry : std::filesystem::directory_iterator(r.run->h.persistentDir()))
+            std::filesystem::copy(entry.path(), kept.path() / entry.path().filename());
+    }
+    VipRun r(kept.path());
+    r.start();
+    EXPECT_TRUE(MgrVIP::Instance().VIP());
+
+    ASSERT_TRUE(r.d().tap("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd"));
+    ASSERT_TRUE(r.d().waitUntil([&] { return r.d().isActive(Store); }, 2.0, "store"));
+    r.d().step(30);
+    EXPECT_FALSE(r.d().isActive(std::string(Store) + "/Items/VIP")) << "no VIP item for a subscriber";
+    UIManager::Instance().ClosePop<PopStore>({}, true);
+    r.d().step(5);
+    const std::string gift = "UIRoot/CanvasPopup/PopFreeGiftStore";
+    if (r.d().isActive(gift)) {
+        r.d().step(20);
+        ASSERT_TRUE(r.d().tap(gift + "/continueBtn"));
+    }
+    ASSERT_TRUE(r.d().waitUntil([] { return UIManager::Instance().GetTopPop() == nullptr && !MgrInput::block(); }, 3.0,
+                                "no pop-up"));
+
+    bool ready = false;
+    GameManager::Instance().StartOrdinaryGame(Difficulty::Hard, [&](SudokuGame&) { ready = true; });
+    ASSERT_TRUE(r.d().waitUntil([&] { return ready && !MgrInput::block(); }, 5.0, "game on the play page"));
+    r.d().step(30);
+    const std::string page = "UIRoot/CanvasPage/PageCorePlay/";
+    ASSERT_TRUE(r.d().isActive(page + "Center/Tools/HintBtn"));
+    ASSERT_TRUE(r.d().isActive(page + "Center/Tools/FastPencilBtn"));
+    EXPECT_FALSE(r.d().isActive(page + "Center/Tools/HintBtn/count"));
+    EXPECT_FALSE(r.d().isActive(page + "Center/Tools/FastPencilBtn/count"));
+    // Smart Notes with none bought: the notes come, nothing is spent, no purchase is offered.
+    ASSERT_EQ(MgrToolCount::Instance().AutoPencilCount(), 0);
+    ASSERT_TRUE(r.d().tap(page + "Center/Tools/FastPencilBtn"));
+    r.d().step(20);
+    EXPECT_EQ(UIManager::Instance().GetTopPop(), nullptr) << "no purchase offer for a subscriber";
+    EXPECT_EQ(MgrToolCount::Instance().AutoPencilCount(), 0);
+    ASSERT_TRUE(r.d().waitUntil([] { return !MgrInput::block(); }, 5.0, "notes filled"));
+
+    // Three wrong digits: the game-over pop-up of a subscriber.
+    SudokuGame& game = *GameManager::Instance().CurGame;
+    for (int i = 0, wrong = 0; i < game.CellCount() && wrong < 3; ++i) {
+        if (game.GetFlag(i) != QusFlag::None || game.GetNum(i) != 0) continue;
+        ASSERT_TRUE(r.d().tap(page + "Center/Panel/Board9/Grid/RowParent/Block" + std::to_string(i) + "/bg/ClickAera"));
+        ASSERT_TRUE(r.d().tap(page + "Center/NumBtnsGroup/NumBtns9/NumBtn" + std::to_string(game.GetAns(i) % 9 + 1)));
+        ++wrong;
+        ASSERT_TRUE(r.d().waitUntil([] { return !MgrInput::block(); }, 5.0, "wrong digit shown"));
+    }
+    ASSERT_TRUE(r.d().waitUntil([&] { return r.d().isActive("UIRoot/CanvasPopup/PopGameOverVIP"); }, 5.0, "VIP game over"));
+    EXPECT_FALSE(r.d().isActive("UIRoot/CanvasPopup/PopGameOver"));
 }
 
 TEST(VipPop, PicturesOfTheOfferInEveryThemeAndInGermanAndJapanese) {
