@@ -6,6 +6,7 @@
 #include "garden/CtrGiftSlider.h"
 #include "garden/GardenTimer.h"
 #include "garden/MgrGardenGift.h"
+#include "play/tools/MgrToolCount.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
 #include "runtime/tween/Sequence.h"
@@ -170,10 +171,10 @@ void CtrGift::AddGold(bool rewarded) {
 }
 
 void CtrGift::AddTip() {
-    const int hints = PrefsStore::GetInt(HintCountKey, 0) + HintsOf(giftID);
-    PrefsStore::SetInt(HintCountKey, hints);
+    // Through the tool counts, which know the hints a new player starts with and tell the
+    // play page.
+    MgrToolCount::Instance().AddHint(HintsOf(giftID));
     PrefsStore::SaveAll();
-    if (onHintsChanged) onHintsChanged(hints);
 }
 
 void CtrGift::Claim() {

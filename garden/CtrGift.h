@@ -37,14 +37,11 @@ class CtrGift : public runtime::Component {
 public:
     static constexpr float ArrivalSeconds = 2.4f;
     static constexpr const char* VideoPlacement = "VGG";
-    static constexpr const char* HintCountKey = "NORMAL_HINT_COUNT_KEY";
 
     // The rewarded-video service, when the game has one: whether a video is ready, and showing
     // one (placement, rewarded, closed). Without it the video claim shows its inactive look.
     static inline std::function<bool()> videoReady;
     static inline std::function<void(const std::string&, std::function<void()>, std::function<void()>)> showVideo;
-    // Told the new universal hint count after a box added hints (the tool counts follow it).
-    static inline std::function<void(int)> onHintsChanged;
 
     // Coins and hints of box n (1 to 3); other numbers pay as box 1 (logged).
     static int CoinsOf(int box);

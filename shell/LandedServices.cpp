@@ -23,7 +23,6 @@
 #include "daily/MgrDailyProgress.h"
 #include "daily/PageActivityPuzzle.h"
 #include "daily/PopDailyTask.h"
-#include "garden/CtrGift.h"
 #include "garden/GardenConf.h"
 #include "garden/GardenStartup.h"
 #include "play/tools/MgrToolCount.h"
@@ -132,7 +131,6 @@ void WireLandedServices() {
         if (hints > 0) tools.AddHint(hints);
         if (autoNotes > 0) tools.AddAutoPencil(autoNotes);
     });
-    fill(CtrGift::onHintsChanged, [](int universalHints) { MgrToolCount::Instance().UniversalHintCount(universalHints); });
     // The game flow's events (game ends, statistics resets) go out as every other event does.
     fill(GameLinks::LogEvent, [](const std::string& name, const GameLinks::Params& params) {
         std::vector<std::pair<std::string, std::any>> pairs;
@@ -213,7 +211,6 @@ void ResetAttributionSdkStart() {
     ResetAdServices();
     ResetPromoServices();
     DailyLinks::GrantTools = nullptr;
-    CtrGift::onHintsChanged = nullptr;
 }
 
 }  // namespace sudoku

@@ -43,6 +43,16 @@ void MgrToolCount::SpecialHintCount(int n) {
     ToolCountLink::OnSpecialHintsChanged.raise(n);
 }
 
+void MgrToolCount::AddAutoPencil(int n) {
+    EnsureLoaded();
+    AutoPencilCount(autoPencilCount + n);
+}
+
+void MgrToolCount::AddHint(int n) {
+    EnsureLoaded();
+    UniversalHintCount(hintCount_universal + n);
+}
+
 void MgrToolCount::UseHint() {
     if (!CountHint || MgrVIP::Instance().VIP()) return;
     if (hintCount_universal > 0) UniversalHintCount(hintCount_universal - 1);

@@ -35,8 +35,9 @@ public:
 
     void UseHint();
     void UseAutoPencil();
-    void AddAutoPencil(int n) { AutoPencilCount(autoPencilCount + n); }
-    void AddHint(int n) { UniversalHintCount(hintCount_universal + n); }
+    // Onto the stored counts, also when nothing has read them yet this run.
+    void AddAutoPencil(int n);
+    void AddHint(int n);
     bool CanUseHint() const;
     bool CanUseAutoPencil() const;
 

@@ -7,6 +7,7 @@
 
 #include "garden/CtrGift.h"
 #include "garden/CtrGiftSlider.h"
+#include "play/tools/MgrToolCount.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/template/Templates.h"
 #include "store/MgrProp.h"
@@ -176,7 +177,8 @@ TEST_F(GiftPanel, TheThirdThingOpensTheFirstBoxWhichATapClaimsOnce) {
     ASSERT_TRUE(d->tap(path(Claim)));
     EXPECT_FALSE(boxShowing());
     EXPECT_EQ(MgrProp::Instance().GetCoin(), coinsBefore + 75);
-    EXPECT_EQ(store->getInt(CtrGift::HintCountKey, 0), 1);
+    // A new player's own hints stay: the box's hint comes on top of them.
+    EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount(), MgrToolCount::DEFAULT_UNIVERSAL_HINTS + 1);
     EXPECT_TRUE(MgrGardenGift::Instance().IsOpened(0, 1));
     // The coin display keeps the old amount until the coins have flown, then counts up.
     EXPECT_EQ(d->text(path("GardenGiftPanel/UI/top/MainContent/CoinBG/Text")), std::to_string(coinsBefore));
@@ -189,6 +191,12 @@ TEST_F(GiftPanel, TheThirdThingOpensTheFirstBoxWhichATapClaimsOnce) {
     h->step(3);
     EXPECT_FALSE(boxShowing());
     shoot("gift_progress");
+    // The next start finds the same hints.
+    d.reset();
+    store->save();
+    restartGame();
+    MgrToolCount::Instance().Init(nullptr);
+    EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount(), MgrToolCount::DEFAULT_UNIVERSAL_HINTS + 1);
 }
 
 TEST_F(GiftPanel, AWatchedVideoTriplesTheCoinsAndAClosedOneStillClaims) {
@@ -204,6 +212,7 @@ TEST_F(GiftPanel, AWatchedVideoTriplesTheCoinsAndAClosedOneStillClaims) {
         bool watched;
         int coins;
     } cases[] = {{true, 75 * 3}, {false, 90}};
+    const int hints = MgrToolCount::Instance().UniversalHintCount();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.watched);
         watched = c.watched;
@@ -219,7 +228,7 @@ TEST_F(GiftPanel, AWatchedVideoTriplesTheCoinsAndAClosedOneStillClaims) {
         ASSERT_TRUE(d->waitUntil([&] { return slider->FinishAnim() && !MgrInput::block(); }, 8.0, "coin panel"));
     }
     EXPECT_EQ(placements, (std::vector<std::string>{"VGG", "VGG"}));
-    EXPECT_EQ(store->getInt(CtrGift::HintCountKey, 0), 1 + 2) << "hints are never tripled";
+    EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount(), hints + 1 + 2) << "hints are never tripled";
 }
 
 TEST_F(GiftPanel, BoxesReachedTogetherOpenOneAfterAnother) {
