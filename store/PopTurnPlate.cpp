@@ -256,6 +256,9 @@ void CtrPopTurnPlate::Spin() {
     MgrTurnPlate& model = MgrTurnPlate::Instance();
     const auto [slot, index] = model.Roll();
     if (index < 0) return;
+    // What the draw credited, whatever a day change does to the multiplier while the wheel turns.
+    TurnPlateReward won = slot;
+    won.RewardNum = slot.RewardNum * model.BounsTimes();
     model.SetRolledTimes(model.RolledTimes() + 1);
     isRolling = true;
     UpdateUI();
@@ -275,7 +278,6 @@ void CtrPopTurnPlate::Spin() {
         if (MgrTurnPlate::Instance().isReachRollTimesLimit())
             if (PopTurnPlate* pop = live->pop_.get()) pop->Close();
     };
-    TurnPlateReward won = slot;
     auto stop = [self, won] {
         if (CtrPopTurnPlate* live = self.get()) live->ShowReward(won);
     };
@@ -286,11 +288,11 @@ void CtrPopTurnPlate::Spin() {
     }
 }
 
-void CtrPopTurnPlate::ShowReward(const TurnPlateReward& slot) {
-    switch (slot.Type) {
+void CtrPopTurnPlate::ShowReward(const TurnPlateReward& credited) {
+    switch (credited.Type) {
         case RewardType::Gold: {
             // Credited by the draw; the flight shows it arriving.
-            const int coins = slot.RewardNum * MgrTurnPlate::Instance().BounsTimes();
+            const int coins = credited.RewardNum;
             if (MgrFlyObject::Exists() && MgrFlyObject::Instance().inited) MgrFlyObject::Instance().FlyCoins(coins);
             else {
                 MgrProp::Instance().UseCache(PropType::Coin, coins);

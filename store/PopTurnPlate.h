@@ -68,7 +68,8 @@ public:
     void OnSpinBtnClick();
     void OnSpinAdBtnClick();
     void Spin();
-    void ShowReward(const TurnPlateReward& slot);
+    // The prize as the draw credited it (its amount already multiplied).
+    void ShowReward(const TurnPlateReward& credited);
 
     bool isRolling = false;
     bool isSpinBtnInteractable = false;

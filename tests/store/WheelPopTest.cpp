@@ -235,6 +235,35 @@ TEST(WheelPop, MidnightWhileTheWheelIsOpenGivesTheNewDaysSpins) {
     EXPECT_EQ(r.d().text(r.at("BounsText/BounsNumberText")), "\xC3\x97" "1");
 }
 
+// Midnight while the wheel turns: the day's multiplier goes back to one, yet the coins shown
+// arriving are the ones the spin paid.
+TEST(WheelPop, ADayChangeWhileTheWheelTurnsShowsTheCoinsTheSpinPaid) {
+    WheelRun r;
+    r.start();
+    ASSERT_TRUE(r.d().tap(Button));
+    ASSERT_TRUE(r.d().waitUntil([&] { return r.d().isActive(Pop); }, 2.0, "wheel open"));
+    r.d().step(30);
+    r.nextSlot = 1;
+    ASSERT_TRUE(r.d().tap(r.at("SpinBtn")));
+    r.waitSpinEnd();
+    ASSERT_EQ(MgrProp::Instance().GetCoin(), 50);
+    ASSERT_EQ(r.d().text(r.at("BounsText/BounsNumberText")), "\xC3\x97" "2");
+    r.videoReady();
+    ASSERT_TRUE(r.d().tap(r.at("SpinADBtn")));
+    r.watchVideo();
+    ASSERT_TRUE(r.d().waitUntil([] { return MgrTurnPlate::Instance().RollTimesRemaining() == 1; }, 2.0, "spun"));
+    EXPECT_EQ(MgrProp::Instance().GetCoin(), 50 + 100);
+    r.run->h.advanceClock(std::chrono::hours(24));
+    r.d().step(3);
+    ASSERT_EQ(MgrTurnPlate::Instance().BounsTimes(), 1) << "a new day";
+    r.waitSpinEnd();
+    ASSERT_TRUE(r.d().waitUntil([] { return !MgrFlyObject::Instance().Flying(); }, 4.0, "landed"));
+    r.d().step(2);
+    EXPECT_EQ(r.d().text(std::string(Home) + "/Top/PlayerCoinAdd/Count"), "150");
+    EXPECT_EQ(MgrProp::Instance().GetItem(PropType::Coin).Cache(), 0);
+    EXPECT_FALSE(r.run->h.hasError("use cache"));
+}
+
 TEST(WheelPop, ThePicturesInEveryThemeAndInGermanAndJapanese) {
     WheelRun r;
     r.start();
