@@ -4,6 +4,7 @@
 #include "analytics/AnalyticsLogger.h"
 #include "play/page/PageCorePlay.h"
 #include "play/popups/PopTheme.h"
+#include "play/services/MgrSaveGame.h"
 #include "play/tools/MgrToolCount.h"
 #include "runtime/log/Log.h"
 #include "runtime/tween/Tweens.h"
@@ -144,6 +145,10 @@ void PopPurchaseTool::OnFreebtnClick() {
             if (t == RewardType::AutoPencil) ++page->CurGame->CompleteInfo.auto_ad;
             else ++page->CurGame->CompleteInfo.hint_ad;
         }
+        // The game and its record, which now counts the video, are on disk before anything else
+        // can end the run.
+        MgrSaveGame::Instance().SaveGame();
+        MgrSaveGame::Instance().SaveAnalyse();
         if (PopPurchaseTool* live = self.get()) CloseAndFly(*live, t, "itemImage", [live] { live->Close(); });
     });
 }

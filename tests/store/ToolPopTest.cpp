@@ -238,6 +238,25 @@ TEST_F(ToolPopVideo, AHintOrSmartNotesForAWatchedVideoCountInTheGamesRecord) {
     }
 }
 
+// The process killed right after the video: the continued game still counts the video hint.
+TEST_F(ToolPopVideo, AVideoHintIsInTheSavedGameWhenTheRunEndsRightAfter) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    d().stepSeconds(2.0);
+    MgrToolCount::Instance().UniversalHintCount(0);
+    MgrToolCount::Instance().SpecialHintCount(0);
+    const int hintAd = game().CompleteInfo.hint_ad;
+    ASSERT_TRUE(d().tap(Tool("HintBtn")));
+    ASSERT_TRUE(d().waitUntil([&] { return Up(Purchase); }, 2.0, "purchase pop-up"));
+    d().stepSeconds(0.5);
+    ASSERT_TRUE(Watch(std::string(Purchase) + "/freeBtn", true));
+    ASSERT_TRUE(d().waitUntil([&] { return !Up(Purchase); }, 2.0, "granted and closed"));
+    testsupport::TempDir kept;
+    ASSERT_TRUE(KillAndContinue(kept));
+    ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "the game continued"));
+    EXPECT_EQ(game().CompleteInfo.hint_ad, hintAd + 1);
+    EXPECT_EQ(MgrToolCount::Instance().TotalHintCount(), 1);
+}
+
 TEST_F(ToolPopVideo, TheFreeOfferGivesItsPiecesForAWatchedVideoOnly) {
     ASSERT_TRUE(StartGame(SudokuType::Nine));
     d().stepSeconds(1.0);
