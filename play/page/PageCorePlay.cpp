@@ -36,10 +36,12 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
+#include "runtime/ui/graphics/CanvasScaler.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/RectMask2D.h"
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/GridLayoutGroup.h"
+#include "screen/ScreenAdapter.h"
 #include "shell/StartupSteps.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/framework/UIManager.h"
@@ -57,10 +59,9 @@ using runtime::GameObject;
 namespace {
 
 constexpr float BOARD_TOP = -92.0f;
-constexpr float BOARD_PAD = 6.0f;
 constexpr float AUTO_HIDDEN_X = 40.0f;
 constexpr float AUTO_SHOWN_X = -460.0f;
-constexpr float AUTO_Y = -1650.0f;
+constexpr float AUTO_Y = 100.0f;
 constexpr float AUTO_MOVE_TIME = 0.3f;
 
 void Tint(GameObject* o, const ThemeColorArray& entry, ThemeId theme, float alpha = 1.0f) {
@@ -212,7 +213,57 @@ void PageCorePlay::LoadUI() {
     // start pays for it.
     BuildBoard(SudokuType::Sixteen);
     BuildBoard(SudokuType::Nine);
+    SwitchBoard(SudokuType::Sixteen);
+    FitBannerSpace();
+    CenterGamePanel();
     SwitchBoard(SudokuType::Nine);
+}
+
+void PageCorePlay::FitBannerSpace() {
+    // The lowest thing of the page is the page marker of the 16-digit pad; the banner under
+    // the page must not cover it.
+    GameObject* marker = Child("Center/NumBtnsGroup/NumBtns16/Page0");
+    GameObject* center = Child("Center");
+    if (!marker || !center) return;
+    const float rootScale = RootScaleY();
+    if (rootScale <= 0) return;
+    const float bottom = marker->rectTransform().worldBounds().y / rootScale;
+    const float overlap = ScreenAdapter::AdBannerHeight - bottom;
+    if (overlap <= 0) return;
+    auto& rt = center->rectTransform();
+    rt.setOffsetMin({rt.offsetMin().x, rt.offsetMin().y + overlap});
+}
+
+void PageCorePlay::CenterGamePanel() {
+    GameObject* center = Child("Center");
+    GameObject* gamePanel = Child("Center/Panel");
+    GameObject* tools = Child("Center/Tools");
+    if (!center || !gamePanel || !tools) return;
+    // In Center's own units, from its top edge (the top bar's lower edge) down to the tool
+    // bar's upper edge; the panel's middle goes to the middle of that.
+    const runtime::Rect area = center->rectTransform().rect();
+    const runtime::Rect toolRect = tools->rectTransform().rect();
+    const runtime::Vec3 toolTop = center->rectTransform().inverseTransformPoint(
+        tools->rectTransform().transformPoint({0, toolRect.y + toolRect.height, 0}));
+    const float top = area.y + area.height;
+    const float room = top - toolTop.y;
+    if (ScreenAdapter::IsStandardScreen && room >= gamePanel->rectTransform().rect().height) return;
+    const float middle = (top + toolTop.y) * 0.5f;
+    auto& rt = gamePanel->rectTransform();
+    const float height = rt.rect().height;
+    // Where a tall banner leaves less room than the panel needs, the panel shrinks to the room
+    // rather than lie over the tools.
+    const float fit = height > room && room > 0 ? room / height : 1.0f;
+    rt.setLocalScale({fit, fit, 1});
+    // The panel hangs from Center's top by its own top edge.
+    rt.setAnchoredPosition({rt.anchoredPosition().x, middle + height * fit * 0.5f - top});
+}
+
+float PageCorePlay::RootScaleY() const {
+    // World units are screen pixels; the interface root scales its units to them.
+    for (GameObject* p = panel(); p; p = p->parent())
+        if (p->getComponent<runtime::CanvasScaler>()) return p->rectTransform().localScale().y;
+    return 1.0f;
 }
 
 void PageCorePlay::BindEvents() {
@@ -1128,7 +1179,9 @@ PageCorePlay::Board& PageCorePlay::BuildBoard(SudokuType type) {
     wrt.setAnchors({0.5f, 1}, {0.5f, 1});
     wrt.setPivot({0.5f, 1});
     wrt.setAnchoredPosition({0, BOARD_TOP});
-    wrt.setSizeDelta({w + 2 * BOARD_PAD, h + 2 * BOARD_PAD});
+    // The gap between boxes is also the board's edge.
+    const float padX = gap.x, padY = gap.y;
+    wrt.setSizeDelta({w + 2 * padX, h + 2 * padY});
     window->addComponent<runtime::Image>()->setRaycastTarget(false);
     if (type == SudokuType::Sixteen) window->addComponent<runtime::RectMask2D>();
     board.root = window->handle();
@@ -1137,7 +1190,7 @@ PageCorePlay::Board& PageCorePlay::BuildBoard(SudokuType type) {
     rt.setAnchors({0, 1}, {0, 1});
     rt.setPivot({0, 1});
     rt.setAnchoredPosition({0, 0});
-    rt.setSizeDelta({w + 2 * BOARD_PAD, h + 2 * BOARD_PAD});
+    rt.setSizeDelta({w + 2 * padX, h + 2 * padY});
     root->addComponent<runtime::Image>()->setRaycastTarget(false);
     board.view = root->addComponent<CtrBoard>();
     board.view->Init(*this, type == SudokuType::Sixteen, window);
@@ -1151,8 +1204,8 @@ PageCorePlay::Board& PageCorePlay::BuildBoard(SudokuType type) {
             brt.setAnchors({0, 1}, {0, 1});
             brt.setPivot({0, 1});
             brt.setSizeDelta({square.x, square.y});
-            brt.setAnchoredPosition({BOARD_PAD + static_cast<float>(bc) * (square.x + gap.x),
-                                     -(BOARD_PAD + static_cast<float>(br) * (square.y + gap.y))});
+            brt.setAnchoredPosition({padX + static_cast<float>(bc) * (square.x + gap.x),
+                                     -(padY + static_cast<float>(br) * (square.y + gap.y))});
             auto* img = b->addComponent<runtime::Image>();
             img->setRaycastTarget(false);
             board.boxes.emplace_back(img);
@@ -1172,9 +1225,9 @@ PageCorePlay::Board& PageCorePlay::BuildBoard(SudokuType type) {
             auto& crt = o->rectTransform();
             crt.setAnchors({0, 1}, {0, 1});
             crt.setPivot({0.5f, 0.5f});
-            crt.setAnchoredPosition({BOARD_PAD + static_cast<float>(bc) * (square.x + gap.x) +
+            crt.setAnchoredPosition({padX + static_cast<float>(bc) * (square.x + gap.x) +
                                          static_cast<float>(cc) * (cell.x + spacing.x) + cell.x * 0.5f,
-                                     -(BOARD_PAD + static_cast<float>(br) * (square.y + gap.y) +
+                                     -(padY + static_cast<float>(br) * (square.y + gap.y) +
                                        static_cast<float>(cr) * (cell.y + spacing.y) + cell.y * 0.5f)});
             auto* block = o->addComponent<CtrBlock>();
             block->InitUI(r, c, bc + br * boxesAcross, *d, *this, board.view);

@@ -203,6 +203,11 @@ private:
     };
 
     void BindEvents();
+    // Center's lower edge rises above the banner where the banner would cover the pad.
+    void FitBannerSpace();
+    // Off the reference screen, the board's panel sits halfway between the top bar and the tools.
+    void CenterGamePanel();
+    float RootScaleY() const;
     void OpenWithParam(const UIParam& param);
     void BeginGame(std::shared_ptr<SudokuGame> game);
     void LayoutGame(SudokuGame& game);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -41,11 +42,14 @@ struct PlayRun {
     std::unique_ptr<runtime::KeyValueStore> store;
     std::unique_ptr<testsupport::Driver> driver;
 
-    explicit PlayRun(const std::filesystem::path& previous = {}) {
+    // beforePages runs once the interface root exists and before any page is built (a screen
+    // of another shape is measured there).
+    explicit PlayRun(const std::filesystem::path& previous = {}, const std::function<void()>& beforePages = {}) {
         store = testsupport::TakeOverDataFolder(h, previous);
         h.engine().addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
         h.engine().addFrameHook(runtime::FramePhase::AfterLateUpdate, "managers-late", [] { SingletonBase::LateTickAll(); });
         runtime::Templates::main().instantiate("UI/UIRoot", h.scene());
+        if (beforePages) beforePages();
         UIEnvironment::Reset();
         PuzzleGamePool::InitPools();
         MgrSetting::Instance().Init(nullptr);

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "analytics/AnalyticsLogger.h"
+#include "runtime/screen/Screen.h"
+#include "runtime/ui/graphics/CanvasScaler.h"
+#include "screen/ScreenAdapter.h"
 #include "store/MgrProp.h"
 #include "store/PopStore.h"
 #include "tests/play/page/PlayFixture.h"
@@ -69,6 +72,103 @@ TEST_F(TopBar, TheCoinBarShowsTheBalanceAndItsPlusOpensTheStoreNamingTheGameSour
     MgrProp::Instance().GetItem(PropType::Coin).Spend(100);
     h().step(2);
     EXPECT_EQ(d().text(Bar() + "/Count"), std::to_string(MgrProp::Instance().GetCoin()));
+}
+
+
+// On every window shape the board, tools and pad keep clear of each other, of the top bar and of
+// the banner, and off the reference screen the board's panel sits halfway between the top bar
+// and the tools.
+struct WindowShapes : ::testing::Test {
+    std::unique_ptr<PlayRun> run;
+    ~WindowShapes() override {
+        run.reset();
+        runtime::Screen::reset();
+        ScreenAdapter::Reset();
+    }
+    // Bounds in canvas units, measured from the screen's lower edge.
+    static runtime::Rect Units(runtime::GameObject* o, float scale) {
+        const runtime::Rect r = o->rectTransform().worldBounds();
+        return {r.x / scale, r.y / scale, r.width / scale, r.height / scale};
+    }
+};
+
+TEST_F(WindowShapes, TheBoardToolsAndPadKeepClearOfEachOtherAndOfTheBanner) {
+    struct Shape {
+        int width, height;
+        float dpi;
+        bool standard;
+    };
+    const Shape shapes[] = {
+        {1080, 1920, 160, true}, {540, 960, 160, false}, {720, 1280, 320, false},
+        {1080, 2340, 420, false}, {1200, 700, 160, false},
+        // A dense wide window: the banner is taller than the space under the pad.
+        {1200, 700, 480, false},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height << " at " << shape.dpi);
+        run.reset();
+        run = std::make_unique<PlayRun>(std::filesystem::path{}, [&] {
+            runtime::Screen::setSize(shape.width, shape.height);
+            runtime::Screen::setDpi(shape.dpi);
+            ScreenAdapter::ApplyScreenAdaptation();
+        });
+        ASSERT_EQ(ScreenAdapter::IsStandardScreen, shape.standard);
+        testsupport::Driver& d = *run->driver;
+        PageCorePlay& page = UIManager::Instance().GetOrAddPanel<PageCorePlay>();
+        for (SudokuType type : {SudokuType::Nine, SudokuType::Sixteen}) {
+            SCOPED_TRACE(static_cast<int>(type));
+            GameManager& flow = GameManager::Instance();
+            if (type == SudokuType::Nine) flow.StartBankGame(type, Difficulty::Hard, -1);
+            else flow.StartSixteenGame();
+            ASSERT_TRUE(d.waitUntil([&] { return page.CurGame && page.CurGame->BoardType() == type && !page.AniPlaying() && !MgrInput::block(); },
+                                    5.0, "game"));
+            runtime::GameObject* root = d.find("UIRoot");
+            const float scale = root->rectTransform().localScale().y;
+            const float canvasHeight = static_cast<float>(shape.height) / scale;
+            auto at = [&](const std::string& path) {
+                runtime::GameObject* o = d.find(std::string(Page) + "/" + path);
+                EXPECT_NE(o, nullptr) << path;
+                return o ? Units(o, scale) : runtime::Rect{};
+            };
+            const std::string n = std::to_string(page.CurGame->Size());
+            const runtime::Rect top = at("Top"), panel = at("Center/Panel"), board = at("Center/Panel/Board" + n),
+                                tools = at("Center/Tools"), pads = at("Center/NumBtnsGroup");
+            const runtime::Rect lowest = type == SudokuType::Sixteen ? at("Center/NumBtnsGroup/NumBtns16/Page0")
+                                                                     : at("Center/NumBtnsGroup/NumBtns9/NumBtn1");
+            EXPECT_LE(top.y + top.height, canvasHeight + 0.5f);
+            EXPECT_LE(board.y + board.height, top.y + 0.5f) << "board under the top bar";
+            EXPECT_GE(board.y, tools.y + tools.height - 0.5f) << "board above the tools";
+            EXPECT_GE(tools.y, pads.y + pads.height - 0.5f) << "tools above the pad";
+            EXPECT_GE(lowest.y, ScreenAdapter::AdBannerHeight - 0.5f) << "pad above the banner";
+            if (!shape.standard) {
+                const float above = top.y - (panel.y + panel.height), below = panel.y - (tools.y + tools.height);
+                EXPECT_NEAR(above, below, 1.0f) << "panel halfway";
+            }
+            run->h.stepSeconds(0.6);
+            const std::filesystem::path dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "play";
+            std::filesystem::create_directories(dir);
+            d.screenshot(dir / ("shape_" + std::to_string(shape.width) + "x" + std::to_string(shape.height) + "_" +
+                                std::to_string(static_cast<int>(shape.dpi)) + "_" + n + ".png"));
+            UIManager::Instance().Back(UIParam(&page));
+            run->h.stepSeconds(0.8);
+        }
+    }
+}
+
+// The cells of a 9x9 board lie as a player counts them: 114 apart inside a box, 117 across a
+// box edge, the board's own edge as wide as the gap between boxes.
+TEST_F(PlayFixture, NineByNineCellsLieOnTheBoardsGrid) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    auto x = [&](int index) { return page().Cell(index)->gameObject()->rectTransform().anchoredPosition().x; };
+    auto y = [&](int index) { return page().Cell(index)->gameObject()->rectTransform().anchoredPosition().y; };
+    const float row0[] = {61, 175, 289, 406, 520, 634, 751, 865, 979};
+    for (int c = 0; c < 9; ++c) EXPECT_FLOAT_EQ(x(c), row0[c]) << c;
+    EXPECT_FLOAT_EQ(y(0), -61);
+    EXPECT_FLOAT_EQ(y(0) - y(9), 114);
+    EXPECT_FLOAT_EQ(y(18) - y(27), 117);
+    runtime::GameObject* board = d().find(std::string(Page) + "/Center/Panel/Board9/Grid");
+    ASSERT_NE(board, nullptr);
+    EXPECT_FLOAT_EQ(board->rectTransform().sizeDelta().x, 1040);
 }
 
 }  // namespace
