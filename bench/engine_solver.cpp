@@ -1,7 +1,14 @@
-// Grading throughput of the technique solver (9x9 mixed easy to expert, 6x6, 16x16) and the
-// hint solver's time per hint on live 9x9 boards, on one core. Puzzles are made
-// deterministically by the brute-force solver from fixed seeds.
+// Uniqueness checks by the brute-force solver on each of its search paths (plain, SSE2,
+// AVX2: the plain path is the solver as it was before the vector paths, so one run shows
+// before and after), grading throughput of the technique solver (9x9 mixed easy to expert,
+// 6x6, 16x16, the shipped bank's 9x9 puzzles) and the hint solver's time per hint on live 9x9
+// boards, on one core. Puzzles are made deterministically by the brute-force solver from
+// fixed seeds or read from the shipped bank.
+#include "engine/puzzle/BoardText.h"
+#include "engine/puzzle/SudokuJson.h"
+#include "engine/puzzle/TextScrambler.h"
 #include "engine/solver/BruteForceSolver.h"
+#include "runtime/io/Files.h"
 #include "engine/solver/HintSolver.h"
 #include "engine/solver/TechniqueSolver.h"
 
@@ -10,7 +17,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -60,6 +69,97 @@ const std::vector<Puzzle>& MixedNine() {
     return set;
 }
 
+std::vector<Puzzle> MakeSet(BoardGeometry g, int count, int holes, std::uint64_t seed);
+
+// The shipped bank's puzzles of one size, in file order.
+std::vector<Puzzle> BankPuzzles(std::size_t cells) {
+    std::vector<Puzzle> out;
+    const std::filesystem::path game = std::filesystem::path(SUDOKU_RESOURCE_DIR) / "Configs" / "Game";
+    for (int i = 0;; ++i) {
+        auto text = runtime::files::readText(game / (std::to_string(i) + ".json"));
+        if (!text) break;
+        auto record = SudokuJson::FromJsonText(TextScrambler::Unscramble(text.value()));
+        Puzzle p;
+        if (!record || record->q.size() != cells) continue;
+        if (DecodeBoardText(record->q, p.givens) && DecodeBoardText(record->a, p.solution)) out.push_back(std::move(p));
+    }
+    return out;
+}
+
+// 2,000 of the bank's 9x9 puzzles, 500 of each difficulty bucket taken in file order and
+// interleaved (a bucket short of 500 is topped up from the others).
+const std::vector<Puzzle>& BankMixedNine() {
+    static const std::vector<Puzzle> set = [] {
+        std::array<std::vector<Puzzle>, 4> buckets;
+        TechniqueSolver solver;
+        for (Puzzle& p : BankPuzzles(81)) {
+            std::vector<int> board = p.givens;
+            solver.SetGeometry(BoardGeometry::Nine());
+            PuzzleEvaluation e = solver.Evaluate(board, p.solution, false, 1, 22);
+            buckets[Bucket(e)].push_back(std::move(p));
+        }
+        std::vector<Puzzle> mixed;
+        std::array<std::size_t, 4> next{};
+        while (mixed.size() < 2000) {
+            bool any = false;
+            for (int b = 0; b < 4 && mixed.size() < 2000; ++b)
+                if (next[b] < buckets[b].size()) mixed.push_back(buckets[b][next[b]++]), any = true;
+            if (!any) break;
+        }
+        return mixed;
+    }();
+    return set;
+}
+
+// Uniqueness checks (stop at two solutions) on one search path.
+void BM_UniqueBankNine(benchmark::State& state) {
+    const SearchPath path = static_cast<SearchPath>(state.range(0));
+    BruteForceSolver brute(BoardGeometry::Nine());
+    if (!brute.UsePath(path)) {
+        state.SkipWithError("this processor lacks the path");
+        return;
+    }
+    const std::vector<Puzzle>& set = BankMixedNine();
+    std::vector<int> solution;
+    std::size_t i = 0;
+    int unique = 0;
+    for (auto _ : state) {
+        const Puzzle& p = set[i++ % set.size()];
+        unique += brute.CountSolutions(p.givens, 2, &solution) == 1;
+        benchmark::DoNotOptimize(solution.data());
+    }
+    state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["unique%"] = 100.0 * unique / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["set"] = static_cast<double>(set.size());
+}
+BENCHMARK(BM_UniqueBankNine)
+    ->ArgName("path(0plain,1sse2,2avx2)")
+    ->Arg(static_cast<int>(SearchPath::Plain))
+    ->Arg(static_cast<int>(SearchPath::Sse2))
+    ->Arg(static_cast<int>(SearchPath::Avx2));
+
+// The same on 6x6 and 16x16 puzzles made by digging.
+void BM_UniqueOtherSizes(benchmark::State& state) {
+    const SearchPath path = static_cast<SearchPath>(state.range(0));
+    const BoardGeometry g = state.range(1) == 6 ? BoardGeometry::Six() : BoardGeometry::Sixteen();
+    static const std::vector<Puzzle> six = MakeSet(BoardGeometry::Six(), 200, 24, 66);
+    static const std::vector<Puzzle> sixteen = MakeSet(BoardGeometry::Sixteen(), 20, 120, 1616);
+    const std::vector<Puzzle>& set = g.N == 6 ? six : sixteen;
+    BruteForceSolver brute(g);
+    if (!brute.UsePath(path)) {
+        state.SkipWithError("this processor lacks the path");
+        return;
+    }
+    std::vector<int> solution;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const Puzzle& p = set[i++ % set.size()];
+        benchmark::DoNotOptimize(brute.CountSolutions(p.givens, 2, &solution));
+    }
+    state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_UniqueOtherSizes)->ArgNames({"path", "N"})->ArgsProduct({{0, 1, 2}, {6, 16}});
+
 std::vector<Puzzle> MakeSet(BoardGeometry g, int count, int holes, std::uint64_t seed) {
     BruteForceSolver brute(g);
     std::mt19937_64 rng(seed);
@@ -95,6 +195,13 @@ void BM_GradeNineMixed(benchmark::State& state) {
     GradeLoop(state, MixedNine(), BoardGeometry::Nine(), 22);
 }
 BENCHMARK(BM_GradeNineMixed);
+
+// Every 9x9 puzzle of the shipped bank, graded as the bank builder grades them.
+void BM_GradeBankNine(benchmark::State& state) {
+    static const std::vector<Puzzle> set = BankPuzzles(81);
+    GradeLoop(state, set, BoardGeometry::Nine(), 22);
+}
+BENCHMARK(BM_GradeBankNine);
 
 void BM_GradeSix(benchmark::State& state) {
     static const std::vector<Puzzle> set = MakeSet(BoardGeometry::Six(), 200, 24, 66);

@@ -1,5 +1,7 @@
 #include "engine/solver/BruteForceSolver.h"
 
+#include "engine/solver/BitBoardSearch.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -39,7 +41,31 @@ std::string BoardText(std::span<const int> cells) {
     return out;
 }
 
+SearchPath BruteForceSolver::BestPath() {
+    static const SearchPath best = bitboard::Available(bitboard::Unit::Avx2)   ? SearchPath::Avx2
+                                   : bitboard::Available(bitboard::Unit::Sse2) ? SearchPath::Sse2
+                                                                               : SearchPath::Plain;
+    return best;
+}
+
+bool BruteForceSolver::PathAvailable(SearchPath path) {
+    switch (path) {
+        case SearchPath::Plain: return true;
+        case SearchPath::Sse2: return bitboard::Available(bitboard::Unit::Sse2);
+        case SearchPath::Avx2: return bitboard::Available(bitboard::Unit::Avx2);
+    }
+    return false;
+}
+
+bool BruteForceSolver::UsePath(SearchPath path) {
+    if (!PathAvailable(path)) return false;
+    if (path != SearchPath::Plain && !tables_) tables_ = std::make_shared<const bitboard::Tables>(geometry_);
+    path_ = path;
+    return true;
+}
+
 BruteForceSolver::BruteForceSolver(BoardGeometry geometry) : geometry_(geometry) {
+    UsePath(BestPath());
     const int n = geometry_.N;
     cells_ = n * n;
     full_ = (n >= 32) ? ~0u : ((1u << n) - 1u);
@@ -175,14 +201,37 @@ void BruteForceSolver::Search(State& s, int limit) {
     }
 }
 
-int BruteForceSolver::CountSolutions(std::span<const int> grid, int limit, std::vector<int>* solution) {
-    State s;
-    if (limit <= 0 || !Load(grid, s)) return 0;
+bool BruteForceSolver::RunSearch(const int* grid, int limit) {
     found_ = 0;
+    if (path_ == SearchPath::Plain) {
+        State s;
+        if (grid) {
+            if (!Load(std::span<const int>(grid, static_cast<std::size_t>(cells_)), s)) return false;
+        } else {
+            std::memset(&s, 0, sizeof s);
+            s.empty = cells_;
+        }
+        Search(s, limit);
+        return true;
+    }
+    bitboard::Run run;
+    run.tables = tables_.get();
+    run.limit = limit;
+    run.solution = solution_;
+    run.rng = rng_;
+    run.nodeBudget = nodeBudget_;
+    const bool ok = bitboard::Search(path_ == SearchPath::Avx2 ? bitboard::Unit::Avx2 : bitboard::Unit::Sse2, run, grid);
+    found_ = run.found;
+    nodeBudget_ = run.nodeBudget;
+    return ok;
+}
+
+int BruteForceSolver::CountSolutions(std::span<const int> grid, int limit, std::vector<int>* solution) {
+    if (limit <= 0 || static_cast<int>(grid.size()) != cells_) return 0;
     solution_ = solution;
     rng_ = nullptr;
     nodeBudget_ = -1;
-    Search(s, limit);
+    RunSearch(grid.data(), limit);
     solution_ = nullptr;
     return found_;
 }
@@ -196,15 +245,11 @@ std::optional<std::vector<int>> BruteForceSolver::SolveUnique(std::span<const in
 std::vector<int> BruteForceSolver::RandomFullGrid(std::mt19937_64& rng) {
     std::vector<int> solution;
     for (;;) {
-        State s;
-        std::memset(&s, 0, sizeof s);
-        s.empty = cells_;
-        found_ = 0;
         solution_ = &solution;
         rng_ = &rng;
         // A rare unlucky start on big boards can wander for long; start over instead.
         nodeBudget_ = 20000;
-        Search(s, 1);
+        RunSearch(nullptr, 1);
         rng_ = nullptr;
         solution_ = nullptr;
         nodeBudget_ = -1;

@@ -1,10 +1,13 @@
 #pragma once
-// A plain backtracking solver over bitmasks, with naked and hidden singles propagated at
-// every node. Tools and tests use it to check uniqueness, to find the answer of a givens
-// text and to make random full grids; the game itself never solves by search.
+// A backtracking solver with naked and hidden singles propagated at every node. Tools and
+// tests use it to check uniqueness, to find the answer of a givens text and to make random
+// full grids; the game itself never solves by search. It searches with the processor's
+// vector units where it has them (AVX2, else SSE2 on any x86-64) and plainly elsewhere; every
+// path visits the same nodes and gives the same answers.
 #include "engine/solver/BoardGeometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <span>
@@ -13,6 +16,12 @@
 #include <vector>
 
 namespace sudoku {
+
+namespace bitboard {
+struct Tables;
+}
+
+enum class SearchPath { Plain, Sse2, Avx2 };
 
 // Reads a board text: one character per cell in row-major order; '0' or '.' is an empty
 // cell, '1'..'9' are 1..9 and a letter 'A'..'G' (either case) is 10..16. The length gives
@@ -27,6 +36,14 @@ public:
     explicit BruteForceSolver(BoardGeometry geometry);
 
     const BoardGeometry& Geometry() const { return geometry_; }
+
+    // The fastest path this processor runs; new solvers take it.
+    static SearchPath BestPath();
+    static bool PathAvailable(SearchPath path);
+    // Chooses the path (tests and benchmarks compare them); one not available here is
+    // refused and the current one kept.
+    bool UsePath(SearchPath path);
+    SearchPath Path() const { return path_; }
 
     // Counts the solutions of grid (N x N, row-major, 0 = empty), stopping at limit. The first
     // solution found is written to *solution when given. A grid whose givens clash has none.
@@ -61,6 +78,9 @@ private:
     // Applies singles until none is left; false on a contradiction.
     bool Propagate(State& s) const;
     void Search(State& s, int limit);
+    // The search from grid (null: an empty board) on the chosen path; false when the givens
+    // clash. Leaves found_ set.
+    bool RunSearch(const int* grid, int limit);
 
     BoardGeometry geometry_;
     int cells_ = 81;
@@ -73,6 +93,9 @@ private:
     std::vector<int>* solution_ = nullptr;
     std::mt19937_64* rng_ = nullptr;
     std::int64_t nodeBudget_ = -1;
+
+    SearchPath path_ = SearchPath::Plain;
+    std::shared_ptr<const bitboard::Tables> tables_;
 };
 
 }  // namespace sudoku

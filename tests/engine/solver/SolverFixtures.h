@@ -1,12 +1,18 @@
 #pragma once
 // Shared helpers of the solver tests: a live board for the hint solver, full candidate
 // notes, and puzzles made by the brute-force solver.
+#include "engine/puzzle/BoardText.h"
+#include "engine/puzzle/SudokuJson.h"
+#include "engine/puzzle/TextScrambler.h"
 #include "engine/solver/BoardGeometry.h"
 #include "engine/solver/BruteForceSolver.h"
 #include "engine/solver/HintSolver.h"
 #include "engine/solver/SlotSet.h"
 
+#include "runtime/io/Files.h"
+
 #include <array>
+#include <filesystem>
 #include <random>
 #include <vector>
 
@@ -94,6 +100,21 @@ inline Puzzle MakePuzzle(BruteForceSolver& brute, std::mt19937_64& rng, int maxH
     p.solution = brute.RandomFullGrid(rng);
     p.givens = brute.DigHoles(p.solution, rng, maxHoles);
     return p;
+}
+
+// Every puzzle of the shipped bank, in file order (files that do not read are left out).
+inline std::vector<Puzzle> ShippedBank() {
+    std::vector<Puzzle> out;
+    const std::filesystem::path game = std::filesystem::path(SUDOKU_RESOURCE_DIR) / "Configs" / "Game";
+    for (int i = 0;; ++i) {
+        auto text = runtime::files::readText(game / (std::to_string(i) + ".json"));
+        if (!text) break;
+        auto record = SudokuJson::FromJsonText(TextScrambler::Unscramble(text.value()));
+        if (!record) continue;
+        Puzzle p;
+        if (DecodeBoardText(record->q, p.givens) && DecodeBoardText(record->a, p.solution)) out.push_back(std::move(p));
+    }
+    return out;
 }
 
 }  // namespace sudoku::testing
