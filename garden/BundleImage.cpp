@@ -9,23 +9,33 @@ namespace sudoku {
 void BundleImage::SetSprite(runtime::Image* image, const std::shared_ptr<BundleInfo>& bundle, const std::string& name,
                             std::function<void()> onLoaded, std::function<void()> onFailed) {
     if (!image) return;
-    dic[image] = bundle;
-    // The image may be gone when the picture arrives: it is looked up through the map, which
-    // its owner clears (and a superseded request no longer matches).
+    // Entries of images destroyed before their picture came would otherwise stay for the run.
+    std::erase_if(dic, [](const auto& entry) { return entry.first.expired(); });
+    const runtime::Handle<runtime::Image> target(image);
+    dic[target] = bundle;
+    // The image may be gone when the picture arrives, or a later request may have replaced
+    // this one: both read through the handle's entry.
+    auto current = [target, bundle] {
+        auto it = dic.find(target);
+        return it != dic.end() && it->second == bundle && target.get() != nullptr;
+    };
     MgrABundleLoader::Instance().LoadPicture(
         bundle, name,
-        [image, bundle, onLoaded](MgrABundleLoader::SpritePtr sprite) {
-            auto it = dic.find(image);
-            if (it == dic.end() || it->second != bundle) return;
+        [target, current, onLoaded](MgrABundleLoader::SpritePtr sprite) {
+            if (!current()) {
+                if (target.expired()) dic.erase(target);
+                return;
+            }
             if (sprite) {
-                image->setSprite(sprite);
+                target->setSprite(sprite);
                 if (onLoaded) onLoaded();
             }
-            dic.erase(image);
+            dic.erase(target);
         },
-        [image, bundle, onFailed] {
-            auto it = dic.find(image);
-            if (it != dic.end() && it->second == bundle && onFailed) onFailed();
+        [target, current, onFailed] {
+            const bool answer = current();
+            if (target.expired()) dic.erase(target);
+            if (answer && onFailed) onFailed();
         },
         true);
 }

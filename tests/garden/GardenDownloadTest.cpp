@@ -270,5 +270,23 @@ TEST_F(Offline, AnImageTakesThePictureOfItsLatestRequestOnly) {
     BundleImage::dic.clear();
 }
 
+// The picture is read after the request: an image destroyed meanwhile gets nothing, nor does
+// an image made later in its place, and no request is kept for it.
+TEST_F(Offline, APictureThatComesAfterItsImageIsGoneIsDropped) {
+    loadShipped();
+    runtime::GameObject* holder = h->scene().createObject("preview");
+    runtime::Image* image = holder->addComponent<runtime::Image>();
+    int loaded = 0, failed = 0;
+    BundleImage::SetSprite(image, ConfPlant::GetPlant(1)->bundlePlant, "daisy_preview", [&] { ++loaded; }, [&] { ++failed; });
+    holder->destroyImmediate();
+    // Made where the old one was, as the allocator tends to do.
+    runtime::Image* next = h->scene().createObject("preview")->addComponent<runtime::Image>();
+    ASSERT_TRUE(stepUntil([&] { return !MgrABundleLoader::Instance().HasLoader(ConfPlant::GetPlant(1)->bundlePlant->id); }));
+    h->step(2);
+    EXPECT_EQ(next->sprite(), nullptr) << "the picture went to an image that never asked for it";
+    EXPECT_EQ(loaded + failed, 0);
+    EXPECT_TRUE(BundleImage::dic.empty());
+}
+
 }  // namespace
 }  // namespace sudoku::gardentest

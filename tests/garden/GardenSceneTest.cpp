@@ -14,7 +14,9 @@
 
 #include "ads/AdPlaces.h"
 #include "ads/MgrRewardedVideo.h"
+#include "content/MgrABundleLoader.h"
 #include "garden/BehavShelf.h"
+#include "garden/BundleImage.h"
 #include "garden/CtrGardenBtn.h"
 #include "garden/GardenPanel.h"
 #include "garden/GardenPops.h"
@@ -586,6 +588,48 @@ TEST_F(GardenScene, PicturesOnTallAndWideScreensWithANotchAndInJapanese) {
     SafeArea::Reset();
 }
 
+// The map shows a picture of every garden, each from the bundle server. The player opens the
+// map and closes it, then leaves the garden, all before the pond's picture has come: when it
+// comes, the map's cells are gone and nothing may be written into them.
+TEST_F(GardenScene, AMapPictureThatComesAfterTheGardenClosedIsDropped) {
+    bundleServer = true;
+    start();
+    auto gate = std::make_shared<testsupport::LoopbackGate>();
+    {
+        auto bytes = runtime::files::readText(testsupport::Harness::resourceDir() / "ABundles/local/garden/pond/preview.hd");
+        ASSERT_TRUE(bytes);
+        auto held = testsupport::LoopbackReply::text(200, *bytes, "application/octet-stream");
+        held.gate = gate;
+        server.on("/ABundles/garden/pond/preview.hd", held);
+    }
+    MgrStatisticsCantReset::Instance().GetTotal().winCount = 5;
+    ASSERT_TRUE(d().tap(Button));
+    settle(0.6);
+    ASSERT_EQ(ui().GetTopPop(), ui().FindPanel<PopGardenDownload>());
+    ASSERT_TRUE(d().tap(std::string(Pops) + "PopGardenDownload/Pop/PanelBG/BtnDownload"));
+    ASSERT_TRUE(waitForDownload([&] { return gardenShown(); }, "the garden after its download"));
+    settle(0.5);
+    ASSERT_TRUE(d().tap(at("UI/bottom/BtnNext")));
+    auto asked = [&] {
+        for (const auto& r : server.requests())
+            if (r.path == "/ABundles/garden/pond/preview.hd") return true;
+        return false;
+    };
+    ASSERT_TRUE(waitForDownload(asked, "the pond's map picture asked for"));
+    settle(0.6);
+    ASSERT_TRUE(d().tap(at("UI/SlideShelfs/UI/Top/BtnClose")));
+    settle(0.6);
+    ASSERT_TRUE(d().tap(at("UI/top/MainContent/BtnClose")));
+    ASSERT_TRUE(d().waitUntil([&] { return !scene().showing && !d().find(Panel) && homeIdle(); }, 8.0, "home again"));
+    d().step(3);
+    gate->open();
+    const std::shared_ptr<BundleInfo> preview = ConfShelf::GetShelf(2)->bundlePreview;
+    ASSERT_TRUE(waitForDownload([&] { return !MgrABundleLoader::Instance().HasLoader(preview->id); }, "the picture delivered"));
+    d().step(3);
+    EXPECT_TRUE(BundleImage::dic.empty()) << "no request is kept for an image that is gone";
+    EXPECT_EQ(d().objectUnder(Button), d().find(Button)) << "the home page goes on";
+}
+
 }  // namespace
 }  // namespace sudoku::shelltest
 
@@ -648,3 +692,4 @@ TEST(GardenAdapters, RectanglesKeepInsideTheSafeAreaAndAWidenedBackgroundIsLifte
 
 }  // namespace
 }  // namespace sudoku::gardentest
+
