@@ -5,12 +5,11 @@
 // overlays); Timer and information row; Theme and language.
 #include "play/page/PageCorePlay.h"
 
-#include "engine/puzzle/SinglesFiller.h"
-
 #include <algorithm>
 
 #include "analytics/AnalyticsLogger.h"
 #include "common/MgrSound.h"
+#include "daily/MgrDaily.h"
 #include "engine/puzzle/BoardText.h"
 #include "engine/puzzle/SinglesFiller.h"
 #include "engine/puzzle/SudokuDefine.h"
@@ -83,9 +82,6 @@ void LogGame(const std::string& name, const SudokuGame& game) {
                                      {"diff", static_cast<int>(game.DiffID())},
                                      {"diffGroup", grouped ? MgrRecommend::GroupOfId(game.Id()) : 0}});
 }
-
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
 
 }  // namespace
 
@@ -501,9 +497,9 @@ void PageCorePlay::LayoutGame(SudokuGame& game) {
     }
     SetMistakesVisible(MgrSetting::Instance().MistakeLimit());
     const bool hardTools = game.DiffID() == Difficulty::Hard || game.DiffID() == Difficulty::Expert;
-    if (GameObject* fast = Child("Center/Tools/FastPencilBtn")) fast->setActive(hardTools && game.BoardType() == SudokuType::Nine);
+    if (GameObject* fast = Child("Center/Tools/FastPencilBtn")) fast->setActive(hardTools);
     if (GameObject* tools = Child("Center/Tools"))
-        if (auto* grid = tools->getComponent<runtime::GridLayoutGroup>()) grid->spacing = {hardTools ? 10.0f : 55.0f, 0.0f};
+        if (auto* grid = tools->getComponent<runtime::GridLayoutGroup>()) grid->spacing = {hardTools ? 0.0f : 55.0f, grid->spacing.y};
     game.SetGameState(GameStateType::Playing);
     const int n = game.Size();
     for (int r = 0; r < n; ++r)
@@ -1388,14 +1384,25 @@ void PageCorePlay::RefreshMistakeLanguage() {
 }
 
 std::string PageCorePlay::GetDifficultyStr(const SaveData& save) {
-    const auto type = static_cast<SudokuType>(save.typeID);
-    if (type == SudokuType::Sixteen) return Tr("16\u00d716");
-    if (type == SudokuType::Six) return Tr("6\u00d76");
-    const auto source = static_cast<PuzzleSource>(save.sourceID);
-    if (source == PuzzleSource::Guide) return Tr("Guide");
-    if (source == PuzzleSource::Daily && save.month >= 1 && save.month <= 12)
-        return Tr(kMonths[save.month - 1]) + " " + std::to_string(save.day);
-    return Tr(DifficultyName(static_cast<Difficulty>(save.diffID)));
+    switch (save.typeID) {
+        case static_cast<int>(SudokuType::Sixteen): return Tr("16\u00d716");
+        case static_cast<int>(SudokuType::Six): return Tr("6\u00d76");
+        case static_cast<int>(SudokuType::Nine): break;
+        default:
+            runtime::logError("type enum:{}", save.typeID);
+            return Tr("Easy");
+    }
+    switch (save.sourceID) {
+        case static_cast<int>(PuzzleSource::Guide): return Tr("Guide");
+        // As on the calendar: the abbreviated month (the full name in Japanese) and the day.
+        case static_cast<int>(PuzzleSource::Daily): return MgrDaily::GetLocalMonthName(save.month, true) + " " + std::to_string(save.day);
+        case static_cast<int>(PuzzleSource::Freshman):
+        case static_cast<int>(PuzzleSource::Ordinary):
+        case static_cast<int>(PuzzleSource::Activity): return Tr(DifficultyName(static_cast<Difficulty>(save.diffID)));
+        default:
+            runtime::logError("source enum:{}", save.sourceID);
+            return Tr("Easy");
+    }
 }
 
 void PageCorePlay::ShowDifficulty() {

@@ -10,6 +10,8 @@
 #include "play/tools/CtrNumBtns.h"
 #include "play/tools/MgrToolCount.h"
 #include "runtime/ui/graphics/Text.h"
+#include "runtime/ui/widgets/GridLayoutGroup.h"
+#include "tests/support/ErrorLog.h"
 #include "storage/SaveData.h"
 #include "ui/pages/IGameResultPage.h"
 #include "ui/pages/UITheme.h"
@@ -825,6 +827,10 @@ TEST_F(InfoRow, TheLabelAndTheToolBarFollowTheGame) {
         h().step(2);
         EXPECT_EQ(Difficulty(), c.label);
         EXPECT_EQ(d().isActive(Tool("FastPencilBtn")), c.autoNotes);
+        // Four tools spread out, five side by side.
+        auto* grid = d().find(std::string(Page) + "/Center/Tools")->getComponent<runtime::GridLayoutGroup>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->spacing.x, c.autoNotes ? 0.0f : 55.0f);
         EXPECT_FALSE(d().isActive(std::string(Page) + "/Center/Panel/Infos/difficulty/daily"));
     }
     // A daily puzzle shows its date by the calendar icon instead.
@@ -832,7 +838,31 @@ TEST_F(InfoRow, TheLabelAndTheToolBarFollowTheGame) {
     ASSERT_TRUE(d().waitUntil([&] { return PageUp() && game().SourceID() == PuzzleSource::Daily; }, 5.0, "daily game"));
     EXPECT_EQ(Difficulty(), "");
     ASSERT_TRUE(d().isActive(std::string(Page) + "/Center/Panel/Infos/difficulty/daily"));
-    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/difficulty/daily/Text"), "March 7");
+    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/difficulty/daily/Text"), "Mar 7");
+}
+
+TEST(DifficultyLabel, EveryRecordGivesALabelAndAnUnknownOneSaysWhatWasWrong) {
+    struct Case {
+        int type, source, diff;
+        const char* label;
+        const char* error;
+    };
+    const Case cases[] = {
+        {1, 3, 3, "Hard", nullptr},           {1, 5, 4, "Expert", nullptr},  {1, 2, 2, "Medium", nullptr},
+        {1, 1, 1, "Guide", nullptr},          {3, 4, 1, "16\u00d716", nullptr}, {2, 3, 1, "6\u00d76", nullptr},
+        {9, 3, 3, "Easy", "type enum:9"},     {1, 7, 3, "Easy", "source enum:7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testsupport::ErrorLog log;
+        SaveData save;
+        save.typeID = c.type;
+        save.sourceID = c.source;
+        save.diffID = c.diff;
+        EXPECT_EQ(PageCorePlay::GetDifficultyStr(save), c.label);
+        if (c.error) EXPECT_TRUE(log.contains(c.error));
+        else EXPECT_TRUE(log.lines().empty());
+    }
 }
 
 TEST_F(InfoRow, AStorePopUpOverTheGameStopsTheClockOnlyWhileThePlayPageIsOnTop) {
