@@ -68,10 +68,10 @@ void WireAdServices() {
     fill(StartupSteps::adPauseNotice, [](bool paused) { platform::AdMediationSdk::SetPause(paused); });
     // The hot-start cut-scene stays up until the ad is over, whether one was shown or not.
     fill(FocusTracker::tryShowInterstitial, [](const std::string& placement, std::function<void()> done) {
-        Rules().TryShowInterstitial(placement, false, [done] {
-            if (done) done();
-            if (MgrAdCutscene::Exists() && MgrAdCutscene::Instance().OnADComplete) MgrAdCutscene::Instance().OnADComplete();
-        });
+        Rules().TryShowInterstitial(placement, false, std::move(done));
+    });
+    fill(FocusTracker::onADComplete, [] {
+        if (MgrAdCutscene::Exists() && MgrAdCutscene::Instance().OnADComplete) MgrAdCutscene::Instance().OnADComplete();
     });
     fill(SdkBootstrap::hooks.adConsent, [](bool consent) { MgrAdSdk::SetConsent(consent); });
     fill(SdkBootstrap::hooks.applyAdPrivacyMeta, [] { MgrAdSdk::SetAudienceFlags(); });

@@ -44,7 +44,10 @@ void FocusTracker::OnEnter() {
             return;
         }
     }
-    if (Main::Inited() && tryShowInterstitial) tryShowInterstitial("IHS", nullptr);
+    if (Main::Inited() && tryShowInterstitial)
+        tryShowInterstitial("IHS", [] {
+            if (onADComplete) onADComplete();
+        });
 }
 
 }  // namespace sudoku

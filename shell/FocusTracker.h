@@ -29,6 +29,9 @@ public:
     // interstitial request (placement, completion).
     static inline std::function<double()> hotInterstitialInterval;
     static inline std::function<void(const std::string& placement, std::function<void()> done)> tryShowInterstitial;
+    // The ad tracking service's hook for an interstitial that has closed (it ends the hot-start
+    // cut-scene); the hot-start request's completion runs it when it is set.
+    static inline std::function<void()> onADComplete;
 
     void Init(std::function<void()> callback) override;
     void OnLeave();

@@ -30,7 +30,6 @@ void InitQueue::PushCompleteAction(std::function<void()> complete, std::function
 }
 
 void InitQueue::StartHead(SingletonBase* head) {
-    headStartedAt_ = engine().time().realtimeSinceStartup();
     try {
         head->Init(nullptr);
     } catch (const std::exception& e) {
@@ -48,16 +47,24 @@ void InitQueue::update() {
         return;
     }
     SingletonBase* head = mgrs_.front();
+    // Each member's wait starts when it reaches the head, whether the queue starts it or it was
+    // already starting.
+    if (head != timedHead_) {
+        timedHead_ = head;
+        headStartedAt_ = engine().time().realtimeSinceStartup();
+    }
     if (head->inited) {
         ++initedCount_;
         OnSingleInited.raise();
         mgrs_.erase(mgrs_.begin());
+        timedHead_ = nullptr;
     } else if (!head->initing) {
         StartHead(head);
     } else if (engine().time().realtimeSinceStartup() - headStartedAt_ >= StallSeconds) {
         runtime::logError("InitQueue: {} is not ready after {} s; start-up goes on without it",
                           runtime::typeNameOf(*head), StallSeconds);
         mgrs_.erase(mgrs_.begin());
+        timedHead_ = nullptr;
     }
 }
 

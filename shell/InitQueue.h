@@ -50,6 +50,7 @@ private:
     int totalCount_ = 1;
     int initedCount_ = 0;
     double headStartedAt_ = 0.0;
+    const SingletonBase* timedHead_ = nullptr;  // the member headStartedAt_ belongs to
 };
 
 }  // namespace sudoku

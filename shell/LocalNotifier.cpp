@@ -7,10 +7,9 @@
 #include "platform/AndroidPluginUtil.h"
 #include "platform/LocalNotifications.h"
 #include "play/services/MgrSetting.h"
-#include "runtime/io/DataPaths.h"
-#include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
+#include "storage/MgrResourceLoader.h"
 #include "shell/ShellAnalytics.h"
 #include "ui/framework/AppEvents.h"
 #include "ui/language/BehavApplyLanguage.h"
@@ -47,13 +46,18 @@ void LocalNotifier::Reset() {
 }
 
 void LocalNotifier::Init() {
-    const auto path = runtime::DataPaths::current().dataFolder().string() + FilePath;
-    auto text = runtime::files::readText(path);
-    if (!text) {
-        runtime::logError("LocalNotifier: cannot read \"{}\"; no reminders this run", path);
-        return;
-    }
-    if (!Load(text.value())) return;
+    // Read in a later frame, off the start-up path: start-up does not wait for the reminders.
+    const std::string path = MgrResourceLoader::DataPath(FilePath);
+    MgrResourceLoader::Instance().LoadText(
+        path,
+        [](const std::string& text) {
+            if (slot()) slot()->OnFileRead(text);
+        },
+        [path] { runtime::logError("LocalNotifier: cannot read \"{}\"; no reminders this run", path); }, true);
+}
+
+void LocalNotifier::OnFileRead(const std::string& text) {
+    if (!Load(text)) return;
     platform::NotificationChannel channel;
     channel.id = ChannelId;
     channel.name = "Game Core";

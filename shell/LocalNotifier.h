@@ -29,9 +29,10 @@ public:
     static LocalNotifier& Instance();
     static void Reset();
 
-    // Reads the notification file; once it is read the channel is registered and the
-    // application events are followed.
+    // Reads the notification file in a later frame; once it is read the channel is registered
+    // and the application events are followed.
     void Init();
+    void OnFileRead(const std::string& text);
     // Parses the file's text; false (logged) when it is not a notification file.
     bool Load(const std::string& text);
     void ReportOpenedFrom();

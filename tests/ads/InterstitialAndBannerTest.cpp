@@ -142,7 +142,10 @@ TEST(Interstitial, TheHotStartCutsceneStaysUntilTheAdIsOver) {
     ads.start();
     AdPlaces::OnPlayPageShown();
     ASSERT_TRUE(InterstitialReady(ads));
-    FocusTracker::tryShowInterstitial("IHS", nullptr);
+    // Asked as a return to the game asks it: its completion runs the tracking hook that ends the
+    // cut-scene.
+    ASSERT_TRUE(FocusTracker::onADComplete);
+    FocusTracker::tryShowInterstitial("IHS", [] { FocusTracker::onADComplete(); });
     // The cold-start place, asked while that cut-scene enters, cannot take the same ad.
     StartupSteps::tryShowInterstitial("ICS");
     ASSERT_TRUE(ads.d().waitUntil([] { return platform::AdMediationSdk::FullScreenAdShowing(); }, 3.0, "the ad"));

@@ -143,5 +143,27 @@ TEST_F(QueueTest, FailingMembersDoNotHoldStartUp) {
     }
 }
 
+// A member that was already starting when it reached the head gets its full wait from then:
+// the time the member before it took does not count against it.
+TEST_F(QueueTest, AMemberAlreadyStartingGetsItsFullWaitFromReachingTheHead) {
+    Member slow, busy;
+    add(slow, Member::Mode::ReadyLater);
+    add(busy, Member::Mode::ReadyLater);
+    busy.initing = true;  // started by someone else before the queue got to it
+    queue->Begin();
+    const int tenSeconds = 600;  // the harness steps 1/60 s a frame
+    stepFrames(tenSeconds);
+    slow.inited = true;
+    stepFrames(2);
+    ASSERT_EQ(removedAt.size(), 1u);
+    // Ten seconds at the head, fifteen since the member before it started: not yet given up.
+    stepFrames(tenSeconds);
+    EXPECT_FALSE(h.hasError("not ready after"));
+    busy.inited = true;
+    stepFrames(2);
+    EXPECT_EQ(removedAt.size(), 2u);
+    EXPECT_EQ(busy.starts, 0);
+}
+
 }  // namespace
 }  // namespace sudoku

@@ -106,6 +106,18 @@ struct Reminders : ::testing::Test {
     }
 };
 
+// The shipped notification file is read in a later frame: start-up goes on meanwhile, and the
+// channel and the application events follow once the text has arrived.
+TEST_F(Reminders, TheFileIsReadInALaterFrameThenTheChannelIsRegistered) {
+    LocalNotifier::Instance().Init();
+    EXPECT_FALSE(LocalNotifier::Instance().loaded()) << "read during start-up";
+    EXPECT_TRUE(platform::LocalNotifications::Channels().empty());
+    ASSERT_TRUE(h.runUntil([] { return LocalNotifier::Instance().loaded(); }, 120, "notification file read"));
+    ASSERT_EQ(platform::LocalNotifications::Channels().size(), 1u);
+    EXPECT_EQ(platform::LocalNotifications::Channels()[0].id, "1003");
+    EXPECT_FALSE(NotifEntry::RankConfNotifList.empty());
+}
+
 TEST_F(Reminders, EntriesRotateOverTheFourHoursAndTheCounterGrows) {
     struct Case {
         int entries, counter;

@@ -25,8 +25,11 @@
 #include "store/MgrProp.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/animation/FlyObjects.h"
+#include "runtime/ui/widgets/Button.h"
+#include "ui/framework/AppEvents.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/framework/UIManager.h"
+#include "ui/theme/ThemeColors.h"
 #include "ui/theme/ThemeId.h"
 
 namespace sudoku::shelltest {
@@ -174,6 +177,46 @@ TEST(ResultRewardFlight, TheWinsCoinFliesAlongItsCurveAndSunshineFollowsFromTheS
         }
         EXPECT_TRUE(r.flyingIcons().empty());
     }
+}
+
+// The video button follows whether a video can be shown: with none it turns grey and its button
+// rests; when one has loaded it takes its colour back, in every theme, and a tap plays it.
+TEST(ResultRewardFlight, TheVideoButtonRestsGreyWhileNoVideoIsReady) {
+    ResultRun r;
+    r.start();
+    r.winAndOpenResult();
+    r.d().stepSeconds(PageResult::DELAY_RESULT_ACTIONQUEUE_TIME + 0.1);
+    ASSERT_TRUE(r.queueDone());
+    int asked = 0;
+    AroundGameServices::PlayRewardVideo = [&](const std::string&, std::function<void()>, std::function<void()>) { ++asked; };
+    const std::string path = std::string(Page) + "Bottom/newGame/newGameADBtn";
+    runtime::GameObject* btn = r.d().find(path);
+    ASSERT_NE(btn, nullptr);
+    auto* image = btn->getComponent<runtime::Image>();
+    auto* button = btn->getComponent<runtime::Button>();
+    ASSERT_TRUE(image && button);
+    const struct {
+        ThemeId theme;
+        const char *ready, *none;
+    } themes[] = {{ThemeId::Day, "#F5A623", "#B8BEC8"}, {ThemeId::Night, "#E0961B", "#4A5262"}, {ThemeId::Eye, "#F5A623", "#C4BBA2"}};
+    for (const auto& t : themes) {
+        SCOPED_TRACE(static_cast<int>(t.theme));
+        UIManager::Instance().ChangeThemeAll(t.theme);
+        r.d().step(1);
+        AppEvents::ADVRunOutOf.raise();
+        r.d().step(1);
+        EXPECT_EQ(image->color(), ParseColor(t.none));
+        EXPECT_FALSE(button->interactable());
+        AppEvents::ADVLoaded.raise();
+        r.d().step(1);
+        EXPECT_EQ(image->color(), ParseColor(t.ready));
+        EXPECT_TRUE(button->interactable());
+    }
+    UIManager::Instance().ChangeThemeAll(ThemeId::Day);
+    r.d().step(1);
+    ASSERT_TRUE(r.d().tap(path));
+    r.d().step(2);
+    EXPECT_EQ(asked, 1);
 }
 
 TEST(ResultRewardFlight, VideoCoinsBurstIntoThePagesBarBeforeTheGameGoesOn) {

@@ -93,6 +93,7 @@ inline void ResetShellState() {
     FocusTracker::ResetFlags();
     FocusTracker::hotInterstitialInterval = nullptr;
     FocusTracker::tryShowInterstitial = nullptr;
+    FocusTracker::onADComplete = nullptr;
     DeviceInfo::Reset();
     DeviceInfo::ResetSources();
     FirstEventLog::Reset();

@@ -145,9 +145,13 @@ TEST_F(GuideStart, TheColdStartPlaceIsAskedOnceAsTheMainPageCoversLoadingAndHotS
     run.tutorialDone = true;  // a returning player: the main page covers loading
     std::vector<std::string> asked;
     StartupSteps::tryShowInterstitial = [&](const std::string& placement) { asked.push_back(placement); };
-    FocusTracker::tryShowInterstitial = [&](const std::string& placement, std::function<void()>) {
+    std::function<void()> hotStartDone;
+    FocusTracker::tryShowInterstitial = [&](const std::string& placement, std::function<void()> done) {
         asked.push_back(placement);
+        hotStartDone = std::move(done);
     };
+    int adCompleteHooks = 0;
+    FocusTracker::onADComplete = [&] { ++adCompleteHooks; };
     run.start();
     ASSERT_TRUE(run.d->waitUntil(mainPageUp, 10.0, "main page"));
     EXPECT_EQ(asked, std::vector<std::string>{"ICS"});
@@ -162,6 +166,11 @@ TEST_F(GuideStart, TheColdStartPlaceIsAskedOnceAsTheMainPageCoversLoadingAndHotS
     run.h.advanceClock(std::chrono::seconds(20));
     run.h.engine().setApplicationPaused(false);
     EXPECT_EQ(asked, (std::vector<std::string>{"ICS", "IHS"}));
+    // The hot-start request carries its completion, which runs the ad tracking hook.
+    ASSERT_TRUE(hotStartDone);
+    EXPECT_EQ(adCompleteHooks, 0);
+    hotStartDone();
+    EXPECT_EQ(adCompleteHooks, 1);
 }
 
 // Against the loopback server ----------------------------------------------------------------

@@ -164,32 +164,22 @@ row("Your privacy choices", "你的隐私选择", "プライバシーの設定",
     "Le tue scelte sulla privacy", "Ваши настройки конфиденциальности", "خيارات الخصوصية الخاصة بك",
     "ตัวเลือกความเป็นส่วนตัวของคุณ", "Lựa chọn quyền riêng tư của bạn", "Pilihan privasimu", "Adatvédelmi beállításaid",
     "Opțiunile tale de confidențialitate")
-row("We and our partners use your data to show ads that fit your interests. You can change this choice later in Settings.",
-    "我们和合作伙伴会使用你的数据来展示符合你兴趣的广告。你之后可以在设置中更改此选择。",
-    "当社とパートナーは、お客様の興味に合った広告を表示するためにデータを使用します。この選択は後から設定で変更できます。",
-    "당사와 파트너는 회원님의 관심사에 맞는 광고를 보여 드리기 위해 데이터를 사용합니다. 이 선택은 나중에 설정에서 변경할 수 있습니다.",
-    "Nos partenaires et nous utilisons vos données pour afficher des publicités adaptées à vos centres d'intérêt. "
-    "Vous pourrez modifier ce choix plus tard dans les paramètres.",
-    "Wir und unsere Partner verwenden deine Daten, um Werbung passend zu deinen Interessen anzuzeigen. "
-    "Du kannst diese Auswahl später in den Einstellungen ändern.",
-    "Nosotros y nuestros socios usamos tus datos para mostrar anuncios adaptados a tus intereses. "
-    "Puedes cambiar esta opción más adelante en Ajustes.",
-    "Nós e nossos parceiros usamos seus dados para mostrar anúncios de acordo com seus interesses. "
-    "Você pode alterar essa escolha depois em Configurações.",
-    "Noi e i nostri partner usiamo i tuoi dati per mostrarti annunci in linea con i tuoi interessi. "
-    "Puoi modificare questa scelta in seguito nelle Impostazioni.",
-    "Мы и наши партнёры используем ваши данные, чтобы показывать рекламу по вашим интересам. "
-    "Этот выбор можно изменить позже в настройках.",
-    "نستخدم نحن وشركاؤنا بياناتك لعرض إعلانات تناسب اهتماماتك. يمكنك تغيير هذا الاختيار لاحقًا من الإعدادات.",
-    "เราและพาร์ทเนอร์ใช้ข้อมูลของคุณเพื่อแสดงโฆษณาที่ตรงกับความสนใจของคุณ คุณเปลี่ยนตัวเลือกนี้ได้ภายหลังในการตั้งค่า",
-    "Chúng tôi và các đối tác sử dụng dữ liệu của bạn để hiển thị quảng cáo phù hợp với sở thích của bạn. "
-    "Bạn có thể thay đổi lựa chọn này sau trong phần Cài đặt.",
-    "Kami dan mitra kami menggunakan datamu untuk menampilkan iklan yang sesuai dengan minatmu. "
-    "Kamu dapat mengubah pilihan ini nanti di Pengaturan.",
-    "Mi és partnereink az adataidat arra használjuk, hogy az érdeklődésednek megfelelő hirdetéseket jelenítsünk meg. "
-    "Ezt a döntést később a Beállításokban módosíthatod.",
-    "Noi și partenerii noștri folosim datele tale pentru a afișa reclame potrivite intereselor tale. "
-    "Poți schimba această opțiune mai târziu din Setări.")
+row("We and our partners use your data to show ads that fit your interests.",
+    "我们和合作伙伴会使用你的数据来展示符合你兴趣的广告。",
+    "当社とパートナーは、お客様の興味に合った広告を表示するためにデータを使用します。",
+    "당사와 파트너는 회원님의 관심사에 맞는 광고를 보여 드리기 위해 데이터를 사용합니다.",
+    "Nos partenaires et nous utilisons vos données pour afficher des publicités adaptées à vos centres d'intérêt.",
+    "Wir und unsere Partner verwenden deine Daten, um Werbung passend zu deinen Interessen anzuzeigen.",
+    "Nosotros y nuestros socios usamos tus datos para mostrar anuncios adaptados a tus intereses.",
+    "Nós e nossos parceiros usamos seus dados para mostrar anúncios de acordo com seus interesses.",
+    "Noi e i nostri partner usiamo i tuoi dati per mostrarti annunci in linea con i tuoi interessi.",
+    "Мы и наши партнёры используем ваши данные, чтобы показывать рекламу по вашим интересам.",
+    "نستخدم نحن وشركاؤنا بياناتك لعرض إعلانات تناسب اهتماماتك.",
+    "เราและพาร์ทเนอร์ใช้ข้อมูลของคุณเพื่อแสดงโฆษณาที่ตรงกับความสนใจของคุณ",
+    "Chúng tôi và các đối tác sử dụng dữ liệu của bạn để hiển thị quảng cáo phù hợp với sở thích của bạn.",
+    "Kami dan mitra kami menggunakan datamu untuk menampilkan iklan yang sesuai dengan minatmu.",
+    "Mi és partnereink az adataidat arra használjuk, hogy az érdeklődésednek megfelelő hirdetéseket jelenítsünk meg.",
+    "Noi și partenerii noștri folosim datele tale pentru a afișa reclame potrivite intereselor tale.")
 row("Quit game?", "退出游戏？", "ゲームを終了しますか？", "게임을 종료할까요?", "Quitter le jeu ?", "Spiel beenden?",
     "¿Salir del juego?", "Sair do jogo?", "Uscire dal gioco?", "Выйти из игры?", "الخروج من اللعبة؟", "ออกจากเกมไหม",
     "Thoát trò chơi?", "Keluar dari permainan?", "Kilépsz a játékból?", "Ieși din joc?")
