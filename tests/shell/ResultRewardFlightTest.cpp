@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ads/AdPlaces.h"
 #include "daily/PopDailyProgressReward.h"
 #include "garden/MgrGardenModel.h"
 #include "play/model/SudokuGame.h"
@@ -187,6 +188,8 @@ TEST(ResultRewardFlight, TheVideoButtonRestsGreyWhileNoVideoIsReady) {
     r.winAndOpenResult();
     r.d().stepSeconds(PageResult::DELAY_RESULT_ACTIONQUEUE_TIME + 0.1);
     ASSERT_TRUE(r.queueDone());
+    // The service's own load has come in, so no later event of its own crosses the ones raised here.
+    ASSERT_TRUE(r.d().waitUntil([] { return AdPlaces::VideoReady(); }, 10.0, "a video loaded"));
     int asked = 0;
     AroundGameServices::PlayRewardVideo = [&](const std::string&, std::function<void()>, std::function<void()>) { ++asked; };
     const std::string path = std::string(Page) + "Bottom/newGame/newGameADBtn";
