@@ -198,6 +198,8 @@ void CtrPageHome::SetTheme(ThemeId theme) {
         tint(button->find("Image"), t.top3Icon, theme);
         tint(button, t.settingItemBG, theme);
     }
+    // The garden entrance is a card like the buttons beside it.
+    tint(root ? root->find("Top/GardenBtn") : nullptr, t.settingItemBG, theme);
     if (CtrDailyBtn* daily = ctrDailyBtn()) daily->SetTheme(theme);
     if (CtrPuzzleActiBtn* acti = ctrActiBtn()) acti->SetTheme(theme);
     if (CtrDailyTask* task = ctrDailyTask()) task->SetTheme(theme);

@@ -588,6 +588,19 @@ TEST_F(PageMainTest, TheCoinCounterShowsTheCoinsThatHaveArrived) {
     EXPECT_EQ(store->getInt("PROP_SAVE_KEYCoin", -1), 120);
 }
 
+// The cards along the top, the garden entrance among them, take the theme's card colour: none
+// stays white on a dark or tinted page.
+TEST_F(PageMainTest, TheTopCardsAndTheGardenEntranceFollowTheTheme) {
+    for (ThemeId theme : {ThemeId::Night, ThemeId::Eye, ThemeId::Day}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        ui().ChangeThemeAll(theme);
+        settle(0.3);
+        for (const char* card : {"setting", "reward", "theme", "GardenBtn"})
+            EXPECT_EQ(colourOf(std::string("PageHome/Top/") + card), ThemeColors::Get(ThemeColors::Table().settingItemBG, theme))
+                << card;
+    }
+}
+
 TEST_F(PageMainTest, PicturesOfTheThreeTabsInEveryTheme) {
     saveOrdinary(1);
     AppEvents::OnEnterHomePage.raise();
