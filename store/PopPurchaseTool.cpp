@@ -5,6 +5,7 @@
 #include "play/page/PageCorePlay.h"
 #include "play/popups/PopTheme.h"
 #include "play/services/MgrSaveGame.h"
+#include "play/tools/CtrToolBtns.h"
 #include "play/tools/MgrToolCount.h"
 #include "runtime/log/Log.h"
 #include "runtime/tween/Tweens.h"
@@ -72,9 +73,13 @@ void CloseAndFly(BasePop& pop, RewardType type, const char* picture, const std::
             c->destroy();
         }
         if (GameObject* b = target.get()) {
-            runtime::tweens::kill(&b->rectTransform(), true);
-            b->rectTransform().setLocalScale({1.2f, 1.2f, 1});
-            runtime::tweens::scale(*b, 1.0f, 0.2f);
+            if (auto* tool = b->getComponent<CtrCountToolBtn>()) {
+                tool->PlayReceive();
+            } else {
+                runtime::tweens::kill(&b->rectTransform(), true);
+                b->rectTransform().setLocalScale({1.2f, 1.2f, 1});
+                runtime::tweens::scale(*b, 1.0f, 0.2f);
+            }
         }
         MgrInput::BlockInput(false);
     });

@@ -192,6 +192,7 @@ void CtrBoardHint::Init(PageCorePlay& page, CtrHintPanel& panel) {
         if (!page_->CurGame) return;
         page_->CurGame->CompleteInfo.hint_fill += 1;
         MgrSaveGame::Instance().SaveAnalyse();
+        page_->PlayBtnAnimation("HintBtn", "hint");
     };
     flow_ = std::make_unique<HintFlow>(*board_, services);
 

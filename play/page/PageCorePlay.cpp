@@ -27,10 +27,12 @@
 #include "play/services/MgrSetting.h"
 #include "play/start/MgrRecommend.h"
 #include "play/tools/CtrNumBtns.h"
+#include "play/tools/CtrToolBtns.h"
 #include "play/tools/MgrToolCount.h"
 #include "store/CtrShopCoinUI.h"
 #include "store/CtrTurnPlateButton.h"
 #include "play/tools/MgrVIP.h"
+#include "runtime/anim/Animation.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
@@ -58,10 +60,6 @@ using runtime::GameObject;
 namespace {
 
 constexpr float BOARD_TOP = -92.0f;
-constexpr float AUTO_HIDDEN_X = 40.0f;
-constexpr float AUTO_SHOWN_X = -460.0f;
-constexpr float AUTO_Y = 100.0f;
-constexpr float AUTO_MOVE_TIME = 0.3f;
 
 void Tint(GameObject* o, const ThemeColorArray& entry, ThemeId theme, float alpha = 1.0f) {
     if (!o) return;
@@ -142,24 +140,22 @@ void PageCorePlay::LoadUI() {
         shopCoin_ = runtime::Handle<CtrShopCoinWithAdd>(bar);
     }
     runtime::Handle<PageCorePlay> self(this);
-    auto wire = [&](const char* path, void (PageCorePlay::*click)()) {
-        if (GameObject* b = Child(path))
-            MgrInputForClick::Get(b)->onClick = [self, click](GameObject*) {
-                if (PageCorePlay* live = self.get()) (live->*click)();
-            };
+    toolBtns_.clear();
+    auto tool = [&]<typename T>(const char* name, T* kind) {
+        (void)kind;
+        GameObject* b = Child((std::string("Center/Tools/") + name).c_str());
+        if (!b) return static_cast<T*>(nullptr);
+        T* c = b->getComponent<T>();
+        if (!c) c = b->addComponent<T>();
+        c->Init(*this);
+        toolBtns_.push_back(runtime::Handle<CtrToolBtnBase>(c));
+        return c;
     };
-    wire("Center/Tools/UndoBtn", &PageCorePlay::OnUndoBtnClick);
-    wire("Center/Tools/EraseBtn", &PageCorePlay::OnEraseBtnClick);
-    wire("Center/Tools/FastPencilBtn", &PageCorePlay::OnFastPencilBtnClick);
-    wire("Center/Tools/HintBtn", &PageCorePlay::OnHintBtnClick);
-    if (GameObject* pencil = Child("Center/Tools/PencilBtn"))
-        MgrInputForClick::Get(pencil)->onClick = [self](GameObject*) {
-            PageCorePlay* p = self.get();
-            if (!p || !p->CurGame) return;
-            p->ToggleNoteMode();
-            MgrSound::Instance().PlaySound("sound_switch");
-            p->CountNoteSwitch();
-        };
+    tool("UndoBtn", static_cast<CtrUndoBtn*>(nullptr));
+    tool("EraseBtn", static_cast<CtrEraseBtn*>(nullptr));
+    tool("PencilBtn", static_cast<CtrPencilBtn*>(nullptr));
+    autoBtn_ = runtime::Handle<CtrCountToolBtn>(tool("FastPencilBtn", static_cast<CtrAutoBtn*>(nullptr)));
+    hintBtn_ = runtime::Handle<CtrCountToolBtn>(tool("HintBtn", static_cast<CtrHintBtn*>(nullptr)));
     if (GameObject* pause = Child("Top/pauseBtn")) {
         pause->setActive(static_cast<bool>(PlayLinks::OpenPause));
         MgrInputForClick::Get(pause)->onClick = [self](GameObject*) {
@@ -186,13 +182,11 @@ void PageCorePlay::LoadUI() {
                 UIThemeParam{button->rectTransform().transformPoint({0, 0, 0}), true});
         };
     if (GameObject* autoBtn = Child("Center/AutoComplete")) {
-        autoBtn->setActive(false);
-        MgrInputForClick::Get(autoBtn)->onClick = [self](GameObject*) {
-            PageCorePlay* p = self.get();
-            if (!p || !p->autoCompleteOut_) return;
-            AnalyticsLogger::LogEvent("G_C_AC");
-            p->AutoComplete();
-        };
+        CtrAutoComplete* c = Child("Center")->getComponent<CtrAutoComplete>();
+        if (!c) c = Child("Center")->addComponent<CtrAutoComplete>();
+        c->Init(*autoBtn, *this);
+        c->ResetPos();
+        autoComplete_ = runtime::Handle<CtrAutoComplete>(c);
     }
     if (GameObject* tmpl = Child("Center/Panel/Templates/NumberFirstEffect"))
         if (GameObject* pads = Child("Center/NumBtnsGroup")) {
@@ -340,16 +334,6 @@ void PageCorePlay::BindEvents() {
     SudokuGame::OnRCSComplete.add([self](int r, int c, int row, int col, int box) {
         if (PageCorePlay* p = self.get()) p->OnUnitsCompleted(r, c, row, col, box);
     });
-    MgrToolCount& tools = MgrToolCount::Instance();
-    tools.OnAutoPencilChanged.add([self](int n) {
-        if (PageCorePlay* p = self.get()) p->SetToolCount("Center/Tools/FastPencilBtn", n);
-    });
-    tools.OnTotalHintChanged.add([self](int n) {
-        if (PageCorePlay* p = self.get()) p->SetToolCount("Center/Tools/HintBtn", n);
-    });
-    MgrVIP::Instance().OnVIPStateChange.add([self](bool) {
-        if (PageCorePlay* p = self.get()) p->RefreshToolCounts();
-    });
 }
 
 void PageCorePlay::OnShow(const UIParam& param) {
@@ -479,11 +463,7 @@ void PageCorePlay::BeginGame(std::shared_ptr<SudokuGame> game) {
 }
 
 void PageCorePlay::LayoutGame(SudokuGame& game) {
-    if (GameObject* autoBtn = Child("Center/AutoComplete")) {
-        autoBtn->setActive(false);
-        autoBtn->rectTransform().setAnchoredPosition({AUTO_HIDDEN_X, AUTO_Y});
-        autoCompleteOut_ = false;
-    }
+    if (CtrAutoComplete* autoBtn = autoComplete_.get()) autoBtn->ResetPos();
     IsAutoCompleting = false;
     SwitchBoard(game.BoardType());
     if (CtrBoard* view = CurBoard()) view->ResetSize();
@@ -625,7 +605,6 @@ void PageCorePlay::NoteMode(bool on) {
     if (noteMode == on) return;
     noteMode = on;
     SetNumBtnGroupState();
-    ApplyNoteModeLook();
     OnNoteModeChanged.raise(noteMode);
 }
 
@@ -737,7 +716,17 @@ void PageCorePlay::Reselect() {
 // ---------------------------------------------------------------------------------------------
 // Tools
 
+void PageCorePlay::PlayBtnAnimation(const char* button, const char* child) {
+    GameObject* b = Child((std::string("Center/Tools/") + button).c_str());
+    GameObject* o = b ? b->find(child) : nullptr;
+    auto* ani = o ? o->getComponent<runtime::Animation>() : nullptr;
+    if (!ani) return;
+    ani->stop();
+    ani->play(child);
+}
+
 void PageCorePlay::OnUndoBtnClick() {
+    PlayBtnAnimation("UndoBtn", "undo");
     MgrSound::Instance().PlaySound("undo");
     if (!CurGame || CurGame->GameState != GameStateType::Playing) return;
     auto op = MgrMemento::Instance().Pop();
@@ -760,6 +749,7 @@ void PageCorePlay::OnUndoBtnClick() {
 }
 
 void PageCorePlay::OnEraseBtnClick() {
+    PlayBtnAnimation("EraseBtn", "clear");
     MgrSound::Instance().PlaySound("sound_bubble_1");
     if (CtrBlock* cur = CurCtrBlock()) cur->EraseBtnClick();
 }
@@ -774,8 +764,13 @@ void PageCorePlay::OnFastPencilBtnClick() {
     CurGame->CompleteInfo.auto_fill += 1;
     MgrSaveGame::Instance().SaveAnalyse();
     tools.UseAutoPencil();
-    FillAllNotes();
+    FastPencil();
     MgrSound::Instance().PlaySound("sound_hint");
+}
+
+void PageCorePlay::FastPencil() {
+    PlayBtnAnimation("FastPencilBtn", "auto");
+    FillAllNotes();
 }
 
 void PageCorePlay::OnHintBtnClick() {
@@ -903,30 +898,14 @@ std::vector<CtrBlock*> PageCorePlay::GetRowColAndSquare(const CtrBlock& cell,
 }
 
 void PageCorePlay::MoveOutAutoComplete() {
-    if (autoCompleteOut_) return;
-    GameObject* b = Child("Center/AutoComplete");
-    if (!b) return;
-    autoCompleteOut_ = true;
-    b->setActive(true);
-    b->setAsLastSibling();
-    // Slides in from the right edge.
-    runtime::Handle<GameObject> h = b->handle();
-    startRoutine([](runtime::Handle<GameObject> target) -> runtime::Routine {
-        float t = 0;
-        while (t < AUTO_MOVE_TIME) {
-            co_await runtime::nextFrame();
-            GameObject* o = target.get();
-            if (!o) co_return;
-            t += static_cast<float>(o->engine().time().deltaTime());
-            const float k = std::min(1.0f, t / AUTO_MOVE_TIME);
-            o->rectTransform().setAnchoredPosition({AUTO_HIDDEN_X + (AUTO_SHOWN_X - AUTO_HIDDEN_X) * k, AUTO_Y});
-        }
-    }(h));
+    if (CtrAutoComplete* autoBtn = autoComplete_.get()) {
+        if (GameObject* b = Child("Center/AutoComplete")) b->setAsLastSibling();
+        autoBtn->MoveOut();
+    }
 }
 
 void PageCorePlay::AutoComplete() {
     if (IsAutoCompleting || !CurGame) return;
-    if (GameObject* b = Child("Center/AutoComplete")) b->setActive(false);
     autoRoutine_ = startRoutine(AutoCompleteRoutine(this));
 }
 
@@ -963,18 +942,8 @@ runtime::Routine PageCorePlay::AutoCompleteRoutine(PageCorePlay* self) {
 
 void PageCorePlay::RefreshToolCounts() {
     MgrToolCount& tools = MgrToolCount::Instance();
-    SetToolCount("Center/Tools/FastPencilBtn", tools.AutoPencilCount());
-    SetToolCount("Center/Tools/HintBtn", tools.TotalHintCount());
-}
-
-void PageCorePlay::SetToolCount(const char* button, int count) {
-    GameObject* b = panel() ? panel()->find(button) : nullptr;
-    GameObject* badge = b ? b->find("count") : nullptr;
-    if (!badge) return;
-    const bool vip = MgrVIP::Instance().VIP();
-    badge->setActive(!vip);
-    if (runtime::Text* t = badge->find("Text") ? badge->find("Text")->getComponent<runtime::Text>() : nullptr)
-        t->setText(count <= 0 ? std::string("+") : std::to_string(count));
+    if (CtrCountToolBtn* b = autoBtn_.get()) b->SetCount(tools.AutoPencilCount());
+    if (CtrCountToolBtn* b = hintBtn_.get()) b->SetCount(tools.TotalHintCount());
 }
 
 void PageCorePlay::AddTips(const CtrBlock& cell, GameTipType tip) {
@@ -1443,28 +1412,9 @@ void PageCorePlay::ApplyTheme(ThemeId theme) {
 
 void PageCorePlay::ApplyToolTheme(ThemeId theme) {
     const ThemeColors& c = ThemeColors::Table();
-    for (const char* tool : {"UndoBtn", "EraseBtn", "PencilBtn", "FastPencilBtn", "HintBtn"}) {
-        GameObject* b = panel()->find(std::string("Center/Tools/") + tool);
-        if (!b) continue;
-        Tint(b->find("icon"), c.tool5Icon_Text, theme);
-        Tint(b->find("Text"), c.tool5Icon_Text, theme);
-        Tint(b->find("count"), c.hasAdBtnBG, theme);
-    }
+    for (const auto& b : toolBtns_)
+        if (CtrToolBtnBase* tool = b.get()) tool->SetTheme(theme);
     Tint(Child("Center/AutoComplete"), c.numBtnFillNumNormal, theme);
-    ApplyNoteModeLook();
-}
-
-void PageCorePlay::ApplyNoteModeLook() {
-    GameObject* pencil = panel() ? panel()->find("Center/Tools/PencilBtn") : nullptr;
-    if (!pencil) return;
-    const ThemeColors& c = ThemeColors::Table();
-    const ThemeId theme = Theme();
-    const ThemeColorArray& entry = noteMode ? c.noteONColor : c.tool5Icon_Text;
-    Tint(pencil->find("icon"), entry, theme);
-    Tint(pencil->find("Text"), entry, theme);
-    Tint(pencil->find("state"), noteMode ? c.noteONColor : c.noAdBtnToolBG, theme);
-    if (GameObject* s = pencil->find("state/Text"))
-        if (auto* t = s->getComponent<runtime::Text>()) t->setText(Tr(noteMode ? "ON" : "OFF"));
 }
 
 void PageCorePlay::ApplyBoardTheme(ThemeId theme) {
@@ -1484,7 +1434,6 @@ void PageCorePlay::ApplyLanguage(const std::string& language) {
     RefreshMistakeLanguage();
     ShowDifficulty();
     RefreshToolCounts();
-    ApplyNoteModeLook();
     if (timer_) timer_->Refresh();
     for (const auto& [path, key] : std::vector<std::pair<const char*, const char*>>{
              {"Center/Tools/UndoBtn/Text", "Undo"},
@@ -1492,6 +1441,7 @@ void PageCorePlay::ApplyLanguage(const std::string& language) {
              {"Center/Tools/PencilBtn/Text", "Notes"},
              {"Center/Tools/FastPencilBtn/Text", "Auto Notes"},
              {"Center/Tools/HintBtn/Text", "Hint"},
+             {"Center/Tools/PencilBtn/isOn/Text", "ON"},
              {"Center/AutoComplete/Text", "Auto-complete"}})
         if (runtime::Text* t = TextAt(path)) LanguageManager::Instance().ApplyText(t, key, true, false);
 }

@@ -31,12 +31,15 @@ class Image;
 
 namespace sudoku {
 
+class CtrAutoComplete;
 class CtrBlock;
 class CtrBoard;
+class CtrCountToolBtn;
 class CtrNumBtns;
 class CtrNumberFirstEffect;
 class CtrShopCoinWithAdd;
 class CtrTimer;
+class CtrToolBtnBase;
 class CtrTurnPlateButton;
 class CtrWrongTxt;
 class SudokuDefine;
@@ -124,7 +127,10 @@ public:
     void OnEraseBtnClick();
     void OnFastPencilBtnClick();
     void OnHintBtnClick();
+    void FastPencil();
     void FillAllNotes();
+    // The named child of a tool button plays its clip again from the start.
+    void PlayBtnAnimation(const char* button, const char* child);
     // Developer commands, reached only through the cheat panel of debug builds; each marks the
     // game's completion record so a cheated game can be told apart in the analysis.
     void CheatFastPencil();
@@ -218,8 +224,6 @@ private:
     void LoseGame();
     void ApplyBoardTheme(ThemeId theme);
     void ApplyToolTheme(ThemeId theme);
-    void SetToolCount(const char* button, int count);
-    void ApplyNoteModeLook();
     void ApplyCompletedDigitHiding(bool hide);
     void OnAnsCheckSettingChanged(bool on);
     void Reselect();
@@ -237,7 +241,6 @@ private:
     bool showCurCtrBlock = true;
     bool showCorePlayEffect = true;
     bool eventsBound_ = false;
-    bool autoCompleteOut_ = false;
     std::string mistakeLanguage = "Mistakes";
     std::set<CtrBlock*> highlightSameNumList, regionHighlightList, conflictNumberList, highlightNoteList;
     std::map<SudokuType, Board> boards_;
@@ -247,6 +250,9 @@ private:
     runtime::Handle<CtrWrongTxt> wrongTxt_;
     runtime::Handle<CtrNumberFirstEffect> numberFirstEffect_;
     runtime::Handle<CtrTurnPlateButton> turnPlateButton_;
+    std::vector<runtime::Handle<CtrToolBtnBase>> toolBtns_;
+    runtime::Handle<CtrCountToolBtn> hintBtn_, autoBtn_;
+    runtime::Handle<CtrAutoComplete> autoComplete_;
     runtime::Handle<runtime::GameObject> shopCoinGo_;
     runtime::Handle<CtrShopCoinWithAdd> shopCoin_;
     runtime::Handle<runtime::GameObject> tip_;

@@ -64,7 +64,7 @@ struct Player {
         if (!d().tap(std::string(Choice) + "Easy")) return false;
         return d().waitUntil([&] { return playing(); }, 5.0, "the new game") && (d().stepSeconds(1.0), true);
     }
-    int hintCount() { return std::stoi(d().text(std::string(Play) + "Center/Tools/HintBtn/count/Text")); }
+    int hintCount() { return std::stoi(d().text(std::string(Play) + "Center/Tools/HintBtn/NotVIP/useCount/Text")); }
     // Every empty cell gets its answer through the board and the pad, up to the result page.
     bool winByTaps() {
         auto firstEmpty = [&] {

@@ -220,8 +220,10 @@ TEST(VipPop, ASubscriberIsStillVipEverywhereAfterARestart) {
     const std::string page = "UIRoot/CanvasPage/PageCorePlay/";
     ASSERT_TRUE(r.d().isActive(page + "Center/Tools/HintBtn"));
     ASSERT_TRUE(r.d().isActive(page + "Center/Tools/FastPencilBtn"));
-    EXPECT_FALSE(r.d().isActive(page + "Center/Tools/HintBtn/count"));
-    EXPECT_FALSE(r.d().isActive(page + "Center/Tools/FastPencilBtn/count"));
+    EXPECT_FALSE(r.d().isActive(page + "Center/Tools/HintBtn/NotVIP/useCount"));
+    EXPECT_FALSE(r.d().isActive(page + "Center/Tools/FastPencilBtn/NotVIP/useCount"));
+    EXPECT_TRUE(r.d().isActive(page + "Center/Tools/HintBtn/VIP"));
+    EXPECT_TRUE(r.d().isActive(page + "Center/Tools/FastPencilBtn/VIP"));
     // Smart Notes with none bought: the notes come, nothing is spent, no purchase is offered.
     ASSERT_EQ(MgrToolCount::Instance().AutoPencilCount(), 0);
     ASSERT_TRUE(r.d().tap(page + "Center/Tools/FastPencilBtn"));

@@ -285,7 +285,7 @@ TEST_F(PlayPage, TapsThatMayNotChangeACellChangeNothing) {
     ASSERT_TRUE(d().tap(Tool("FastPencilBtn")));
     EXPECT_EQ(offers, std::vector<ToolKind>{ToolKind::AutoPencil});
     EXPECT_EQ(Board(), afterRight);
-    EXPECT_EQ(d().text(Tool("FastPencilBtn/count/Text")), "+");
+    EXPECT_EQ(d().text(Tool("FastPencilBtn/NotVIP/useCount/Text")), "+");
     (void)before;
 }
 
@@ -518,8 +518,8 @@ TEST_F(PlayPictures, OtherScripts) {
     BehavApplyLanguage::SetTranslator(nullptr);
 }
 
-// The notes button's "ON"/"OFF" badge: in every language both words are drawn inside their
-// pill, at a size still readable there.
+// The notes button's "ON" marker, shown only in note mode: in every language the word is drawn
+// inside its pill, at a size still readable there.
 TEST_F(PlayPictures, NoteBadgeTextStaysInsideItsPill) {
     LanguageManager::Instance().Init(nullptr);
     LanguageManager::Instance().BindToInterface();
@@ -532,14 +532,18 @@ TEST_F(PlayPictures, NoteBadgeTextStaysInsideItsPill) {
     const Language all[] = {{10, "en"}, {40, "zh-CN"}, {22, "ja"}, {23, "ko"}, {14, "fr"}, {15, "de"},
                             {34, "es"}, {28, "pt"},    {21, "it"}, {30, "ru"}, {1, "ar"},  {36, "th"},
                             {39, "vi"}, {20, "id"},    {18, "hu"}, {29, "ro"}};
-    const std::string badge = Tool("PencilBtn/state");
+    const std::string badge = Tool("PencilBtn/isOn");
     for (const Language& l : all) {
         SCOPED_TRACE(l.code);
         LanguageManager::Instance().SwitchLanguage(l.number, nullptr);
         ASSERT_TRUE(d().waitUntil([&] { return LanguageManager::Instance().CurrentCode() == l.code; }, 3.0, l.code));
         page().ChangeLanguage(l.code);
         h().stepSeconds(0.3);
-        for (int mode = 0; mode < 2; ++mode) {
+        ASSERT_FALSE(d().isActive(badge));
+        ASSERT_TRUE(d().tap(Tool("PencilBtn")));
+        h().stepSeconds(0.2);
+        ASSERT_TRUE(d().isActive(badge));
+        {
             auto* text = d().find(badge + "/Text")->getComponent<runtime::Text>();
             const runtime::Rect ink = testsupport::Driver::inkBounds(*text);
             const runtime::Rect pill = d().find(badge)->rectTransform().worldBounds();
@@ -557,10 +561,10 @@ TEST_F(PlayPictures, NoteBadgeTextStaysInsideItsPill) {
                     EXPECT_LE(std::hypot(x - cx, y - cy), r + 0.5f) << "corner " << x << "," << y;
                 }
             EXPECT_GE(text->fontSizeUsedForBestFit(), 18);
-            if (std::string(l.code) == "ar") Shoot(std::string("note_badge_ar_") + (mode == 0 ? "off" : "on"));
-            ASSERT_TRUE(d().tap(Tool("PencilBtn")));
-            h().stepSeconds(0.2);
+            if (std::string(l.code) == "ar") Shoot("note_badge_ar_on");
         }
+        ASSERT_TRUE(d().tap(Tool("PencilBtn")));
+        h().stepSeconds(0.2);
     }
     LanguageCodes::Clear();
     TextTable::Clear();
