@@ -427,6 +427,9 @@ void CtrBlock::FillNote(int digit) {
 
 void CtrBlock::FastPencilBtnClick(const std::vector<CtrBlock*>& peers) {
     ctrNote.SetActive(true);
+    // Digit and notes vanish at once and fade back in with the new notes.
+    HideNoteAndNumberByEffect();
+    ShowNoteAndNumberByEffect(CtrNote::NOTE_FADE_TIME);
     std::vector<int> digits;
     digits.reserve(peers.size());
     for (const CtrBlock* p : peers) digits.push_back(p->Num());

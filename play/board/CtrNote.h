@@ -24,6 +24,8 @@ class SudokuDefine;
 
 class CtrNote {
 public:
+    // Automatic notes fade in over this time.
+    static constexpr float NOTE_FADE_TIME = 0.2f;
     void InitUI(runtime::GameObject* noteRoot, const SudokuDefine& define, float cellWidth, float cellHeight);
     void SetNoteFontSize(int fontSizeIndex);
 

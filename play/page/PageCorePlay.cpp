@@ -16,6 +16,7 @@
 #include "play/board/CtrBlock.h"
 #include "play/board/BoardOverlays.h"
 #include "play/board/CtrBoard.h"
+#include "play/debug/MgrVibration.h"
 #include "play/model/Operate.h"
 #include "play/page/CtrTimer.h"
 #include "play/page/PlayLinks.h"
@@ -1014,6 +1015,7 @@ void PageCorePlay::HighlightSameNumbersNumFirst() {
             highlightSameNumList.insert(c);
             if (ShowSameNumberEffect) PlaySameEffect(*c);
         }
+    if (ShowSameNumberEffect) MgrVibration::Instance().Vibrate();
 }
 
 void PageCorePlay::HighlightSameNumberTryRemove(CtrBlock& cell) {

@@ -127,12 +127,12 @@ void CtrNumBtn::SetLook(NumBtnsGroupState state, bool chosen, ThemeId theme) {
         case NumBtnsGroupState::NormalNum: entry = &c.numBtnFillNumNormal; break;
         case NumBtnsGroupState::FirstNum:
             entry = chosen ? &c.numBtnFillNumFirst : &c.numBtnFillNumFirstGray;
-            alpha = chosen ? 1.0f : 0.45f;
+            alpha = chosen ? 1.0f : FIRST_GRAY_ALPHA;
             break;
         case NumBtnsGroupState::NormalNote: entry = &c.numBtnFillNoteNormal; break;
         case NumBtnsGroupState::FirstNote:
             entry = chosen ? &c.numBtnFillNoteFirst : &c.numBtnFillNoteFirstGray;
-            alpha = chosen ? 1.0f : 0.45f;
+            alpha = chosen ? 1.0f : FIRST_GRAY_ALPHA;
             break;
     }
     if (runtime::Text* t = text_.get()) {
@@ -141,9 +141,10 @@ void CtrNumBtn::SetLook(NumBtnsGroupState state, bool chosen, ThemeId theme) {
         col.a = needed ? alpha : 0.25f;
         t->setColor(col);
     }
+    // The chosen digit stands out by its own full colour; the button behind it stays clear.
     if (runtime::Image* bg = bg_.get()) {
         runtime::Color col = ThemeColors::Get(c.blockSelected, theme);
-        col.a = chosen ? 1.0f : 0.0f;
+        col.a = 0.0f;
         bg->setColor(col);
     }
     if (runtime::Text* r = rest_.get()) r->setColor(ThemeColors::Get(c.numBtnFillNoteNormal, theme));

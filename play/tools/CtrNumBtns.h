@@ -45,6 +45,8 @@ public:
     static constexpr float HOLD_START = 0.1f;
     static constexpr float HOLD_LENGTH = 0.15f;
     static constexpr float SHORT_TAP = 0.25f;
+    // Digit alpha of the buttons not chosen in number-first mode.
+    static constexpr float FIRST_GRAY_ALPHA = 0.3f;
 
     void InitUI(PageCorePlay& page, int num);
     int Num() const { return num_; }
