@@ -47,11 +47,32 @@ void InAppPromotionTool::ShowBanner() {
         b->Show(true);
         return;
     }
+    RequestBanner();
+}
+
+void InAppPromotionTool::RequestBanner() {
     runtime::Handle<InAppPromotionTool> self(this);
+    const int serial = appSerial_;
     if (PromotionAssetDownloadMgr* download = PromotionAssetDownloadMgr::Instance())
-        download->GetBannerAsync([self](BehavInAppPromotion* creative) {
-            if (InAppPromotionTool* me = self.get()) me->OnBannerLoaded(creative);
+        download->GetBannerAsync([self, serial](BehavInAppPromotion* creative) {
+            if (!Keep(self, serial, creative)) {
+                // The answer of the app before: the current app's banner is asked for now,
+                // since the loader refused it while this one was coming.
+                InAppPromotionTool* me = self.get();
+                if (me && creative && me->bannerShowing && !me->banner.get()) me->RequestBanner();
+                return;
+            }
+            self->OnBannerLoaded(creative);
         });
+}
+
+bool InAppPromotionTool::Keep(const runtime::Handle<InAppPromotionTool>& self, int serial, BehavInAppPromotion* creative) {
+    InAppPromotionTool* me = self.get();
+    if (me && serial == me->appSerial_) return true;
+    // Made for a tool that is gone or for an app no longer current: nobody will show or
+    // destroy it.
+    if (creative) creative->gameObject()->destroy();
+    return false;
 }
 
 void InAppPromotionTool::OnBannerLoaded(BehavInAppPromotion* creative) {
@@ -118,10 +139,11 @@ bool InAppPromotionTool::ShowInterstitial(const std::string& placement, std::fun
 void InAppPromotionTool::LoadInterstitial() {
     if (interstitial.get()) return;
     runtime::Handle<InAppPromotionTool> self(this);
+    const int serial = appSerial_;
     if (PromotionAssetDownloadMgr* download = PromotionAssetDownloadMgr::Instance())
-        download->GetInterstitialAsync([self](BehavInAppPromotionInterstitial* creative) {
+        download->GetInterstitialAsync([self, serial](BehavInAppPromotionInterstitial* creative) {
+            if (!Keep(self, serial, creative) || !creative) return;
             InAppPromotionTool* me = self.get();
-            if (!me || !creative) return;
             me->interstitial = runtime::Handle<BehavInAppPromotionInterstitial>(creative);
             Place(creative->gameObject(), me->interstitialParent.get(), 1.0f);
             creative->gameObject()->rectTransform().setAnchoredPosition({0, 0});
@@ -146,12 +168,18 @@ void InAppPromotionTool::ShowIcon(runtime::GameObject* parent, std::function<voi
     iconLoading = true;
     runtime::Handle<InAppPromotionTool> self(this);
     runtime::Handle<runtime::GameObject> where = parent ? parent->handle() : runtime::Handle<runtime::GameObject>();
+    const int serial = appSerial_;
     if (PromotionAssetDownloadMgr* download = PromotionAssetDownloadMgr::Instance())
-        download->GetIconAsync([self, where, onShow, onHide](BehavInAppPromotion* creative) {
+        download->GetIconAsync([self, serial, where, onShow, onHide](BehavInAppPromotion* creative) {
+            if (!Keep(self, serial, creative)) return;
             InAppPromotionTool* me = self.get();
-            if (!me) return;
             me->iconLoading = false;
             if (!creative) return;
+            if (!where.get()) {
+                // The screen that wanted it has gone.
+                creative->gameObject()->destroy();
+                return;
+            }
             me->icon = runtime::Handle<BehavInAppPromotion>(creative);
             Place(creative->gameObject(), where.get(), 1.0f);
             creative->onShow = onShow;
@@ -185,6 +213,7 @@ void InAppPromotionTool::DestroySprites(const std::vector<BehavInAppPromotion*>&
 }
 
 void InAppPromotionTool::OnPromotionAppChanged() {
+    ++appSerial_;
     if (BehavInAppPromotion* i = icon.get(); i && i->showing) i->Show(false);
     DestroyIcon();
     if (BehavInAppPromotionInterstitial* c = interstitial.get()) {
@@ -203,11 +232,7 @@ void InAppPromotionTool::OnPromotionAppChanged() {
     DestroyBanner();
     if (wasShowing) {
         bannerShowing = true;
-        runtime::Handle<InAppPromotionTool> self(this);
-        if (PromotionAssetDownloadMgr* download = PromotionAssetDownloadMgr::Instance())
-            download->GetBannerAsync([self](BehavInAppPromotion* creative) {
-                if (InAppPromotionTool* me = self.get()) me->OnBannerLoaded(creative);
-            });
+        RequestBanner();
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The promotion placements: a banner in the banner's place, a full-screen interstitial shown
 // behind the ad cut-scene when no interstitial ad is ready, and an icon and sprite tiles for
-// screens that want them. Creatives are loaded on first use and dropped when the app changes.
+// screens that want them. Creatives are loaded on first use and dropped when the app changes; one that arrives
+// after its app changed, or after the tool or the screen that asked is gone, is destroyed.
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,13 +43,19 @@ public:
     runtime::Handle<BehavInAppPromotionInterstitial> interstitial;
 
 private:
+    void RequestBanner();
     void OnBannerLoaded(BehavInAppPromotion* creative);
+    // True when the answer still belongs to a live tool and the current app; otherwise the
+    // creative is destroyed.
+    static bool Keep(const runtime::Handle<InAppPromotionTool>& self, int serial, BehavInAppPromotion* creative);
     void OnPromotionAppChanged();
     static void Place(runtime::GameObject* creative, runtime::GameObject* parent, float scale);
 
     bool bannerShowing = false;
     bool interstitialShowing = false;
     bool iconLoading = false;
+    // Counts app changes: an answer asked for under an earlier app is not shown.
+    int appSerial_ = 0;
     static inline InAppPromotionTool* instance_ = nullptr;
 };
 

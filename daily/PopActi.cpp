@@ -99,8 +99,14 @@ void PopActiBase::SetActiInfo(int id) {
     }
     GameObject* image = panel() ? panel()->find("actiBG/Mask/Image") : nullptr;
     showTexture(image, nullptr);
+    // The picture may come after the pop-up closed and opened again for another event: only
+    // the answer to its latest request is shown.
+    const int request = ++pictureRequest_;
+    runtime::Handle<PopActiBase> self(this);
     runtime::Handle<GameObject> target(image);
-    MgrActiConf::Instance().LoadSpriteAsyncById(id, 0, [target](TexturePtr texture) { showTexture(target.get(), std::move(texture)); });
+    MgrActiConf::Instance().LoadSpriteAsyncById(id, 0, [self, request, target](TexturePtr texture) {
+        if (PopActiBase* pop = self.get(); pop && pop->pictureRequest_ == request) showTexture(target.get(), std::move(texture));
+    });
     localized(textAt(panel(), "actiBG/Title"), record->actiName());
     SetMainText(record->actiName());
 }

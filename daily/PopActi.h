@@ -35,6 +35,9 @@ protected:
     void SetSentence(const std::string& key, const FormatArgs& args);
     int actiID_ = 0;
     std::string mainText_;
+
+private:
+    int pictureRequest_ = 0;
 };
 
 // A notice that an event has started or is over: Visible from its showing until it has closed,

@@ -379,5 +379,63 @@ TEST_F(Promotion, ResumesRotateThroughTheAppsNotYetShown) {
     EXPECT_EQ(mgr.curPromotionApp->packageName, lastOne);
 }
 
+
+// The banner of the current app is on its way when the app changes (a resume picks the next
+// one) or when the promotion layer itself goes: when it comes it must not show, neither
+// advertising an app that is no longer current nor left on the screen with nobody to take it
+// down.
+struct LatePromotion : Promotion {
+    std::shared_ptr<testsupport::LoopbackGate> gate = std::make_shared<testsupport::LoopbackGate>();
+
+    void askWhileHeld() {
+        serve(7, 7);
+        auto held = LoopbackReply::text(200, testsupport::bundleText(bannerBundle()));
+        held.gate = gate;
+        server.on("/promo/solitairebanner.hd", held);
+        startGame();
+        ASSERT_TRUE(waitFor([] { return ConfPromotion::cVersion == 7; }));
+        InAppPromotionMgr::Instance()->SetCurPromotionApp(&ConfPromotion::apps[0]);
+        InAppPromotionTool::Instance()->ShowBanner();
+        ASSERT_TRUE(waitFor([&] { return requests("/promo/solitairebanner.hd") > 0; }));
+        for (int i = 0; i < 3; ++i) run->h.step();
+        ASSERT_EQ(InAppPromotionTool::Instance()->banner.get(), nullptr) << "held at the server";
+    }
+    void deliver() {
+        gate->open();
+        ASSERT_NE(PromotionAssetDownloadMgr::Instance(), nullptr);
+        ASSERT_TRUE(waitFor([] { return !PromotionAssetDownloadMgr::Instance()->bannerLoading; }));
+        for (int i = 0; i < 3; ++i) run->h.step();
+    }
+    // Creatives anywhere in the scene, shown or not.
+    std::size_t creatives() {
+        std::size_t n = 0;
+        runtime::Scene& scene = run->h.scene();
+        for (std::size_t i = 0; i < scene.rootCount(); ++i)
+            if (runtime::GameObject* root = scene.root(i)) n += root->getComponentsInChildren<BehavInAppPromotion>(true).size();
+        return n;
+    }
+};
+
+TEST_F(LatePromotion, ABannerThatArrivesAfterItsAppChangedIsNotShown) {
+    askWhileHeld();
+    InAppPromotionMgr::Instance()->SetCurPromotionApp(&ConfPromotion::apps[2]);
+    run->h.step();
+    deliver();
+    InAppPromotionTool& tool = *InAppPromotionTool::Instance();
+    EXPECT_EQ(tool.banner.get(), nullptr) << "the solitaire banner shown for " << InAppPromotionMgr::CurPromotionApp()->packageName;
+    EXPECT_EQ(creatives(), 0u);
+    EXPECT_TRUE(tool.BannerShowing()) << "the place stays asked for";
+}
+
+TEST_F(LatePromotion, ABannerThatArrivesAfterItsToolIsGoneIsDestroyed) {
+    askWhileHeld();
+    InAppPromotionTool::Instance()->destroy();
+    run->h.step();
+    ASSERT_EQ(InAppPromotionTool::Instance(), nullptr);
+    deliver();
+    EXPECT_EQ(creatives(), 0u) << "a banner nobody holds";
+    EXPECT_EQ(UIManager::Instance().GetTopPage(), UIManager::Instance().FindPanel<PageMain>());
+}
+
 }  // namespace
 }  // namespace sudoku::shelltest

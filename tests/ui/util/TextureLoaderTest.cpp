@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/web/WebClient.h"
+#include "ui/framework/SingletonBase.h"
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
@@ -193,6 +196,29 @@ TEST_F(LoaderFixture, CallbacksLeftEmptyAreSkipped) {
     loader().LoadTexture(server.url("/gone.png"), nullptr, failed("gone"));
     ASSERT_TRUE(waitHeard(2));
     EXPECT_EQ(heardSorted(), (std::vector<std::string>{"failed:gone", "ok:a:6x4"}));
+}
+
+// The run ends (every manager with it) while a download is on its way, and a new run asks for
+// the same picture: the old callers hear nothing more, the new one hears once, and the new
+// loader's count of loads is not touched by the old download.
+TEST_F(LoaderFixture, ALoadOnItsWayWhenTheLoaderEndsReachesNoOneAfterwards) {
+    auto gate = std::make_shared<testsupport::LoopbackGate>();
+    auto held = testsupport::LoopbackReply::text(200, png, "image/png");
+    held.gate = gate;
+    server.on("/slow.png", held);
+    loader().LoadTexture(server.url("/slow.png"), ok("old"), failed("old"));
+    ASSERT_TRUE(h.runUntil([&] { return server.requestCount() >= 1; }, 20000, "the first download"));
+    SingletonBase::DestroyAll();
+    h.step(2);
+    loader().LoadTexture(server.url("/slow.png"), ok("new"), failed("new"));
+    ASSERT_TRUE(h.runUntil([&] { return server.requestCount() >= 2; }, 20000, "the second download"));
+    EXPECT_EQ(loader().curLoadingCount(), 1);
+    gate->open();
+    ASSERT_TRUE(waitHeard(1));
+    for (int i = 0; i < 10; ++i) h.step();
+    EXPECT_EQ(heard, (std::vector<std::string>{"ok:new:6x4"}));
+    EXPECT_EQ(loader().curLoadingCount(), 0);
+    EXPECT_FALSE(loader().pending(server.url("/slow.png")));
 }
 
 }  // namespace
