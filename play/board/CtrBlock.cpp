@@ -269,7 +269,6 @@ bool CtrBlock::FillNumber(int num, bool byHint, bool playDoneEffect) {
     if (OnFillNumEventForGuide) OnFillNumEventForGuide(num);
     page.SetBtnActive(old);
     page.SetBtnActive(num);
-    page.RefreshPadCounts();
     page.ShowMistakes(curGame->Mistakes(), curGame->RestLives());
     MgrMemento::Instance().Record(op);
     MgrSaveGame::Instance().SaveGame();
@@ -344,7 +343,6 @@ void CtrBlock::Erase() {
             ShowAllPrompts();
         }
         page.SetBtnActive(old);
-        page.RefreshPadCounts();
     }
     MgrMemento::Instance().Record(op);
     Trace("AddRecords: opErase " + op.ToJsonText());
@@ -405,7 +403,6 @@ void CtrBlock::FillNote(int digit) {
         ctrNote.ClearAllNote();
         blockData.no.clear();
         page.SetBtnActive(old);
-        page.RefreshPadCounts();
     }
     if (ctrNote.Contains(digit)) {
         ctrNote.RemoveNote(digit);
