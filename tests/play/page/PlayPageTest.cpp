@@ -806,6 +806,58 @@ TEST_F(ThemeFromThePlayPage, TheDigitSizeRowColoursItsChoiceAndTheBoardTakesTheS
     Shoot("nine_theme_panel_eye");
 }
 
+// What the player sees: the drawn height of a given digit follows the size row on every board,
+// and the size chosen is the one the board has after a restart of the process.
+TEST_F(ThemeFromThePlayPage, TheDigitSizeRowChangesTheDrawnDigitsAndTheSizeSurvivesARestart) {
+    auto given = [&] {
+        for (int i = 0; i < game().CellCount(); ++i)
+            if (game().GetFlag(i) == QusFlag::PreFilled) return i;
+        return -1;
+    };
+    auto inkHeight = [&](int cell) {
+        h().step(2);
+        const std::string path = std::string(Page) + "/Center/Panel/Board" + std::to_string(game().Size()) + "/Grid/RowParent/Block" +
+                                 std::to_string(cell) + "/canvaGroup/Text";
+        runtime::GameObject* o = d().find(path);
+        return o ? testsupport::Driver::inkBounds(*o->getComponent<runtime::Text>()).height : 0.0f;
+    };
+    auto openSizes = [&]() -> std::string {
+        if (!d().tap(std::string(Page) + "/Top/themeBtn")) return {};
+        h().stepSeconds(0.5);
+        UITheme* panel = UIManager::Instance().FindPanel<UITheme>();
+        return panel && panel->panel() ? panel->panel()->path() + "/fontChangeBG/" : std::string();
+    };
+    float nineLarge = 0;
+    int nineCell = -1;
+    for (SudokuType type : {SudokuType::Sixteen, SudokuType::Nine}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ASSERT_TRUE(StartGame(type));
+        const int cell = given();
+        ASSERT_GE(cell, 0);
+        const std::string row = openSizes();
+        ASSERT_FALSE(row.empty());
+        std::map<std::string, float> height;
+        for (const char* size : {"Small", "Medium", "Large"}) {
+            ASSERT_TRUE(d().tap(row + size));
+            height[size] = inkHeight(cell);
+            EXPECT_GT(height[size], 10.0f) << size;
+        }
+        // A step of the row is at least a pixel and a half of ink even on the 16x16 board.
+        EXPECT_GT(height["Medium"], height["Small"] + 1.5f);
+        EXPECT_GT(height["Large"], height["Medium"] + 1.5f);
+        UIManager::Instance().HideTransient<UITheme>();
+        h().stepSeconds(0.5);
+        nineLarge = height["Large"];
+        nineCell = cell;
+    }
+    // The process ends with Large chosen; the continued game shows Large digits at once.
+    testsupport::TempDir kept;
+    ASSERT_TRUE(KillAndContinue(kept));
+    ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "play page"));
+    EXPECT_EQ(MgrSetting::Instance().FontSize(), CellFontSize::Large);
+    EXPECT_NEAR(inkHeight(nineCell), nineLarge, 0.5f);
+}
+
 }  // namespace
 }  // namespace sudoku::testplay
 
