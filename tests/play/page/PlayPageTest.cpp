@@ -529,6 +529,31 @@ TEST_F(PlayPage, TheBackKeyLeavesTheGameAndContinueBringsItBack) {
     EXPECT_EQ(CellView(cell).Num(), game().GetAns(cell));
 }
 
+// Home's Continue names the game it continues: its own board, or its difficulty on a 9x9 board.
+TEST_F(PlayPage, HomeContinueNamesTheSavedGamesOwnBoardAndDifficulty) {
+    struct Case {
+        SudokuType type;
+        Difficulty difficulty;
+        const char* name;
+    };
+    const Case cases[] = {{SudokuType::Sixteen, Difficulty::Easy, "16\u00d716"},
+                          {SudokuType::Nine, Difficulty::Hard, "Hard"},
+                          {SudokuType::Six, Difficulty::Easy, "6\u00d76"},
+                          {SudokuType::Nine, Difficulty::Medium, "Medium"}};
+    const std::string home = "UIRoot/CanvasPage/PageMain/PageHome/Bottom/ContinueBtn";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(StartGame(c.type, c.difficulty));
+        h().stepSeconds(2.5);
+        d().pressBack();
+        ASSERT_TRUE(d().waitUntil([&] { return UIManager::Instance().GetTopPage() == UIManager::Instance().MainPage(); }, 3.0, "main page"));
+        AppEvents::OnEnterHomePage.raise();
+        h().step(2);
+        ASSERT_TRUE(d().isActive(home));
+        EXPECT_EQ(d().text(home + "/State"), std::string(c.name) + "  " + game().Time().ToTimeString());
+    }
+}
+
 }  // namespace
 }  // namespace sudoku::testplay
 
