@@ -14,6 +14,7 @@
 #include "tests/support/ErrorLog.h"
 #include "storage/SaveData.h"
 #include "ui/pages/IGameResultPage.h"
+#include "ui/pages/PopQuit.h"
 #include "ui/pages/UITheme.h"
 #include "ui/theme/ThemeColors.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
@@ -1059,6 +1060,20 @@ TEST_F(InfoRow, AStorePopUpOverTheGameStopsTheClockOnlyWhileThePlayPageIsOnTop) 
     PageCorePlay::ResumeTimer();
     EXPECT_EQ(raised, 0);
     PageCorePlay::OnHalfWayQuitGame.clear();
+}
+
+// Any pop-up over the board stops the clock, also one that does not pause it itself; the
+// part-second counted before it opened still counts after it closed.
+TEST_F(InfoRow, APopUpThatDoesNotPauseTheClockItselfStillCoversIt) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    h().stepSeconds(1.6);
+    const int before = game().Time().ToSeconds();
+    ASSERT_NE(UIManager::Instance().OpenPop<PopQuit>(), nullptr);
+    h().stepSeconds(4.0);
+    EXPECT_EQ(game().Time().ToSeconds(), before) << "under the pop-up";
+    UIManager::Instance().ClosePop<PopQuit>();
+    h().stepSeconds(2.5);
+    EXPECT_GE(game().Time().ToSeconds(), before + 2) << "on again once it closed";
 }
 
 }  // namespace
