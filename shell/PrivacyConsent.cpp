@@ -1,9 +1,12 @@
 #include "shell/PrivacyConsent.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "platform/AndroidPluginUtil.h"
 #include "runtime/app/Settings.h"
+#include "runtime/io/DataPaths.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
 #include "shell/FocusTracker.h"
@@ -104,10 +107,43 @@ void PrivacyConsent::LimitDataUse() {
     SdkBootstrap::ApplyAdPrivacyMeta();
 }
 
+namespace {
+
+// A file address for a browser: absolute, forward slashes, anything but plain characters
+// percent-encoded.
+std::string FileUrl(const std::filesystem::path& file) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "file://";
+    std::string path = file.generic_string();
+    if (path.empty() || path[0] != '/') out += '/';
+    for (unsigned char c : path) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '-' || c == '_' || c == '.' || c == '~' || c == ':';
+        if (plain) out += static_cast<char>(c);
+        else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string PrivacyConsent::PrivacyPageUrl(const std::string& path) {
     const std::string host = runtime::Settings::active().host("privacy");
-    if (host.empty()) return {};
-    return host + path;
+    if (!host.empty()) return host + path;
+    // No policy server is set: the copy shipped with the game, so the texts the player must
+    // accept can always be read.
+    const std::string name = std::filesystem::path(path).filename().string();
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute(runtime::DataPaths::current().dataFolder() / ShippedFolder / name, ec);
+    if (ec || name.empty() || !std::filesystem::is_regular_file(file, ec)) {
+        runtime::logError("privacy page {}: no address and no shipped copy", name);
+        return {};
+    }
+    return FileUrl(file);
 }
 
 void PrivacyConsent::OpenPolicyLink(runtime::GameObject*) {

@@ -47,8 +47,10 @@ public:
 
     void OpenPolicyLink(runtime::GameObject* clicked);
     void OpenTermsLink(runtime::GameObject* clicked);
-    // "hosts.privacy" + path, or "" when there is no privacy host.
+    // "hosts.privacy" + path: the page on the privacy host; with no host set, the copy shipped
+    // in ShippedFolder of the game's data (a file address); empty (logged) when neither exists.
     static std::string PrivacyPageUrl(const std::string& path);
+    static constexpr const char* ShippedFolder = "Legal";
 
     static inline bool Policy_Pref_Read = false;
 

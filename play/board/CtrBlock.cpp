@@ -137,7 +137,13 @@ void CtrBlock::SetNumberFontSize(int fontSizeIndex) {
     if (!define) return;
     const int index = std::clamp(fontSizeIndex, 0, 2);
     const float size = static_cast<float>(define->NumberFontSizes()[static_cast<std::size_t>(index)]) * define->NumberScale();
-    if (runtime::Text* t = numTxt.get()) t->setFontSize(static_cast<int>(size));
+    if (runtime::Text* t = numTxt.get()) {
+        // A digit is no translated label: the page's language pass may have given the cell
+        // template best fit with the template's size as its limit, which would hold every
+        // digit at that size whatever the player chose.
+        t->setResizeTextForBestFit(false);
+        t->setFontSize(static_cast<int>(size));
+    }
     ctrNote.SetNoteFontSize(fontSizeIndex);
 }
 
@@ -269,7 +275,6 @@ bool CtrBlock::FillNumber(int num, bool byHint, bool playDoneEffect) {
     if (OnFillNumEventForGuide) OnFillNumEventForGuide(num);
     page.SetBtnActive(old);
     page.SetBtnActive(num);
-    page.RefreshPadCounts();
     page.ShowMistakes(curGame->Mistakes(), curGame->RestLives());
     MgrMemento::Instance().Record(op);
     MgrSaveGame::Instance().SaveGame();
@@ -344,7 +349,6 @@ void CtrBlock::Erase() {
             ShowAllPrompts();
         }
         page.SetBtnActive(old);
-        page.RefreshPadCounts();
     }
     MgrMemento::Instance().Record(op);
     Trace("AddRecords: opErase " + op.ToJsonText());
@@ -405,7 +409,6 @@ void CtrBlock::FillNote(int digit) {
         ctrNote.ClearAllNote();
         blockData.no.clear();
         page.SetBtnActive(old);
-        page.RefreshPadCounts();
     }
     if (ctrNote.Contains(digit)) {
         ctrNote.RemoveNote(digit);

@@ -47,7 +47,10 @@ void CtrNote::SetNoteFontSize(int fontSizeIndex) {
     const int size = static_cast<int>(static_cast<float>(define_->NoteFontSizes()[static_cast<std::size_t>(index)]) *
                                       define_->NoteScale().x);
     for (auto& h : texts_)
-        if (runtime::Text* t = h.get()) t->setFontSize(std::max(8, size));
+        if (runtime::Text* t = h.get()) {
+            t->setResizeTextForBestFit(false);
+            t->setFontSize(std::max(8, size));
+        }
 }
 
 void CtrNote::SetNotes(const std::string& notes) {

@@ -170,6 +170,11 @@ CtrBoardHint* CtrBoardHint::For(PageCorePlay& page) {
     panel->gameObject()->setName("HintUI");
     auto* hint = panel->gameObject()->addComponent<CtrBoardHint>();
     hint->Init(page, *panel);
+    // The explanation covers the board: the clock waits while it is read.
+    page.SetClockHold("hint explanation", [shown = runtime::Handle<CtrHintPanel>(panel)] {
+        const CtrHintPanel* p = shown.get();
+        return p && p->Shown();
+    });
     return hint;
 }
 

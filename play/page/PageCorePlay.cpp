@@ -126,6 +126,11 @@ void PageCorePlay::LoadUI() {
     if (GameObject* time = Child("Center/Panel/Infos/time")) {
         timer_ = time->addComponent<CtrTimer>();
         timer_->Init([] { MgrSaveGame::Instance().SaveGame(); });
+        runtime::Handle<PageCorePlay> self(this);
+        timer_->SetHold([self] {
+            const PageCorePlay* p = self.get();
+            return p && p->BoardCovered();
+        });
     }
     if (GameObject* wheel = Child("Top/ShowTurnPlateButton")) {
         CtrTurnPlateButton* button = wheel->getComponent<CtrTurnPlateButton>();
@@ -491,7 +496,6 @@ void PageCorePlay::LayoutGame(SudokuGame& game) {
             const UnitBlockRecord* entry = game.CurSaveData.GetEntry(index);
             cell->Init(game.GetNum(r, c), r, c, game.GetFlag(index), game, entry ? entry->no : std::string());
         }
-    RefreshPadCounts();
     const int cur = std::clamp(game.CurIndex(), 0, game.CellCount() - 1);
     if (CtrBlock* cell = Cell(cur)) cell->OnClickNoAni();
 }
@@ -632,8 +636,10 @@ void PageCorePlay::SetNumBtnGroupState() {
     if (CtrNumBtns* pad = CurNumBtns()) pad->SetNumBtnsGroupState(state, NumberFirstNum, Theme());
 }
 
+// Conflicts stay hidden while number-first lasts (the highlight checks the mode); the player's
+// conflict setting itself is never changed here.
 void PageCorePlay::EnterNumberFirst(int digit) {
-    MgrSetting::Instance().PromptConflict(false);
+    CancelConflictNumbers();
     NumberFirstMode = true;
     NumberFirstNum = digit;
     if (showCurCtrBlock) ShowCurCtrBlock(false);
@@ -646,7 +652,6 @@ void PageCorePlay::EnterNumberFirst(int digit) {
 }
 
 void PageCorePlay::LeaveNumberFirst() {
-    MgrSetting::Instance().PromptConflict(true);
     if (!CurGame) return;
     const bool was = NumberFirstMode;
     NumberFirstMode = false;
@@ -689,17 +694,6 @@ void PageCorePlay::OnAnsCheckSettingChanged(bool on) {
     CurGame->RecheckAll([this](int index, QusFlag flag) {
         if (CtrBlock* c = Cell(index)) c->SetFontState(flag);
     });
-    RefreshPadCounts();
-}
-
-void PageCorePlay::RefreshPadCounts() {
-    if (!CurGame) return;
-    if (CtrNumBtns* pad = CurNumBtns()) {
-        std::vector<int> rest(static_cast<std::size_t>(CurGame->Size()));
-        for (int d = 1; d <= CurGame->Size(); ++d) rest[static_cast<std::size_t>(d - 1)] = std::max(0, CurGame->GetRestRight(d));
-        pad->RefreshRest(rest);
-        SetNumBtnGroupState();
-    }
 }
 
 CtrNumBtns* PageCorePlay::CurNumBtns() const {
@@ -744,7 +738,6 @@ void PageCorePlay::OnUndoBtnClick() {
                 cell->OnClickNoAni();
             }
         }
-    RefreshPadCounts();
     MgrSaveGame::Instance().SaveGame();
     CurGame->CountMistake = true;
 }
@@ -1323,16 +1316,35 @@ void PageCorePlay::HideWrongTxt() {
 // Timer and information row
 
 void PageCorePlay::StartTimer() {
-    if (timer_ && CurGame) timer_->StartFrom(&CurGame->Time());
+    if (!timer_ || !CurGame) return;
+    timer_->StopTiming();
+    timer_->SetStartTime(&CurGame->Time());
+    timer_->StartTiming();
 }
 void PageCorePlay::ContinueTimer() {
     if (!timer_ || !CurGame || CurGame->GameState != GameStateType::Playing) return;
-    timer_->StartFrom(&CurGame->Time());
+    timer_->StopTiming();
+    timer_->SetStartTime(&CurGame->Time());
+    timer_->ContinueTiming();
 }
 void PageCorePlay::StopTimer() {
-    if (timer_) timer_->Stop();
+    if (timer_) timer_->StopTiming();
 }
-std::string PageCorePlay::GetPlayTimeStr() const { return timer_ ? timer_->Text() : std::string(); }
+void PageCorePlay::SetClockHold(const std::string& name, std::function<bool()> covers) {
+    if (covers) clockHolds_[name] = std::move(covers);
+    else clockHolds_.erase(name);
+}
+
+bool PageCorePlay::BoardCovered() const {
+    // Every pop-up covers the board with its dim layer, whether or not it stops the clock itself.
+    for (const auto& pop : UIManager::Instance().Pops())
+        if (const BasePop* p = pop.get(); p && p->panel() && p->panel()->activeInHierarchy()) return true;
+    for (const auto& [name, covers] : clockHolds_)
+        if (covers && covers()) return true;
+    return false;
+}
+
+std::string PageCorePlay::GetPlayTimeStr() const { return timer_ ? timer_->GetTimeStr() : std::string(); }
 
 std::string PageCorePlay::GetMistakesStr() const {
     if (!CurGame) return {};
@@ -1436,7 +1448,7 @@ void PageCorePlay::ApplyLanguage(const std::string& language) {
     RefreshMistakeLanguage();
     ShowDifficulty();
     RefreshToolCounts();
-    if (timer_) timer_->Refresh();
+    if (timer_) timer_->RefreshLanguage();
     for (const auto& [path, key] : std::vector<std::pair<const char*, const char*>>{
              {"Center/Tools/UndoBtn/Text", "Undo"},
              {"Center/Tools/EraseBtn/Text", "Erase"},

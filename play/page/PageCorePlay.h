@@ -118,7 +118,6 @@ public:
     void SetNumBtnGroupState();
     void SetBtnActive(int digit);
     void OnAutoHideSettingChanged(bool on);
-    void RefreshPadCounts();
     CtrNumBtns* CurNumBtns() const;
     CtrNumberFirstEffect* NumberFirstEffect() const { return numberFirstEffect_.get(); }
 
@@ -187,6 +186,11 @@ public:
     void ContinueTimer();
     void StopTimer();
     std::string GetPlayTimeStr() const;
+    // Something over the board (a pop-up, an explanation, a question) that stops the clock
+    // while it answers true; a second one under the same name replaces the first.
+    void SetClockHold(const std::string& name, std::function<bool()> covers);
+    // The clock waits: a pop-up is open over the page or a hold answers true.
+    bool BoardCovered() const;
     std::string GetMistakesStr() const;
     void ShowMistakes(int mistakes, int restLives);
     void SetMistakesVisible(bool on);
@@ -200,6 +204,7 @@ public:
     runtime::GameObject* TemplateOf(const std::string& name) const;
 
 private:
+    std::map<std::string, std::function<bool()>> clockHolds_;
     struct Board {
         runtime::Handle<runtime::GameObject> root, rows, effects;
         std::vector<CtrBlock*> cells;

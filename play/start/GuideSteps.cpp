@@ -341,7 +341,6 @@ void GuideSteps::OnGuideStartClick() {
         MgrMemento::Instance().Clear();
         MgrSaveGame::Instance().SaveGame();
     }
-    page->RefreshPadCounts();
     page->StartTimer();
     if (selected) selected->OnClickNoAni();
 }

@@ -65,6 +65,11 @@ void ShowQuestion(PageCorePlay& page) {
         return;
     }
     q.SetTheme(page.Theme());
+    // The question covers the board: the clock waits for the answer.
+    page.SetClockHold("first-game question", [] {
+        const CtrGuideUI* shown = TutorialStart::Question();
+        return shown && shown->ActiveSelf();
+    });
     // The board under the question is empty and unselected.
     page.CancelRegionHighLight();
     page.CancelHighlightSameNumbers();

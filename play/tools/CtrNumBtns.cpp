@@ -73,7 +73,6 @@ void CtrNumBtn::InitUI(PageCorePlay& page, int num) {
         text_ = runtime::Handle<runtime::Text>(t->getComponent<runtime::Text>());
         text_->setText(NumToStr(num, false, true));
     }
-    if (runtime::GameObject* r = self->find("rest")) rest_ = runtime::Handle<runtime::Text>(r->getComponent<runtime::Text>());
     runtime::Handle<CtrNumBtn> me(this);
     MgrInput* input = MgrInput::Get(self);
     input->onDown = [me](runtime::PointerEventData&) {
@@ -98,25 +97,16 @@ void CtrNumBtn::InitUI(PageCorePlay& page, int num) {
 }
 
 void CtrNumBtn::Show(bool on) {
+    const bool was = Shown();
     // Hidden by its look, so the pad keeps every button in its place.
     if (runtime::GameObject* t = text_ ? text_->gameObject() : nullptr) t->setActive(on);
-    if (runtime::GameObject* r = rest_ ? rest_->gameObject() : nullptr) r->setActive(on);
     if (runtime::Image* bg = bg_.get()) bg->setRaycastTarget(on);
+    if (was != on && pad_) pad_->KeepDigitsInSight();
 }
 
 bool CtrNumBtn::Shown() const {
     const runtime::Text* t = text_.get();
     return t && t->gameObject()->activeSelf();
-}
-
-void CtrNumBtn::SetRest(int rest) {
-    if (runtime::Text* r = rest_.get()) r->setText(rest > 0 ? std::to_string(rest) : std::string());
-    // A digit the board no longer needs greys out.
-    if (runtime::Text* t = text_.get()) {
-        runtime::Color c = t->color();
-        c.a = rest > 0 ? 1.0f : 0.25f;
-        t->setColor(c);
-    }
 }
 
 void CtrNumBtn::SetLook(NumBtnsGroupState state, bool chosen, ThemeId theme) {
@@ -137,8 +127,7 @@ void CtrNumBtn::SetLook(NumBtnsGroupState state, bool chosen, ThemeId theme) {
     }
     if (runtime::Text* t = text_.get()) {
         runtime::Color col = ThemeColors::Get(*entry, theme);
-        const bool needed = !rest_ || !rest_->text().empty();
-        col.a = needed ? alpha : 0.25f;
+        col.a = alpha;
         t->setColor(col);
     }
     // The chosen digit stands out by its own full colour; the button behind it stays clear.
@@ -147,7 +136,6 @@ void CtrNumBtn::SetLook(NumBtnsGroupState state, bool chosen, ThemeId theme) {
         col.a = 0.0f;
         bg->setColor(col);
     }
-    if (runtime::Text* r = rest_.get()) r->setColor(ThemeColors::Get(c.numBtnFillNoteNormal, theme));
 }
 
 void CtrNumBtn::update() {
@@ -250,18 +238,44 @@ void CtrNumBtns::Init(PageCorePlay& page, int digits, runtime::GameObject* butto
         }
         content_ = content->handle();
         viewport_ = viewport->handle();
-        // Two dots under the pad tell which page shows.
+        // Two dots under the pad tell which page shows; a tap on a dot turns to its page. Each
+        // dot sits in a touch area larger than itself, clear of the other's.
         for (int i = 0; i < 2; ++i) {
-            runtime::GameObject* dot = self->createChild("Page" + std::to_string(i));
+            runtime::GameObject* area = self->createChild("Page" + std::to_string(i));
+            auto& art = area->rectTransform();
+            art.setAnchors({0.5f, 0}, {0.5f, 0});
+            art.setSizeDelta({30, 40});
+            art.setAnchoredPosition({i == 0 ? -16.0f : 16.0f, -28.0f});
+            area->addComponent<runtime::Image>()->setColor({0, 0, 0, 0});
+            runtime::GameObject* dot = area->createChild("Dot");
             auto& drt = dot->rectTransform();
-            drt.setAnchors({0.5f, 0}, {0.5f, 0});
+            drt.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             drt.setSizeDelta({18, 18});
-            drt.setAnchoredPosition({i == 0 ? -16.0f : 16.0f, -28.0f});
             auto* img = dot->addComponent<runtime::Image>();
             img->setSprite("Sprites/Pages/dot");
             img->setRaycastTarget(false);
             dots_.emplace_back(img);
+            runtime::Handle<CtrNumBtns> me(this);
+            MgrInputForClick::Get(area)->onClick = [me, i](runtime::GameObject*) {
+                if (CtrNumBtns* pad = me.get()) {
+                    pad->StopMove();
+                    pad->MoveToPage(i, PAGE_MOVE_TIME);
+                }
+            };
         }
+        // A drag that starts between the buttons, or on a page whose digits are all placed,
+        // turns the pages as well as one that starts on a button.
+        runtime::Handle<CtrNumBtns> me(this);
+        MgrInput* input = MgrInput::Get(self);
+        input->onBeginDrag = [me](runtime::PointerEventData& data) {
+            if (CtrNumBtns* pad = me.get()) pad->PageBeginDrag(data);
+        };
+        input->onDrag = [me](runtime::PointerEventData& data) {
+            if (CtrNumBtns* pad = me.get()) pad->PageDrag(data);
+        };
+        input->onEndDrag = [me](runtime::PointerEventData& data) {
+            if (CtrNumBtns* pad = me.get()) pad->PageEndDrag(data);
+        };
         pageWidth_ = size.width;
         paged_ = true;
     }
@@ -352,9 +366,26 @@ void CtrNumBtns::PaintDots() {
         if (runtime::Image* img = dots_[i].get()) img->setColor({c.r, c.g, c.b, static_cast<int>(i) == page_ ? 1.0f : 0.3f});
 }
 
+bool CtrNumBtns::PageHasDigit(int page) const {
+    for (const CtrNumBtn* b : buttons_)
+        if ((b->Num() <= 9 ? 0 : 1) == page && b->Shown()) return true;
+    return false;
+}
+
+// A page whose digits are all placed is never the one left in sight while the other has some.
+int CtrNumBtns::PageToShow(int page) const {
+    page = std::clamp(page, 0, 1);
+    if (!PageHasDigit(page) && PageHasDigit(1 - page)) return 1 - page;
+    return page;
+}
+
+void CtrNumBtns::KeepDigitsInSight() {
+    if (paged_ && PageToShow(page_) != page_) MoveToPage(page_, PAGE_MOVE_TIME);
+}
+
 void CtrNumBtns::MoveToPage(int page, float seconds) {
     if (!paged_) return;
-    page_ = std::clamp(page, 0, 1);
+    page_ = PageToShow(page);
     PaintDots();
     runtime::GameObject* c = content_.get();
     if (!c) return;
@@ -390,13 +421,6 @@ void CtrNumBtns::SetNumBtnsGroupState(NumBtnsGroupState state, int firstNum, The
 
 void CtrNumBtns::ShowAllNums() {
     for (CtrNumBtn* b : buttons_) b->Show(true);
-}
-
-void CtrNumBtns::RefreshRest(const std::vector<int>& rest) {
-    for (CtrNumBtn* b : buttons_) {
-        const std::size_t i = static_cast<std::size_t>(b->Num() - 1);
-        b->SetRest(i < rest.size() ? rest[i] : 0);
-    }
 }
 
 CtrNumBtn* CtrNumBtns::Button(int digit) const {

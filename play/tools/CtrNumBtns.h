@@ -1,6 +1,6 @@
 #pragma once
-// The number pad: one button per digit with the count of that digit the board still needs.
-// A tap puts the digit (or, in note mode, the note) into the selected cell; with the
+// The number pad: one button per digit, shown or hidden, with no count (a count of the digits
+// still needed would tell a player without answer check whether an entry is right). A tap puts the digit (or, in note mode, the note) into the selected cell; with the
 // number-first setting on, holding a button for a quarter of a second chooses its digit, and
 // the player then taps cells to place it.
 #include <vector>
@@ -52,7 +52,6 @@ public:
     int Num() const { return num_; }
     void Show(bool on);
     bool Shown() const;
-    void SetRest(int rest);
     void SetLook(NumBtnsGroupState state, bool chosen, ThemeId theme);
     void PassDragsTo(CtrNumBtns* pad);
     bool draging = false;
@@ -71,7 +70,7 @@ private:
     bool selected_ = false;
     bool effectState = false;
     float total = 0;
-    runtime::Handle<runtime::Text> text_, rest_;
+    runtime::Handle<runtime::Text> text_;
     runtime::Handle<runtime::Image> bg_;
 };
 
@@ -80,7 +79,6 @@ public:
     void Init(PageCorePlay& page, int digits, runtime::GameObject* buttonTemplate);
     void SetNumBtnsGroupState(NumBtnsGroupState state, int firstNum, ThemeId theme);
     void ShowAllNums();
-    void RefreshRest(const std::vector<int>& rest);
     CtrNumBtn* Button(int digit) const;
     // The 16-digit pad turns back to its first page at once.
     void ResetNumbtnsPos();
@@ -95,6 +93,10 @@ public:
     void StopMove();
     bool SwipeHintRunning() const { return static_cast<bool>(cor); }
     const std::vector<CtrNumBtn*>& Buttons() const { return buttons_; }
+    // Whether a page (0 or 1) still shows a digit.
+    bool PageHasDigit(int page) const;
+    // Turns away from a page left without digits when the other page still has some.
+    void KeepDigitsInSight();
 
 private:
     std::vector<CtrNumBtn*> buttons_;
@@ -108,6 +110,7 @@ private:
     std::vector<runtime::Handle<runtime::Image>> dots_;
     ThemeId theme_ = ThemeId::Day;
     void PaintDots();
+    int PageToShow(int page) const;
 };
 
 }  // namespace sudoku

@@ -139,6 +139,10 @@ TEST(TutorialFirstStart, NeverLeadsThroughTheStepsIntoThePuzzleThenHomeAndNeverA
         FirstStart(run);
         auto& d = *run.d;
         d.screenshot(Shots + "Tutorial_question.png");
+        // The question covers the board: the clock does not run while the player answers.
+        const int asked = PlayPage()->CurGame->Time().ToSeconds();
+        d.stepSeconds(4.0);
+        EXPECT_EQ(PlayPage()->CurGame->Time().ToSeconds(), asked);
         ASSERT_TRUE(d.tap(Question + "never"));
         PlayGuidedSteps(run, "Day");
         PageCorePlay& page = *PlayPage();

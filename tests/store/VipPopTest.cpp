@@ -3,6 +3,10 @@
 // and the settings page's cancel-subscription row opening the store's management address.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "ads/MgrRewardedVideo.h"
 #include "analytics/AnalyticsLogger.h"
 #include "platform/sdk/AdMediationSdk.h"
@@ -13,6 +17,7 @@
 #include "play/services/GameManager.h"
 #include "play/tools/MgrToolCount.h"
 #include "play/tools/MgrVIP.h"
+#include "runtime/app/Settings.h"
 #include "shell/Main.h"
 #include "shell/PrivacyConsent.h"
 #include "store/CtrSubscription.h"
@@ -176,6 +181,42 @@ TEST(VipPop, ACancelledPurchaseLeavesTheOfferOpenAndVipOff) {
     ASSERT_TRUE(r.d().tap(r.at("Top/Back")));
     ASSERT_TRUE(r.d().waitUntil([&] { return !r.d().isActive(Vip); }, 2.0, "closed"));
     EXPECT_TRUE(r.d().isActive(Store));
+}
+
+// With no policy server set, the offer's privacy and terms links open the copies shipped with
+// the game, which hold the texts.
+TEST(VipPop, WithoutAPolicyAddressTheLinksOpenTheShippedTexts) {
+    VipRun r;
+    r.start();
+    r.openOffer();
+    ASSERT_TRUE(runtime::Settings::active().host("privacy").empty());
+    struct Case {
+        const char* link;
+        const char* file;
+        const char* title;
+    };
+    for (const Case c : {Case{"Links/Privacy", "privacypolicy.html", "Privacy Policy"}, Case{"Links/Terms", "terms.html", "Terms of Service"}}) {
+        SCOPED_TRACE(c.link);
+        platform::AndroidPluginUtil::calls.urls.clear();
+        ASSERT_TRUE(r.d().tap(r.at(c.link)));
+        r.d().step(2);
+        ASSERT_EQ(platform::AndroidPluginUtil::calls.urls.size(), 1u);
+        const std::string url = platform::AndroidPluginUtil::calls.urls[0];
+        ASSERT_EQ(url.rfind("file:///", 0), 0u) << url;
+        std::string path;
+        for (std::size_t i = 7; i < url.size(); ++i) {
+            if (url[i] == '%' && i + 2 < url.size()) {
+                path += static_cast<char>(std::stoi(url.substr(i + 1, 2), nullptr, 16));
+                i += 2;
+            } else {
+                path += url[i];
+            }
+        }
+        EXPECT_EQ(std::filesystem::path(path).filename(), c.file);
+        std::ifstream in(path);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find(c.title), std::string::npos) << path;
+    }
 }
 
 // A subscriber who starts the game again is VIP wherever a player sees it: no VIP item in the

@@ -95,8 +95,16 @@ void CtrPageHome::Init(PageMain* main, GameObject* page, GameObject* toggle) {
     PopQueue::Instance();
 }
 
-std::string CtrPageHome::ContinueStateText(Difficulty difficulty, const SudokuTime& time) {
-    return BehavApplyLanguage::Translate(DifficultyName(difficulty)) + "  " + time.ToTimeString();
+std::string CtrPageHome::ContinueStateText(const SaveData& save) {
+    // Only 9x9 games are chosen by difficulty; the other boards name themselves, as on the play
+    // page.
+    std::string kind;
+    switch (static_cast<SudokuType>(save.typeID)) {
+        case SudokuType::Sixteen: kind = "16\u00d716"; break;
+        case SudokuType::Six: kind = "6\u00d76"; break;
+        default: kind = DifficultyName(static_cast<Difficulty>(save.diffID)); break;
+    }
+    return BehavApplyLanguage::Translate(kind) + "  " + save.time.ToTimeString();
 }
 
 void CtrPageHome::InitUI() {
@@ -273,7 +281,7 @@ void CtrPageHome::RefreshContinueButton() {
     auto loaded = MgrSaveGame::Instance().LoadNormal();
     // A game whose lives ran out keeps the text it had.
     if (!loaded || loaded->save.restLives <= 0) return;
-    const std::string text = ContinueStateText(static_cast<Difficulty>(loaded->save.diffID), loaded->save.time);
+    const std::string text = ContinueStateText(loaded->save);
     if (runtime::Text* label = continueStateText()) LanguageManager::Instance().ApplyText(label, text, true, true);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/puzzle/PuzzleTypes.h"
 #include "play/model/SudokuTime.h"
 #include "runtime/core/Handle.h"
+#include "storage/SaveData.h"
 #include "runtime/core/Vector.h"
 #include "ui/animation/FlyObjects.h"
 #include "ui/pages/PageMainBase.h"
@@ -40,8 +41,9 @@ public:
     // New Game keeps its place under Continue; alone, it takes Continue's place so that no
     // empty slot is left between the cards and it.
     void LayoutBottomButtons();
-    // "{0}  {1}": the difficulty's name in the player's language and the time played.
-    static std::string ContinueStateText(Difficulty difficulty, const SudokuTime& time);
+    // "{0}  {1}": what the saved game is, in the player's language (its board for a 6x6 or a
+    // 16x16 game, its difficulty for a 9x9 one), and the time played.
+    static std::string ContinueStateText(const SaveData& save);
 
     IShopCoin* iShopCoin() override;
     runtime::GameObject* ShopCoinGo() override { return shopCoinGo.get(); }

@@ -455,5 +455,21 @@ TEST_F(HintPictures, AnExplanationInGermanJapaneseAndArabic) {
     }
 }
 
+// The explanation covers the board: the clock waits while the player reads it and goes on,
+// from the part-second it had, once OK closes it.
+TEST_F(HintOnPage, TheClockWaitsWhileTheExplanationIsOpen) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    d().stepSeconds(2.0);
+    ASSERT_TRUE(PressHint());
+    ASSERT_TRUE(PanelUp());
+    const int shown = game().Time().ToSeconds();
+    d().stepSeconds(5.0);
+    EXPECT_EQ(game().Time().ToSeconds(), shown) << "read for five seconds";
+    ASSERT_TRUE(PressOk());
+    d().stepSeconds(3.0);
+    EXPECT_GE(game().Time().ToSeconds(), shown + 3);
+    EXPECT_LE(game().Time().ToSeconds(), shown + 5);
+}
+
 }  // namespace
 }  // namespace sudoku::testplay

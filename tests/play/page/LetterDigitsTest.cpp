@@ -190,5 +190,53 @@ TEST_F(LetterDigits, HoldingALetterShowsTheLetterOverThePad) {
     EXPECT_EQ(CellText(target), "D");
 }
 
+// Once every letter is placed the second page has nothing left: the pad turns to the digits by
+// itself and no swipe brings the empty page back; when a letter is needed again (an undo), its
+// page is reachable again by its dot, and a drag that starts where a placed digit was turns the
+// pages as well.
+TEST_F(LetterDigits, APadPageWithNoDigitLeftIsNeverTheOneInSight) {
+    MgrSetting::Instance().AnsCheck(true);
+    MgrSetting::Instance().AutoHideCompleteNum(true);
+    CtrNumBtns* pad = page().CurNumBtns();
+    ASSERT_TRUE(pad);
+    TurnPad(1);
+    for (int digit = 10; digit <= 16; ++digit)
+        for (int i = 0; i < game().CellCount(); ++i)
+            if (game().GetAns(i) == digit && game().GetFlag(i) == QusFlag::None) {
+                ASSERT_EQ(pad->Page(), 1) << "letter " << digit;
+                PlaceAnswer(i);
+            }
+    h().stepSeconds(0.6);
+    ASSERT_FALSE(pad->PageHasDigit(1));
+    EXPECT_EQ(pad->Page(), 0);
+    EXPECT_TRUE(d().objectUnder(PadPath(game(), 5)) != nullptr);
+    // A swipe towards the empty page leaves the digits in sight.
+    ASSERT_TRUE(d().drag(PadPath(game(), 5), {-700.0f, 0}, 12));
+    h().stepSeconds(0.6);
+    EXPECT_EQ(pad->Page(), 0);
+    // An undo takes the last letter off the board: its page has a digit again and its dot opens it.
+    ASSERT_TRUE(d().tap(Tool("UndoBtn")));
+    h().step(2);
+    ASSERT_TRUE(pad->PageHasDigit(1));
+    const std::string dots = std::string(Page) + "/Center/NumBtnsGroup/NumBtns16/Page";
+    ASSERT_TRUE(d().tap(dots + "1"));
+    h().stepSeconds(0.6);
+    EXPECT_EQ(pad->Page(), 1);
+    ASSERT_TRUE(d().tap(dots + "0"));
+    h().stepSeconds(0.6);
+    EXPECT_EQ(pad->Page(), 0);
+    TurnPad(1);
+    // A drag from where a placed letter's button was (nothing there takes a tap) turns back.
+    int placed = 10;
+    while (placed <= 16 && pad->Button(placed)->Shown()) ++placed;
+    ASSERT_LE(placed, 16);
+    const auto from = d().screenCentre(PadPath(game(), placed));
+    ASSERT_TRUE(from);
+    d().drag(*from, {from->x + 700.0f, from->y}, 12);
+    h().stepSeconds(0.6);
+    EXPECT_EQ(pad->Page(), 0);
+    Shoot("pad_letters_all_placed");
+}
+
 }  // namespace
 }  // namespace sudoku::testplay

@@ -14,6 +14,7 @@
 #include "tests/support/ErrorLog.h"
 #include "storage/SaveData.h"
 #include "ui/pages/IGameResultPage.h"
+#include "ui/pages/PopQuit.h"
 #include "ui/pages/UITheme.h"
 #include "ui/theme/ThemeColors.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
@@ -182,22 +183,51 @@ TEST_F(PlayPage, APlacedDigitTakesItsNoteFromThePeersAndOneUndoBringsThemBack) {
     for (int i : noted) { EXPECT_TRUE(CellView(i).ContainsNote(digit)) << i; }
 }
 
-TEST_F(PlayPage, TheRestCountReachesZeroAndTheDigitLeavesThePad) {
+TEST_F(PlayPage, ACompletedDigitLeavesThePadOnlyWhenHidingIsOn) {
     ASSERT_TRUE(StartGame(SudokuType::Nine));
     int digit = 1;
     for (int d2 = 1; d2 <= 9; ++d2)
         if (game().GetRestRight(d2) > 0 && (game().GetRestRight(digit) <= 0 || game().GetRestRight(d2) < game().GetRestRight(digit))) digit = d2;
-    const std::string rest = PadPath(game(), digit) + "/rest";
-    EXPECT_EQ(d().text(rest), std::to_string(game().GetRestRight(digit)));
     for (int i = 0; i < 81; ++i)
         if (game().GetAns(i) == digit && game().GetFlag(i) == QusFlag::None) PlaceAnswer(i);
     EXPECT_EQ(game().GetRestRight(digit), 0);
-    // With completed digits hidden (the default) the button is gone; otherwise it greys.
+    // With completed digits hidden (the default) the button is gone; otherwise it shows as any
+    // other digit: shown or hidden, nothing in between.
     EXPECT_FALSE(d().isActive(PadPath(game(), digit) + "/Text"));
     MgrSetting::Instance().AutoHideCompleteNum(false);
     ASSERT_TRUE(d().isActive(PadPath(game(), digit) + "/Text"));
     auto* text = d().find(PadPath(game(), digit) + "/Text")->getComponent<runtime::Text>();
-    EXPECT_LT(text->color().a, 0.5f);
+    EXPECT_FLOAT_EQ(text->color().a, 1.0f);
+}
+
+// Without answer check nothing on the pad may tell a right entry from a wrong one: it shows the
+// same after either.
+TEST_F(PlayPage, WithoutAnswerCheckThePadLooksTheSameAfterARightOrAWrongDigit) {
+    MgrSetting::Instance().MistakeLimit(false);
+    ASSERT_FALSE(MgrSetting::Instance().AnsCheck());
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    auto look = [&] {
+        std::string all;
+        for (int digit = 1; digit <= 9; ++digit) {
+            std::vector<runtime::Text*> texts;
+            d().find(PadPath(game(), digit))->getComponentsInChildren(texts, true);
+            for (const runtime::Text* t : texts) {
+                const runtime::Color c = t->color();
+                all += std::to_string(digit) + ":" + t->gameObject()->name() + (t->gameObject()->activeInHierarchy() ? "+" : "-") +
+                       t->text() + "@" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+                       std::to_string(c.a) + ";";
+            }
+        }
+        return all;
+    };
+    const std::string before = look();
+    const int right = FirstEmpty();
+    PlaceAnswer(right);
+    EXPECT_EQ(look(), before) << "after a right digit";
+    const int wrong = FirstEmpty(right);
+    ASSERT_TRUE(TapCell(wrong));
+    ASSERT_TRUE(TapPad(WrongDigit(wrong)));
+    EXPECT_EQ(look(), before) << "after a wrong digit";
 }
 
 TEST_F(PlayPage, HighlightingFollowsTheSettings) {
@@ -251,6 +281,43 @@ TEST_F(PlayPage, HighlightingFollowsTheSettings) {
     Shoot("nine_conflict_day");
     MgrSetting::Instance().PromptConflict(false);
     EXPECT_EQ(CellView(given).CellState, CellViewState::UnSelected_SameNumbers);
+}
+
+// The conflict setting is the player's (it follows the same-number switch): starting a game and
+// choosing a digit first hide conflicts at most while number-first lasts, and store nothing.
+TEST_F(PlayPage, GamesAndNumberFirstKeepThePlayersConflictSetting) {
+    MgrSetting& s = MgrSetting::Instance();
+    s.NumberFirst(true);
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        s.HighlightSameNumbers(on);
+        ASSERT_EQ(s.PromptConflict(), on);
+        ASSERT_TRUE(StartGame(SudokuType::Nine));
+        EXPECT_EQ(s.PromptConflict(), on) << "a new game";
+        EXPECT_EQ(run->store->getInt(MgrSetting::PromptConflict_Key, -1), on ? 1 : 0);
+        int given = -1, empty = -1;
+        for (int i = 0; i < 81 && empty < 0; ++i) {
+            if (game().GetFlag(i) != QusFlag::PreFilled) continue;
+            for (int j = i / 9 * 9; j < i / 9 * 9 + 9 && empty < 0; ++j)
+                if (game().GetFlag(j) == QusFlag::None) given = i, empty = j;
+        }
+        ASSERT_GE(empty, 0);
+        const int digit = game().GetNum(given);
+        ASSERT_TRUE(TapCell(empty));
+        ASSERT_TRUE(TapPad(digit));
+        EXPECT_EQ(CellView(given).CellState == CellViewState::UnSelected_Conflict, on);
+        // Number-first hides the conflict while it lasts; tapping the digit again ends it.
+        HoldPad(digit % 9 + 1);
+        ASSERT_TRUE(page().NumberFirstMode);
+        EXPECT_NE(CellView(given).CellState, CellViewState::UnSelected_Conflict);
+        EXPECT_EQ(s.PromptConflict(), on);
+        ASSERT_TRUE(TapPad(digit % 9 + 1));
+        ASSERT_FALSE(page().NumberFirstMode);
+        EXPECT_EQ(s.PromptConflict(), on);
+        ASSERT_TRUE(TapCell(empty));
+        EXPECT_EQ(CellView(given).CellState == CellViewState::UnSelected_Conflict, on);
+        EXPECT_EQ(run->store->getInt(MgrSetting::PromptConflict_Key, -1), on ? 1 : 0);
+    }
 }
 
 TEST_F(PlayPage, TapsThatMayNotChangeACellChangeNothing) {
@@ -388,7 +455,7 @@ TEST_F(PlayPage, AGameLeftMidwayContinuesAfterARestartOfTheProcess) {
     EXPECT_EQ(game().Mistakes(), 1);
     EXPECT_EQ(MistakeText(), "Mistakes 1/3");
     EXPECT_EQ(game().Time(), time);
-    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/time"), time.ToTimeString());
+    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/time"), "Time " + time.ToTimeString());
     // The undo history came along.
     ASSERT_TRUE(d().tap(Tool("UndoBtn")));
     EXPECT_EQ(CellView(c).Notes().GetNotesStr(), "4");
@@ -418,6 +485,34 @@ TEST_F(PlayPage, TheClockRunsOnlyWhileThePlayerCanPlay) {
     EXPECT_EQ(saved->time, game().Time());
 }
 
+// The clock reads "Time" and the elapsed time; the part of a second played before the window
+// lost focus still counts after it comes back; one long frame adds one second, the rest follows.
+TEST_F(PlayPage, TheClockShowsItsLabelKeepsPartSecondsAndAddsOneSecondPerFrame) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    const std::string clock = std::string(Page) + "/Center/Panel/Infos/time";
+    EXPECT_EQ(d().text(clock), "Time 00:00");
+    for (int i = 0; i < 5; ++i) {
+        h().stepSeconds(0.7);
+        page().onApplicationFocus(false);
+        h().stepSeconds(2.0);
+        page().onApplicationFocus(true);
+    }
+    EXPECT_EQ(game().Time().ToSeconds(), 3) << "five stretches of 0.7 s";
+    EXPECT_EQ(d().text(clock), "Time 00:03");
+
+    const int before = game().Time().ToSeconds();
+    const double step = h().time().fixedStep();
+    h().time().setFixedStep(2.5);
+    h().step();
+    h().time().setFixedStep(step);
+    EXPECT_EQ(game().Time().ToSeconds(), before + 1) << "one second in a long frame";
+    h().step();
+    EXPECT_EQ(game().Time().ToSeconds(), before + 2) << "the surplus in the next";
+    h().stepSeconds(1.0);
+    EXPECT_EQ(game().Time().ToSeconds(), 7) << "3.5 s, 2.5 s, a frame and 1 s: no second lost or added";
+    EXPECT_EQ(d().text(clock), "Time 00:07");
+}
+
 TEST_F(PlayPage, TheBackKeyLeavesTheGameAndContinueBringsItBack) {
     ASSERT_TRUE(StartGame(SudokuType::Nine));
     const int cell = FirstEmpty();
@@ -433,6 +528,31 @@ TEST_F(PlayPage, TheBackKeyLeavesTheGameAndContinueBringsItBack) {
     ASSERT_TRUE(d().tap("UIRoot/CanvasPage/PageMain/PageHome/Bottom/ContinueBtn"));
     ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "play page"));
     EXPECT_EQ(CellView(cell).Num(), game().GetAns(cell));
+}
+
+// Home's Continue names the game it continues: its own board, or its difficulty on a 9x9 board.
+TEST_F(PlayPage, HomeContinueNamesTheSavedGamesOwnBoardAndDifficulty) {
+    struct Case {
+        SudokuType type;
+        Difficulty difficulty;
+        const char* name;
+    };
+    const Case cases[] = {{SudokuType::Sixteen, Difficulty::Easy, "16\u00d716"},
+                          {SudokuType::Nine, Difficulty::Hard, "Hard"},
+                          {SudokuType::Six, Difficulty::Easy, "6\u00d76"},
+                          {SudokuType::Nine, Difficulty::Medium, "Medium"}};
+    const std::string home = "UIRoot/CanvasPage/PageMain/PageHome/Bottom/ContinueBtn";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(StartGame(c.type, c.difficulty));
+        h().stepSeconds(2.5);
+        d().pressBack();
+        ASSERT_TRUE(d().waitUntil([&] { return UIManager::Instance().GetTopPage() == UIManager::Instance().MainPage(); }, 3.0, "main page"));
+        AppEvents::OnEnterHomePage.raise();
+        h().step(2);
+        ASSERT_TRUE(d().isActive(home));
+        EXPECT_EQ(d().text(home + "/State"), std::string(c.name) + "  " + game().Time().ToTimeString());
+    }
 }
 
 }  // namespace
@@ -712,6 +832,58 @@ TEST_F(ThemeFromThePlayPage, TheDigitSizeRowColoursItsChoiceAndTheBoardTakesTheS
     Shoot("nine_theme_panel_eye");
 }
 
+// What the player sees: the drawn height of a given digit follows the size row on every board,
+// and the size chosen is the one the board has after a restart of the process.
+TEST_F(ThemeFromThePlayPage, TheDigitSizeRowChangesTheDrawnDigitsAndTheSizeSurvivesARestart) {
+    auto given = [&] {
+        for (int i = 0; i < game().CellCount(); ++i)
+            if (game().GetFlag(i) == QusFlag::PreFilled) return i;
+        return -1;
+    };
+    auto inkHeight = [&](int cell) {
+        h().step(2);
+        const std::string path = std::string(Page) + "/Center/Panel/Board" + std::to_string(game().Size()) + "/Grid/RowParent/Block" +
+                                 std::to_string(cell) + "/canvaGroup/Text";
+        runtime::GameObject* o = d().find(path);
+        return o ? testsupport::Driver::inkBounds(*o->getComponent<runtime::Text>()).height : 0.0f;
+    };
+    auto openSizes = [&]() -> std::string {
+        if (!d().tap(std::string(Page) + "/Top/themeBtn")) return {};
+        h().stepSeconds(0.5);
+        UITheme* panel = UIManager::Instance().FindPanel<UITheme>();
+        return panel && panel->panel() ? panel->panel()->path() + "/fontChangeBG/" : std::string();
+    };
+    float nineLarge = 0;
+    int nineCell = -1;
+    for (SudokuType type : {SudokuType::Sixteen, SudokuType::Nine}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ASSERT_TRUE(StartGame(type));
+        const int cell = given();
+        ASSERT_GE(cell, 0);
+        const std::string row = openSizes();
+        ASSERT_FALSE(row.empty());
+        std::map<std::string, float> height;
+        for (const char* size : {"Small", "Medium", "Large"}) {
+            ASSERT_TRUE(d().tap(row + size));
+            height[size] = inkHeight(cell);
+            EXPECT_GT(height[size], 10.0f) << size;
+        }
+        // A step of the row is at least a pixel and a half of ink even on the 16x16 board.
+        EXPECT_GT(height["Medium"], height["Small"] + 1.5f);
+        EXPECT_GT(height["Large"], height["Medium"] + 1.5f);
+        UIManager::Instance().HideTransient<UITheme>();
+        h().stepSeconds(0.5);
+        nineLarge = height["Large"];
+        nineCell = cell;
+    }
+    // The process ends with Large chosen; the continued game shows Large digits at once.
+    testsupport::TempDir kept;
+    ASSERT_TRUE(KillAndContinue(kept));
+    ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "play page"));
+    EXPECT_EQ(MgrSetting::Instance().FontSize(), CellFontSize::Large);
+    EXPECT_NEAR(inkHeight(nineCell), nineLarge, 0.5f);
+}
+
 }  // namespace
 }  // namespace sudoku::testplay
 
@@ -888,6 +1060,20 @@ TEST_F(InfoRow, AStorePopUpOverTheGameStopsTheClockOnlyWhileThePlayPageIsOnTop) 
     PageCorePlay::ResumeTimer();
     EXPECT_EQ(raised, 0);
     PageCorePlay::OnHalfWayQuitGame.clear();
+}
+
+// Any pop-up over the board stops the clock, also one that does not pause it itself; the
+// part-second counted before it opened still counts after it closed.
+TEST_F(InfoRow, APopUpThatDoesNotPauseTheClockItselfStillCoversIt) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    h().stepSeconds(1.6);
+    const int before = game().Time().ToSeconds();
+    ASSERT_NE(UIManager::Instance().OpenPop<PopQuit>(), nullptr);
+    h().stepSeconds(4.0);
+    EXPECT_EQ(game().Time().ToSeconds(), before) << "under the pop-up";
+    UIManager::Instance().ClosePop<PopQuit>();
+    h().stepSeconds(2.5);
+    EXPECT_GE(game().Time().ToSeconds(), before + 2) << "on again once it closed";
 }
 
 }  // namespace
