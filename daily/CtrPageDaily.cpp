@@ -439,6 +439,14 @@ void CtrPageDaily::AutoSelect(const SudokuGame* game) {
 void CtrPageDaily::ShowDailyResultAnimation(const SudokuGame* game) {
     MgrDaily& daily = MgrDaily::Instance();
     if (!daily.ToShowAni || !game) return;
+    runtime::GameObject* root = page();
+    if (!root || !root->activeInHierarchy()) {
+        // Left for another tab: no medal flies where nobody looks (it could never land under a
+        // hidden tab). The day is complete already; the calendars show it when the tab opens.
+        daily.ToShowAni = false;
+        NeedUpdateUI = true;
+        return;
+    }
     CtrCalender* cal = CurCalender();
     const SaveData& save = game->CurSaveData;
     if (!cal || cal->Year != save.year || cal->Month != save.month || !cal->CurSelectedDay ||
@@ -454,27 +462,29 @@ void CtrPageDaily::ShowDailyResultAnimation(const SudokuGame* game) {
         cal->CompleteDayWithAni(day);
         return;
     }
-    MgrInput::BlockInput(true);
+    // The medal holds the block: should it stop running, the block cannot outlive it.
+    const runtime::Component* holder = medal;
+    MgrInput::BlockInput(true, *medal);
     medalFlying_ = true;
     runtime::GameObject* target = cal->DayCell(day)->gameObject();
     const runtime::Vec2 size = medal->gameObject()->rectTransform().sizeDelta();
     const float smaller = std::min(size.x, size.y);
     const float scale = smaller > 0.0f ? 72.0f / smaller : 1.0f;
     runtime::Handle<CtrPageDaily> self(this);
-    medal->StartAni(target->rectTransform().position(), scale, [self, day] {
+    medal->StartAni(target->rectTransform().position(), scale, [self, day, holder] {
         CtrPageDaily* live = self.get();
         if (!live) {
-            MgrInput::BlockInput(false);
+            MgrInput::UnblockInputOf(holder);
             return;
         }
         live->medalFlying_ = false;
         CtrCalender* c = live->CurCalender();
         if (!c) {
-            MgrInput::BlockInput(false);
+            MgrInput::UnblockInputOf(holder);
             return;
         }
         // Taps wait until the day is complete and the bar has moved.
-        c->CompleteDayWithAni(day, [] { MgrInput::BlockInput(false); });
+        c->CompleteDayWithAni(day, [holder] { MgrInput::UnblockInputOf(holder); });
     });
 }
 

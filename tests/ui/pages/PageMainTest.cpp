@@ -475,13 +475,17 @@ TEST_F(PageMainTest, BackFromADailyGamesResultStartsTheDailyResultAnimation) {
         const char* what;
         bool resultPage;
         PuzzleSource source;
+        const char* tab;  // the tab shown when the main page comes back
         int played;
     };
-    const Case cases[] = {{"an ordinary game's result", true, PuzzleSource::Ordinary, 0},
-                          {"another page", false, PuzzleSource::Daily, 0},
-                          {"a daily game's result", true, PuzzleSource::Daily, 1}};
+    // Under the home tab the medal could never land: nothing plays, nothing stays blocked.
+    const Case cases[] = {{"an ordinary game's result", true, PuzzleSource::Ordinary, "HomeTabs/Daily", 0},
+                          {"another page", false, PuzzleSource::Daily, "HomeTabs/Daily", 0},
+                          {"a daily game's result left for the home tab", true, PuzzleSource::Daily, "HomeTabs/Home", 0},
+                          {"a daily game's result", true, PuzzleSource::Daily, "HomeTabs/Daily", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ASSERT_TRUE(tapAndSettle(c.tab));
         daily.SetResultAnimationPending(true);
         BasePage* page = nullptr;
         if (c.resultPage) {
@@ -497,10 +501,13 @@ TEST_F(PageMainTest, BackFromADailyGamesResultStartsTheDailyResultAnimation) {
         settle();
         EXPECT_EQ(daily.EffectLayer(), PageMain::DailyEffectLayerTop);
         EXPECT_EQ(daily.ResultAnimationsPlayed(), c.played);
+        h.stepSeconds(3.0);
+        EXPECT_FALSE(MgrInput::block());
     }
+    // The medal showed the game's month; once it landed the latest open day of it is selected.
     EXPECT_EQ(daily.SelectedDay().year, 2026);
     EXPECT_EQ(daily.SelectedDay().month, 3);
-    EXPECT_EQ(daily.SelectedDay().day, 14);
+    EXPECT_EQ(daily.SelectedDay().day, 31);
 }
 
 TEST_F(PageMainTest, TheHomeQueueRunsOnceTheMainPageHasComeBack) {
