@@ -9,6 +9,7 @@
 #include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
+#include "runtime/time/Clock.h"
 
 namespace sudoku {
 namespace {
@@ -57,9 +58,27 @@ void MgrActiConf::InitStore() {
             Insert(*record);
         }
     }
-    for (const auto& [id, record] : MgrLocalActiJson::LocaljsonDic())
-        if (!Contains(id)) Insert(record);
+    AddDueBuiltIns(runtime::Clock::localNow());
     SaveIds();
+}
+
+void MgrActiConf::AddDueBuiltIns(const runtime::DateTime& now) {
+    // The built-in table reaches a year ahead, but only the two latest records can ever be
+    // current: a built-in record joins once it has started, and the next one as up-coming.
+    std::vector<const ActiPuzzleJson*> table;
+    for (const auto& [id, record] : MgrLocalActiJson::LocaljsonDic()) table.push_back(&record);
+    std::stable_sort(table.begin(), table.end(),
+                     [](const ActiPuzzleJson* a, const ActiPuzzleJson* b) { return a->StartTime() < b->StartTime(); });
+    bool added = false;
+    for (const ActiPuzzleJson* record : table) {
+        const bool started = !(now < record->StartTime());
+        if (!Contains(record->actiID())) {
+            Insert(*record);
+            added = true;
+        }
+        if (!started) break;
+    }
+    if (added) SaveIds();
 }
 
 void MgrActiConf::Insert(const ActiPuzzleJson& record) {

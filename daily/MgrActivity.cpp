@@ -99,6 +99,8 @@ void MgrActivity::SetState(ActiState s) {
 void MgrActivity::Refresh() {
     SetState(ActiState::Close);
     runtime::logInfo("temp close for start new");
+    // An activity that ended makes room for the next one of the built-in table.
+    MgrActiConf::Instance().AddDueBuiltIns(GetNow());
     if (!SelectActivity(true)) RequestLinks(true);
 }
 

@@ -489,7 +489,7 @@ TEST_F(PictureFixture, BuiltInActivitiesTakeTheirPicturesFromTheShippedDataFolde
     ASSERT_TRUE(table);
     MgrLocalActiJson::Reset();
     MgrLocalActiJson::Load(std::string(table->begin(), table->end()));
-    ASSERT_EQ(MgrLocalActiJson::LocaljsonDic().size(), 2u);
+    ASSERT_EQ(MgrLocalActiJson::LocaljsonDic().size(), 11u);
     for (const auto& [id, record] : MgrLocalActiJson::LocaljsonDic()) {
         MgrActiConf::Instance().AddOrReplace(record);
         ASSERT_EQ(record.ImageCount(), 4) << id;
