@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/PageMoreGame.h"
 #include "play/debug/AppBuildInfo.h"
 #include "daily/CtrCalender.h"
 #include "daily/CtrDailySchedule.h"
@@ -103,6 +104,7 @@ void CtrPageDaily::InitUI() {
             });
     };
     wire("Top/UIPanel/reward", &CtrPageDaily::OnCupClick);
+    wire("Top/UIPanel/MoreGame", &CtrPageDaily::OnMoreGameClick);
     wire("Bottom/PlayBtn", &CtrPageDaily::OnPlayBtnClick);
     wire("Top/UIPanel/leftArrow", &CtrPageDaily::OnLeftClick);
     wire("Top/UIPanel/rightArrow", &CtrPageDaily::OnRightClick);
@@ -399,6 +401,11 @@ void CtrPageDaily::OnCupClick() {
     UIManager::Instance().OpenPage<PageCupRoom>(UIParam(this), true, false, true);
 }
 
+void CtrPageDaily::OnMoreGameClick() {
+    if (GameLinks::LogEvent) GameLinks::LogEvent("MG_B_CH", {});
+    UIManager::Instance().OpenPage<PageMoreGame>({}, true, false, true);
+}
+
 void CtrPageDaily::BackFromCupRoom(CtrRoomCup* cup) {
     if (!cup) return;
     if (NeedUpdateUI) UpdateUI();
@@ -578,6 +585,7 @@ void CtrPageDaily::SetTheme(ThemeId theme) {
     tint(root, "Top/bg", t.DC_Play, theme);
     tint(root, "Top/UIPanel/Title", t.dai_selectedDay_Font, theme);
     tint(root, "Top/UIPanel/reward/Image", t.dai_selectedDay_Font, theme);
+    tint(root, "Top/UIPanel/MoreGame/Image", t.dai_selectedDay_Font, theme);
     tint(root, "Top/UIPanel/leftArrow/Image", t.dai_selectedDay_Font, theme);
     tint(root, "Top/UIPanel/rightArrow/Image", t.dai_selectedDay_Font, theme);
     tint(root, "Bottom/PlayBtn", t.DC_Play, theme);
