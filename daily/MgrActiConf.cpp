@@ -50,9 +50,19 @@ void MgrActiConf::InitStore() {
     if (runtime::KeyValueStore* store = Store()) {
         for (int id : SplitIds(store->getString(PREPARED_ACTIID_KEY, "NO_DATA"))) {
             const std::string text = store->getString(fmt::format("{}{}", PREPARED_ACTIJSON_KEY, id));
+            if (Contains(id)) continue;  // listed twice
             auto record = runtime::json::fromText<ActiPuzzleJson>(text);
             if (!record || record->actiID() != id) {
-                runtime::logError("prepared activity {} has no readable record; dropped", id);
+                // The built-in record of the same activity stands in and takes the damaged text's place.
+                const auto& builtIn = MgrLocalActiJson::LocaljsonDic();
+                if (auto it = builtIn.find(id); it != builtIn.end()) {
+                    runtime::logError("prepared activity {} has no readable record ({} bytes); the built-in one is used", id,
+                                      text.size());
+                    Insert(it->second);
+                    store->setString(fmt::format("{}{}", PREPARED_ACTIJSON_KEY, id), runtime::json::toText(it->second));
+                    continue;
+                }
+                runtime::logError("prepared activity {} has no readable record ({} bytes); skipped", id, text.size());
                 continue;
             }
             Insert(*record);
@@ -85,11 +95,10 @@ void MgrActiConf::Insert(const ActiPuzzleJson& record) {
     const int id = record.actiID();
     // Pictures already loaded stay valid for the same addresses; a new record starts afresh.
     if (auto res = resDic.find(id); res != resDic.end() && !SamePictures(res->second->json, record)) resDic.erase(res);
-    auto at = std::find(actiIDList.begin(), actiIDList.end(), id);
-    if (at != actiIDList.end()) {
-        const auto i = at - actiIDList.begin();
-        actiIDList.erase(at);
-        actiIDConfList.erase(actiIDConfList.begin() + i);
+    // A known activity keeps its place in the list; only a new one is sorted in by start time.
+    if (auto at = std::find(actiIDList.begin(), actiIDList.end(), id); at != actiIDList.end()) {
+        actiIDConfList[static_cast<std::size_t>(at - actiIDList.begin())] = record;
+        return;
     }
     const auto start = record.StartTime();
     std::size_t i = 0;
@@ -134,6 +143,7 @@ bool MgrActiConf::Contains(int id) const {
 std::optional<ActiPuzzleJson> MgrActiConf::GetJson(int id) const {
     for (const auto& r : actiIDConfList)
         if (r.actiID() == id) return r;
+    runtime::logError("GetJson: {}", id);
     return std::nullopt;
 }
 
