@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "runtime/log/Log.h"
+
 namespace sudoku {
 namespace {
 
@@ -34,13 +36,18 @@ runtime::DateTime ActiPuzzleJson::MinTime() {
 
 std::optional<runtime::DateTime> ActiPuzzleJson::ParseTime(std::string_view text) {
     const std::size_t space = text.find(' ');
-    if (space == std::string_view::npos) return std::nullopt;
     int date[3];
     int time[3];
-    if (!SplitThree(text.substr(0, space), '-', date) || !SplitThree(text.substr(space + 1), ':', time)) return std::nullopt;
-    if (date[1] < 1 || date[1] > 12 || date[2] < 1 || date[2] > 31 || time[0] < 0 || time[0] > 23 || time[1] < 0 ||
-        time[1] > 59 || time[2] < 0 || time[2] > 59)
+    if (space == std::string_view::npos || !SplitThree(text.substr(0, space), '-', date) ||
+        !SplitThree(text.substr(space + 1), ':', time)) {
+        runtime::logError("error time format");
         return std::nullopt;
+    }
+    if (date[1] < 1 || date[1] > 12 || date[2] < 1 || date[2] > 31 || time[0] < 0 || time[0] > 23 || time[1] < 0 ||
+        time[1] > 59 || time[2] < 0 || time[2] > 59) {
+        runtime::logError("error time format");
+        return std::nullopt;
+    }
     runtime::DateTime t;
     t.year = date[0];
     t.month = date[1];

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "daily/CtrPageDaily.h"
+#include "runtime/anim/Animation.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/graphics/Graphic.h"
 #include "runtime/ui/graphics/Text.h"
@@ -35,6 +36,7 @@ void CtrDay::InitUI(CtrCalender* calender) {
     circle_ = handle("circle");
     circleBlue_ = handle("circle/circle_blue");
     round_ = handle("selected");
+    if (runtime::GameObject* r = round_.get()) selectedAni_ = runtime::Handle<runtime::Animation>(r->getComponent<runtime::Animation>());
     complete_ = handle("complete");
     if (auto* b = go->getComponent<runtime::Button>()) {
         runtime::Handle<CtrDay> self(this);
@@ -57,7 +59,16 @@ void CtrDay::Init(int day, DailyGameState state, bool future) {
     SetState(state);
 }
 
+// A ring that loses its selection mid-pop is shown at full size the next time.
+void CtrDay::StopSelectionAni() {
+    runtime::Animation* ani = selectedAni_.get();
+    if (!ani || !ani->isPlaying()) return;
+    ani->stop();
+    if (runtime::GameObject* r = round_.get()) r->rectTransform().setLocalScale({1, 1, 1});
+}
+
 void CtrDay::InitEmpty() {
+    StopSelectionAni();
     if (runtime::Text* t = dayText_.get()) t->setText("");
     illegalDay = true;
     Day = 0;
@@ -84,6 +95,7 @@ void CtrDay::ShowRingOnly(bool ring, bool complete) {
 
 void CtrDay::SetSelected(bool on) {
     selected = on;
+    if (!on) StopSelectionAni();
     const bool ring = State == DailyGameState::UnComplete_Normal || State == DailyGameState::Complete_UnComplete_Normal;
     Show(circle_.get(), !on && ring && !illegalDay);
     Show(round_.get(), on);
@@ -99,11 +111,21 @@ void CtrDay::ApplyTextColour() {
     else t->setColor(calender_->NormalColor);
 }
 
-void CtrDay::Select(bool /*animate*/) {
+void CtrDay::Select(bool animate) {
     if (futureDay || illegalDay || !calender_ || calender_->CurSelectedDay == this) return;
     if (CtrDay* old = calender_->CurSelectedDay) old->SetSelected(false);
     SetSelected(true);
     calender_->CurSelectedDay = this;
+    // The ring is shown by now, so its animation runs from the first frame.
+    if (runtime::Animation* ani = selectedAni_.get(); ani && animate) {
+        ani->stop();
+        ani->play("DaySelect");
+    }
+}
+
+bool CtrDay::SelectionAnimating() const {
+    const runtime::Animation* ani = selectedAni_.get();
+    return ani && ani->isPlaying("DaySelect");
 }
 
 void CtrDay::OnClick() {

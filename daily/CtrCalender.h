@@ -12,6 +12,7 @@
 #include "ui/theme/ThemeId.h"
 
 namespace runtime {
+class Animation;
 class GameObject;
 class Text;
 }  // namespace runtime
@@ -39,12 +40,16 @@ public:
     bool selected = false;
     // Shown in progress until the medal lands (a first win seen on the way back).
     void ShowRingOnly(bool ring, bool complete);
+    // The selection ring's pop while it plays (a tap selects with it, a page refill without).
+    bool SelectionAnimating() const;
 
 private:
     void Show(runtime::GameObject* o, bool on);
+    void StopSelectionAni();
     void ApplyTextColour();
     runtime::Handle<runtime::Text> dayText_;
     runtime::Handle<runtime::GameObject> circle_, circleBlue_, round_, complete_;
+    runtime::Handle<runtime::Animation> selectedAni_;
     CtrCalender* calender_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/PageMoreGame.h"
 #include "play/debug/AppBuildInfo.h"
 #include "daily/CtrCalender.h"
 #include "daily/CtrDailySchedule.h"
@@ -103,6 +104,7 @@ void CtrPageDaily::InitUI() {
             });
     };
     wire("Top/UIPanel/reward", &CtrPageDaily::OnCupClick);
+    wire("Top/UIPanel/MoreGame", &CtrPageDaily::OnMoreGameClick);
     wire("Bottom/PlayBtn", &CtrPageDaily::OnPlayBtnClick);
     wire("Top/UIPanel/leftArrow", &CtrPageDaily::OnLeftClick);
     wire("Top/UIPanel/rightArrow", &CtrPageDaily::OnRightClick);
@@ -399,6 +401,11 @@ void CtrPageDaily::OnCupClick() {
     UIManager::Instance().OpenPage<PageCupRoom>(UIParam(this), true, false, true);
 }
 
+void CtrPageDaily::OnMoreGameClick() {
+    if (GameLinks::LogEvent) GameLinks::LogEvent("MG_B_CH", {});
+    UIManager::Instance().OpenPage<PageMoreGame>({}, true, false, true);
+}
+
 void CtrPageDaily::BackFromCupRoom(CtrRoomCup* cup) {
     if (!cup) return;
     if (NeedUpdateUI) UpdateUI();
@@ -439,6 +446,14 @@ void CtrPageDaily::AutoSelect(const SudokuGame* game) {
 void CtrPageDaily::ShowDailyResultAnimation(const SudokuGame* game) {
     MgrDaily& daily = MgrDaily::Instance();
     if (!daily.ToShowAni || !game) return;
+    runtime::GameObject* root = page();
+    if (!root || !root->activeInHierarchy()) {
+        // Left for another tab: no medal flies where nobody looks (it could never land under a
+        // hidden tab). The day is complete already; the calendars show it when the tab opens.
+        daily.ToShowAni = false;
+        NeedUpdateUI = true;
+        return;
+    }
     CtrCalender* cal = CurCalender();
     const SaveData& save = game->CurSaveData;
     if (!cal || cal->Year != save.year || cal->Month != save.month || !cal->CurSelectedDay ||
@@ -454,27 +469,29 @@ void CtrPageDaily::ShowDailyResultAnimation(const SudokuGame* game) {
         cal->CompleteDayWithAni(day);
         return;
     }
-    MgrInput::BlockInput(true);
+    // The medal holds the block: should it stop running, the block cannot outlive it.
+    const runtime::Component* holder = medal;
+    MgrInput::BlockInput(true, *medal);
     medalFlying_ = true;
     runtime::GameObject* target = cal->DayCell(day)->gameObject();
     const runtime::Vec2 size = medal->gameObject()->rectTransform().sizeDelta();
     const float smaller = std::min(size.x, size.y);
     const float scale = smaller > 0.0f ? 72.0f / smaller : 1.0f;
     runtime::Handle<CtrPageDaily> self(this);
-    medal->StartAni(target->rectTransform().position(), scale, [self, day] {
+    medal->StartAni(target->rectTransform().position(), scale, [self, day, holder] {
         CtrPageDaily* live = self.get();
         if (!live) {
-            MgrInput::BlockInput(false);
+            MgrInput::UnblockInputOf(holder);
             return;
         }
         live->medalFlying_ = false;
         CtrCalender* c = live->CurCalender();
         if (!c) {
-            MgrInput::BlockInput(false);
+            MgrInput::UnblockInputOf(holder);
             return;
         }
         // Taps wait until the day is complete and the bar has moved.
-        c->CompleteDayWithAni(day, [] { MgrInput::BlockInput(false); });
+        c->CompleteDayWithAni(day, [holder] { MgrInput::UnblockInputOf(holder); });
     });
 }
 
@@ -568,6 +585,7 @@ void CtrPageDaily::SetTheme(ThemeId theme) {
     tint(root, "Top/bg", t.DC_Play, theme);
     tint(root, "Top/UIPanel/Title", t.dai_selectedDay_Font, theme);
     tint(root, "Top/UIPanel/reward/Image", t.dai_selectedDay_Font, theme);
+    tint(root, "Top/UIPanel/MoreGame/Image", t.dai_selectedDay_Font, theme);
     tint(root, "Top/UIPanel/leftArrow/Image", t.dai_selectedDay_Font, theme);
     tint(root, "Top/UIPanel/rightArrow/Image", t.dai_selectedDay_Font, theme);
     tint(root, "Bottom/PlayBtn", t.DC_Play, theme);

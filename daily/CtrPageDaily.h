@@ -98,6 +98,7 @@ public:
     void OnLeftClick();
     void OnRightClick();
     void OnCupClick();
+    void OnMoreGameClick();
     void RestartSelectedGame(std::function<void(SudokuGame&)> onStarted);
     void ResumeSelectedGame(std::function<void(SudokuGame&)> onStarted);
     void BackFromCupRoom(CtrRoomCup* cup);

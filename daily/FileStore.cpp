@@ -1,6 +1,8 @@
 #include "daily/FileStore.h"
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
@@ -9,7 +11,9 @@ namespace sudoku {
 
 bool FileStore::CreateFolder(const std::string& folder) {
     if (auto r = runtime::files::createFolders(folder); !r) {
-        runtime::logError("create folder failure {}", folder);
+        // A folder refused once (a read-only data folder) is refused at every try: said once.
+        static std::set<std::string> refused;
+        if (refused.insert(folder).second) runtime::logError("create folder failure {}", folder);
         return false;
     }
     return true;

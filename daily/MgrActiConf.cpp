@@ -9,6 +9,7 @@
 #include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
+#include "runtime/time/Clock.h"
 
 namespace sudoku {
 namespace {
@@ -49,28 +50,55 @@ void MgrActiConf::InitStore() {
     if (runtime::KeyValueStore* store = Store()) {
         for (int id : SplitIds(store->getString(PREPARED_ACTIID_KEY, "NO_DATA"))) {
             const std::string text = store->getString(fmt::format("{}{}", PREPARED_ACTIJSON_KEY, id));
+            if (Contains(id)) continue;  // listed twice
             auto record = runtime::json::fromText<ActiPuzzleJson>(text);
             if (!record || record->actiID() != id) {
-                runtime::logError("prepared activity {} has no readable record; dropped", id);
+                // The built-in record of the same activity stands in and takes the damaged text's place.
+                const auto& builtIn = MgrLocalActiJson::LocaljsonDic();
+                if (auto it = builtIn.find(id); it != builtIn.end()) {
+                    runtime::logError("prepared activity {} has no readable record ({} bytes); the built-in one is used", id,
+                                      text.size());
+                    Insert(it->second);
+                    store->setString(fmt::format("{}{}", PREPARED_ACTIJSON_KEY, id), runtime::json::toText(it->second));
+                    continue;
+                }
+                runtime::logError("prepared activity {} has no readable record ({} bytes); skipped", id, text.size());
                 continue;
             }
             Insert(*record);
         }
     }
-    for (const auto& [id, record] : MgrLocalActiJson::LocaljsonDic())
-        if (!Contains(id)) Insert(record);
+    AddDueBuiltIns(runtime::Clock::localNow());
     SaveIds();
+}
+
+void MgrActiConf::AddDueBuiltIns(const runtime::DateTime& now) {
+    // The built-in table reaches a year ahead, but only the two latest records can ever be
+    // current: a built-in record joins once it has started, and the next one as up-coming.
+    std::vector<const ActiPuzzleJson*> table;
+    for (const auto& [id, record] : MgrLocalActiJson::LocaljsonDic()) table.push_back(&record);
+    std::stable_sort(table.begin(), table.end(),
+                     [](const ActiPuzzleJson* a, const ActiPuzzleJson* b) { return a->StartTime() < b->StartTime(); });
+    bool added = false;
+    for (const ActiPuzzleJson* record : table) {
+        const bool started = !(now < record->StartTime());
+        if (!Contains(record->actiID())) {
+            Insert(*record);
+            added = true;
+        }
+        if (!started) break;
+    }
+    if (added) SaveIds();
 }
 
 void MgrActiConf::Insert(const ActiPuzzleJson& record) {
     const int id = record.actiID();
     // Pictures already loaded stay valid for the same addresses; a new record starts afresh.
     if (auto res = resDic.find(id); res != resDic.end() && !SamePictures(res->second->json, record)) resDic.erase(res);
-    auto at = std::find(actiIDList.begin(), actiIDList.end(), id);
-    if (at != actiIDList.end()) {
-        const auto i = at - actiIDList.begin();
-        actiIDList.erase(at);
-        actiIDConfList.erase(actiIDConfList.begin() + i);
+    // A known activity keeps its place in the list; only a new one is sorted in by start time.
+    if (auto at = std::find(actiIDList.begin(), actiIDList.end(), id); at != actiIDList.end()) {
+        actiIDConfList[static_cast<std::size_t>(at - actiIDList.begin())] = record;
+        return;
     }
     const auto start = record.StartTime();
     std::size_t i = 0;
@@ -115,6 +143,7 @@ bool MgrActiConf::Contains(int id) const {
 std::optional<ActiPuzzleJson> MgrActiConf::GetJson(int id) const {
     for (const auto& r : actiIDConfList)
         if (r.actiID() == id) return r;
+    runtime::logError("GetJson: {}", id);
     return std::nullopt;
 }
 

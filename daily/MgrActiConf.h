@@ -22,8 +22,10 @@ public:
     static constexpr const char* LAST_ACTIID_KEY = "LAST_ACTIID_KEY";
     static constexpr const char* TOSHOW_CLOSEPOP_KEY = "TOSHOW_CLOSEPOP_KEY";
 
-    // Reads the stored records, then adds the built-in ones that are not stored.
+    // Reads the stored records, then adds the built-in ones that are due and not stored.
     void InitStore();
+    // Adds the built-in records that have started by now and the first one still to come.
+    void AddDueBuiltIns(const runtime::DateTime& now);
     // Stores (or replaces) a record; ids that are not positive are refused.
     bool AddOrReplace(const ActiPuzzleJson& record);
     void SaveJsonRecord(const ActiPuzzleJson& record) { AddOrReplace(record); }

@@ -99,6 +99,8 @@ void MgrActivity::SetState(ActiState s) {
 void MgrActivity::Refresh() {
     SetState(ActiState::Close);
     runtime::logInfo("temp close for start new");
+    // An activity that ended makes room for the next one of the built-in table.
+    MgrActiConf::Instance().AddDueBuiltIns(GetNow());
     if (!SelectActivity(true)) RequestLinks(true);
 }
 
@@ -157,8 +159,31 @@ void MgrActivity::OnLinks(const std::vector<std::string>& links, bool atRefresh)
     }
 }
 
+bool MgrActivity::NeedDownload(ActiPuzzleJson& stored, const ActiPuzzleJson& remote) {
+    bool need = false;
+    for (int i = 0; i < stored.ImageCount(); ++i) {
+        if (i >= remote.ImageCount() || stored.GetImageVersion(i) == remote.GetImageVersion(i)) continue;
+        stored.SetImageVersion(i, remote.GetImageVersion(i));
+        stored.SetHasImage(i, false);
+        need = true;
+    }
+    for (bool present : stored.getArr) need = need || !present;
+    return need;
+}
+
 void MgrActivity::OnRecordArrived(const ActiPuzzleJson& record, bool selectAfter) {
-    MgrActiConf::Instance().AddOrReplace(record);
+    MgrActiConf& conf = MgrActiConf::Instance();
+    // A known activity keeps its stored record (and the pictures it holds); only changed picture
+    // versions come from the server, and those pictures are fetched again.
+    std::optional<ActiPuzzleJson> stored = conf.Contains(record.actiID()) ? conf.GetJson(record.actiID()) : std::nullopt;
+    if (stored) {
+        if (NeedDownload(*stored, record)) {
+            conf.AddOrReplace(*stored);
+            DownloadMissingSprites(*stored);
+        }
+    } else {
+        conf.AddOrReplace(record);
+    }
     if (selectAfter && state_ == ActiState::Close && !SelectActivity(false)) runtime::logInfo("error time");
 }
 

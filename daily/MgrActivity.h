@@ -83,6 +83,9 @@ public:
     // A configuration record arrived (from the requester): stored, then selected when nothing
     // applied yet.
     void OnRecordArrived(const ActiPuzzleJson& record, bool selectAfter);
+    // Takes the remote versions of the stored pictures into the stored record, marking a changed
+    // one as missing; true when any picture is to be fetched.
+    static bool NeedDownload(ActiPuzzleJson& stored, const ActiPuzzleJson& remote);
     bool SelectActivity(bool allowLinks);
     int QueuedNotices() const { return queued_; }
     // Configuration requests hold the state machine; picture downloads do not (offline, they

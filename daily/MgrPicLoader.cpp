@@ -1,6 +1,7 @@
 #include "daily/MgrPicLoader.h"
 
 #include "common/NetWait.h"
+#include "daily/ActiPuzzleRes.h"
 #include "daily/MgrActiConf.h"
 #include "net/HttpUtil.h"
 #include "net/ServerHosts.h"
@@ -76,6 +77,12 @@ void MgrPicLoader::DownloadAndSave(const ActiPuzzleJson& record, int index, std:
     Download(
         record.GetImageUrl(index),
         [path = *path, id, index, onDone](Bytes bytes) {
+            // A reply that is no picture (an error page, a cut-off transfer) never takes the file's place.
+            if (!ActiPuzzleRes::DecodeTexture(bytes, path)) {
+                runtime::logError("activity {} picture {} does not decode ({} bytes); not saved", id, index, bytes.size());
+                if (onDone) onDone(false);
+                return;
+            }
             const bool saved = FileStore::WriteBytes(path, bytes);
             if (saved) {
                 if (auto stored = MgrActiConf::Instance().GetJson(id)) {

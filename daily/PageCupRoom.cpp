@@ -14,6 +14,7 @@
 #include "runtime/log/Log.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
+#include "runtime/ui/widgets/GridLayoutGroup.h"
 #include "runtime/ui/widgets/Button.h"
 #include "runtime/ui/widgets/ScrollRect.h"
 #include "ui/framework/AppEvents.h"
@@ -258,9 +259,20 @@ void PageCupRoom::RebuildCups() {
         rows_[j]->gameObject()->setAsLastSibling();
         if (j < count) rows_[j]->Init(this, daily.FirstYear() + j);
     }
-    const float height = PAD_TOP + PAD_BOTTOM + count * ROW_HEIGHT + (count - 1) * ROW_SPACING;
+    // The list ends with the current month's grid line: the lines after it hold only months to come.
+    const float height = PAD_TOP + PAD_BOTTOM + count * ROW_HEIGHT + (count - 1) * ROW_SPACING - GetCupListOffset();
     content->rectTransform().setSizeDelta({0.0f, height});
     needUpdateCupUI_ = false;
+}
+
+float PageCupRoom::GetCupListOffset() const {
+    runtime::GameObject* templ = template_.get();
+    runtime::GameObject* grid = templ ? templ->findChild("bg") : nullptr;
+    const auto* layout = grid ? grid->getComponent<runtime::GridLayoutGroup>() : nullptr;
+    if (!layout) return 0.0f;
+    // Three cups to a grid line: the lines after the current month's hold only hidden cups.
+    const int emptyLines = (12 - MgrDaily::Instance().Today().month) / 3;
+    return (layout->spacing.y + layout->cellSize.y) * static_cast<float>(emptyLines);
 }
 
 void PageCupRoom::OnShow(const UIParam& param) {
@@ -269,7 +281,9 @@ void PageCupRoom::OnShow(const UIParam& param) {
     const auto* from = std::any_cast<BasePage*>(&param);
     const bool fromActivity = from && dynamic_cast<PageActivityPuzzle*>(*from);
     InfiniteScrollForActi* gallery = infiniteSprites.get();
+    int tab = CurrentTab();
     if (fromActivity) {
+        tab = 1;
         // From the activity page: the pictures, from the first.
         if (cf_) cf_->MoveToPos(1, 0.0f, false);
         if (gallery) {
@@ -279,11 +293,16 @@ void PageCupRoom::OnShow(const UIParam& param) {
             }
             gallery->Init();
         }
-    } else {
+    } else if (const auto* daily = std::any_cast<CtrPageDaily*>(&param); daily && *daily) {
+        // From the daily page: the cups, the latest year in sight.
+        tab = 0;
         if (cf_) cf_->MoveToPos(0, 0.0f, false);
         ScrollCupsToEnd();
+    } else {
+        // From the home tab the tab last shown stays; the cups only scroll to the latest year.
+        ScrollCupsToEnd();
     }
-    ShowTab(fromActivity ? 1 : 0);
+    ShowTab(tab);
     if (gallery) gallery->StartCheck();
 }
 

@@ -70,6 +70,8 @@ public:
 
     void RebuildCups();
     void ScrollCupsToEnd();
+    // How much shorter the list is than its rows: the current year's grid lines of months to come.
+    float GetCupListOffset() const;
     void GoBackToDaily();
     const std::vector<CtrCupGroup*>& Rows() const { return rows_; }
     // 0 the cups, 1 the pictures obtained in activities.

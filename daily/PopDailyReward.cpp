@@ -8,6 +8,7 @@
 #include "platform/AndroidPluginUtil.h"
 #include "play/common/WaitUtil.h"
 #include "runtime/core/GameObject.h"
+#include "runtime/tween/GraphicTweens.h"
 #include "runtime/tween/Tweens.h"
 #include "ui/framework/MgrInput.h"
 #include "runtime/log/Log.h"
@@ -57,7 +58,10 @@ void PopDailyReward::OnShow(const UIParam& param) {
     blockCollectBtn_ = true;
     collectWait_ = 0.0f;
     if (runtime::GameObject* collect = panel() ? panel()->find("Bottom/Collect") : nullptr)
-        if (auto* group = collect->getComponent<runtime::CanvasGroup>()) group->setAlpha(0.0f);
+        if (auto* group = collect->getComponent<runtime::CanvasGroup>()) {
+            runtime::tweens::kill(collect);
+            group->setAlpha(0.0f);
+        }
 }
 
 void PopDailyReward::SetDailyBox() { ShowBox("daily"); }
@@ -83,7 +87,7 @@ void PopDailyReward::update() {
     if (collectWait_ < COLLECT_WAIT_TIME) return;
     blockCollectBtn_ = false;
     if (runtime::GameObject* collect = panel() ? panel()->find("Bottom/Collect") : nullptr)
-        if (auto* group = collect->getComponent<runtime::CanvasGroup>()) group->setAlpha(1.0f);
+        if (auto* group = collect->getComponent<runtime::CanvasGroup>()) runtime::tweens::fade(*group, 1.0f, COLLECT_SHOW_TIME);
 }
 
 void PopDailyReward::ShowCounts() {

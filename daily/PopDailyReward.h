@@ -15,6 +15,7 @@ class IDailyRewardOwner;
 class PopDailyReward : public BasePop {
 public:
     static constexpr float COLLECT_WAIT_TIME = 2.0f;
+    static constexpr float COLLECT_SHOW_TIME = 0.33f;
     static constexpr int REWARD_TIMES = 3;
     static constexpr const char* VIDEO_PLACEMENT = "VDT";
     static constexpr float TIME_EXTEND = 0.22f;
@@ -24,7 +25,9 @@ public:
     static constexpr float FLY_TIME = 1.0f;
 
     std::string GetTemplatePath() override { return "UI/PopDailyReward"; }
-    float MaskAlpha() override { return 0.6f; }
+    // The page behind stays in full sight (the items fly onto it); the clear mask still takes
+    // the taps meant for the page.
+    float MaskAlpha() override { return 0.0f; }
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;

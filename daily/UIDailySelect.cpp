@@ -2,7 +2,7 @@
 
 #include "daily/CtrPageDaily.h"
 #include "play/model/SudokuGame.h"
-#include "play/services/GameLinks.h"
+#include "play/services/GameAnalytics.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
 #include "runtime/tween/GraphicTweens.h"
@@ -48,14 +48,7 @@ void UIDailySelect::Choose(bool restart) {
     UIManager::Instance().HideTransient<UIDailySelect>({}, false, [page, restart] {
         CtrPageDaily* live = page.get();
         if (!live) return;
-        auto started = [restart](SudokuGame& game) {
-            if (GameLinks::LogEvent)
-                GameLinks::LogEvent(restart ? "CH_R" : "CH_C",
-                                    {{"id", std::to_string(game.CompleteInfo.id)},
-                                     {"source", std::to_string(game.CompleteInfo.sourceID)},
-                                     {"type", std::to_string(game.CompleteInfo.typeID)},
-                                     {"diff", std::to_string(game.CompleteInfo.diffID)}});
-        };
+        auto started = [restart](SudokuGame& game) { GameAnalytics::LogGameEvent(restart ? "CH_R" : "CH_C", &game); };
         if (restart) live->RestartSelectedGame(started);
         else live->ResumeSelectedGame(started);
     });

@@ -39,6 +39,7 @@
 #include "shell/ShellAnalytics.h"
 #include "shell/StartupSteps.h"
 #include "ui/framework/AppEvents.h"
+#include "ui/framework/MgrInput.h"
 #include "ui/framework/PuzzleGamePool.h"
 #include "ui/framework/SingletonBase.h"
 #include "ui/framework/UIManager.h"
@@ -210,6 +211,7 @@ void Main::OpenFirstPage(FirstPage page) {
 }
 
 void Main::update() {
+    MgrInput::CheckHolds(engine().time().unscaledTime());
     if (!inited_) return;
     deltaTime_ = static_cast<float>(engine().time().deltaTime());
     SingletonBase::TickAll();

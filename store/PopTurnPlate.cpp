@@ -262,19 +262,21 @@ void CtrPopTurnPlate::Spin() {
     model.SetRolledTimes(model.RolledTimes() + 1);
     isRolling = true;
     UpdateUI();
-    MgrInput::BlockInput(true);
+    // The spin outlasts the guard's grace for anonymous holds: the wheel holds it while it shows.
+    const runtime::Component* holder = this;
+    MgrInput::BlockInput(true, *this);
     runtime::Handle<CtrPopTurnPlate> self(this);
     CtrTurnPlate* plate = turnPlate_.get();
-    auto end = [self] {
+    auto end = [self, holder] {
         CtrPopTurnPlate* live = self.get();
         if (!live) {
-            MgrInput::BlockInput(false);
+            MgrInput::UnblockInputOf(holder);
             return;
         }
         live->UpdateUI();
         live->isRolling = false;
         live->RefreshBonus();
-        MgrInput::BlockInput(false);
+        MgrInput::UnblockInputOf(holder);
         if (MgrTurnPlate::Instance().isReachRollTimesLimit())
             if (PopTurnPlate* pop = live->pop_.get()) pop->Close();
     };

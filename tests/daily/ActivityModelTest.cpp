@@ -302,7 +302,11 @@ TEST(ActivityRecord, ParsesTimesWithAndWithoutLeadingZeros) {
     } cases[] = {{"2023-5-1 0:0:0", true},   {"2023-05-01 00:00:00", true}, {"2023-5-1", false},
                  {"2023-5 0:0:0", false},   {"2023-5-1 0:0:0:0", false},   {"a-5-1 0:0:0", false},
                  {"2023-13-1 0:0:0", false}, {"", false}};
-    for (const auto& c : cases) EXPECT_EQ(ActiPuzzleJson::ParseTime(c.text).has_value(), c.ok) << c.text;
+    for (const auto& c : cases) {
+        testsupport::ErrorLog errors;
+        EXPECT_EQ(ActiPuzzleJson::ParseTime(c.text).has_value(), c.ok) << c.text;
+        EXPECT_EQ(errors.contains("error time format"), !c.ok) << c.text;
+    }
     const auto t = *ActiPuzzleJson::ParseTime("2023-5-1 7:8:9");
     EXPECT_EQ((std::vector<int>{t.year, t.month, t.day, t.hour, t.minute, t.second}), (std::vector<int>{2023, 5, 1, 7, 8, 9}));
 }
@@ -317,6 +321,38 @@ TEST_F(ActivityFixture, PictureFileNamesStayInTheActivityFolder) {
         auto bad = Parse(Record(5, "2027-1-1 0:0:0", "2027-1-2 0:0:0", "S", name));
         EXPECT_FALSE(MgrActiConf::Instance().GetSpriteFilePath(bad, 1).has_value()) << name;
     }
+}
+
+// Loading the prepared activities: an id listed twice is read once; a damaged record falls back
+// to the built-in one of the same id, which then replaces the damaged text; without one the id
+// is skipped and its text stays. A record sent again keeps its place in the list.
+TEST_F(ActivityFixture, DamagedPreparedRecordsFallBackToTheBuiltInOneAndAReplacedRecordKeepsItsPlace) {
+    const std::string good = Record(12, "2027-1-1 0:0:0", "2027-1-8 0:0:0");
+    store->setString("PREPARED_ACTIID_KEY", "1|12|15|12");
+    store->setString("PREPARED_ACTIJSON_KEY1", "{broken");
+    store->setString("PREPARED_ACTIJSON_KEY12", good);
+    store->setString("PREPARED_ACTIJSON_KEY15", "{\"url\":");
+    MgrActiConf& conf = MgrActiConf::Instance();
+    {
+        testsupport::ErrorLog errors;
+        conf.InitStore();
+        EXPECT_TRUE(errors.contains("prepared activity 15"));
+        EXPECT_TRUE(errors.contains("prepared activity 1 "));
+    }
+    EXPECT_TRUE(conf.Contains(1)) << "the built-in record";
+    EXPECT_TRUE(conf.Contains(12));
+    EXPECT_FALSE(conf.Contains(15));
+    ASSERT_TRUE(runtime::json::fromText<ActiPuzzleJson>(store->getString("PREPARED_ACTIJSON_KEY1")));
+    EXPECT_EQ(store->getString("PREPARED_ACTIJSON_KEY15"), "{\"url\":");
+    // By start time: 1 (20 Dec), 12 (1 Jan), then the built-in 2 (10 Jan) as the next to come.
+    EXPECT_EQ(conf.LastTwoIds(), (std::vector<int>{12, 2}));
+    // 12 sent again with an earlier start stays where it is.
+    ASSERT_TRUE(conf.AddOrReplace(Parse(Record(12, "2026-1-1 0:0:0", "2027-1-8 0:0:0"))));
+    EXPECT_EQ(conf.LastTwoIds(), (std::vector<int>{12, 2}));
+    EXPECT_EQ(store->getString("PREPARED_ACTIID_KEY").rfind("1|12|2", 0), 0u) << store->getString("PREPARED_ACTIID_KEY");
+    testsupport::ErrorLog errors;
+    EXPECT_FALSE(conf.GetJson(77));
+    EXPECT_TRUE(errors.contains("GetJson: 77"));
 }
 
 TEST_F(ActivityFixture, BuiltInTableKeepsTheFirstRecordOfAnId) {
@@ -414,6 +450,8 @@ namespace {
 // Pictures from a server of the test's own: progress, retries, the file and its safe name.
 struct PictureFixture : ActivityFixture {
     int failuresLeft = 0;
+    // Replies that arrive but hold no picture.
+    bool broken = false;
     // Answers held back until the test releases them (a download on its way).
     bool hold = false;
     std::vector<std::function<void()>> held;
@@ -431,12 +469,14 @@ struct PictureFixture : ActivityFixture {
                 done(false, {});
                 return;
             }
-            auto answer = [onProgress, done] {
+            auto answer = [onProgress, done, bad = broken] {
                 if (onProgress) onProgress(0.5);
                 if (onProgress) onProgress(1.0);
                 static const std::string svg =
                     R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#c33"/></svg>)";
-                done(true, MgrPicLoader::Bytes(svg.begin(), svg.end()));
+                static const std::string page = "<html><body>502 Bad Gateway</body></html>";
+                const std::string& body = bad ? page : svg;
+                done(true, MgrPicLoader::Bytes(body.begin(), body.end()));
             };
             if (hold) held.push_back(answer);
             else answer();
@@ -489,7 +529,7 @@ TEST_F(PictureFixture, BuiltInActivitiesTakeTheirPicturesFromTheShippedDataFolde
     ASSERT_TRUE(table);
     MgrLocalActiJson::Reset();
     MgrLocalActiJson::Load(std::string(table->begin(), table->end()));
-    ASSERT_EQ(MgrLocalActiJson::LocaljsonDic().size(), 2u);
+    ASSERT_EQ(MgrLocalActiJson::LocaljsonDic().size(), 11u);
     for (const auto& [id, record] : MgrLocalActiJson::LocaljsonDic()) {
         MgrActiConf::Instance().AddOrReplace(record);
         ASSERT_EQ(record.ImageCount(), 4) << id;
@@ -580,6 +620,85 @@ TEST_F(PictureFixture, AnAdoptedActivityFetchesOnlyThePicturesItDoesNotHaveYet) 
     ASSERT_EQ(fetched.size(), 1u) << "only the missing one again";
     EXPECT_NE(fetched[0].find("/8/a"), std::string::npos) << fetched[0];
     EXPECT_TRUE(MgrActiConf::Instance().GetJson(8)->HasImage(0));
+}
+
+// The configuration host sends a known activity again: its stored record stays (name, times
+// and the pictures it holds), only the picture versions are taken, and only a picture whose
+// version changed is fetched again.
+TEST_F(PictureFixture, AKnownActivityArrivingAgainKeepsItsRecordAndFetchesOnlyChangedPictures) {
+    auto record = Parse(Record(8, "2027-1-1 0:0:0", "2027-2-1 0:0:0", "S", "Kites"));
+    A().OnRecordArrived(record, false);
+    A().DownloadMissingSprites(*MgrActiConf::Instance().GetJson(8));
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(MgrActiConf::Instance().GetJson(8)->HasImage(i)) << i;
+    struct Case {
+        const char* what;
+        int changedImage;  // -1: none
+        std::size_t fetches;
+    } cases[] = {{"the same record", -1, 0u}, {"picture c changed", 2, 1u}, {"the same again", -1, 0u}};
+    int version = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The server's copy: other times and name, all pictures marked missing.
+        auto remote = Parse(Record(8, "2027-1-5 0:0:0", "2027-3-1 0:0:0", "S", "Renamed"));
+        if (c.changedImage >= 0) ++version;
+        remote.SetImageVersion(2, version);
+        fetched.clear();
+        A().OnRecordArrived(remote, false);
+        ASSERT_EQ(fetched.size(), c.fetches);
+        if (c.fetches) {
+            EXPECT_NE(fetched[0].find("/8/c"), std::string::npos) << fetched[0];
+        }
+        auto stored = MgrActiConf::Instance().GetJson(8);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->actiName(), "Kites");
+        EXPECT_EQ(stored->StartTime(), record.StartTime());
+        EXPECT_EQ(stored->GetImageVersion(2), version);
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(stored->HasImage(i)) << i;
+    }
+}
+
+// A reply that is no picture is not written and the picture stays missing; the next start
+// fetches it again and keeps it once a real picture comes.
+TEST_F(PictureFixture, ADownloadThatIsNoPictureIsNotSavedAndIsFetchedAgain) {
+    auto record = Parse(Record(9, "2027-1-1 0:0:0", "2027-2-1 0:0:0", "S", "Boats"));
+    ASSERT_TRUE(MgrActiConf::Instance().AddOrReplace(record));
+    const auto path = MgrActiConf::Instance().GetSpriteFilePath(record, 1);
+    ASSERT_TRUE(path);
+    broken = true;
+    A().DownloadMissingSprites(*MgrActiConf::Instance().GetJson(9));
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(MgrActiConf::Instance().GetJson(9)->HasImage(i)) << i;
+    EXPECT_FALSE(std::filesystem::exists(*path));
+    broken = false;
+    fetched.clear();
+    A().DownloadMissingSprites(*MgrActiConf::Instance().GetJson(9));
+    EXPECT_EQ(fetched.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(MgrActiConf::Instance().GetJson(9)->HasImage(i)) << i;
+    EXPECT_TRUE(std::filesystem::exists(*path));
+}
+
+// A stored record that still misses a picture needs a download even with the same versions.
+TEST(ActivityRecords, NeedDownloadTakesChangedVersionsAndReportsMissingPictures) {
+    struct Case {
+        const char* what;
+        std::vector<bool> present;
+        int remoteVersionOfB;
+        bool need;
+        std::vector<bool> presentAfter;
+    } cases[] = {
+        {"all present, same versions", {true, true, true, true}, 1, false, {true, true, true, true}},
+        {"one missing", {true, false, true, true}, 1, true, {true, false, true, true}},
+        {"b changed", {true, true, true, true}, 3, true, {true, false, true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stored = Parse(Record(5, "2027-1-1 0:0:0", "2027-2-1 0:0:0"));
+        stored.getArr = c.present;
+        auto remote = Parse(Record(5, "2027-1-1 0:0:0", "2027-2-1 0:0:0"));
+        remote.SetImageVersion(1, c.remoteVersionOfB);
+        EXPECT_EQ(MgrActivity::NeedDownload(stored, remote), c.need);
+        EXPECT_EQ(stored.getArr, c.presentAfter);
+        EXPECT_EQ(stored.GetImageVersion(1), c.remoteVersionOfB);
+    }
 }
 
 }  // namespace

@@ -4,11 +4,17 @@
 // Japanese and Arabic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "ads/PageMoreGame.h"
+#include "analytics/AnalyticsLogger.h"
 #include "daily/CtrCalender.h"
 #include "daily/CtrDailySchedule.h"
 #include "daily/CtrPageDaily.h"
@@ -25,7 +31,10 @@
 #include "play/services/MgrSaveGame.h"
 #include "tests/ui/pages/PagesFixture.h"
 #include "ui/lists/CarouselFigure.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
+#include "runtime/ui/graphics/Graphic.h"
 #include "runtime/ui/graphics/Image.h"
+#include "ui/framework/AppEvents.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/framework/PuzzleGamePool.h"
 #include "ui/language/BehavApplyLanguage.h"
@@ -33,6 +42,7 @@
 #include "ui/language/LanguageManager.h"
 #include "ui/language/TextTable.h"
 #include "ui/pages/IGameResultPage.h"
+#include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
 namespace {
@@ -175,6 +185,47 @@ TEST_F(DailyPageTest, WinningTodayFromTheHomeCardMarksTheDayWhenTheMedalLands) {
     EXPECT_FALSE(GameManager::Instance().CurGame);
 }
 
+// The header's buttons: each logs its event and opens its page, from which going back comes back
+// to the daily tab; the more-games button takes the header's colours in every theme.
+TEST_F(DailyPageTest, TheHeaderButtonsLogTheirEventsOpenTheirPagesAndTakeTheHeadersColours) {
+    std::vector<std::string> events;
+    GameLinks::LogEvent = [&](const std::string& name, const GameLinks::Params&) { events.push_back(name); };
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    struct Button {
+        const char* path;
+        const char* event;
+        std::function<BasePage*()> page;
+    } buttons[] = {
+        {"reward", "C_A_DA", [this] { return static_cast<BasePage*>(ui().FindPanel<PageCupRoom>()); }},
+        {"MoreGame", "MG_B_CH", [this] { return static_cast<BasePage*>(ui().FindPanel<PageMoreGame>()); }},
+    };
+    for (const Button& b : buttons) {
+        SCOPED_TRACE(b.path);
+        events.clear();
+        ASSERT_TRUE(tapAndSettle(at(std::string("PageChallenge/Top/UIPanel/") + b.path)));
+        EXPECT_EQ(events, std::vector<std::string>{b.event});
+        ASSERT_NE(b.page(), nullptr);
+        EXPECT_EQ(ui().GetTopPage(), b.page());
+        ui().Back(UIParam(b.page()));
+        settle(0.8);
+        EXPECT_EQ(ui().GetTopPage(), &main());
+        EXPECT_EQ(main().CurPage(), &daily());
+        EXPECT_FALSE(MgrInput::block());
+    }
+    const ThemeColors& t = ThemeColors::Table();
+    for (ThemeId theme : {ThemeId::Day, ThemeId::Night, ThemeId::Eye}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        ui().ChangeThemeAll(theme);
+        settle(0.2);
+        auto colour = [&](const char* path) {
+            return driver->find(at(std::string("PageChallenge/Top/UIPanel/") + path))->getComponent<runtime::Graphic>()->color();
+        };
+        // The more-games button is drawn as the cup button beside it.
+        EXPECT_EQ(colour("MoreGame/Image"), colour("reward/Image"));
+        EXPECT_EQ(colour("MoreGame/Image"), ThemeColors::Get(t.dai_selectedDay_Font, theme));
+    }
+}
+
 TEST_F(DailyPageTest, ThePuzzleOfADayIsTheSameOnEveryStart) {
     ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
     ASSERT_TRUE(tapAndSettle(cell(3)));
@@ -222,6 +273,33 @@ TEST_F(DailyPageTest, FutureDaysCannotBeChosenAndPastMonthsCanBePlayed) {
     EXPECT_EQ(MgrDaily::Instance().GetDayState(2026, 6, 15), DailyGameState::UnStart);
     EXPECT_EQ(calender().Month, 2);
     EXPECT_TRUE(shows(cell(28) + "/complete"));
+}
+
+// A tapped day's selection ring pops in; the day selected by a refill of the page does not, and
+// a ring left mid-pop comes back at full size.
+TEST_F(DailyPageTest, ATappedDaysSelectionRingPopsInAndARefillSelectsWithoutIt) {
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    auto ring = [&](int day) { return driver->find(cell(day) + "/selected"); };
+    CtrDay* fifteenth = calender().DayCell(15);
+    EXPECT_FALSE(fifteenth->SelectionAnimating());
+    ASSERT_TRUE(driver->tap(cell(3)));
+    settle(0.1);
+    EXPECT_TRUE(calender().DayCell(3)->SelectionAnimating());
+    EXPECT_NE(ring(3)->rectTransform().localScale().x, 1.0f) << "still popping";
+    EXPECT_FALSE(shows(cell(15) + "/selected"));
+    // Another tap before the pop ends: the first ring stops, full-sized for its next showing.
+    ASSERT_TRUE(driver->tap(cell(4)));
+    settle(0.05);
+    EXPECT_FALSE(calender().DayCell(3)->SelectionAnimating());
+    EXPECT_FLOAT_EQ(ring(3)->rectTransform().localScale().x, 1.0f);
+    settle(0.6);
+    EXPECT_FALSE(calender().DayCell(4)->SelectionAnimating());
+    EXPECT_FLOAT_EQ(ring(4)->rectTransform().localScale().x, 1.0f);
+    calender().SelectDay(9);
+    settle(0.05);
+    EXPECT_TRUE(shows(cell(9) + "/selected"));
+    EXPECT_FALSE(calender().DayCell(9)->SelectionAnimating());
+    EXPECT_FLOAT_EQ(ring(9)->rectTransform().localScale().x, 1.0f);
 }
 
 TEST_F(DailyPageTest, MonthsLayOutFromTheirFirstWeekday) {
@@ -391,6 +469,38 @@ TEST_F(DailyPageTest, TheTenthWinOpensTheBoxOnceAndAVideoTriplesIt) {
     EXPECT_EQ(hintsPaid, 3);
 }
 
+// The reward box's pop-up leaves the page in full sight (no dimming), still takes the taps meant
+// for the page, and its collect button fades in once its wait is over.
+TEST_F(DailyPageTest, TheDailyRewardDimsNothingAndFadesItsCollectButtonIn) {
+    markWon(2026, 6, 1, 9);
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    winStartedGameAndComeBack();
+    PopDailyReward* pop = nullptr;
+    ASSERT_TRUE(h.runUntil([&] { return (pop = ui().FindPanel<PopDailyReward>()) && ui().GetTopPop() == pop; }, 300, "the reward"));
+    const auto* collect = driver->find(popPath() + "/Bottom/Collect")->getComponent<runtime::CanvasGroup>();
+    ASSERT_NE(collect, nullptr);
+    EXPECT_TRUE(pop->CollectBlocked());
+    EXPECT_EQ(collect->alpha(), 0.0f);
+    ASSERT_TRUE(h.runUntil([&] { return !pop->CollectBlocked(); }, 300, "the wait"));
+    settle(0.1);
+    EXPECT_GT(collect->alpha(), 0.0f);
+    EXPECT_LT(collect->alpha(), 1.0f) << "fading in";
+    settle(0.3);
+    EXPECT_FLOAT_EQ(collect->alpha(), 1.0f);
+    runtime::GameObject* mask = ui().PopMask();
+    const auto* dim = mask ? mask->getComponent<runtime::CanvasGroup>() : nullptr;
+    EXPECT_TRUE(!mask || !mask->activeInHierarchy() || (dim && dim->alpha() == 0.0f));
+    const auto play = driver->screenCentre(at("PageChallenge/Bottom/PlayBtn"));
+    ASSERT_TRUE(play);
+    driver->tapAt(*play);
+    settle(0.1);
+    EXPECT_FALSE(GameManager::Instance().CurGame) << "the tap belonged to the pop-up";
+    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect", 2.0));
+    EXPECT_EQ(ui().GetTopPop(), nullptr);
+    EXPECT_EQ(hintsPaid, 1);
+}
+
 TEST_F(DailyPageTest, WithoutAVideoTheTripleButtonSaysSo) {
     videoReady = false;
     markWon(2026, 6, 1, 9);
@@ -428,10 +538,29 @@ TEST_F(DailyPageTest, AStartedDayAsksToRestartOrResume) {
     EXPECT_FALSE(shows(selectPath()));
     EXPECT_FALSE(GameManager::Instance().CurGame);
 
+    // Each choice is reported with the started game's information once it has started.
+    std::vector<std::pair<std::string, std::vector<EventParam>>> events;
+    struct HubReset {
+        ~HubReset() { EventListenerHub::Reset(); }
+    } hubReset;  // the listener goes before the list it fills
+    EventListenerHub::Instance().Listener.add([&](const std::string& name, const std::vector<EventParam>& params) {
+        if (name == "CH_R" || name == "CH_C") events.emplace_back(name, params);
+    });
+    auto gameInfo = [] {
+        const SudokuGame& g = *GameManager::Instance().CurGame;
+        return std::vector<EventParam>{{"id", std::int64_t{g.Id()}},
+                                       {"source", std::int64_t{static_cast<int>(g.SourceID())}},
+                                       {"type", std::int64_t{static_cast<int>(g.BoardType())}},
+                                       {"diff", std::int64_t{static_cast<int>(g.DiffID())}},
+                                       {"diffGroup", std::int64_t{0}}};
+    };
     ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
     ASSERT_TRUE(tapAndSettle(selectPath() + "/bg/Resume"));
     ASSERT_TRUE(GameManager::Instance().CurGame);
     EXPECT_EQ(GameManager::Instance().CurGame->Mistakes(), 2);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].first, "CH_C");
+    EXPECT_EQ(events[0].second, gameInfo());
     GameManager::Instance().CurGame.reset();
 
     ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
@@ -439,6 +568,78 @@ TEST_F(DailyPageTest, AStartedDayAsksToRestartOrResume) {
     ASSERT_TRUE(GameManager::Instance().CurGame);
     EXPECT_EQ(GameManager::Instance().CurGame->Mistakes(), 0);
     EXPECT_EQ(GameManager::Instance().CurGame->CurSaveData.day, 5);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].first, "CH_R");
+    EXPECT_EQ(events[1].second, gameInfo());
+}
+
+// The cup room on different days of a year: the current year's card ends with the grid line of
+// the current month, three cups to a line, so it shows no line of months to come.
+TEST_F(DailyPageTest, TheCupRoomsCurrentYearEndsWithTheLineOfTheCurrentMonth) {
+    struct Case {
+        int month;
+        int cutLines;
+    } cases[] = {{1, 3}, {6, 2}, {7, 1}, {10, 0}, {12, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        h.setLocalTime(2027, c.month, 10, 12, 0, 0);
+        MgrDaily::Instance().Refresh();
+        AppEvents::CrossDay.raise();
+        settle();
+        ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+        ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/reward")));
+        PageCupRoom* room = ui().FindPanel<PageCupRoom>();
+        ASSERT_NE(room, nullptr);
+        ASSERT_EQ(ui().GetTopPage(), room);
+        // From January of the year before the registration (March 2026) to this year.
+        ASSERT_EQ(room->Rows().size(), 3u);
+        const float line = 250.0f;  // one grid line of cups
+        EXPECT_FLOAT_EQ(room->GetCupListOffset(), c.cutLines * line);
+        CtrCupGroup* current = room->Rows()[2];
+        ASSERT_EQ(current->Year, 2027);
+        // Three year cards and their gaps and padding, less the cut lines; scrolled to its end.
+        runtime::GameObject* content = room->panel()->find("Scroll View/Viewport/Content/ScrollViewCup/Viewport/Content");
+        runtime::GameObject* view = room->panel()->find("Scroll View/Viewport/Content/ScrollViewCup");
+        ASSERT_TRUE(content && view);
+        const float height = content->rectTransform().sizeDelta().y;
+        EXPECT_FLOAT_EQ(height, 24 + 60 + 3 * 1120 + 2 * 30 - c.cutLines * line);
+        EXPECT_FLOAT_EQ(content->rectTransform().anchoredPosition().y, std::max(height - view->rectTransform().rect().height, 0.0f));
+        // The months left on the card: up to the end of the current month's line.
+        const int lastShownMonth = 12 - c.cutLines * 3;
+        EXPECT_GE(lastShownMonth, c.month);
+        EXPECT_LT(lastShownMonth - c.month, 3);
+        EXPECT_NE(current->Cup(c.month)->State, CupState::Hide);
+        if (c.month < 12) {
+            EXPECT_EQ(current->Cup(c.month + 1)->State, CupState::Hide);
+        }
+        ui().Back(UIParam(static_cast<BasePage*>(room)));
+        settle();
+    }
+    h.setLocalTime(2026, 6, 15, 9, 0, 0);
+    MgrDaily::Instance().Refresh();
+}
+
+// From the daily page the cup room shows the cups; from the home tab it keeps the tab last shown.
+TEST_F(DailyPageTest, TheCupRoomOpenedFromTheHomeTabKeepsTheTabLastShown) {
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/reward")));
+    PageCupRoom* room = ui().FindPanel<PageCupRoom>();
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->CurrentTab(), 0);
+    room->Carousel()->MoveToPos(1, 0.0f, false);
+    settle();
+    ASSERT_EQ(room->CurrentTab(), 1);
+    ui().Back(UIParam(static_cast<BasePage*>(room)));
+    settle();
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Home")));
+    ASSERT_TRUE(tapAndSettle(at("PageHome/Top/reward")));
+    ASSERT_EQ(ui().GetTopPage(), room);
+    EXPECT_EQ(room->CurrentTab(), 1);
+    ui().Back(UIParam(static_cast<BasePage*>(room)));
+    settle();
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Top/UIPanel/reward")));
+    EXPECT_EQ(room->CurrentTab(), 0);
 }
 
 TEST_F(DailyPageTest, TheLastMissingDayWinsTheCupShownInTheTrophyRoom) {

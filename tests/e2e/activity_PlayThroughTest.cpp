@@ -305,7 +305,9 @@ TEST_F(ActivityPlayThrough, NoticesSayWhenAnEventStartsIsOverAndWhenTheNextOneCo
     ASSERT_TRUE(d().tap(over + "Bottom/OKBtn"));
     ASSERT_TRUE(d().waitUntil([&] { return !ui().GetTopPop() && !PopActiOver::Visible && idle(); }, 3.0, "over closed"));
     d().stepSeconds(1.2);
-    EXPECT_EQ(d().text(std::string(Tile) + "/State"), "Starts in 2d 11h");
+    EXPECT_EQ(d().text(std::string(Tile) + "/Title"), "Spring Garden");
+    EXPECT_EQ(d().text(std::string(Tile) + "/Play"), "Start Soon");
+    EXPECT_EQ(d().text(std::string(Tile) + "/timerBG/Timer/time"), "2d 11h");
     shootThemes("acti_home_tile_upcoming");
 
     // The tile of the coming event tells when it starts.

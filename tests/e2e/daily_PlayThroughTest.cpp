@@ -23,13 +23,159 @@
 #include "store/MgrProp.h"
 #include "tests/e2e/AroundGameScreens.h"
 #include "tests/shell/ShellFixture.h"
+#include "runtime/util/TypeName.h"
+#include "ui/framework/MgrInput.h"
 #include "ui/pages/PageMain.h"
+#include "ui/pages/PageMainBase.h"
 
 namespace sudoku::shelltest {
 namespace {
 
 constexpr const char* Main = "UIRoot/CanvasPage/PageMain/";
 constexpr const char* Play = "UIRoot/CanvasPage/PageCorePlay/";
+
+// The home tabs answer taps: each one tapped becomes the shown tab.
+void ExpectHomeTabsAnswer(testsupport::Driver& d) {
+    PageMain* main = UIManager::Instance().FindPanel<PageMain>();
+    ASSERT_NE(main, nullptr);
+    struct Tab { const char* path; PageMainBase* page; };
+    for (Tab t : {Tab{"HomeTabs/Daily", main->ctrPageDaily()}, Tab{"HomeTabs/Personal", nullptr}, Tab{"HomeTabs/Home", nullptr}}) {
+        SCOPED_TRACE(t.path);
+        PageMainBase* before = main->CurPage();
+        ASSERT_TRUE(d.tap(std::string(Main) + t.path));
+        d.stepSeconds(0.4);
+        if (t.page) EXPECT_EQ(main->CurPage(), t.page);
+        else EXPECT_NE(main->CurPage(), before);
+        EXPECT_FALSE(MgrInput::block()) << MgrInput::blockTimer();
+    }
+}
+
+// Each page and pop-up of the main page that holds input while it opens or closes, left each
+// way a player leaves it (the back key, its close button, a tap beside it): afterwards the home
+// tabs answer taps and no hold is left behind for the guard to drop.
+TEST(DailyPlayThrough, EveryWayOutOfThePagesAndPopUpsOfTheMainPageLeavesTheTabsAnsweringTaps) {
+    GameRun run;
+    run.store->setInt(PrivacyConsent::Key_Privacy, 1);
+    run.store->setInt(platform::MgrUMP::Key_Consent, 1);
+    run.start();
+    testsupport::Driver& d = *run.d;
+    UIManager& ui = UIManager::Instance();
+    auto idle = [] { return !MgrInput::block(); };
+    auto home = [&] {
+        // The theme strip's clear mask fades out after the strip has gone.
+        return ui.GetTopPage() == ui.FindPanel<PageMain>() && !ui.GetTopPop() && !ui.GetThrowaway() &&
+               !d.isActive("UIRoot/CanvasThrowaway/Mask") && idle();
+    };
+    ASSERT_TRUE(d.waitUntil([&] { return Main::Inited() && home(); }, 10.0, "main page"));
+    run.h.stepSeconds(0.5);
+    struct Way {
+        const char* tab;     // the tab the opener is on
+        const char* opener;  // under the main page
+        const char* panel;   // the opened page or pop-up
+        const char* exit;    // under the panel (or from the root); none: the back key
+    };
+    const Way ways[] = {
+        // These pop-ups and the theme strip leave the back key alone: their buttons (or a tap
+        // beside the strip) are the ways out.
+        {"HomeTabs/Home", "PageHome/Center/DailyTask", "UIRoot/CanvasPopup/PopDailyTask", "/Top/closeBtn"},
+        {"HomeTabs/Home", "PageHome/Center/ActivityBtn", "UIRoot/CanvasPopup/PopActiTrailer", "/Bottom/OKBtn"},
+        {"HomeTabs/Home", "PageHome/Top/setting", "UIRoot/CanvasPage/PageSetting", nullptr},
+        {"HomeTabs/Home", "PageHome/Top/setting", "UIRoot/CanvasPage/PageSetting", "/Top/backBtn"},
+        {"HomeTabs/Home", "PageHome/Top/theme", "UIRoot/CanvasThrowaway/UITheme", "UIRoot/CanvasThrowaway/Mask"},
+        {"HomeTabs/Home", "PageHome/Top/ShowTurnPlateButton", "UIRoot/CanvasPopup/PopTurnPlate", nullptr},
+        {"HomeTabs/Home", "PageHome/Top/ShowTurnPlateButton", "UIRoot/CanvasPopup/PopTurnPlate", "/CloseBtn"},
+        {"HomeTabs/Home", "PageHome/Top/PlayerCoinAdd", "UIRoot/CanvasPopup/PageStore", nullptr},
+        {"HomeTabs/Home", "PageHome/Top/PlayerCoinAdd", "UIRoot/CanvasPopup/PageStore", "/Top/Close"},
+        {"HomeTabs/Daily", "PageChallenge/Top/UIPanel/reward", "UIRoot/CanvasPage/PageCupRoom", nullptr},
+        {"HomeTabs/Daily", "PageChallenge/Top/UIPanel/reward", "UIRoot/CanvasPage/PageCupRoom", "/Top/backBtn"},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(std::string(w.opener) + (w.exit ? w.exit : " (back key)"));
+        ASSERT_TRUE(d.tap(std::string(Main) + w.tab));
+        d.stepSeconds(0.6);
+        ASSERT_TRUE(d.tap(std::string(Main) + w.opener));
+        ASSERT_TRUE(d.waitUntil([&] { return d.isActive(w.panel) && idle(); }, 4.0, "opened"));
+        d.stepSeconds(0.3);
+        if (w.exit) ASSERT_TRUE(d.tap(w.exit[0] == '/' ? std::string(w.panel) + w.exit : std::string(w.exit)));
+        else d.pressBack();
+        // A pop-up that follows (the store's free-gift offer) is left with the back key too.
+        for (int i = 0; i < 3; ++i) {
+            d.waitUntil([&] { return home() || (ui.GetTopPop() && ui.GetTopPop()->AnswersEscapeKey() && idle()); }, 4.0,
+                        "the main page or a pop-up after it");
+            if (home()) break;
+            d.stepSeconds(0.3);
+            d.pressBack();
+        }
+        ASSERT_TRUE(d.waitUntil(home, 4.0, "back on the main page"))
+            << (ui.GetTopPop() ? runtime::typeNameOf(*ui.GetTopPop()) : "no pop-up") << " over "
+            << (ui.GetTopPage() ? runtime::typeNameOf(*ui.GetTopPage()) : "no page") << "; held at "
+            << (MgrInput::HoldSites().empty() ? "" : MgrInput::HoldSites().front());
+        ExpectHomeTabsAnswer(d);
+    }
+    d.stepSeconds(MgrInput::StaleHoldSeconds + 1.0);
+    EXPECT_FALSE(run.h.hasError(MgrInput::StaleHoldMessage));
+}
+
+TEST(DailyPlayThrough, BackFromTheResultOfTheDaysFirstWinLeavesEveryTabAnsweringTaps) {
+    GameRun run;
+    run.store->setInt(PrivacyConsent::Key_Privacy, 1);
+    run.store->setInt(platform::MgrUMP::Key_Consent, 1);
+    run.start();
+    testsupport::Driver& d = *run.d;
+    UIManager& ui = UIManager::Instance();
+    auto idle = [] { return !MgrInput::block(); };
+    ASSERT_TRUE(d.waitUntil([&] { return Main::Inited() && ui.GetTopPage() == ui.FindPanel<PageMain>() && idle(); }, 10.0,
+                            "main page"));
+    run.h.stepSeconds(0.5);
+    AroundGameServices::ShowInterstitial = nullptr;
+    // The home page's Daily Challenge card starts today's game.
+    ASSERT_TRUE(d.tap(std::string(Main) + "PageHome/Center/DailyChallenge"));
+    ASSERT_TRUE(d.waitUntil([&] { auto* p = ui.FindPanel<PageCorePlay>(); return p && ui.GetTopPage() == p && p->CurGame && idle(); },
+                            6.0, "the daily game"));
+    PageCorePlay* page = ui.FindPanel<PageCorePlay>();
+    SudokuGame& game = *page->CurGame;
+    ASSERT_EQ(game.SourceID(), PuzzleSource::Daily);
+    const runtime::DateTime day{game.CurSaveData.year, game.CurSaveData.month, game.CurSaveData.day, 0, 0, 0};
+    d.stepSeconds(1.5);
+    auto cell = [](int i) { return std::string(Play) + "Center/Panel/Board9/Grid/RowParent/Block" + std::to_string(i) + "/bg/ClickAera"; };
+    auto pad = [](int digit) { return std::string(Play) + "Center/NumBtnsGroup/NumBtns9/NumBtn" + std::to_string(digit); };
+    for (int i = 0; i < game.CellCount() && ui.GetTopPage() == page; ++i) {
+        if (game.GetNum(i) != 0) continue;
+        ASSERT_TRUE(d.tap(cell(i))) << i;
+        ASSERT_TRUE(d.tap(pad(game.GetAns(i)))) << i;
+    }
+    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageResult>(); }, 8.0, "result page"));
+    auto taskReward = [&] {
+        auto* p = ui.FindPanel<PopDailyReward>();
+        return p && ui.GetTopPop() == p ? p : nullptr;
+    };
+    ASSERT_TRUE(d.waitUntil([&] { return taskReward() != nullptr && idle(); }, 8.0, "the daily task's reward"));
+    d.stepSeconds(2.1);
+    ASSERT_TRUE(d.tap(taskReward()->panel()->path() + "/Bottom/Collect"));
+    ASSERT_TRUE(d.waitUntil([&] { return !taskReward() && idle(); }, 4.0, "the reward collected"));
+    d.stepSeconds(1.0);
+
+    // The back key leaves the result page for the home tab, not the daily tab.
+    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageResult>() && !ui.GetTopPop() && idle(); }, 6.0,
+                            "the result page alone")) << (ui.GetTopPop() ? runtime::typeNameOf(*ui.GetTopPop()) : "");
+    d.pressBack();
+    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageMain>() && idle(); }, 4.0,
+                            "the main page"));
+    d.stepSeconds(1.0);
+    EXPECT_FALSE(MgrInput::block()) << "held at " << (MgrInput::HoldSites().empty() ? "" : MgrInput::HoldSites().front());
+    ExpectHomeTabsAnswer(d);
+
+    // The daily tab shows the won day complete and counted on the month's bar.
+    ASSERT_TRUE(d.tap(std::string(Main) + "HomeTabs/Daily"));
+    d.stepSeconds(1.0);
+    CtrCalender& cal = *ui.FindPanel<PageMain>()->ctrPageDaily()->CurCalender();
+    EXPECT_EQ(cal.Jindu, 1);
+    const std::string cellPath = cal.gameObject()->path() + "/Days/Day" + std::to_string(cal.firstDayOfWeek + day.day - 1);
+    EXPECT_TRUE(d.isActive(cellPath + "/complete"));
+    // Long after, nothing is still held and the guard had nothing to drop.
+    d.stepSeconds(MgrInput::StaleHoldSeconds + 1.0);
+    EXPECT_FALSE(run.h.hasError(MgrInput::StaleHoldMessage));
+}
 
 TEST(DailyPlayThrough, TodayWonByTapsIsMarkedWhenTheMedalLands) {
     GameRun run;

@@ -38,6 +38,9 @@ Harness::Harness(Options options) : options_(std::move(options)), temp_("sudoku-
 
 Harness::~Harness() {
     host_.reset();  // the scene goes first: its components may still log or read the clock
+    for (const std::string& line : errors_.lines())
+        for (const std::string& fatal : options_.failOnErrors)
+            if (line.find(fatal) != std::string::npos) ADD_FAILURE() << "logged: " << line;
     runtime::Clock::useSystemTime();
     runtime::Clock::useSystemZone();
     runtime::Settings::active() = runtime::Settings();

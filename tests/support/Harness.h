@@ -37,6 +37,9 @@ public:
         bool clockFollowsFrames = true;
         // Settings text (JSON); empty for none.
         std::string settingsJson;
+        // Error lines that fail the test wherever they appear (a frozen screen is never
+        // expected); a test that provokes one on purpose clears the errors after checking.
+        std::vector<std::string> failOnErrors{"input block held with no running owner"};
     };
 
     Harness();

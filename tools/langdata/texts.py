@@ -1074,6 +1074,34 @@ row("Winter Lights", "冬日灯火", "冬のあかり", "겨울 불빛", "Lumiè
 row("Spring Garden", "春日花园", "春の庭", "봄 정원", "Jardin de printemps", "Frühlingsgarten", "Jardín de primavera",
     "Jardim de primavera", "Giardino di primavera", "Весенний сад", "حديقة الربيع", "สวนฤดูใบไม้ผลิ", "Khu vườn mùa xuân",
     "Taman Musim Semi", "Tavaszi kert", "Grădina de primăvară")
+row("Cherry Blossom", "樱花盛开", "桜の季節", "벚꽃", "Fleurs de cerisier", "Kirschblüte", "Flor de cerezo",
+    "Flor de cerejeira", "Fiori di ciliegio", "Цветение сакуры", "أزهار الكرز", "ซากุระบาน", "Hoa anh đào",
+    "Bunga Sakura", "Cseresznyevirág", "Flori de cireș")
+row("Rainy Days", "雨天时光", "雨の日", "비 오는 날", "Jours de pluie", "Regentage", "Días de lluvia", "Dias de chuva",
+    "Giorni di pioggia", "Дождливые дни", "أيام ممطرة", "วันฝนพรำ", "Ngày mưa", "Hari Hujan", "Esős napok",
+    "Zile ploioase")
+row("Meadow Flowers", "草地花开", "野の花", "들꽃", "Fleurs des prés", "Wiesenblumen", "Flores del prado",
+    "Flores do campo", "Fiori di campo", "Луговые цветы", "أزهار المروج", "ดอกไม้ทุ่ง", "Hoa đồng nội", "Bunga Padang",
+    "Réti virágok", "Flori de câmp")
+row("Summer Sea", "夏日海洋", "夏の海", "여름 바다", "Mer d'été", "Sommermeer", "Mar de verano", "Mar de verão",
+    "Mare d'estate", "Летнее море", "بحر الصيف", "ทะเลฤดูร้อน", "Biển mùa hè", "Laut Musim Panas", "Nyári tenger",
+    "Marea de vară")
+row("Sunflower Fields", "向日葵花田", "ひまわり畑", "해바라기 들판", "Champs de tournesols", "Sonnenblumenfelder",
+    "Campos de girasoles", "Campos de girassóis", "Campi di girasoli", "Подсолнуховые поля", "حقول عباد الشمس",
+    "ทุ่งทานตะวัน", "Cánh đồng hướng dương", "Ladang Bunga Matahari", "Napraforgómezők", "Câmpuri de floarea-soarelui")
+row("Starry Nights", "星空之夜", "星降る夜", "별이 빛나는 밤", "Nuits étoilées", "Sternennächte", "Noches estrelladas",
+    "Noites estreladas", "Notti stellate", "Звёздные ночи", "ليالٍ مرصعة بالنجوم", "ค่ำคืนพราวดาว", "Đêm đầy sao",
+    "Malam Berbintang", "Csillagos éjszakák", "Nopți înstelate")
+row("Autumn Leaves", "秋叶飘落", "紅葉", "가을 단풍", "Feuilles d'automne", "Herbstlaub", "Hojas de otoño",
+    "Folhas de outono", "Foglie d'autunno", "Осенние листья", "أوراق الخريف", "ใบไม้เปลี่ยนสี", "Lá mùa thu",
+    "Daun Musim Gugur", "Őszi levelek", "Frunze de toamnă")
+row("Harvest Moon", "丰收之月", "収穫の月", "한가위 달", "Lune des moissons", "Erntemond", "Luna de cosecha",
+    "Lua da colheita", "Luna del raccolto", "Урожайная луна", "قمر الحصاد", "จันทร์เพ็ญฤดูเก็บเกี่ยว", "Trăng mùa gặt",
+    "Bulan Panen", "Aratási hold", "Luna recoltei")
+row("Snowfall", "雪花飘飘", "雪の便り", "눈 내리는 날", "Chute de neige", "Schneefall", "Nevada", "Neve caindo",
+    "Nevicata", "Снегопад", "تساقط الثلوج", "หิมะโปรย", "Tuyết rơi", "Hujan Salju", "Havazás", "Ninsoare")
+row("Start Soon", "即将开始", "まもなく開始", "곧 시작", "Bientôt", "Bald", "Muy pronto", "Em breve", "A breve",
+    "Скоро", "قريبًا", "เร็ว ๆ นี้", "Sắp bắt đầu", "Segera Dimulai", "Hamarosan", "În curând")
 row("Seasons", "四季", "四季", "사계절", "Saisons", "Jahreszeiten", "Estaciones", "Estações", "Stagioni", "Времена года",
     "الفصول", "ฤดูกาล", "Bốn mùa", "Musim", "Évszakok", "Anotimpuri")
 row("Cups", "奖杯", "トロフィー", "트로피", "Coupes", "Pokale", "Copas", "Taças", "Coppe", "Кубки", "الكؤوس", "ถ้วยรางวัล",

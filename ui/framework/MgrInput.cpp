@@ -6,6 +6,9 @@
 #include "runtime/log/Log.h"
 #include "runtime/ui/graphics/Canvas.h"
 
+#include <string>
+#include <string_view>
+
 namespace sudoku {
 
 namespace {
@@ -17,20 +20,82 @@ int touchCount() {
 
 // ---- The counted block ----
 
-void MgrInput::BlockInput(bool raise) {
+void MgrInput::BlockInput(bool raise, std::source_location where) {
     if (raise) {
-        block_ = true;
-        ++blockTimer_;
+        holds_.push_back(Hold{{}, nullptr, where});
+        Recount();
         return;
     }
-    --blockTimer_;
-    if (blockTimer_ == 0) {
-        block_ = false;
-    } else if (blockTimer_ < 0) {
-        runtime::logError("blockTimer < 0  {}", blockTimer_);
-        block_ = false;
-        blockTimer_ = 0;
+    Release(nullptr, where);
+}
+
+void MgrInput::BlockInput(bool raise, const runtime::Component& owner, std::source_location where) {
+    if (raise) {
+        holds_.push_back(Hold{runtime::Handle<runtime::Component>(const_cast<runtime::Component*>(&owner)), &owner, where});
+        Recount();
+        return;
     }
+    Release(&owner, where);
+}
+
+void MgrInput::Release(const void* ownerKey, std::source_location where) {
+    // The latest matching hold: the owner's own, or one raised in the same file.
+    auto match = holds_.end();
+    for (auto it = holds_.rbegin(); it != holds_.rend(); ++it) {
+        if (it->ownerKey != ownerKey) continue;
+        if (ownerKey || std::string_view(it->where.file_name()) == where.file_name()) {
+            match = std::next(it).base();
+            break;
+        }
+        if (match == holds_.end()) match = std::next(it).base();
+    }
+    if (match == holds_.end() && !ownerKey)
+        for (auto it = holds_.rbegin(); it != holds_.rend(); ++it)
+            if (!it->ownerKey) {
+                match = std::next(it).base();
+                break;
+            }
+    if (match != holds_.end()) {
+        holds_.erase(match);
+    } else if (dropped_ > 0) {
+        --dropped_;  // the late release of a hold the guard already dropped
+    } else {
+        runtime::logError("blockTimer < 0  {}", blockTimer_ - 1);
+        runtime::logInfo("released at {}:{}", where.file_name(), where.line());
+    }
+    Recount();
+}
+
+void MgrInput::Recount() {
+    blockTimer_ = static_cast<int>(holds_.size());
+    block_ = blockTimer_ > 0;
+}
+
+void MgrInput::CheckHolds(double now) {
+    for (auto it = holds_.begin(); it != holds_.end();) {
+        runtime::Component* owner = it->owner.get();
+        if (owner && owner->isActiveAndEnabled()) {
+            it->idleSince = -1.0;
+            ++it;
+            continue;
+        }
+        if (it->idleSince < 0.0) it->idleSince = now;
+        if (now - it->idleSince <= StaleHoldSeconds) {
+            ++it;
+            continue;
+        }
+        runtime::logError("{} for {:.1f} s, raised at {}:{}{}", StaleHoldMessage, now - it->idleSince, it->where.file_name(),
+                          it->where.line(), it->ownerKey ? (owner ? " (owner inactive)" : " (owner destroyed)") : "");
+        it = holds_.erase(it);
+        ++dropped_;
+    }
+    Recount();
+}
+
+std::vector<std::string> MgrInput::HoldSites() {
+    std::vector<std::string> sites;
+    for (const Hold& h : holds_) sites.push_back(std::string(h.where.file_name()) + ":" + std::to_string(h.where.line()));
+    return sites;
 }
 
 void MgrInput::AddNoBlockClickObject(runtime::GameObject* object) {
@@ -38,6 +103,8 @@ void MgrInput::AddNoBlockClickObject(runtime::GameObject* object) {
 }
 
 void MgrInput::ResetBlock() {
+    holds_.clear();
+    dropped_ = 0;
     block_ = false;
     blockTimer_ = 0;
     noBlockClickList_.clear();

@@ -2,6 +2,9 @@
 // Touch relays: small components that forward an object's pointer events to callbacks set by
 // the panel that owns the object. Every relay obeys the counted input block.
 #include <functional>
+#include <source_location>
+#include <string>
+#include <vector>
 
 #include "runtime/core/Component.h"
 #include "runtime/input/EventHandlers.h"
@@ -68,9 +71,25 @@ public:
 
     // ---- The counted input block ----
     // Every raise must be matched by one release; input is free only when all are released.
-    static void BlockInput(bool raise);
+    // A raise may name the component whose animation holds it: that hold lasts only while the
+    // component runs. Raises without an owner count as never running, so they must be short.
+    static void BlockInput(bool raise, std::source_location where = std::source_location::current());
+    static void BlockInput(bool raise, const runtime::Component& owner,
+                           std::source_location where = std::source_location::current());
+    // The release of an owned hold, by the owner's address (the owner may be gone by then).
+    static void UnblockInputOf(const runtime::Component* owner, std::source_location where = std::source_location::current()) {
+        Release(owner, where);
+    }
     static bool block() { return block_; }
     static int blockTimer() { return blockTimer_; }
+    // A hold whose owner has not been running for this long (seconds of unscaled game time) is
+    // logged as an error and dropped, so that no lost release can freeze the screen.
+    static constexpr double StaleHoldSeconds = 4.0;
+    static constexpr const char* StaleHoldMessage = "input block held with no running owner";
+    // Called once a frame with the unscaled game time.
+    static void CheckHolds(double now);
+    // Where the holds still standing were raised ("file:line", oldest first).
+    static std::vector<std::string> HoldSites();
     static void AddNoBlockClickObject(runtime::GameObject* object);
     static const std::vector<runtime::Handle<runtime::GameObject>>& No_Block_Click_List() { return noBlockClickList_; }
     // A new run (or test) starts unblocked.
@@ -107,8 +126,20 @@ protected:
     void RelayDrag(runtime::PointerEventData& data) override;
 
 private:
+    struct Hold {
+        runtime::Handle<runtime::Component> owner;
+        const void* ownerKey = nullptr;  // only compared, never read: the owner may be gone
+        std::source_location where;
+        double idleSince = -1.0;  // when the owner was first seen not running
+    };
+    static void Release(const void* ownerKey, std::source_location where);
+    static void Recount();
+
     static inline bool block_ = false;
     static inline int blockTimer_ = 0;
+    static inline std::vector<Hold> holds_;
+    // Holds the guard dropped whose late release may still come.
+    static inline int dropped_ = 0;
     static inline std::vector<runtime::Handle<runtime::GameObject>> noBlockClickList_;
 };
 

@@ -183,6 +183,86 @@ TEST(InputBlock, IsCountedAndNeverGoesBelowZero) {
     MgrInput::ResetBlock();
 }
 
+struct Holder : runtime::Component {};
+
+// A hold lasts while its owner runs; once the owner is switched off or gone (or when nobody
+// owns it) the guard drops it a few seconds later and logs it, and the late release of a
+// dropped hold is not counted again.
+TEST_F(ManagerFixture, AnInputHoldWithNoRunningOwnerIsDroppedAndLoggedAfterAFewSeconds) {
+    enum class Fate { KeepsRunning, Deactivated, Destroyed, Unowned };
+    struct Case {
+        const char* name;
+        Fate fate;
+        bool dropped;
+        const char* note;
+    } cases[] = {
+        {"running owner", Fate::KeepsRunning, false, ""},
+        {"owner switched off", Fate::Deactivated, true, "(owner inactive)"},
+        {"owner destroyed", Fate::Destroyed, true, "(owner destroyed)"},
+        {"no owner", Fate::Unowned, true, "ManagersTest.cpp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MgrInput::ResetBlock();
+        runtime::GameObject* object = engine.scene().createObject(c.name);
+        const Holder* holder = object->addComponent<Holder>();
+        std::vector<std::string> errors;
+        const int id = runtime::log::addObserver([&](runtime::LogLevel level, std::string_view text) {
+            if (level == runtime::LogLevel::Error) errors.emplace_back(text);
+        });
+        runtime::log::setQuiet(true);
+        if (c.fate == Fate::Unowned) MgrInput::BlockInput(true);
+        else MgrInput::BlockInput(true, *holder);
+        MgrInput::BlockInput(true);  // a short anonymous hold beside it, released in time
+        MgrInput::CheckHolds(10.0);
+        MgrInput::BlockInput(false);
+        if (c.fate == Fate::Deactivated) object->setActive(false);
+        if (c.fate == Fate::Destroyed) object->destroyImmediate();
+        MgrInput::CheckHolds(10.5);
+        MgrInput::CheckHolds(10.0 + MgrInput::StaleHoldSeconds);
+        EXPECT_TRUE(MgrInput::block()) << "not yet";
+        MgrInput::CheckHolds(11.0 + MgrInput::StaleHoldSeconds);
+        EXPECT_EQ(MgrInput::block(), !c.dropped);
+        if (c.dropped) {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(MgrInput::StaleHoldMessage), std::string::npos) << errors[0];
+            EXPECT_NE(errors[0].find(c.note), std::string::npos) << errors[0];
+            // The owner's own release, should it still come, finds nothing left to count.
+            if (c.fate == Fate::Unowned) MgrInput::BlockInput(false);
+            else MgrInput::UnblockInputOf(holder);
+            EXPECT_EQ(errors.size(), 1u) << errors.back();
+        } else {
+            EXPECT_TRUE(errors.empty());
+            MgrInput::BlockInput(false, *holder);
+        }
+        EXPECT_FALSE(MgrInput::block());
+        EXPECT_EQ(MgrInput::blockTimer(), 0);
+        MgrInput::BlockInput(true);
+        EXPECT_TRUE(MgrInput::block()) << "a raise after it blocks again";
+        runtime::log::removeObserver(id);
+        if (c.fate != Fate::Destroyed) object->destroyImmediate();
+    }
+    MgrInput::ResetBlock();
+}
+
+// An owner's release frees its own hold, not one raised elsewhere.
+TEST_F(ManagerFixture, AnOwnersReleaseFreesItsOwnHold) {
+    runtime::GameObject* a = engine.scene().createObject("a");
+    runtime::GameObject* b = engine.scene().createObject("b");
+    const Holder* first = a->addComponent<Holder>();
+    const Holder* second = b->addComponent<Holder>();
+    MgrInput::BlockInput(true, *first);
+    MgrInput::BlockInput(true, *second);
+    b->setActive(false);
+    MgrInput::BlockInput(false, *first);
+    EXPECT_EQ(MgrInput::blockTimer(), 1);
+    runtime::log::setQuiet(true);
+    MgrInput::CheckHolds(0.0);
+    MgrInput::CheckHolds(MgrInput::StaleHoldSeconds + 1.0);
+    EXPECT_FALSE(MgrInput::block()) << "the switched-off owner's hold went, not the running one's";
+    MgrInput::ResetBlock();
+}
+
 struct LaneFixture : ManagerFixture {
     ActionLanes lanes;
     LaneFixture() {

@@ -6,6 +6,8 @@
 #include "analytics/AnalyticsLogger.h"
 #include "daily/CtrPageDaily.h"
 #include "daily/CtrPuzzleActiBtn.h"
+#include "runtime/ui/graphics/RawImage.h"
+#include "daily/MgrActiSave.h"
 #include "daily/MgrActivity.h"
 #include "daily/MgrLocalActiJson.h"
 #include "runtime/io/DataPaths.h"
@@ -475,13 +477,17 @@ TEST_F(PageMainTest, BackFromADailyGamesResultStartsTheDailyResultAnimation) {
         const char* what;
         bool resultPage;
         PuzzleSource source;
+        const char* tab;  // the tab shown when the main page comes back
         int played;
     };
-    const Case cases[] = {{"an ordinary game's result", true, PuzzleSource::Ordinary, 0},
-                          {"another page", false, PuzzleSource::Daily, 0},
-                          {"a daily game's result", true, PuzzleSource::Daily, 1}};
+    // Under the home tab the medal could never land: nothing plays, nothing stays blocked.
+    const Case cases[] = {{"an ordinary game's result", true, PuzzleSource::Ordinary, "HomeTabs/Daily", 0},
+                          {"another page", false, PuzzleSource::Daily, "HomeTabs/Daily", 0},
+                          {"a daily game's result left for the home tab", true, PuzzleSource::Daily, "HomeTabs/Home", 0},
+                          {"a daily game's result", true, PuzzleSource::Daily, "HomeTabs/Daily", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        ASSERT_TRUE(tapAndSettle(c.tab));
         daily.SetResultAnimationPending(true);
         BasePage* page = nullptr;
         if (c.resultPage) {
@@ -497,10 +503,13 @@ TEST_F(PageMainTest, BackFromADailyGamesResultStartsTheDailyResultAnimation) {
         settle();
         EXPECT_EQ(daily.EffectLayer(), PageMain::DailyEffectLayerTop);
         EXPECT_EQ(daily.ResultAnimationsPlayed(), c.played);
+        h.stepSeconds(3.0);
+        EXPECT_FALSE(MgrInput::block());
     }
+    // The medal showed the game's month; once it landed the latest open day of it is selected.
     EXPECT_EQ(daily.SelectedDay().year, 2026);
     EXPECT_EQ(daily.SelectedDay().month, 3);
-    EXPECT_EQ(daily.SelectedDay().day, 14);
+    EXPECT_EQ(daily.SelectedDay().day, 31);
 }
 
 TEST_F(PageMainTest, TheHomeQueueRunsOnceTheMainPageHasComeBack) {
@@ -623,9 +632,10 @@ TEST_F(PageMainTest, PicturesOfTheThreeTabsInEveryTheme) {
     }
 }
 
-// The built-in table on the player's clock: before the spring activity starts, while the winter
-// one runs, and after both have ended, the tile says so and counts down to the next change.
-TEST_F(PageMainTest, TheActivityTileShowsUpComingRunningAndEndedWithItsCountDown) {
+// The built-in table on the player's clock: while an activity runs, before the next one starts,
+// once every puzzle of one is done, and after the table's last one has ended, the tile shows
+// the cover, the name, the count-down and its label, or gives its place to the default card.
+TEST_F(PageMainTest, TheActivityTileShowsEachStateOfTheBuiltInTableWithCoverNameAndCountDown) {
     using runtime::Clock;
     Clock::setUtcOffset(std::chrono::minutes(0));
     const auto table = runtime::files::readText(runtime::DataPaths::current().dataFolder() / "Configs/Local/acti1.json");
@@ -634,55 +644,117 @@ TEST_F(PageMainTest, TheActivityTileShowsUpComingRunningAndEndedWithItsCountDown
     MgrLocalActiJson::Load(*table);
     ActivityLinks::RequestLinks = [](bool) {};
     ActivityLinks::ShowNotice = [](ActivityLinks::Notice, int) {};
+    const std::string tile = at("PageHome/Center/ActivityBtn");
     struct Case {
         runtime::DateTime now;
-        const char* text;
+        bool allDone;
+        const char* name;   // "" when the default card stands in
+        const char* label;
+        const char* time;
+        bool daizi, playNowBg, line;
         const char* shot;
     } cases[] = {
-        {{2027, 1, 22, 12, 0, 0}, "Starts in 2d 12h", "upcoming"},
-        {{2026, 12, 30, 12, 0, 0}, "Ends in 20d 12h", "running"},
-        {{2027, 3, 1, 12, 0, 0}, "Event ended", "ended"},
+        {{2026, 12, 30, 12, 0, 0}, false, "Winter Lights", "Play Now", "20d 12h", false, true, true, "running"},
+        {{2027, 1, 22, 12, 0, 0}, false, "Spring Garden", "Start Soon", "2d 12h", true, false, false, "upcoming"},
+        {{2027, 3, 1, 12, 0, 0}, false, "Cherry Blossom", "Play Now", "29d 12h", false, true, true, "spring"},
+        {{2027, 3, 2, 12, 0, 0}, true, "Cherry Blossom", "Completed", "28d 12h", false, false, true, "completed"},
+        {{2028, 2, 1, 12, 0, 0}, false, "", "", "", false, false, false, "none"},
     };
     bool started = false;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.shot);
         Clock::setTestTime(Clock::fromLocal(c.now.year, c.now.month, c.now.day, c.now.hour, 0, 0));
         if (!started) MgrActivity::Instance().Init(nullptr), started = true;
         else MgrActivity::Instance().Refresh();
+        if (c.allDone) {
+            for (int i = 0; i < 116; ++i) MgrActiSave::Instance().SetPuzzleState(i, DailyGameState::Complete);
+            MgrActivity::Instance().Refresh();
+        }
         AppEvents::OnEnterHomePage.raise();
         settle(1.2);
-        EXPECT_EQ(driver->text(at("PageHome/Center/ActivityBtn/State")), c.text);
+        const bool shown = *c.name != 0;
+        EXPECT_EQ(driver->isActive(tile), shown);
+        EXPECT_EQ(driver->isActive(at("PageHome/Center/DefaultShow")), !shown);
+        if (shown) {
+            EXPECT_EQ(driver->text(tile + "/Title"), c.name);
+            EXPECT_EQ(driver->text(tile + "/Play"), c.label);
+            EXPECT_EQ(driver->text(tile + "/timerBG/Timer/time"), c.time);
+            EXPECT_EQ(driver->isActive(tile + "/Daizi"), c.daizi);
+            EXPECT_EQ(driver->isActive(tile + "/PlayNowBg"), c.playNowBg);
+            EXPECT_EQ(driver->isActive(tile + "/Play/line"), c.line);
+            const auto* cover = driver->find(tile + "/BG/Image")->getComponent<runtime::RawImage>();
+            ASSERT_TRUE(driver->waitUntil([&] { return cover->texture() != nullptr; }, 3.0, "the cover"));
+        } else {
+            EXPECT_EQ(driver->text(at("PageHome/Center/DefaultShow/Title")), "Events");
+        }
         struct Theme { ThemeId theme; const char* name; };
         for (Theme t : {Theme{ThemeId::Day, "Day"}, Theme{ThemeId::Night, "Night"}, Theme{ThemeId::Eye, "Eye"}}) {
             ui().ChangeThemeAll(t.theme);
             settle(0.2);
             shoot(std::string("main_home_acti_") + c.shot + "_" + t.name);
         }
+        if (c.allDone)
+            for (int i = 0; i < 116; ++i) MgrActiSave::Instance().SetPuzzleState(i, DailyGameState::UnStart);
     }
-    // The running activity's line in a long language and in another script.
+    // The running activity in a long language and in another script: its name and label are
+    // translated.
     LanguageManager::Instance().Init(nullptr);
     LanguageManager::Instance().BindToInterface();
     h.step(2);
-    Clock::setTestTime(Clock::fromLocal(2026, 12, 30, 12, 0, 0));
+    Clock::setTestTime(Clock::fromLocal(2027, 12, 12, 12, 0, 0));
     MgrActivity::Instance().Refresh();
-    // Japanese lines keep their words together with no-break spaces; the clock has moved on by then.
-    struct Language { int number; const char* code; const char* prefix; };
-    for (Language l : {Language{15, "de", "Endet in"}, Language{22, "ja", "終了まで"}}) {
+    struct Language { int number; const char* code; const char* name; const char* label; };
+    for (Language l : {Language{15, "de", "Schneefall", "Spielen"}, Language{22, "ja", "雪の便り", nullptr}}) {
         SCOPED_TRACE(l.code);
         LanguageManager::Instance().SwitchLanguage(l.number, nullptr);
         ASSERT_TRUE(driver->waitUntil([&] { return LanguageManager::Instance().CurrentCode() == l.code; }, 3.0, l.code));
         main().ChangeLanguage(l.code);
         ui().ChangeThemeAll(ThemeId::Day);
+        MgrActivity::Instance().Refresh();
         AppEvents::OnEnterHomePage.raise();
         settle(1.2);
-        const std::string line = driver->text(at("PageHome/Center/ActivityBtn/State"));
-        EXPECT_EQ(line.rfind(l.prefix, 0), 0u) << line;
-        EXPECT_NE(line.find("20d"), std::string::npos) << line;
+        EXPECT_EQ(driver->text(tile + "/Title"), l.name);
+        if (l.label) {
+            EXPECT_EQ(driver->text(tile + "/Play"), l.label);
+        }
+        EXPECT_NE(driver->text(tile + "/Play"), "Play Now");
         shoot(std::string("main_home_acti_running_") + l.code);
     }
     LanguageCodes::Clear();
     TextTable::Clear();
     BehavApplyLanguage::SetTranslator(nullptr);
+    ActivityLinks::Reset();
+    MgrLocalActiJson::Reset();
+    Clock::useSystemTime();
+    Clock::useSystemZone();
+}
+
+// An offline player has an event on every day through the end of 2027 from the built-in table
+// alone: each day one is running or the next one is announced with its count-down.
+TEST_F(PageMainTest, TheBuiltInTableOffersAnEventOnEveryDayThroughTheEndOf2027) {
+    using runtime::Clock;
+    Clock::setUtcOffset(std::chrono::minutes(0));
+    const auto table = runtime::files::readText(runtime::DataPaths::current().dataFolder() / "Configs/Local/acti1.json");
+    ASSERT_TRUE(table);
+    MgrLocalActiJson::Reset();
+    MgrLocalActiJson::Load(*table);
+    ActivityLinks::RequestLinks = [](bool) {};
+    ActivityLinks::ShowNotice = [](ActivityLinks::Notice, int) {};
+    Clock::setTestTime(Clock::fromLocal(2026, 12, 31, 12, 0, 0));
+    MgrActivity::Instance().Init(nullptr);
+    int opened = 0;
+    std::set<int> seen;
+    for (auto day = Clock::fromLocal(2026, 12, 31, 12, 0, 0); day < Clock::fromLocal(2028, 1, 1, 0, 0, 0); day += std::chrono::hours(24)) {
+        Clock::setTestTime(day);
+        MgrActivity& acti = MgrActivity::Instance();
+        acti.Refresh();  // as at each start of the game
+        const runtime::DateTime now = Clock::localNow();
+        ASSERT_NE(acti.Acti1State(), ActiState::Close) << now.year << "-" << now.month << "-" << now.day;
+        if (acti.Acti1State() == ActiState::Open) ++opened;
+        seen.insert(acti.ActiID());
+    }
+    EXPECT_GT(opened, 300);
+    EXPECT_EQ(seen.size(), 11u);
     ActivityLinks::Reset();
     MgrLocalActiJson::Reset();
     Clock::useSystemTime();
