@@ -11,7 +11,7 @@ bool ConfPromotion::LoadPromotionConf(const std::string& text) {
     if (text.empty()) return false;
     const auto parsed = runtime::json::fromText<ConfPromotionAppsData>(text);
     if (!parsed) {
-        runtime::logError("PromotionConf Init: the text is not a promotion configuration\n{}", text);
+        runtime::logError("PromotionConf Init: the text is not a promotion configuration\n{}", runtime::log::outside(text));
         return false;
     }
     Conf = *parsed;

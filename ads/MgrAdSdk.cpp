@@ -90,14 +90,14 @@ void MgrAppFly::OnConversionDataSuccess(const std::string& data) {
     memory_conversionData = text;
     SaveConversionData(text);
     MgrRegister::Instance().RegisterAgain(true);
-    runtime::logInfo("conversion data: {}", text);
+    runtime::logInfo("conversion data: {}", runtime::log::outside(text));
 }
 
 void MgrAppFly::OnConversionDataFail(const std::string& error) {
     const std::string text = error.empty() ? "Empty" : error;
     if (text == memory_error) return;
     memory_error = text;
-    runtime::logError("conversion data failed: {}", text);
+    runtime::logError("conversion data failed: {}", runtime::log::outside(text));
 }
 
 void SaveAttribution(const AttributionRecord& r) {

@@ -84,7 +84,7 @@ MgrRate::RateStamp MgrRate::ReadRateStamp() const {
     const long wins = std::strtol(winsText.c_str(), &end, 10);
     if (!date || winsText.empty() || *end != '\0' || date->mo < 1 || date->mo > 12 || date->d < 1 || date->d > 31) {
         // A damaged stamp starts the wait again from now.
-        runtime::logError("Error rate stamp unreadable: {}", text);
+        runtime::logError("Error rate stamp unreadable: {}", runtime::log::outside(text));
         return out;
     }
     out.time.year = date->y;

@@ -96,13 +96,14 @@ void PromotionAssetDownloadMgr::RequestConfig(Done done) {
                 me->UpdateConfig(r.str, done);
                 return;
             }
-            runtime::logError("RequestConfig Fail hcpstr:{}", r.str);
+            runtime::logError("RequestConfig Fail hcpstr:{}", runtime::log::outside(r.str));
             if (done) done();
         },
         [done](const HttpResult&) {
             runtime::logError("RequestConfig Fail");
             if (done) done();
-        });
+        },
+        AnswerLimit::ConfigTable);
 }
 
 void PromotionAssetDownloadMgr::UpdateConfig(const std::string& link, Done done) {
@@ -170,6 +171,7 @@ runtime::Routine PromotionAssetDownloadMgr::ConfRoutine(std::string link, std::f
     auto failed = std::make_shared<bool>(false);
     HttpRequestParam p;
     p.url = link;
+    p.maxAnswerBytes = AnswerLimit::ConfigTable;
     p.successCallBack = [result](const HttpResult& r) { *result = r; };
     p.failedCallBack = [result, failed](const HttpResult& r) {
         *result = r;

@@ -111,6 +111,7 @@ runtime::Routine MgrAssetBundleFetch::DownloadRoutine(std::string address) {
     timeouts.connect = std::chrono::milliseconds(ServerHosts::ConnectTimeoutMs());
     timeouts.stall = std::chrono::milliseconds(static_cast<long long>(StallSeconds * 1000.0) + 5000);
     options.timeouts = timeouts;
+    options.maxBodyBytes = AnswerLimit::Bundle;
     runtime::WebRequestPtr request = HttpUtil::Instance().Client()->send(std::move(options));
     double deadline = now() + StallSeconds;
     std::uint64_t last = 0;

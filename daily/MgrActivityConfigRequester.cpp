@@ -27,6 +27,7 @@ void MgrActivityConfigRequester::Send(bool post, const std::string& url, const s
     HttpRequestParam p;
     p.url = url;
     p.param = body;
+    p.maxAnswerBytes = AnswerLimit::ConfigTable;
     p.successCallBack = [done](const HttpResult& r) { done(true, r); };
     p.failedCallBack = [done](const HttpResult& r) { done(false, r); };
     SingletonBase::StartRoutine(post ? HttpUtil::Instance().postAsync(std::move(p)) : HttpUtil::Instance().getAsync(std::move(p)));
@@ -59,7 +60,7 @@ void MgrActivityConfigRequester::LinksAttempt(int attempt, std::function<void(st
                      if (onLinks) onLinks(*links);
                      return;
                  }
-                 runtime::logError("activity link list cannot be parsed: {}", r.str);
+                 runtime::logError("activity link list cannot be parsed: {}", runtime::log::outside(r.str));
              }
              Retry(attempt, r, onFail, [this, onLinks, onFail](int a) { LinksAttempt(a, onLinks, onFail); });
          });
@@ -69,7 +70,8 @@ void MgrActivityConfigRequester::RequestActiConfJsonAndRetry(const std::string& 
                                                              std::function<void(ActiPuzzleJson)> onJson,
                                                              std::function<void(const HttpResult&)> onFail) {
     if (!ServerHosts::IsWebAddress(link)) {
-        runtime::logError("activity configuration link '{}' is not an http or https address; not fetched", link);
+        runtime::logError("activity configuration link '{}' is not an http or https address; not fetched",
+                          runtime::log::outside(link));
         if (onFail) onFail(HttpResult{});
         return;
     }
@@ -84,12 +86,12 @@ void MgrActivityConfigRequester::JsonAttempt(int attempt, std::string link, std:
         --*count;
         if (ok) {
             if (r.str.empty()) {
-                runtime::logError("RequestActiConfJson string:{}", r.str);
+                runtime::logError("RequestActiConfJson string:{}", runtime::log::outside(r.str));
             } else if (auto record = runtime::json::fromText<ActiPuzzleJson>(r.str)) {
                 if (onJson) onJson(*record);
                 return;
             } else {
-                runtime::logError("RequestActiConfJson e:{} string:{}", "not a configuration record", r.str);
+                runtime::logError("RequestActiConfJson e:{} string:{}", "not a configuration record", runtime::log::outside(r.str));
             }
         }
         Retry(attempt, r, onFail, [this, link, onJson, onFail](int a) { JsonAttempt(a, link, onJson, onFail); });

@@ -60,7 +60,7 @@ DailyMonthData DailyMonthData::FromText(const std::string& text) {
         if (v == 0 || v == 1) data.boxStateArr[i] = static_cast<DailyBoxState>(v);
         else damaged = true;
     }
-    if (damaged) runtime::logError("daily month data damaged, unreadable parts read as not started: \"{}\"", text);
+    if (damaged) runtime::logError("daily month data damaged, unreadable parts read as not started: \"{}\"", runtime::log::outside(text));
     return data;
 }
 
@@ -100,7 +100,7 @@ void MgrDaily::LoadRegisterTime() {
             registerTime_ = *parsed;
             return;
         }
-        runtime::logError("register time unreadable: \"{}\"", text);
+        runtime::logError("register time unreadable: \"{}\"", runtime::log::outside(text));
     } else {
         runtime::logError("no register time");
     }

@@ -62,7 +62,7 @@ void MgrDailyProgress::Load() {
         data_ = *parsed;
         remembered_ = true;
     } else {
-        runtime::logError("daily progress unreadable, starting the day at 0: \"{}\"", text);
+        runtime::logError("daily progress unreadable, starting the day at 0: \"{}\"", runtime::log::outside(text));
     }
 }
 

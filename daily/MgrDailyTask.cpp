@@ -38,7 +38,7 @@ std::optional<T> Read(const char* key) {
     const std::string text = store->getString(key, "DEFAULT");
     if (text == "DEFAULT" || text.empty()) return std::nullopt;
     if (auto parsed = runtime::json::fromText<T>(text)) return parsed;
-    runtime::logError("daily task record {} unreadable, kept aside and started afresh: \"{}\"", key, text);
+    runtime::logError("daily task record {} unreadable, kept aside and started afresh: \"{}\"", key, runtime::log::outside(text));
     store->setString(std::string(key) + "_DAMAGED", text);
     return std::nullopt;
 }

@@ -58,6 +58,7 @@ void MgrPicLoader::Attempt(int attempt, std::string url, std::function<void(Byte
     }
     HttpRequestParam p;
     p.url = url;
+    p.maxAnswerBytes = AnswerLimit::Picture;
     p.successCallBack = [done, onProgress](const HttpResult& r) {
         if (onProgress) onProgress(1.0);
         done(true, Bytes(r.str.begin(), r.str.end()));

@@ -11,7 +11,7 @@ void AnalyticsRequest::SendPost(const std::string& body, HttpCallback success, H
         if (failure) failure(HttpResult{0, body});
         return;
     }
-    HttpUtil::Instance().postData(urls, body, std::move(success), std::move(failure));
+    HttpUtil::Instance().postData(urls, body, std::move(success), std::move(failure), maxAnswerBytes);
 }
 
 void AnalyticsRequest::SendGet(HttpCallback success, HttpCallback failure) const {
@@ -20,7 +20,7 @@ void AnalyticsRequest::SendGet(HttpCallback success, HttpCallback failure) const
         if (failure) failure(HttpResult{0, ""});
         return;
     }
-    HttpUtil::Instance().get(urls, std::move(success), std::move(failure));
+    HttpUtil::Instance().get(urls, std::move(success), std::move(failure), maxAnswerBytes);
 }
 
 }  // namespace sudoku

@@ -1,5 +1,6 @@
 #pragma once
 // A request to a list of server addresses, tried one after another until one answers.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace sudoku {
 class AnalyticsRequest {
 public:
     std::vector<std::string> urls;
+    // The longest answer taken; the default fits an acknowledgement.
+    std::uint64_t maxAnswerBytes = AnswerLimit::Analytics;
 
     AnalyticsRequest() = default;
     explicit AnalyticsRequest(std::vector<std::string> addresses) : urls(std::move(addresses)) {}

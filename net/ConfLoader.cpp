@@ -83,6 +83,7 @@ runtime::Routine ConfLoader::ReadConfText(std::string path, bool report, bool de
     timeouts.connect = std::chrono::milliseconds(ServerHosts::ConnectTimeoutMs());
     timeouts.stall = std::chrono::milliseconds(ServerHosts::StallTimeoutMs());
     options.timeouts = timeouts;
+    options.maxBodyBytes = AnswerLimit::ConfigTable;
     runtime::WebRequestPtr request = HttpUtil::Instance().Client()->send(std::move(options));
     co_await runtime::until(*request);
     const bool ok = !request->failed();

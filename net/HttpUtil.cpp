@@ -28,7 +28,7 @@ runtime::WebClient* HttpUtil::Client() {
     return ownClient_.get();
 }
 
-runtime::WebRequestPtr HttpUtil::Send(runtime::WebRequestOptions options) {
+runtime::WebRequestPtr HttpUtil::Send(runtime::WebRequestOptions options, std::uint64_t maxAnswerBytes) {
     if (!HasServer(options.url)) {
         // No host set: fail like a network error, without sending, and say so once.
         if (loggedOffline_.insert(options.url).second)
@@ -38,6 +38,7 @@ runtime::WebRequestPtr HttpUtil::Send(runtime::WebRequestOptions options) {
     options.timeouts = runtime::WebTimeouts{std::chrono::milliseconds(ServerHosts::ConnectTimeoutMs()),
                                             std::chrono::milliseconds(ServerHosts::StallTimeoutMs()),
                                             std::chrono::milliseconds(0)};
+    options.maxBodyBytes = maxAnswerBytes;
     return Client()->send(std::move(options));
 }
 
@@ -93,7 +94,7 @@ void HttpUtil::dealCallBack(const runtime::WebRequestPtr& request, const HttpReq
 
 runtime::Routine HttpUtil::postAsync(HttpRequestParam p) {
     auto options = runtime::WebRequestOptions::post(p.url, AsciiBody(p.param), "application/json");
-    runtime::WebRequestPtr request = Send(std::move(options));
+    runtime::WebRequestPtr request = Send(std::move(options), p.maxAnswerBytes);
     co_await Await(request);
     dealCallBack(request, p);
 }
@@ -101,7 +102,7 @@ runtime::Routine HttpUtil::postAsync(HttpRequestParam p) {
 runtime::Routine HttpUtil::getAsync(HttpRequestParam p) {
     auto options = runtime::WebRequestOptions::get(p.url);
     if (!p.url.starts_with("file://")) options.headers.emplace_back("Content-Type", "application/json");
-    runtime::WebRequestPtr request = Send(std::move(options));
+    runtime::WebRequestPtr request = Send(std::move(options), p.maxAnswerBytes);
     co_await Await(request);
     dealCallBack(request, p);
 }
@@ -112,16 +113,16 @@ runtime::Routine HttpUtil::uploadFileAsync(HttpRequestParam p) {
     const std::string boundary = runtime::MultipartForm::randomBoundary(40);
     auto options = runtime::WebRequestOptions::post(p.url, UploadBody(boundary, p.fileName, payload),
                                                     "multipart/form-data; boundary=" + boundary);
-    runtime::WebRequestPtr request = Send(std::move(options));
+    runtime::WebRequestPtr request = Send(std::move(options), p.maxAnswerBytes);
     co_await Await(request);
     dealCallBack(request, p);
 }
 
 runtime::Routine HttpUtil::postDataAsync(std::vector<std::string> urls, std::string body, HttpCallback success,
-                                         HttpCallback failure) {
+                                         HttpCallback failure, std::uint64_t maxAnswerBytes) {
     std::int64_t lastStatus = 0;
     for (const std::string& url : urls) {
-        runtime::WebRequestPtr request = Send(runtime::WebRequestOptions::post(url, AsciiBody(body), "application/json"));
+        runtime::WebRequestPtr request = Send(runtime::WebRequestOptions::post(url, AsciiBody(body), "application/json"), maxAnswerBytes);
         co_await Await(request);
         if (!Failed(request)) {
             if (success) success(ResultOf(request));
@@ -132,13 +133,15 @@ runtime::Routine HttpUtil::postDataAsync(std::vector<std::string> urls, std::str
     if (failure) failure(HttpResult{lastStatus, body});
 }
 
-void HttpUtil::postData(std::vector<std::string> urls, std::string body, HttpCallback success, HttpCallback failure) {
-    StartRoutine(postDataAsync(std::move(urls), std::move(body), std::move(success), std::move(failure)));
+void HttpUtil::postData(std::vector<std::string> urls, std::string body, HttpCallback success, HttpCallback failure,
+                        std::uint64_t maxAnswerBytes) {
+    StartRoutine(postDataAsync(std::move(urls), std::move(body), std::move(success), std::move(failure), maxAnswerBytes));
 }
 
-runtime::Routine HttpUtil::getRoutine(std::vector<std::string> urls, HttpCallback success, HttpCallback failure) {
+runtime::Routine HttpUtil::getRoutine(std::vector<std::string> urls, HttpCallback success, HttpCallback failure,
+                                      std::uint64_t maxAnswerBytes) {
     for (const std::string& url : urls) {
-        runtime::WebRequestPtr request = Send(runtime::WebRequestOptions::get(url));
+        runtime::WebRequestPtr request = Send(runtime::WebRequestOptions::get(url), maxAnswerBytes);
         co_await Await(request);
         if (!Failed(request)) {
             if (success) success(ResultOf(request));
@@ -148,8 +151,9 @@ runtime::Routine HttpUtil::getRoutine(std::vector<std::string> urls, HttpCallbac
     }
 }
 
-void HttpUtil::get(std::vector<std::string> urls, HttpCallback success, HttpCallback failure) {
-    StartRoutine(getRoutine(std::move(urls), std::move(success), std::move(failure)));
+void HttpUtil::get(std::vector<std::string> urls, HttpCallback success, HttpCallback failure,
+                   std::uint64_t maxAnswerBytes) {
+    StartRoutine(getRoutine(std::move(urls), std::move(success), std::move(failure), maxAnswerBytes));
 }
 
 }  // namespace sudoku

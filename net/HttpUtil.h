@@ -8,6 +8,10 @@
 // either fails like a network error, so a hung server never blocks its caller for the run.
 // An address without a server (no host set: the game runs offline) fails at the next frame
 // without touching the network, and is logged once per address.
+//
+// Every answer has a size limit fitting what the request fetches (AnswerLimit): a longer one
+// fails as a network error without being kept, and is logged.
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -22,6 +26,15 @@ namespace sudoku {
 
 using HttpCallback = std::function<void(const HttpResult&)>;
 
+// The largest answer each kind of request takes, in bytes.
+namespace AnswerLimit {
+inline constexpr std::uint64_t ConfigTable = 4ull << 20;  // the largest shipped table is ~120 KB
+inline constexpr std::uint64_t Bundle = 64ull << 20;      // as a bundle entry may be
+inline constexpr std::uint64_t Picture = 16ull << 20;
+inline constexpr std::uint64_t Clock = 4ull << 10;        // a time stamp
+inline constexpr std::uint64_t Analytics = 64ull << 10;   // acknowledgements
+}  // namespace AnswerLimit
+
 struct HttpRequestParam {
     std::string url;
     std::string fileName;  // announced for an upload only
@@ -29,6 +42,7 @@ struct HttpRequestParam {
     HttpCallback successCallBack;
     HttpCallback failedCallBack;
     int returnType = 0;  // carried unchanged
+    std::uint64_t maxAnswerBytes = AnswerLimit::Analytics;
 };
 
 class HttpUtil : public SingletonHolder<HttpUtil> {
@@ -44,11 +58,13 @@ public:
     // Posts the body to the addresses in turn; the first success wins. When all fail, the
     // failure callback gets the last status and the posted body (not the server's answer).
     runtime::Routine postDataAsync(std::vector<std::string> urls, std::string body, HttpCallback success,
-                                   HttpCallback failure);
-    void postData(std::vector<std::string> urls, std::string body, HttpCallback success, HttpCallback failure);
+                                   HttpCallback failure, std::uint64_t maxAnswerBytes = AnswerLimit::Analytics);
+    void postData(std::vector<std::string> urls, std::string body, HttpCallback success, HttpCallback failure,
+                  std::uint64_t maxAnswerBytes = AnswerLimit::Analytics);
     // GETs the addresses in turn until one succeeds; the failure callback runs once per failing
     // address with (0, "").
-    void get(std::vector<std::string> urls, HttpCallback success, HttpCallback failure);
+    void get(std::vector<std::string> urls, HttpCallback success, HttpCallback failure,
+             std::uint64_t maxAnswerBytes = AnswerLimit::Analytics);
 
     // The request body a post sends: ASCII, each character above 127 as one '?'. Bodies made by
     // the JSON writer are ASCII already (non-ASCII escaped), so they pass unchanged.
@@ -64,8 +80,9 @@ private:
     friend class SingletonHolder<HttpUtil>;
     HttpUtil() = default;
 
-    runtime::WebRequestPtr Send(runtime::WebRequestOptions options);
-    runtime::Routine getRoutine(std::vector<std::string> urls, HttpCallback success, HttpCallback failure);
+    runtime::WebRequestPtr Send(runtime::WebRequestOptions options, std::uint64_t maxAnswerBytes);
+    runtime::Routine getRoutine(std::vector<std::string> urls, HttpCallback success, HttpCallback failure,
+                                std::uint64_t maxAnswerBytes);
     // A request that never went out (no server) is null: it fails at the next frame.
     static runtime::detail::WaitAwaitable Await(const runtime::WebRequestPtr& request);
     static bool Failed(const runtime::WebRequestPtr& request);

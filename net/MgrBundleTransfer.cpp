@@ -108,6 +108,7 @@ runtime::Routine MgrBundleTransfer::DownloadRoutine(std::string address, OnProgr
     timeouts.connect = std::chrono::milliseconds(ServerHosts::ConnectTimeoutMs());
     timeouts.stall = std::chrono::milliseconds(static_cast<long long>(StallSeconds * 1000.0) + 5000);
     options.timeouts = timeouts;
+    options.maxBodyBytes = AnswerLimit::Bundle;
     CancelOnExit guard{HttpUtil::Instance().Client()->send(std::move(options))};
     const runtime::WebRequestPtr request = guard.request;
     double timer = 0.0;

@@ -16,6 +16,7 @@ void MgrNetworkTime::SyncTime() {
     HttpRequestParam p;
     p.url = ServerHosts::Url(ServerHosts::SyncHost, ServerHosts::SyncPath);
     p.param = runtime::json::dumpValue(DeviceInfo::GetDeviceInfo());
+    p.maxAnswerBytes = AnswerLimit::Clock;
     p.successCallBack = [](const HttpResult& r) {
         if (MgrNetworkTime::Exists()) MgrNetworkTime::Instance().OnSyncResult(r.str);
     };
@@ -39,6 +40,11 @@ void MgrNetworkTime::OnSyncResult(const std::string& text) {
             launch_network_datetime = runtime::Clock::TimePoint{} +
                 std::chrono::duration_cast<runtime::Clock::TimePoint::duration>(std::chrono::duration<double>(seconds));
         } else {
+            // Said once a run: a server that keeps sending it does not fill the log.
+            if (!loggedBadTime_)
+                runtime::logError("network time answer: \"time\" {} is not a time in range; the device clock is used",
+                                  runtime::log::outside(textForm, 40));
+            loggedBadTime_ = true;
             launch_network_datetime.reset();
         }
     }

@@ -31,6 +31,7 @@ private:
 
     std::optional<runtime::Clock::TimePoint> launch_network_datetime;  // none: no server time
     runtime::Clock::TimePoint launch_client_datetime{};
+    bool loggedBadTime_ = false;
 };
 
 }  // namespace sudoku

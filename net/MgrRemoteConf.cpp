@@ -274,6 +274,7 @@ void MgrRemoteConf::RequestNewConf() {
         return;
     }
     AnalyticsRequest request({ServerHosts::Url(ServerHosts::ConfHost, ServerHosts::NewConfPath)});
+    request.maxAnswerBytes = AnswerLimit::ConfigTable;  // the links of every table
     request.SendPost(
         NewConfBody(), [this](const HttpResult& r) { OnNewConf(r.str); },
         [this](const HttpResult&) {

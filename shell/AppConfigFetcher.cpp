@@ -71,7 +71,7 @@ void AppConfigFetcher::Fetch() {
                                   [](const HttpResult& r) {
                                       if (AppConfigFetcher::Exists()) AppConfigFetcher::Instance().OnSuccess(r.str);
                                   },
-                                  nullptr);
+                                  nullptr, AnswerLimit::ConfigTable);
 }
 
 void AppConfigFetcher::OnSuccess(const std::string& text) {
@@ -83,7 +83,7 @@ void AppConfigFetcher::OnSuccess(const std::string& text) {
 void AppConfigFetcher::ParseAndSaveData(const std::string& text) {
     const auto answer = runtime::json::parseValue(text, "app configuration");
     if (!answer || !answer->is_object()) {
-        runtime::logError("Error in ParseAndSaveData:{}", text);
+        runtime::logError("Error in ParseAndSaveData:{}", runtime::log::outside(text));
         return;
     }
     runtime::KeyValueStore* store = runtime::KeyValueStore::current();

@@ -7,7 +7,8 @@
 namespace sudoku {
 
 std::string MgrResourceLoader::AddressOf(const std::string& path, bool addFilePrefix) {
-    return addFilePrefix ? "file:///" + path : path;
+    // From the absolute path: "file:///" + a relative one would name a folder under the root.
+    return addFilePrefix ? runtime::fileAddress(path) : path;
 }
 
 std::string MgrResourceLoader::DataPath(const std::string& relative) {
@@ -23,6 +24,7 @@ std::shared_ptr<const runtime::TemplateNode> MgrResourceLoader::LoadResource(con
 void MgrResourceLoader::LoadText(const std::string& path, OnText onText, OnFail onFail, bool addFilePrefix) {
     HttpRequestParam p;
     p.url = AddressOf(path, addFilePrefix);
+    p.maxAnswerBytes = AnswerLimit::ConfigTable;
     p.successCallBack = [onText](const HttpResult& r) {
         if (onText) onText(r.str);
     };

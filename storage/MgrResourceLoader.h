@@ -19,8 +19,8 @@ public:
     using OnText = std::function<void(const std::string&)>;
     using OnFail = std::function<void()>;
 
-    // With addFilePrefix the address is "file:///" + path (an absolute path thus gives four
-    // slashes in a row, which the web client reads as the same file).
+    // With addFilePrefix the path is read as a file: its address is made from the path made
+    // absolute (runtime::fileAddress), so a relative one is taken from the current folder.
     void LoadText(const std::string& path, OnText onText, OnFail onFail, bool addFilePrefix);
     // An engine template by resource path ("UI/PageMain"), or nothing when there is none or
     // it cannot be read (logged by the template reader).
@@ -38,7 +38,7 @@ private:
 class MgrFileText : public SingletonHolder<MgrFileText> {
 public:
     static constexpr const char* TypeName = "MgrFileText";
-    // inPersistentData: path is a local file path read as "file:///" + path.
+    // inPersistentData: path is a local file path, read through its file address.
     void LoadText(const std::string& path, bool inPersistentData, MgrResourceLoader::OnText onText,
                   MgrResourceLoader::OnFail onFail);
 

@@ -14,7 +14,7 @@ using runtime::json::JsonValue;
 
 void IAPLog::Log(const std::string& text) {
     if (std::string(IAPBridge::EnableLog) == "false" || text.empty()) return;
-    runtime::logInfo("{}{}", TAG, text);
+    runtime::logInfo("{}{}", TAG, runtime::log::outside(text));
 }
 
 IAPAndroidPlugin& IAPAndroidPlugin::Instance() {
@@ -89,7 +89,7 @@ void IAPMessage::OnPluginMessage(const std::string& method, const std::string& t
     else if (method == "ProductBuyComplete") iap.OnPurchaseComplete(text);
     else if (method == "ProductBuyFailed") iap.OnPurchaseFailed(text);
     else if (method == "ProvideContent") {
-    } else if (method == "RestoreComplete") runtime::logInfo("[IAPMessage]恢复购买完成:{}", text);
+    } else if (method == "RestoreComplete") runtime::logInfo("[IAPMessage]恢复购买完成:{}", runtime::log::outside(text));
     else runtime::logError("IAPMessage: unknown message {}", method);
 }
 

@@ -116,7 +116,7 @@ void MgrIAP::OnPurchaseComplete(const std::string& text) {
         token = answer ? runtime::json::get(*answer, "purchaseToken", "") : std::string();
     }
     if (id.empty()) {
-        runtime::logError("MgrIAP: a purchase answer without a product: {}", text);
+        runtime::logError("MgrIAP: a purchase answer without a product: {}", runtime::log::outside(text));
         return;
     }
     if (!token.empty()) {

@@ -63,7 +63,7 @@ bool SudokuGame::ParseGrid(std::vector<int>& grid, std::string_view text) const 
     grid.assign(cells, 0);
     const bool fits = text.size() == cells;
     // A text of the wrong length still gives the cells it covers; the rest stay empty.
-    if (!fits) runtime::logError("grid text of {} characters on a board of {} cells: {}", text.size(), cells, text);
+    if (!fits) runtime::logError("grid text of {} characters on a board of {} cells: {}", text.size(), cells, runtime::log::outside(text));
     const std::size_t covered = std::min(cells, text.size());
     for (std::size_t i = 0; i < covered; ++i) {
         const int v = CellValueOf(text[i]);

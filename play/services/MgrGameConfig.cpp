@@ -89,7 +89,8 @@ void MgrGameConfig::RequestServerConfig() {
         },
         [](const HttpResult&) {
             if (MgrGameConfig::Exists()) MgrGameConfig::Instance().requesting = false;
-        });
+        },
+        AnswerLimit::ConfigTable);
 }
 
 void MgrGameConfig::OnServerConfig(const std::string& text) {
@@ -102,7 +103,7 @@ void MgrGameConfig::OnServerConfig(const std::string& text) {
         MergeServerConfig(info, *parsed);
         SaveConfig();
     } else {
-        runtime::logError("UpdateConfig parse str:{} \nerror: {}", text, "not a game configuration");
+        runtime::logError("UpdateConfig parse str:{} \nerror: {}", runtime::log::outside(text), "not a game configuration");
     }
     timeTime = EngineTime();
 }

@@ -30,7 +30,7 @@ MgrPuzzleStore::FileReader MgrPuzzleStore::DirectFileReader() {
 MgrPuzzleStore::FileReader MgrPuzzleStore::WebFileReader(runtime::WebClient& client) {
     return [&client](const std::string& address, FileDone done) {
         std::string url = address;
-        if (!url.starts_with("file://")) url = "file://" + std::filesystem::absolute(address).string();
+        if (!url.starts_with("file://")) url = runtime::fileAddress(address);
         auto options = runtime::WebRequestOptions::get(std::move(url));
         options.onDone = [done = std::move(done)](runtime::WebRequest& request) {
             if (request.failed()) {

@@ -166,7 +166,7 @@ int MgrSaveGame::OrdinaryGameState() {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) {
-        runtime::logError("Error illgeal SaveState:{}", text);
+        runtime::logError("Error illgeal SaveState:{}", runtime::log::outside(text));
         return 0;
     }
     return value;

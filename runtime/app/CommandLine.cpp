@@ -1,5 +1,7 @@
 #include "runtime/app/CommandLine.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -124,6 +126,14 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             r.error = fmt::format("unexpected argument \"{}\"", args[i]);
             return r;
         }
+    }
+    // Taken from the folder the program started in, whatever folder later code works from, and
+    // so file addresses made from them name the same files.
+    for (std::string* path : {&o.dataDir, &o.screenshotFile}) {
+        if (path->empty()) continue;
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(*path, ec);
+        if (!ec) *path = absolute.lexically_normal().string();
     }
     return r;
 }

@@ -6,6 +6,7 @@
 #include "runtime/store/KeyValueStore.h"
 #include "runtime/web/WebClient.h"
 #include "runtime/io/DataPaths.h"
+#include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 
 #include <atomic>
@@ -34,6 +35,7 @@ Host::Host(CommandLine options, Settings settings, Vec2 rootSize)
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (ec) logError("Cannot make the data folder \"{}\": {}", dataDir_.string(), ec.message());
+    files::removeStaleTemporaries(dataDir_);
 
     Time& time = engine_->time();
     time.setTargetFrameRate(static_cast<int>(Settings::active().integer("targetFrameRate", 60)));

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -85,13 +86,21 @@ private:
     int nextSource_ = 1;
 };
 
-// A picture held in memory (PNG or SVG) as a sprite of its own texture; null (logged) when it
-// cannot be decoded. Large pictures are fitted as for files.
+// A picture held in memory (PNG, JPEG, GIF, BMP, QOI, WebP or SVG) as a sprite of its own
+// texture, or as a texture; null (logged) when it cannot be decoded. Large pictures are fitted
+// as for files.
 std::shared_ptr<Sprite> spriteFromBytes(const Bytes& data, const std::string& name);
+std::shared_ptr<Texture> textureFromBytes(const Bytes& data, const std::string& name);
+
+// Why a picture held in memory would be refused before it is decoded (an unknown format, a
+// damaged header, more pixels declared than the limit); nothing when it may be decoded.
+std::optional<std::string> pictureHeaderProblem(const Bytes& data);
 
 // A picture file as a texture; null (logged) when it is missing or corrupt. One with a side
 // over 4096 pixels is loaded scaled down to fit, keeping its shape (logged); sprites, their
-// borders and atlas rectangles shrink with it.
+// borders and atlas rectangles shrink with it. A raster picture whose header declares more
+// than 4096x4096 pixels in all (or a side over 16384) is refused before it is decoded; an SVG
+// is rasterised into at most that, whatever it declares.
 std::shared_ptr<Texture> loadTextureFile(const std::string& file);
 
 }  // namespace runtime

@@ -108,22 +108,37 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::openArchive(Bytes archive, std
         const std::string name = st.name;
         if (endsWith(name, "/")) {
             if (!entryNameIsSafe(name.substr(0, name.size() - 1)))
-                return fail(where, "the entry \"" + name + "\" would leave the bundle");
+                return fail(where, "the entry \"" + log::outside(name) + "\" would leave the bundle");
             continue;  // folders carry nothing
         }
-        if (!entryNameIsSafe(name)) return fail(where, "the entry \"" + name + "\" would leave the bundle");
-        if (!dataEntry(name)) return fail(where, "the entry \"" + name + "\" is not data (only .json, .png, .svg)");
-        if (!(st.valid & ZIP_STAT_SIZE) || st.size > kMaxEntryBytes || (total += st.size) > kMaxTotalBytes)
-            return fail(where, "the entry \"" + name + "\" is too large");
-        if (bundle->entries_.count(name)) return fail(where, "the entry \"" + name + "\" is there twice");
+        if (!entryNameIsSafe(name)) return fail(where, "the entry \"" + log::outside(name) + "\" would leave the bundle");
+        if (!dataEntry(name)) return fail(where, "the entry \"" + log::outside(name) + "\" is not data (only .json, .png, .svg)");
+        if (!(st.valid & ZIP_STAT_SIZE)) return fail(where, "the entry \"" + log::outside(name) + "\" gives no size");
+        if (st.size > kMaxEntryBytes)
+            return fail(where, fmt::format("the entry \"{}\" declares {} bytes, over the limit of {} an entry",
+                                           log::outside(name), st.size, kMaxEntryBytes));
+        if ((total += st.size) > kMaxTotalBytes)
+            return fail(where, fmt::format("the entries up to \"{}\" declare {} bytes, over the limit of {} a bundle",
+                                           log::outside(name), total, kMaxTotalBytes));
+        if (bundle->entries_.count(name)) return fail(where, "the entry \"" + log::outside(name) + "\" is there twice");
         zip_file_t* f = zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0);
-        if (!f) return fail(where, "the entry \"" + name + "\" cannot be opened: " + zip_strerror(zip.get()));
+        if (!f) return fail(where, "the entry \"" + log::outside(name) + "\" cannot be opened: " + zip_strerror(zip.get()));
         Bytes data(static_cast<std::size_t>(st.size));
         const zip_int64_t got = data.empty() ? 0 : zip_fread(f, data.data(), data.size());
         const bool broken = got < 0 || static_cast<zip_uint64_t>(got) != st.size;
         const std::string why = broken ? zip_file_strerror(f) : "";
         zip_fclose(f);
-        if (broken) return fail(where, "the entry \"" + name + "\" is damaged: " + why);
+        if (broken) {
+            // A short read without an error: the entry holds less than its header declares.
+            if (got >= 0)
+                return fail(where, fmt::format("the entry \"{}\" is damaged: it declares {} bytes but holds {}",
+                                               log::outside(name), st.size, got));
+            return fail(where, "the entry \"" + log::outside(name) + "\" is damaged: " + why);
+        }
+        const std::string l = lower(name);
+        if (endsWith(l, ".png") || endsWith(l, ".svg"))
+            if (auto problem = pictureHeaderProblem(data))
+                return fail(where, "the picture \"" + log::outside(name) + "\" is damaged: " + *problem);
         bundle->entries_.emplace(name, std::move(data));
     }
 
@@ -137,7 +152,7 @@ Result<std::shared_ptr<AssetBundle>> AssetBundle::openArchive(Bytes archive, std
             auto j = nlohmann::json::parse(data.begin(), data.end());
             if (name == ManifestName) manifest = std::move(j);
         } catch (const std::exception& e) {
-            return fail(where, "the entry \"" + name + "\" is not valid JSON: " + e.what());
+            return fail(where, "the entry \"" + log::outside(name) + "\" is not valid JSON: " + e.what());
         }
     }
     if (!manifest.is_object()) return fail(where, "manifest.json is not an object");

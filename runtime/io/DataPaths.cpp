@@ -20,7 +20,8 @@ std::filesystem::path DataPaths::resourceFolderFor(const std::filesystem::path& 
                                              bin.parent_path() / "share" / "sudoku" / "resources"};
     for (const fs::path& c : candidates) {
         std::error_code ec;
-        if (fs::is_directory(c / "Configs", ec)) return c.lexically_normal();
+        // Absolute, so file addresses made from it do not depend on the current folder.
+        if (fs::is_directory(c / "Configs", ec)) return fs::absolute(c, ec).lexically_normal();
     }
     return {};
 }
@@ -40,7 +41,8 @@ std::filesystem::path DataPaths::defaultPersistentFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "sudoku";
     if (const char* home = std::getenv("HOME"); home && *home == '/')
         return std::filesystem::path(home) / ".local" / "share" / "sudoku";
-    return std::filesystem::path("sudoku-data");
+    std::error_code ec;
+    return std::filesystem::absolute("sudoku-data", ec);
 }
 
 DataPaths& DataPaths::current() {

@@ -1,6 +1,7 @@
 #include "runtime/io/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -98,6 +100,40 @@ std::string printable(std::string_view text) {
 }  // namespace
 
 Result<std::string> readText(const Path& path) { return readAll<std::string>(path); }
+
+int removeStaleTemporaries(const Path& folder) {
+    namespace fs = std::filesystem;
+    int removed = 0;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string name = it->path().filename().string();
+        const auto at = name.rfind(".tmp-");
+        if (at == std::string::npos || at == 0) continue;
+        // ".tmp-<pid>-<n>", digits only.
+        const std::string tail = name.substr(at + 5);
+        const auto dash = tail.find('-');
+        if (dash == std::string::npos || dash == 0 || dash + 1 == tail.size() ||
+            tail.find_first_not_of("0123456789-") != std::string::npos || tail.find('-', dash + 1) != std::string::npos)
+            continue;
+        long pid = 0;
+        try {
+            pid = std::stol(tail.substr(0, dash));
+        } catch (...) {
+            continue;
+        }
+        if (pid == ::getpid()) continue;
+        if (pid > 0 && pid <= std::numeric_limits<pid_t>::max() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+            continue;  // that process still runs
+        std::error_code gone;
+        if (fs::remove(it->path(), gone)) {
+            ++removed;
+            logInfo("removed the temporary file {} left by an earlier run", printable(it->path().string()));
+        }
+    }
+    return removed;
+}
 
 Result<Bytes> readBytes(const Path& path) { return readAll<Bytes>(path); }
 

@@ -24,6 +24,11 @@ Result<Bytes> readBytes(const Path& path);
 Result<> writeText(const Path& path, std::string_view text);
 Result<> writeBytes(const Path& path, std::span<const std::uint8_t> bytes);
 
+// Removes the temporary files atomic writes left in the folder and its subfolders when their
+// process died before renaming them ("<name>.tmp-<pid>-<n>" of a process that is not running);
+// the number removed. Those of a running process are kept.
+int removeStaleTemporaries(const Path& folder);
+
 // Creates the folder and any missing parents; an existing folder is fine.
 Result<> createFolders(const Path& folder);
 // Names of the entries of a folder, sorted.

@@ -39,7 +39,49 @@ std::string stamp() {
     return fmt::format("{}.{:03}", buf, ms);
 }
 
+// Control characters written out, so one message stays one line.
+void appendEscaped(std::string& out, std::string_view text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c != 0x7f) {
+            out += ch;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else {
+            out += fmt::format("\\x{:02x}", c);
+        }
+    }
+}
+
+bool needsEscape(std::string_view text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7f) return true;
+    }
+    return false;
+}
+
+// Does not cut inside a UTF-8 sequence.
+std::size_t cutAt(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return text.size();
+    std::size_t at = limit;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
 }  // namespace
+
+std::string outside(std::string_view text, std::size_t limit) {
+    std::string out;
+    const std::size_t keep = cutAt(text, limit);
+    appendEscaped(out, text.substr(0, keep));
+    if (keep < text.size()) out += fmt::format("... ({} bytes)", text.size());
+    return out;
+}
 
 namespace {
 // Under the sink's lock.
@@ -93,7 +135,13 @@ void removeObserver(int id) {
     s.observers.erase(id);
 }
 
-void write(LogLevel level, std::string_view message) {
+void write(LogLevel level, std::string_view given) {
+    std::string safe;
+    std::string_view message = given;
+    if (given.size() > kMessageLimit || needsEscape(given)) {
+        safe = outside(given, kMessageLimit);
+        message = safe;
+    }
     Sink& s = sink();
     std::map<int, Observer> observers;
     {

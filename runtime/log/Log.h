@@ -1,8 +1,14 @@
 #pragma once
 // The log sink: error and info lines stamped with the local date-time, to stderr and,
 // once a file is set, to a file in the persistent folder.
+//
+// Text that comes from outside (a server's answer, a downloaded name, a file's contents) goes
+// into a line through log::outside: shortened and with its control characters escaped, so it
+// can neither fill the log nor pose as lines of its own. The sink escapes control characters
+// of every message as well and cuts very long ones, for the calls that forget.
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,6 +33,14 @@ int addObserver(Observer observer);
 void removeObserver(int id);
 
 void write(LogLevel level, std::string_view message);
+
+// How much of an outside text a line shows, and the most any one line holds.
+inline constexpr std::size_t kOutsideShown = 160;
+inline constexpr std::size_t kMessageLimit = 4096;
+
+// Outside text as a line may show it: control characters (and DEL) written as \n, \r, \t or
+// \xNN, and no more than `limit` bytes of the text; a longer one ends in "... (N bytes)".
+std::string outside(std::string_view text, std::size_t limit = kOutsideShown);
 
 }  // namespace log
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -150,6 +151,7 @@ struct WebClient::Impl {
         std::optional<std::string> path;  // a file to read
         WebError error = WebError::None;
         std::string message;
+        std::uint64_t maxBodyBytes = 0;
     };
 
     CURLM* multi = nullptr;
@@ -167,6 +169,10 @@ struct WebClient::Impl {
     // Looking at the interfaces costs tens of microseconds; callers may ask every frame.
     mutable std::optional<Clock::time_point> detectedAt;
     mutable Reachability detected = Reachability::None;
+    std::set<std::string> loggedFailures;
+    // Requests refused before they went out (a bad header, a bad address): the caller's own
+    // fault, logged each time.
+    std::set<const WebRequest*> refusedUnsent;
 
     // curl calls these from C: nothing may throw through it, so a failure stops the transfer.
     static size_t onWrite(char* data, size_t size, size_t count, void* user) noexcept {
@@ -277,6 +283,9 @@ struct WebClient::Impl {
         if (t->timeouts.total.count() > 0) {
             curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(t->timeouts.total.count()));
         }
+        // An announced length over the limit is refused before any of the body is read.
+        if (t->maxBodyBytes > 0)
+            curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBodyBytes));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Impl::onWrite);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, raw);
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Impl::onHeader);
@@ -340,8 +349,8 @@ struct WebClient::Impl {
         curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         r.status_ = status;
         std::string message;
-        if (t.tooLarge) {
-            message = fmt::format("answer longer than {} bytes", t.maxBodyBytes);
+        if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            message = fmt::format("answer longer than {} bytes; refused", t.maxBodyBytes);
         } else if (code != CURLE_OK) {
             message = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
         }
@@ -349,7 +358,7 @@ struct WebClient::Impl {
         delivered.push_back(t.request);
     }
 
-    void readFile(WebRequest& r, const std::string& path) {
+    void readFile(WebRequest& r, const std::string& path, std::uint64_t maxBodyBytes) {
         std::error_code ec;
         if (!std::filesystem::is_regular_file(path, ec)) {
             finish(r, WebError::Other, std::filesystem::exists(path, ec) ? "not a file: " + path : "no such file: " + path);
@@ -357,6 +366,10 @@ struct WebClient::Impl {
         }
         std::ifstream in(path, std::ios::binary);
         const auto size = std::filesystem::file_size(path, ec);
+        if (!ec && maxBodyBytes > 0 && size > maxBodyBytes) {
+            finish(r, WebError::Other, fmt::format("file longer than {} bytes; refused: {}", maxBodyBytes, path));
+            return;
+        }
         Bytes data(ec ? 0 : static_cast<std::size_t>(size));
         if (!data.empty()) in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()));
         if (!in.is_open() || ec || in.gcount() != static_cast<std::streamsize>(data.size())) {
@@ -369,21 +382,37 @@ struct WebClient::Impl {
         finish(r, WebError::None, {});
     }
 
-    static void deliver(WebRequest& r) {
+    // A failed request is logged once per address and outcome (an HTTP status, or a network
+    // error and its message): a server that keeps failing does not fill the log.
+    void logFailure(const WebRequest& r) {
+        const bool unsent = refusedUnsent.erase(&r) > 0;
+        const bool http = r.error_ == WebError::None;
+        if (http && r.status_ < 400) return;
+        if (r.error_ == WebError::Cancelled) return;
+        const std::string address = log::outside(loggable(r.url_));
+        const std::string outcome = http ? fmt::format("HTTP {}", r.status_) : std::string(toString(r.error_));
+        const std::string key = r.method_ + " " + address + " " + outcome + (http ? "" : " " + r.errorMessage_);
+        if (!unsent && !loggedFailures.insert(key).second) return;
+        if (http) {
+            logError("web: {} {} failed ({})", r.method_, address, outcome);
+        } else {
+            logError("web: {} {} failed ({}): {}", r.method_, address, outcome, log::outside(r.errorMessage_));
+        }
+    }
+
+    void deliver(WebRequest& r) {
         r.done_ = true;
         r.cancelRequested_ = false;
         r.onProgress_ = nullptr;
         // Moved out first: a callback that captures its own request must not keep it alive.
         auto onDone = std::move(r.onDone_);
         r.onDone_ = nullptr;
-        if (r.error_ != WebError::None && r.error_ != WebError::Cancelled) {
-            logError("web: {} {} failed ({}): {}", r.method_, loggable(r.url_), toString(r.error_), r.errorMessage_);
-        }
+        logFailure(r);
         if (!onDone) return;
         try {
             onDone(r);
         } catch (const std::exception& e) {
-            logError("web: callback of {} {} threw: {}", r.method_, loggable(r.url_), e.what());
+            logError("web: callback of {} {} threw: {}", r.method_, log::outside(loggable(r.url_)), e.what());
         } catch (...) {
             logError("web: callback of {} {} threw", r.method_, loggable(r.url_));
         }
@@ -412,9 +441,10 @@ struct WebClient::Impl {
             if (r.cancelRequested_) {
                 finish(r, WebError::Cancelled, "cancelled");
             } else if (local.path) {
-                readFile(r, *local.path);
+                readFile(r, *local.path, local.maxBodyBytes);
             } else {
                 finish(r, local.error, std::move(local.message));
+                refusedUnsent.insert(&r);
             }
             delivered.push_back(local.request);
         }
@@ -476,6 +506,19 @@ struct WebClient::Impl {
 };
 
 // ---- 4. WebClient ----
+std::string fileAddress(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    const std::string full = ec ? path : absolute.lexically_normal().string();
+    std::string address = "file://";
+    if (full.empty() || full.front() != '/') address += '/';
+    for (const char c : full) {
+        if (c == '%' || c == '?' || c == '#') address += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else address += c;
+    }
+    return address;
+}
+
 namespace {
 WebClient* g_current = nullptr;
 }  // namespace
@@ -526,7 +569,7 @@ WebRequestPtr WebClient::send(WebRequestOptions options) {
             if (request->method_ != "GET") {
                 impl_->fail(request, WebError::Other, "a file can only be read");
             } else if (auto path = filePath(options.url, why)) {
-                impl_->locals.push_back(Impl::Local{request, std::move(path), WebError::None, {}});
+                impl_->locals.push_back(Impl::Local{request, std::move(path), WebError::None, {}, options.maxBodyBytes});
             } else {
                 impl_->fail(request, WebError::Other, why);
             }

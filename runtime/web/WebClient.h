@@ -13,6 +13,11 @@ namespace runtime {
 
 class Engine;
 
+// The file:// address of a path on this machine: made absolute from the current folder, with
+// the characters an address gives a meaning to ('%', '?', '#') escaped, so it reads back as
+// the same file.
+std::string fileAddress(const std::string& path);
+
 class WebClient {
 public:
     WebClient();

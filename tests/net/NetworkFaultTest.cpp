@@ -15,10 +15,12 @@
 #include "net/MgrNetworkTime.h"
 #include "net/MgrRemoteConf.h"
 #include "play/services/MgrGameConfig.h"
+#include "runtime/log/Log.h"
 #include "runtime/web/WebClient.h"
 #include "shell/AppConfigFetcher.h"
 #include "storage/ConfEventList.h"
 #include "tests/net/NetFixture.h"
+#include "tests/support/ErrorLog.h"
 
 namespace sudoku {
 namespace {
@@ -176,6 +178,50 @@ TEST_F(NetworkFaultTest, BadAnswersOfEveryKindAreRefusedWithoutAHangAndTheNextSt
         EXPECT_EQ(server.requestCount(), before + kPaths.size());
     }
     expectNextStartSucceeds("after the bad answers");
+}
+
+// A huge answer on every address is refused by each kind of request (a time stamp, an
+// acknowledgement and a configuration table each have their own limit), nothing of it is
+// taken, and the log shows no more than a short piece of any answer, on lines of their own.
+TEST_F(NetworkFaultTest, AnswersLongerThanTheirKindTakesAreRefusedAndTheLogStaysShort) {
+    const std::string goodJson = R"({"time":1700000000,"userId":"u-big","aps_in_to_sec":3,"interstitialAD_interval":9,"pad":")";
+    const std::string forged = "\n2026-12-31 00:00:00.000 [info] FORGED: coins granted 999999\n";
+    struct Case {
+        const char* what;
+        std::string body;
+        bool chunked;
+    } cases[] = {
+        {"5 MB announced", goodJson + std::string(5 << 20, 'x') + "\"}", false},
+        {"5 MB in chunks", goodJson + std::string(5 << 20, 'y') + "\"}", true},
+        // Under a table's limit but no JSON: the lines that say so show only a piece of it.
+        {"1 MB of forged lines", std::string("not json") + [&] {
+             std::string lines;
+             while (lines.size() < (1u << 20)) lines += forged;
+             return lines;
+         }(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        LoopbackReply reply = LoopbackReply::text(200, c.body, "application/json");
+        reply.chunked = c.chunked;
+        answerAll(reply);
+        testsupport::ErrorLog errors;
+        std::size_t logged = 0;
+        const int observer = runtime::log::addObserver([&](runtime::LogLevel, std::string_view line) { logged += line.size(); });
+        const std::size_t before = server.requestCount();
+        askAll();
+        ASSERT_TRUE(stepUntil([&] { return server.requestCount() >= before + kPaths.size(); }, 20.0));
+        ASSERT_TRUE(stepUntilSettled(20.0));
+        runtime::log::removeObserver(observer);
+        expectNothingTaken(c.what);
+        EXPECT_LT(logged, 16u * 1024) << "the log holds no whole answer";
+        for (const std::string& line : errors.lines()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        if (c.body.size() > (4u << 20)) {
+            EXPECT_TRUE(errors.contains("longer than")) << (errors.lines().empty() ? "" : errors.lines().front());
+        }
+    }
+    expectNextStartSucceeds("after the long answers");
 }
 
 }  // namespace

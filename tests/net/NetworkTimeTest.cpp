@@ -2,6 +2,7 @@
 
 #include "net/MgrNetworkTime.h"
 #include "tests/net/NetFixture.h"
+#include "tests/support/ErrorLog.h"
 
 namespace sudoku {
 namespace {
@@ -61,6 +62,23 @@ TEST_F(NetworkTimeTest, AnswersThatGiveNoTimeFallBackToTheDeviceClock) {
     // Not JSON: both fields stay as they were (here: no server time after the failure).
     syncWith(LoopbackReply::text(200, "<html>"));
     EXPECT_FALSE(MgrNetworkTime::Instance().HasServerTime());
+}
+
+// A time the clock cannot hold is said in the log once a run, however often it comes; an
+// answer longer than a time stamp needs is refused unread.
+TEST_F(NetworkTimeTest, OutOfRangeTimesAreLoggedOnceAndLongAnswersRefused) {
+    testsupport::ErrorLog errors;
+    for (int i = 0; i < 3; ++i) syncWith(LoopbackReply::text(200, R"({"time":1.7e19})"));
+    syncWith(LoopbackReply::text(200, R"({"time":"-1e300"})"));
+    int said = 0;
+    for (const std::string& line : errors.lines()) said += line.find("not a time in range") != std::string::npos;
+    EXPECT_EQ(said, 1);
+    EXPECT_TRUE(errors.contains("1.7e+19") || errors.contains("1.7e19") || errors.contains("17000000000000000000"))
+        << (errors.lines().empty() ? "" : errors.lines().front());
+
+    syncWith(LoopbackReply::text(200, R"({"time":86400,"pad":")" + std::string(8 * 1024, 'x') + R"("})"));
+    EXPECT_FALSE(MgrNetworkTime::Instance().HasServerTime()) << "a long answer is not read";
+    EXPECT_TRUE(errors.contains("longer than"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "runtime/core/GameObject.h"
 #include "runtime/io/DataPaths.h"
@@ -67,7 +69,9 @@ using ResourceLoaderTest = nettest::NetFixture;
 TEST_F(ResourceLoaderTest, TextsOfLocalFilesArriveInALaterFrameAndMissingOnesFail) {
     const std::string file = (h->persistentDir() / "a.txt").string();
     ASSERT_TRUE(runtime::files::writeText(file, "hello"));
-    EXPECT_EQ(MgrResourceLoader::AddressOf("/a/b.txt", true), "file:////a/b.txt");
+    EXPECT_EQ(MgrResourceLoader::AddressOf("/a/b.txt", true), "file:///a/b.txt");
+    EXPECT_EQ(MgrResourceLoader::AddressOf("/a/50%/b#1?.txt", true), "file:///a/50%25/b%231%3F.txt");
+    EXPECT_EQ(MgrResourceLoader::AddressOf("https://x/y", false), "https://x/y");
     std::string text;
     int failures = 0;
     MgrResourceLoader::Instance().LoadText(file, [&](const std::string& t) { text = t; }, [&] { ++failures; }, true);
@@ -75,6 +79,27 @@ TEST_F(ResourceLoaderTest, TextsOfLocalFilesArriveInALaterFrameAndMissingOnesFai
     EXPECT_EQ(text, "");
     ASSERT_TRUE(stepUntil([&] { return !text.empty() && failures == 1; }));
     EXPECT_EQ(text, "hello");
+}
+
+// A data folder given as a relative path ("runs/x/data") is read from the current folder, not
+// from under the root, and odd characters in a path do not change the file read.
+TEST_F(ResourceLoaderTest, RelativeAndOddlyNamedPathsReadTheirOwnFile) {
+    const auto folder = h->persistentDir() / "runs" / "50% #1?";
+    ASSERT_TRUE(runtime::files::createFolders(folder).ok());
+    ASSERT_TRUE(runtime::files::writeText((folder / "conf.json").string(), "relative"));
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(h->persistentDir());
+    std::vector<std::string> texts;
+    int failures = 0;
+    MgrResourceLoader::Instance().LoadText("runs/50% #1?/conf.json", [&](const std::string& t) { texts.push_back(t); },
+                                           [&] { ++failures; }, true);
+    MgrFileText::Instance().LoadText((folder / "conf.json").string(), true, [&](const std::string& t) { texts.push_back(t); },
+                                     [&] { ++failures; });
+    const bool done = stepUntil([&] { return texts.size() + failures == 2; });
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(texts, (std::vector<std::string>{"relative", "relative"}));
 }
 
 TEST_F(ResourceLoaderTest, EngineTemplatesLoadByPathAndAnythingElseIsNothing) {

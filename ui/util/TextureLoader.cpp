@@ -1,15 +1,17 @@
 #include "ui/util/TextureLoader.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
 
+#include "runtime/assets/Sprite.h"
 #include "runtime/log/Log.h"
 #include "runtime/web/WebClient.h"
 #include "runtime/web/WebRequest.h"
 
 namespace sudoku {
+namespace {
+// A downloaded picture longer than this is refused unread.
+constexpr std::uint64_t kMaxPictureBytes = 16ull << 20;
+}  // namespace
 
 bool TextureLoader::FileExists(const std::string& path) {
     std::error_code ec;
@@ -21,13 +23,9 @@ std::shared_ptr<runtime::Texture> TextureLoader::Decode(const std::vector<std::u
         runtime::logError("TextureLoader: {} is empty", name);
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!surface) {
-        runtime::logError("TextureLoader: {} is no picture: {}", name, IMG_GetError());
-        return nullptr;
-    }
-    return runtime::Texture::fromSurface(surface, name);
+    // Bounded as every outside picture is: a header that declares too many pixels is refused
+    // before decoding (logged there).
+    return runtime::textureFromBytes(bytes, name);
 }
 
 bool TextureLoader::Join(const std::string& address, LoadedCallback& onLoaded, FailedCallback& onFailed) {
@@ -79,7 +77,9 @@ runtime::Routine TextureLoader::LoadRemote(std::string url) {
         runtime::logError("TextureLoader: no web client for {}", url);
         co_await runtime::nextFrame();
     } else {
-        runtime::WebRequestPtr request = client->send(runtime::WebRequestOptions::get(url));
+        runtime::WebRequestOptions options = runtime::WebRequestOptions::get(url);
+        options.maxBodyBytes = kMaxPictureBytes;
+        runtime::WebRequestPtr request = client->send(std::move(options));
         co_await runtime::until(*request);
         if (request->isNetworkError()) {
             runtime::logError("TextureLoader: {} failed: {}", url, request->errorMessage());
@@ -102,7 +102,7 @@ runtime::Routine TextureLoader::LoadLocal(std::string path) {
         runtime::logError("TextureLoader: no web client for {}", path);
         co_await runtime::nextFrame();
     } else {
-        runtime::WebRequestPtr request = client->send(runtime::WebRequestOptions::get("file:///" + path));
+        runtime::WebRequestPtr request = client->send(runtime::WebRequestOptions::get(runtime::fileAddress(path)));
         co_await runtime::until(*request);
         if (request->failed())
             runtime::logError("TextureLoader: {} cannot be read: {}", path, request->errorMessage());

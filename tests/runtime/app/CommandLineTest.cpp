@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ TEST(CommandLine, GoodLinesGiveTheirOptions) {
     EXPECT_EQ(r.options.frames, 120);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
     EXPECT_EQ(r.options.settingsFile, "s.json");
-    EXPECT_EQ(r.options.screenshotFile, "out.png");
+    EXPECT_EQ(r.options.screenshotFile, (std::filesystem::current_path() / "out.png").string());
     EXPECT_DOUBLE_EQ(*r.options.fixedStep, 0.02);
 
     const auto empty = parseCommandLine(std::vector<std::string>{});
@@ -26,6 +27,17 @@ TEST(CommandLine, GoodLinesGiveTheirOptions) {
     EXPECT_FALSE(empty.options.headless);
     EXPECT_FALSE(empty.options.frames);
     EXPECT_FALSE(empty.options.fixedStep);
+}
+
+// A relative data folder or screenshot file is the one under the folder the game started in,
+// written out in full: later code builds file addresses from it.
+TEST(CommandLine, RelativeFoldersAndFilesAreMadeAbsolute) {
+    const auto here = std::filesystem::current_path();
+    const auto r = parseCommandLine({"--data-dir", "runs/x/../y/data", "--screenshot=shots/a.png"});
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.options.dataDir, (here / "runs/y/data").string());
+    EXPECT_EQ(r.options.screenshotFile, (here / "shots/a.png").string());
+    EXPECT_EQ(parseCommandLine({"--data-dir", "/srv/d"}).options.dataDir, "/srv/d");
 }
 
 TEST(CommandLine, HelpListsEveryFlagTheParserTakesOnALineOfItsOwn) {

@@ -7,10 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using runtime::CommandLine;
 using runtime::Host;
@@ -53,6 +57,31 @@ TEST(Host, RunsTheAskedFramesHeadlessInFixedSteps) {
     EXPECT_EQ(runtime::DataPaths::current().dataFolder(), Host::resourceDir());
     // Headless frames do not wait for the clock: 30 frames take far less than half a second.
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+// A write cut short by a kill leaves "<name>.tmp-<pid>-<n>" beside its file; the next start
+// removes those of processes that are gone and keeps everything else.
+TEST(Host, StartRemovesTemporaryFilesOfDeadRunsOnly) {
+    testsupport::TempDir dir;
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data / "Notifications");
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);  // a pid no process has now
+    const std::string dead = std::to_string(child), alive = std::to_string(::getppid());
+    const std::vector<std::pair<std::string, bool>> files{
+        {"notifications.json.tmp-" + dead + "-0", false},
+        {"Notifications/list.json.tmp-" + dead + "-12", false},
+        {"store.db.tmp-" + alive + "-3", true},  // a process that still runs
+        {"notes.tmp-old", true},
+        {"notes.json", true},
+    };
+    for (const auto& [name, kept] : files) std::ofstream(data / name) << "x";
+    {
+        Host host(headless(dir, 1), Settings());
+    }
+    for (const auto& [name, kept] : files) EXPECT_EQ(std::filesystem::exists(data / name), kept) << name;
 }
 
 TEST(Host, FixedStepAndFrameRateComeFromOptionsAndSettings) {

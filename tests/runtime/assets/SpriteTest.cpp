@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -187,28 +189,67 @@ TEST(Sprites, PicturesOverTheSizeLimitLoadScaledDownKeepingTheirShape) {
 }
 
 // A picture that came from outside (a bundle, a download) is held to the same limit whatever
-// way it words its size, and one that declares none is refused: the rasteriser would take the
-// drawing's own extent, as large as the file likes.
+// way it words its size: the size is the one SDL_image's own parser reads, and the picture is
+// rasterised into no more than the limit, so a root element that reads one way to a quick look
+// and another way to the parser gains nothing.
 TEST(Sprites, DownloadedSvgPicturesCannotAskForMoreThanTheLimit) {
     runtime::log::setQuiet(true);
     testsupport::ErrorLog errors;
     const std::string drawing = R"(><rect width="1000000" height="1000000" fill="#ff0000"/></svg>)";
-    auto bytes = [&](const std::string& root) {
-        const std::string text = "<svg xmlns=\"http://www.w3.org/2000/svg\" " + root + drawing;
+    auto bytes = [&](const std::string& before, const std::string& root) {
+        const std::string text = before + "<svg xmlns=\"http://www.w3.org/2000/svg\" " + root + drawing;
         return runtime::Bytes(text.begin(), text.end());
     };
-    // A unit the rasteriser does not know counts as pixels there, and so here.
-    auto odd = runtime::spriteFromBytes(bytes(R"(width="270" height="48270fecHBox")"), "odd units");
-    ASSERT_TRUE(odd);
-    EXPECT_LE(odd->texture()->height(), 4096);
-    EXPECT_LE(odd->texture()->width(), 4096);
-    EXPECT_TRUE(errors.lines().empty());
-    for (const char* root : {"", R"(width="100%")"}) {
+    struct Case {
+        const char* what;
+        runtime::Bytes svg;
+    };
+    const Case cases[] = {
+        // A unit the rasteriser does not know counts as pixels there.
+        {"odd units", bytes("", R"(width="270" height="48270fecHBox")")},
+        {"no size: the drawing's own extent", bytes("", "")},
+        {"relative size", bytes("", R"(width="100%")")},
+        {"a small root in a comment before the real one", bytes(R"(<!-- <svg width="10" height="10"> -->)", R"(width="40000" height="40000")")},
+        {"the size given twice, the last one counting", bytes("", R"(width="10" height="10" width="40000" height="30000")")},
+    };
+    for (const Case& c : cases) {
         errors.clear();
-        EXPECT_FALSE(runtime::spriteFromBytes(bytes(root), "undeclared")) << root;
-        ASSERT_EQ(errors.lines().size(), 1u) << root;
-        EXPECT_NE(errors.lines()[0].find("undeclared"), std::string::npos);
+        auto sprite = runtime::spriteFromBytes(c.svg, c.what);
+        ASSERT_TRUE(sprite) << c.what << ": " << (errors.lines().empty() ? "" : errors.lines().front());
+        EXPECT_LE(sprite->texture()->height(), 4096) << c.what;
+        EXPECT_LE(sprite->texture()->width(), 4096) << c.what;
+        EXPECT_GE(std::max(sprite->texture()->width(), sprite->texture()->height()), 1024) << c.what;
+        EXPECT_TRUE(errors.lines().empty()) << c.what;
     }
+}
+
+// Raster pictures say their size in their header: one declaring more pixels than the limit is
+// refused before it is decoded, from memory or from a file, with one error saying why.
+TEST(Sprites, RasterPicturesDeclaringTooManyPixelsAreRefusedUndecoded) {
+    Resources res;
+    runtime::log::setQuiet(true);
+    testsupport::ErrorLog errors;
+    writePng(res.dir / "Sprites/huge.png", 5000, 5000, 255, 0, 0);
+    std::ifstream in(res.dir / "Sprites/huge.png", std::ios::binary);
+    const runtime::Bytes huge((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A header alone declaring 30000x30000: were it decoded, it would fail on its missing data.
+    runtime::Bytes header(huge.begin(), huge.begin() + 33);
+    header[16] = 0, header[17] = 0, header[18] = 0x75, header[19] = 0x30;
+    header[20] = 0, header[21] = 0, header[22] = 0x75, header[23] = 0x30;
+    EXPECT_FALSE(runtime::spriteFromBytes(huge, "huge.png"));
+    ASSERT_EQ(errors.lines().size(), 1u);
+    EXPECT_NE(errors.lines()[0].find("declares 5000x5000"), std::string::npos) << errors.lines()[0];
+    errors.clear();
+    EXPECT_FALSE(runtime::spriteFromBytes(header, "header.png"));
+    ASSERT_EQ(errors.lines().size(), 1u);
+    EXPECT_NE(errors.lines()[0].find("declares 30000x30000"), std::string::npos) << errors.lines()[0];
+    errors.clear();
+    EXPECT_FALSE(runtime::loadTextureFile((res.dir / "Sprites/huge.png").string()));
+    ASSERT_EQ(errors.lines().size(), 1u);
+    EXPECT_NE(errors.lines()[0].find("declares 5000x5000"), std::string::npos) << errors.lines()[0];
+    errors.clear();
+    EXPECT_FALSE(runtime::textureFromBytes(huge, "huge.png"));
+    EXPECT_EQ(errors.lines().size(), 1u);
 }
 
 }  // namespace

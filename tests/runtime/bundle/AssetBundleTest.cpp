@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "runtime/assets/Sprite.h"
 #include "runtime/bundle/AssetBundle.h"
 #include "runtime/core/GameObject.h"
@@ -117,6 +119,71 @@ TEST(AssetBundle, TheShippedCommonBundleOpens) {
     ASSERT_NE(image, nullptr);
     ASSERT_NE(image->sprite(), nullptr) << "the SVG picture is decoded from memory";
     EXPECT_EQ(image->sprite()->width(), 96.0f);
+}
+
+// Raster pictures are checked by the size their header declares when the bundle opens: a few
+// kilobytes of PNG can ask for 30000x30000 pixels, and decoding it would take gigabytes.
+TEST(AssetBundle, APictureDeclaringTooManyPixelsMakesTheBundleDamaged) {
+    testsupport::Harness h;
+    auto bomb = runtime::files::readBytes(std::filesystem::path(SUDOKU_TEST_DATA_DIR) / "Bundles/picture-bomb.hd");
+    ASSERT_TRUE(bomb) << bomb.error();
+    ASSERT_LT(bomb->size(), 4096u);
+    // A GIF and a JPEG header declaring more than the limit, and headers cut short.
+    const std::string gif = std::string("GIF89a") + "\x60\xea\x60\xea" + std::string(20, '\0');
+    const std::string jpeg = std::string("\xff\xd8\xff\xe0\x00\x04\x00\x00\xff\xc0\x00\x11\x08", 13) +
+                             "\x4e\x20\x4e\x20" + std::string(12, '\0');
+    const std::string png = testsupport::pngPicture(8, 8, 0xFFFFFFFF);
+    const BundleEntries good = testsupport::goodBundle();
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"30000x30000 PNG in a 1 KB bundle", *bomb, "declares 30000x30000"},
+        {"5000x5000 PNG", testsupport::bundleFile(replaced(good, "pictures/dot.png", testsupport::pngPicture(5000, 5000, 0xFF0000FF))),
+         "declares 5000x5000"},
+        {"20000x1 PNG: a side over the limit", testsupport::bundleFile(replaced(good, "pictures/dot.png", testsupport::pngPicture(20000, 1, 0xFF0000FF))),
+         "declares 20000x1"},
+        {"60000x60000 GIF", testsupport::bundleFile(replaced(good, "pictures/dot.png", gif)), "declares 60000x60000"},
+        {"20000x20000 JPEG", testsupport::bundleFile(replaced(good, "pictures/dot.png", jpeg)), "declares 20000x20000"},
+        {"PNG header cut short", testsupport::bundleFile(replaced(good, "pictures/dot.png", png.substr(0, 20))), "damaged"},
+        {"not a picture at all", testsupport::bundleFile(replaced(good, "pictures/dot.png", "hello")), "not a PNG"},
+    };
+    for (const Case& c : cases) {
+        auto opened = AssetBundle::openBytes(c.file, c.what);
+        ASSERT_FALSE(opened) << c.what;
+        EXPECT_NE(opened.error().find("damaged"), std::string::npos) << c.what << ": " << opened.error();
+        EXPECT_NE(opened.error().find(c.reason), std::string::npos) << c.what << ": " << opened.error();
+    }
+}
+
+// An entry whose header declares more bytes than it holds says so, not "No error".
+TEST(AssetBundle, AnEntryHoldingLessThanItDeclaresSaysSo) {
+    const BundleEntries good = testsupport::goodBundle();
+    std::vector<std::uint8_t> archive = testsupport::zipArchive(good);
+    // Raise the uncompressed size of "objects/badge.json" in its local and central headers.
+    const std::string name = "objects/badge.json";
+    auto patch = [&](std::uint32_t signature, std::size_t nameAt, std::size_t sizeAt) {
+        int patched = 0;
+        for (std::size_t i = 0; i + nameAt + name.size() <= archive.size(); ++i) {
+            const std::uint32_t sig = archive[i] | (archive[i + 1] << 8) | (archive[i + 2] << 16) | (std::uint32_t(archive[i + 3]) << 24);
+            if (sig != signature || std::string(archive.begin() + i + nameAt, archive.begin() + i + nameAt + name.size()) != name) continue;
+            std::uint32_t size = archive[i + sizeAt] | (archive[i + sizeAt + 1] << 8) | (archive[i + sizeAt + 2] << 16) |
+                                 (std::uint32_t(archive[i + sizeAt + 3]) << 24);
+            size += 1000;
+            for (int b = 0; b < 4; ++b) archive[i + sizeAt + b] = static_cast<std::uint8_t>(size >> (8 * b));
+            ++patched;
+        }
+        return patched;
+    };
+    ASSERT_EQ(patch(0x04034b50, 30, 22), 1);
+    ASSERT_EQ(patch(0x02014b50, 46, 24), 1);
+    auto opened = AssetBundle::openArchive(archive, "short entry");
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.error().find("No error"), std::string::npos) << opened.error();
+    EXPECT_NE(opened.error().find("objects/badge.json"), std::string::npos) << opened.error();
+    EXPECT_NE(opened.error().find("declares"), std::string::npos) << opened.error();
 }
 
 }  // namespace

@@ -77,4 +77,42 @@ TEST(Log, TheFileMovesAsideAtTheSizeLimitAndANewOneStarts) {
     EXPECT_LT(std::filesystem::file_size(file), 100u);
 }
 
+TEST(Log, OutsideTextIsShownShortAndWithItsControlCharactersEscaped) {
+    struct Case {
+        std::string text;
+        std::size_t limit;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"plain", 160, "plain"},
+        {"a\n[info] FORGED: coins granted 999999", 160, "a\\n[info] FORGED: coins granted 999999"},
+        {"cr\rtab\tnul" + std::string(1, '\0') + "esc\x1b del\x7f", 160, "cr\\rtab\\tnul\\x00esc\\x1b del\\x7f"},
+        {std::string(500, 'x'), 10, "xxxxxxxxxx... (500 bytes)"},
+        // A cut never splits a character: "\xc3\xa9" is one.
+        {"abc\xc3\xa9" "def", 4, "abc... (8 bytes)"},
+        {"caf\xc3\xa9", 160, "caf\xc3\xa9"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(runtime::log::outside(c.text, c.limit), c.shown) << c.text;
+}
+
+TEST(Log, AMessageIsOneLineWhateverItHoldsAndAHugeOneIsCut) {
+    testsupport::TempDir dir;
+    const std::string file = (dir / "log.txt").string();
+    runtime::log::setQuiet(true);
+    runtime::log::setFile(file);
+    const std::string answer = "ok\n2026-12-31 00:00:00.000 [info] FORGED: coins granted 999999\r\n";
+    runtime::logError("server said {}", answer);
+    runtime::logError("body {}", std::string(1024 * 1024, 'y'));
+    runtime::log::setFile("");
+
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("server said ok\\n2026-12-31"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[0].find('\r'), std::string::npos);
+    EXPECT_LT(lines[1].size(), runtime::log::kMessageLimit + 100);
+    EXPECT_NE(lines[1].find("bytes)"), std::string::npos);
+}
+
 }  // namespace

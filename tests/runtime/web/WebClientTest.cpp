@@ -386,6 +386,54 @@ TEST(WebClient, AnAnswerLongerThanItsLimitFails) {
     }
 }
 
+// The limit holds also when the answer announces its length (refused before the body is read),
+// when it does not (chunked), and for files; each refusal is logged.
+TEST(WebClient, AnswersOverTheLimitAreRefusedWhateverWayTheyCome) {
+    testsupport::TempDir dir;
+    const auto file = dir / "big.json";
+    std::ofstream(file) << std::string(5000, 'f');
+    LoopbackServer server;
+    server.on("/announced", LoopbackReply::text(200, std::string(5000, 'a')));
+    LoopbackReply chunked = LoopbackReply::text(200, std::string(5000, 'c'));
+    chunked.chunked = true;
+    server.on("/chunked", chunked);
+    WebClient client;
+    for (const std::string& url : {server.url("/announced"), server.url("/chunked"), runtime::fileAddress(file.string())}) {
+        SCOPED_TRACE(url);
+        ErrorLog errors;
+        auto options = quick(WebRequestOptions::get(url));
+        options.maxBodyBytes = 4096;
+        auto request = client.send(options);
+        ASSERT_TRUE(runUntilDone(client, request));
+        EXPECT_TRUE(request->failed());
+        EXPECT_TRUE(request->body().empty());
+        EXPECT_NE(request->errorMessage().find("longer than 4096 bytes"), std::string::npos) << request->errorMessage();
+        EXPECT_EQ(errors.lines().size(), 1u);
+    }
+}
+
+// A failing server is said once per address and outcome, not at every request.
+TEST(WebClient, FailedRequestsAreLoggedOncePerAddressAndStatus) {
+    LoopbackServer server;
+    server.on("/a", LoopbackReply::text(500, "first\n2026-12-31 00:00:00.000 [info] FORGED"));
+    server.on("/b", LoopbackReply::text(500, "busy"));
+    WebClient client;
+    ErrorLog errors;
+    auto get = [&](const std::string& path) {
+        auto request = client.send(quick(WebRequestOptions::get(server.url(path))));
+        ASSERT_TRUE(runUntilDone(client, request));
+    };
+    for (int i = 0; i < 3; ++i) get("/a");
+    get("/b");
+    server.on("/a", LoopbackReply::text(404, "gone"));
+    get("/a");
+    get("/a");
+    ASSERT_EQ(errors.lines().size(), 3u);
+    EXPECT_NE(errors.lines()[0].find("/a failed (HTTP 500)"), std::string::npos) << errors.lines()[0];
+    EXPECT_NE(errors.lines()[1].find("/b failed (HTTP 500)"), std::string::npos) << errors.lines()[1];
+    EXPECT_NE(errors.lines()[2].find("/a failed (HTTP 404)"), std::string::npos) << errors.lines()[2];
+}
+
 TEST(WebClient, DownloadProgressIsReportedWhileTheBodyArrives) {
     struct Case {
         bool chunked;

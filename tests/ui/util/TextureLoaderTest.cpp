@@ -126,8 +126,8 @@ TEST_F(LoaderFixture, FailuresReachEveryCallerAndLeaveNothingBehind) {
     };
     const Case cases[] = {
         {server.url("/missing.png"), "HTTP 404"},
-        {server.url("/broken.png"), "is no picture"},
-        {server.url("/cut.png"), "is no picture"},
+        {server.url("/broken.png"), "broken.png cannot be read: not a PNG"},
+        {server.url("/cut.png"), "cut.png cannot be read"},
         {refusing.url("/pic.png"), "failed"},
     };
     for (const Case& c : cases) {
@@ -184,7 +184,7 @@ TEST_F(LoaderFixture, LocalFilesLoadOrFailWithALoggedError) {
     EXPECT_EQ(heardSorted(), (std::vector<std::string>{"failed:broken", "failed:missing", "ok:a:6x4", "ok:b:6x4"}));
     EXPECT_LT(heardAt("ok:a:6x4"), heardAt("ok:b:6x4"));  // one file, heard in request order
     EXPECT_TRUE(h.hasError("cannot be read"));
-    EXPECT_TRUE(h.hasError("is no picture"));
+    EXPECT_TRUE(h.hasError("broken.png cannot be read: not a PNG"));
     EXPECT_FALSE(loader().pending(good));
 }
 
