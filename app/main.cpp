@@ -5,17 +5,30 @@
 #include "runtime/app/Settings.h"
 #include "runtime/io/DataPaths.h"
 #include "runtime/io/Files.h"
+#include "runtime/io/FolderLock.h"
 #include "runtime/log/Log.h"
 #include "runtime/render/SdlPresenter.h"
+#include "runtime/store/KeyValueStore.h"
 #include "shell/Main.h"
 #include "ui/framework/SingletonBase.h"
+
+#include <SDL.h>
 
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 namespace {
 void onSignal(int) { runtime::Host::requestStop(); }
+
+// A start that cannot go on: one line on the console and, for a player who started the game
+// from a desktop, the same words in a message box.
+int refuse(const runtime::CommandLine& options, const std::string& line, int status) {
+    std::fprintf(stderr, "sudoku: %s\n", line.c_str());
+    if (!options.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Sudoku", line.c_str(), nullptr);
+    return status;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,7 +46,14 @@ int main(int argc, char** argv) {
     // The log file first, so a broken settings file is reported there too.
     const std::filesystem::path dataDir = options.dataDir.empty() ? runtime::DataPaths::defaultPersistentFolder()
                                                                   : std::filesystem::path(options.dataDir);
-    if (runtime::files::createFolders(dataDir).ok()) runtime::log::setFile((dataDir / "log.txt").string());
+    const bool folderMade = runtime::files::createFolders(dataDir).ok();
+    // One game at a time on a data folder: two would each overwrite what the other saved.
+    const runtime::FolderLock lock(dataDir);
+    if (lock.state() == runtime::FolderLock::State::Taken)
+        return refuse(options, "the game is already running on the data folder " + dataDir.string(),
+                      runtime::kAlreadyRunningExitCode);
+    if (folderMade) runtime::log::setFile((dataDir / "log.txt").string());
+    if (!lock.held()) runtime::logError("The data folder is not locked against a second game: {}", lock.reason());
     runtime::Settings settings =
         options.settingsFile.empty() ? runtime::Settings() : runtime::Settings::fromFile(options.settingsFile);
     // A window, or offscreen when headless or when no display can be opened.
@@ -48,6 +68,14 @@ int main(int argc, char** argv) {
     }
     const bool defaultShot = fellBack && options.screenshotFile.empty();
     runtime::Host host(options, std::move(settings));
+    if (const auto& newer = host.store().newerVersion()) {
+        host.setPresenter(nullptr);
+        runtime::log::setFile("");
+        return refuse(options,
+                      "the saved progress in " + host.store().file().string() + " was written by a newer version of the game (store version " +
+                          std::to_string(*newer) + "); it is left untouched: update the game to play on",
+                      runtime::kNewerStoreExitCode);
+    }
     host.setPresenter(presenter.get());
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

@@ -46,6 +46,7 @@ void BM_HintPressToPanelOnThePage(benchmark::State& state) {
     const auto dataDir = bench::PrepareHeadless("sudoku-bench-hint-board");
     auto host = bench::MakeHeadlessHost(dataDir);
     runtime::Engine& engine = host->engine();
+    host->closeStore();  // the store file serves one store at a time: this one
     auto store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(dataDir));
     store->attachTo(engine);
     bench::HookGameManagers(engine);

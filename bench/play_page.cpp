@@ -50,6 +50,7 @@ struct PlayBench : bench::TimedFrames {
         presenter = runtime::SdlPresenter::create(true);
         host->setPresenter(presenter.get());
         runtime::Engine& engine = host->engine();
+        host->closeStore();  // the store file serves one store at a time: this one
         store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(dataDir));
         store->attachTo(engine);
         // A player who has seen the 16-digit pad's minute-long swipe demonstration once.

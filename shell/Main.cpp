@@ -187,9 +187,16 @@ runtime::Routine Main::StartRoutineB(Main*) {
     AppEvents::GameStart.raise();
     const MgrGuide& guide = MgrGuide::Instance();
     OpenFirstPage(ChooseFirstPage(guide.GUIDE_SELECTED(), guide.GUIDE_PASS_STEP1()));
-    // The store has logged why; the player hears it once, before playing for nothing.
-    if (const runtime::KeyValueStore* store = runtime::KeyValueStore::current(); store && !store->isPersistent())
+    // The store has logged why; the player hears it once, before playing for nothing. A saved
+    // state that could not be read is said first: the player would otherwise find everything
+    // gone without a word, and may want the file that was kept.
+    if (const runtime::KeyValueStore* store = runtime::KeyValueStore::current(); store && store->setAside()) {
+        std::string text = BehavApplyLanguage::Translate("Your saved progress could not be read. The damaged file was kept as {0}.");
+        if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, store->setAside()->string());
+        PlayerUtils::DoToast(text, 1);
+    } else if (store && !store->isPersistent()) {
         PlayerUtils::DoToast(BehavApplyLanguage::Translate("Your progress cannot be saved on this device."), 1);
+    }
     AppEvents::OnColdBoot.raise();
 }
 
@@ -210,9 +217,26 @@ void Main::OpenFirstPage(FirstPage page) {
     UIManager::Instance().OpenPage<PageMain>(UIParam(), true, false, true, nullptr);
 }
 
+void Main::WatchStoreWrites() {
+    const runtime::KeyValueStore* store = runtime::KeyValueStore::current();
+    const auto state = store ? store->writeState() : runtime::KeyValueStore::WriteState::Ok;
+    if (state == runtime::KeyValueStore::WriteState::Ok) {
+        toldStoreRefuses_ = false;
+        return;
+    }
+    if (toldStoreRefuses_) return;
+    toldStoreRefuses_ = true;
+    // The changes stay in memory and are written as soon as the store takes them again.
+    PlayerUtils::DoToast(BehavApplyLanguage::Translate(state == runtime::KeyValueStore::WriteState::NoSpace
+                                                           ? "Your progress cannot be saved until space is freed on this device."
+                                                           : "Your progress cannot be saved on this device."),
+                         1);
+}
+
 void Main::update() {
     MgrInput::CheckHolds(engine().time().unscaledTime());
     if (!inited_) return;
+    WatchStoreWrites();
     deltaTime_ = static_cast<float>(engine().time().deltaTime());
     SingletonBase::TickAll();
     const runtime::DateTime now = runtime::Clock::localNow();

@@ -65,6 +65,10 @@ private:
     void FillQueue(InitQueue& queue);
     static runtime::Routine StartRoutineA(Main* self);
     static runtime::Routine StartRoutineB(Main* self);
+    // Tells the player once when the store starts refusing to write (a full disk, mostly), and
+    // again only after it has written since.
+    void WatchStoreWrites();
+    bool toldStoreRefuses_ = false;
 
     std::unique_ptr<runtime::KeyValueStore> ownStore_;
     std::unique_ptr<runtime::EventSystem> ownEvents_;

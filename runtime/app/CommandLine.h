@@ -44,5 +44,9 @@ std::string commandLineUsage();
 
 // The status a bad command line exits with.
 inline constexpr int kUsageExitCode = 2;
+// The status of a start refused because the game already runs on the data folder.
+inline constexpr int kAlreadyRunningExitCode = 3;
+// The status of a start refused because the saved progress was written by a newer game.
+inline constexpr int kNewerStoreExitCode = 4;
 
 }  // namespace runtime

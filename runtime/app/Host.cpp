@@ -74,6 +74,8 @@ Host::~Host() {
     raycast_.reset();
 }
 
+void Host::closeStore() { store_.reset(); }
+
 bool Host::pollPresenter() {
     if (!presenter_) return false;
     bool quit = false;

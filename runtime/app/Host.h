@@ -48,6 +48,9 @@ public:
     EventSystem& events() { return *events_; }
     WebClient& web() { return *web_; }
     KeyValueStore& store() { return *store_; }
+    // Closes that store, for a caller that opens its own on the folder (a store file serves one
+    // store at a time); store() is not to be used after.
+    void closeStore();
 
     // Runs frames until the loop ends; the exit status (0, or 1 when a requested screenshot
     // could not be written).

@@ -1,10 +1,12 @@
 #include "runtime/store/KeyValueStore.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <unordered_map>
@@ -22,7 +24,14 @@ namespace {
 
 // Written into the file header so that a foreign database under our name is recognised.
 constexpr int kApplicationId = 0x53444b56;  // "SDKV"
+// Version 0 is the same table without the version mark (and, in the first stores, without the
+// application id); it is marked on opening. A higher version than this one is never touched.
 constexpr int kSchemaVersion = 1;
+// The write-ahead log is copied into the main file every this many pages and then kept at most
+// this size: it stays small, and the room it keeps lets later commits be written on a disk that
+// has filled up meanwhile.
+constexpr int kCheckpointPages = 64;
+constexpr int kLogSizeLimit = 512 * 1024;
 
 enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
 
@@ -33,10 +42,12 @@ struct StringHash {
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
 
-enum class OpenResult { Ok, Fault, Busy };
+enum class OpenResult { Ok, Fault, Busy, Newer };
 
 bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 bool isDamage(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+// What a full disk looks like from here: no space, or a write the system refused.
+bool isNoSpace(int rc) { return (rc & 0xff) == SQLITE_FULL || (rc & 0xff) == SQLITE_IOERR; }
 
 std::string stamp() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -85,7 +96,9 @@ struct KeyValueStore::Impl {
     bool persistent = false;
     bool readOnly = false;  // values read from a file that cannot be written
     std::optional<std::filesystem::path> aside;
+    std::optional<int> newerVersion;
     std::string lastCommitError;
+    KeyValueStore::WriteState writeState = KeyValueStore::WriteState::Ok;
     Engine* engine = nullptr;
     int frameHook = 0;
     int listener = 0;
@@ -133,6 +146,9 @@ struct KeyValueStore::Impl {
 
     OpenResult tryOpen(const std::filesystem::path& path, std::string& reason) {
         close();
+        std::filesystem::path logFile = path;
+        logFile += "-wal";
+        const bool hadLog = files::exists(logFile);
         int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         auto fail = [&](std::string what) {
             reason = std::move(what);
@@ -143,6 +159,11 @@ struct KeyValueStore::Impl {
         if (rc != SQLITE_OK) return fail(fmt::format("cannot open: {}", message(rc)));
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 1000);
+        const bool inMemory = path == ":memory:";
+        // One program at a time uses the file (the data folder is locked as well), so the log's
+        // index lives in this process's memory: no shared-memory file, which would fault the
+        // process when the disk cannot back it.
+        if (!inMemory && !exec("PRAGMA locking_mode=EXCLUSIVE", rc)) return fail(message(rc));
 
         // Look before changing anything: a file that turns out not to be ours is kept as it was.
         auto appId = queryText("PRAGMA application_id", rc);
@@ -153,20 +174,42 @@ struct KeyValueStore::Impl {
             return fail(fmt::format("cannot read: {}", message(rc)));
         }
         const bool fresh = *appId == "0" && *version == "0" && *tables == "0";
+        bool migrate = false;
         if (!fresh) {
-            if (*appId != std::to_string(kApplicationId))
+            const bool ours = *appId == std::to_string(kApplicationId);
+            const int storeVersion = std::atoi(version->c_str());
+            if (ours && storeVersion > kSchemaVersion) {
+                // Written by a later game: leave every byte as it is, the log included.
+                sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                reason = fmt::format("written by a newer version of the game (store version {}, this game knows {})",
+                                     storeVersion, kSchemaVersion);
+                newerVersion = storeVersion;
+                close();
+                // Reading made an empty log where there was none: take it away again.
+                std::error_code ec;
+                if (!hadLog && std::filesystem::file_size(logFile, ec) == 0 && !ec) std::filesystem::remove(logFile, ec);
+                return OpenResult::Newer;
+            }
+            if (storeVersion < kSchemaVersion) {
+                auto layout = queryText("SELECT group_concat(name, ',') FROM pragma_table_info('prefs')", rc);
+                if (!layout) return fail(fmt::format("cannot read: {}", message(rc)));
+                migrate = (ours || *appId == "0") && *layout == "key,kind,value";
+                if (!migrate && ours) return fail(fmt::format("store version {} without its table", storeVersion));
+            }
+            if (!ours && !migrate)
                 return fail(fmt::format("not a key/value store (application id {}, {} tables)", *appId, *tables));
-            if (*version != std::to_string(kSchemaVersion)) return fail(fmt::format("unknown store version {}", *version));
             auto check = queryText("PRAGMA quick_check", rc);
             if (!check) return fail(fmt::format("cannot check: {}", message(rc)));
             if (*check != "ok") return fail(fmt::format("damaged: {}", *check));
         }
 
-        const bool inMemory = path == ":memory:";
         auto mode = queryText("PRAGMA journal_mode=WAL", rc);
         if (!mode) return fail(fmt::format("cannot read: {}", message(rc)));
         if (!inMemory && *mode != "wal") return fail(fmt::format("cannot use a write-ahead log (journal mode {})", *mode));
         if (!exec("PRAGMA synchronous=NORMAL", rc)) return fail(message(rc));
+        const std::string bounds =
+            fmt::format("PRAGMA wal_autocheckpoint={};PRAGMA journal_size_limit={};", kCheckpointPages, kLogSizeLimit);
+        if (!exec(bounds.c_str(), rc)) return fail(message(rc));
         if (fresh) {
             const std::string create = fmt::format(
                 "BEGIN IMMEDIATE;"
@@ -174,6 +217,12 @@ struct KeyValueStore::Impl {
                 "PRAGMA application_id={};PRAGMA user_version={};COMMIT;",
                 kApplicationId, kSchemaVersion);
             if (!exec(create.c_str(), rc)) return fail(fmt::format("cannot create the table: {}", message(rc)));
+        } else if (migrate) {
+            // The rows keep their format; only the marks are new.
+            const std::string mark = fmt::format("BEGIN IMMEDIATE;PRAGMA application_id={};PRAGMA user_version={};COMMIT;",
+                                                 kApplicationId, kSchemaVersion);
+            if (!exec(mark.c_str(), rc)) return fail(fmt::format("cannot mark the store version: {}", message(rc)));
+            logInfo("key/value store {}: brought store version {} up to {}", file.string(), *version, kSchemaVersion);
         }
 
         const std::pair<sqlite3_stmt**, const char*> statements[] = {
@@ -271,14 +320,42 @@ struct KeyValueStore::Impl {
     bool openReadOnly(std::string& reason) {
         close();
         int rc = SQLITE_OK;
-        for (const char* query : {"mode=ro", "immutable=1"}) {
+        // A log left by a killed run has no index file (the store keeps it in memory), and none
+        // can be made here: such a file is read from a private copy elsewhere.
+        std::optional<std::filesystem::path> copy;
+        struct CopyGone {
+            std::optional<std::filesystem::path>& folder;
+            ~CopyGone() {
+                std::error_code ec;
+                if (folder) std::filesystem::remove_all(*folder, ec);
+            }
+        } copyGone{copy};
+        for (const char* query : {"mode=ro", "copy", "immutable=1"}) {
             close();
-            rc = sqlite3_open_v2(fileUri(file, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            std::filesystem::path from = file;
+            if (std::string_view(query) == "copy") {
+                std::filesystem::path log = file;
+                log += "-wal";
+                if (!files::exists(log)) continue;
+                copy = privateCopy(log);
+                if (!copy) continue;
+                from = *copy / file.filename();
+                query = "mode=ro";
+            }
+            rc = sqlite3_open_v2(fileUri(from, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
             if (rc != SQLITE_OK) continue;
             auto appId = queryText("PRAGMA application_id", rc);
-            if (!appId) continue;
-            if (*appId != std::to_string(kApplicationId)) {
+            auto version = appId ? queryText("PRAGMA user_version", rc) : std::nullopt;
+            if (!version) continue;
+            if (*appId != std::to_string(kApplicationId) && !(*appId == "0" && *version == "0")) {
                 reason = fmt::format("not a key/value store (application id {})", *appId);
+                close();
+                return false;
+            }
+            if (const int storeVersion = std::atoi(version->c_str()); storeVersion > kSchemaVersion) {
+                reason = fmt::format("written by a newer version of the game (store version {}, this game knows {})",
+                                     storeVersion, kSchemaVersion);
+                newerVersion = storeVersion;
                 close();
                 return false;
             }
@@ -297,6 +374,21 @@ struct KeyValueStore::Impl {
         reason = fmt::format("cannot read: {}", message(rc));
         close();
         return false;
+    }
+
+    // The file and its log copied into a new temporary folder, or nothing.
+    std::optional<std::filesystem::path> privateCopy(const std::filesystem::path& log) const {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "sudoku-store-XXXXXX").string();
+        if (ec || ::mkdtemp(pattern.data()) == nullptr) return std::nullopt;
+        const std::filesystem::path folder = pattern;
+        std::filesystem::copy_file(file, folder / file.filename(), ec);
+        if (!ec) std::filesystem::copy_file(log, folder / log.filename(), ec);
+        if (ec) {
+            std::filesystem::remove_all(folder, ec);
+            return std::nullopt;
+        }
+        return folder;
     }
 
     void openInMemory(const std::string& why) {
@@ -337,6 +429,12 @@ struct KeyValueStore::Impl {
             if (!putAside("the file is empty")) return openInMemory("no usable file");
         }
         OpenResult result = tryOpen(file, reason);
+        if (result == OpenResult::Newer) {
+            logError("key/value store {} was {}; it is left untouched", file.string(), reason);
+            values.clear();
+            if (tryOpen(":memory:", reason) != OpenResult::Ok) logError("key/value store: cannot start in memory: {}", reason);
+            return;
+        }
         if (result == OpenResult::Fault && files::exists(file)) {
             if (!putAside(reason)) return openInMemory("no usable file");
             result = tryOpen(file, reason);
@@ -391,18 +489,31 @@ struct KeyValueStore::Impl {
         if (!db) return false;
         int rc = SQLITE_OK;
         if (watcher) watcher(false);
-        if (writePending(rc)) {
+        std::string error;
+        bool written = writePending(rc);
+        if (!written) {
+            error = message(rc);
+            endFailedTransaction();
+            if (isNoSpace(rc) && persistent) {
+                // The disk may have filled: copy the log into the main file and try once more, so
+                // that the commit goes into the room the log already has.
+                if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK) {
+                    written = writePending(rc);
+                    if (!written) {
+                        error = message(rc);
+                        endFailedTransaction();
+                    }
+                }
+            }
+        }
+        if (written) {
             dirty.clear();
             clearAll = false;
             if (watcher) watcher(true);
             if (!lastCommitError.empty()) logInfo("key/value store {}: writing again", file.string());
             lastCommitError.clear();
+            writeState = KeyValueStore::WriteState::Ok;
             return true;
-        }
-        const std::string error = message(rc);
-        if (!sqlite3_get_autocommit(db)) {
-            int ignored = 0;
-            step(rollback, ignored);
         }
         if (isDamage(rc) && persistent && mayRecover) {
             // The file went bad under us: keep it aside and write everything we hold afresh.
@@ -422,11 +533,19 @@ struct KeyValueStore::Impl {
             }
         }
         // Log once per kind of failure; the changes stay pending and are tried again next frame.
+        writeState = isNoSpace(rc) ? KeyValueStore::WriteState::NoSpace : KeyValueStore::WriteState::Failing;
         if (error != lastCommitError) {
             logError("key/value store {}: cannot write {} changes: {}", file.string(), dirty.size() + (clearAll ? 1 : 0), error);
         }
         lastCommitError = error;
         return false;
+    }
+
+    void endFailedTransaction() {
+        if (db && !sqlite3_get_autocommit(db)) {
+            int ignored = 0;
+            step(rollback, ignored);
+        }
     }
 
     const Value* find(std::string_view key) const {
@@ -457,7 +576,9 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : impl_(std::make_uniqu
 
 KeyValueStore::~KeyValueStore() {
     detach();
-    impl_->commitPending(true);
+    if (!impl_->commitPending(true) && hasPendingChanges())
+        logError("key/value store {}: {} changes could not be written before closing and are lost", impl_->file.string(),
+                 impl_->dirty.size() + (impl_->clearAll ? 1 : 0));
     if (g_current == this) g_current = previous_;
 }
 
@@ -545,5 +666,9 @@ bool KeyValueStore::isPersistent() const { return impl_->persistent; }
 bool KeyValueStore::isReadOnly() const { return impl_->readOnly; }
 
 const std::optional<std::filesystem::path>& KeyValueStore::setAside() const { return impl_->aside; }
+
+const std::optional<int>& KeyValueStore::newerVersion() const { return impl_->newerVersion; }
+
+KeyValueStore::WriteState KeyValueStore::writeState() const { return impl_->writeState; }
 
 }  // namespace runtime

@@ -12,7 +12,13 @@
 // time-stamped suffix (kept for inspection, never deleted), the fault is logged, and a fresh
 // file is used; so is an empty file (a store cut short). When no file can be used at all the
 // store keeps working in memory and says so. A file in a folder that cannot be written is read
-// without touching it: the saved values show, and changes stay in memory.
+// without touching it: the saved values show, and changes stay in memory. A store written by a
+// newer version of the game is left as it is, byte for byte; the store then runs in memory
+// and says which version it found, so that the program can refuse to start on it. An older
+// store is brought up to date (its rows keep their format).
+//
+// The file is used by one connection at a time (exclusive locking, no shared-memory file), and
+// its write-ahead log is kept small.
 // Nothing here throws. Main thread only.
 #include <filesystem>
 #include <functional>
@@ -76,6 +82,12 @@ public:
     bool isReadOnly() const;
     // Where the last unusable file was put aside, if one was.
     const std::optional<std::filesystem::path>& setAside() const;
+    // The version of a store written by a newer game, which was left untouched.
+    const std::optional<int>& newerVersion() const;
+    // How the last commit went: written, refused for want of space (a full disk), or refused
+    // for another reason. Changes refused stay pending and are tried again at each commit.
+    enum class WriteState { Ok, NoSpace, Failing };
+    WriteState writeState() const;
 
 private:
     struct Impl;

@@ -52,10 +52,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// FNV-1a over every stored row in key order: equal hashes, equal stores.
+// Where the store of a data folder is copied to be read; removed with the folder.
+fs::path CopyFolderOf(const fs::path& folder) { return folder.parent_path() / (folder.filename().string() + "-copy"); }
+
+// FNV-1a over every stored row in key order: equal hashes, equal stores. The store's files are
+// read from a copy: a running store keeps its file to itself, and what a kill would leave is
+// what its files hold.
 std::optional<std::uint64_t> StoreHash(const fs::path& folder) {
-    const fs::path db = runtime::KeyValueStore::fileIn(folder);
-    if (!fs::exists(db)) return std::nullopt;
+    const fs::path live = runtime::KeyValueStore::fileIn(folder);
+    if (!fs::exists(live)) return std::nullopt;
+    const fs::path scratch = CopyFolderOf(folder);
+    std::error_code made;
+    fs::create_directories(scratch, made);
+    const fs::path db = runtime::KeyValueStore::fileIn(scratch);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path from = live, to = db;
+        from += suffix;
+        to += suffix;
+        std::error_code ec;
+        fs::remove(to, ec);
+        if (fs::exists(from)) fs::copy_file(from, to, ec);
+        if (ec) return std::nullopt;
+    }
     sqlite3* conn = nullptr;
     if (sqlite3_open_v2(db.c_str(), &conn, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(conn);
@@ -331,11 +349,13 @@ TEST(KillTest, EveryKillLeavesTheLastShownStateOrTheOneInFlight) {
         if (folders.size() > 2) {
             std::error_code ec;
             fs::remove_all(folders[folders.size() - 3], ec);
+            fs::remove_all(CopyFolderOf(folders[folders.size() - 3]), ec);
         }
     }
     for (const std::string& f : folders) {
         std::error_code ec;
         fs::remove_all(f, ec);
+        fs::remove_all(CopyFolderOf(f), ec);
     }
     std::cout << "kill test: " << kills << " kills, " << commits << " commits journalled, " << readyRounds
               << " restarts reached play, " << inFlight << " kills inside a commit; moves: " << moves[0] + moves[1] + moves[2]

@@ -84,6 +84,7 @@ TEST_F(Wheel, SpinsOutlastARestartAndRenewAtMidnight) {
     store->save();
     SingletonBase::DestroyAll();
     store->detach();
+    store.reset();  // the next process opens the file once this one has let it go
     store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(h.persistentDir()));
     store->attachTo(h.engine());
     MgrTurnPlate::Instance().Init(nullptr);

@@ -27,6 +27,8 @@ Harness::Harness(Options options) : options_(std::move(options)), temp_("sudoku-
     runtime::Settings settings;
     if (!options_.settingsJson.empty()) settings = runtime::Settings::fromText(options_.settingsJson, "test settings");
     host_ = std::make_unique<runtime::Host>(cl, std::move(settings), options_.rootSize);
+    // Tests open the store on the folder themselves (or the game does), when they want it.
+    host_->closeStore();
     if (options_.clockFollowsFrames) {
         // First Input hook, so everything in the frame sees the moved clock.
         engine().addFrameHook(runtime::FramePhase::Input, "test clock", [this] {

@@ -506,6 +506,37 @@ row("An ad is coming up", "即将播放广告", "まもなく広告が流れま�
 
 # start-up: a data folder that cannot be written
 row("Your progress cannot be saved on this device.", "无法在此设备上保存您的进度。", "このデバイスでは進行状況を保存できません。", "이 기기에서는 진행 상황을 저장할 수 없습니다.", "Votre progression ne peut pas être enregistrée sur cet appareil.", "Dein Fortschritt kann auf diesem Gerät nicht gespeichert werden.", "Tu progreso no se puede guardar en este dispositivo.", "Seu progresso não pode ser salvo neste dispositivo.", "I tuoi progressi non possono essere salvati su questo dispositivo.", "Прогресс нельзя сохранить на этом устройстве.", "لا يمكن حفظ تقدمك على هذا الجهاز.", "ไม่สามารถบันทึกความคืบหน้าของคุณบนอุปกรณ์นี้ได้", "Không thể lưu tiến trình của bạn trên thiết bị này.", "Progres Anda tidak dapat disimpan di perangkat ini.", "A haladásod nem menthető ezen az eszközön.", "Progresul tău nu poate fi salvat pe acest dispozitiv.")
+# a full disk while playing; a saved state that could not be read at start-up
+row("Your progress cannot be saved until space is freed on this device.",
+    "在释放此设备上的空间之前，无法保存您的进度。", "このデバイスの空き容量を増やすまで、進行状況を保存できません。",
+    "이 기기의 저장 공간을 확보할 때까지 진행 상황을 저장할 수 없습니다.",
+    "Votre progression ne peut pas être enregistrée tant que de l'espace n'est pas libéré sur cet appareil.",
+    "Dein Fortschritt kann erst gespeichert werden, wenn auf diesem Gerät Speicherplatz frei wird.",
+    "Tu progreso no se puede guardar hasta que liberes espacio en este dispositivo.",
+    "Seu progresso não pode ser salvo até que haja espaço livre neste dispositivo.",
+    "I tuoi progressi non possono essere salvati finché non liberi spazio su questo dispositivo.",
+    "Прогресс нельзя сохранить, пока на этом устройстве не освободится место.",
+    "لا يمكن حفظ تقدمك حتى تتوفر مساحة خالية على هذا الجهاز.",
+    "ไม่สามารถบันทึกความคืบหน้าของคุณได้จนกว่าจะมีพื้นที่ว่างบนอุปกรณ์นี้",
+    "Không thể lưu tiến trình của bạn cho đến khi thiết bị này có thêm dung lượng trống.",
+    "Progres Anda tidak dapat disimpan sampai ada ruang kosong di perangkat ini.",
+    "A haladásod addig nem menthető, amíg nem szabadítasz fel helyet ezen az eszközön.",
+    "Progresul tău nu poate fi salvat până nu eliberezi spațiu pe acest dispozitiv.")
+row("Your saved progress could not be read. The damaged file was kept as {0}.",
+    "无法读取您保存的进度。损坏的文件已保留为 {0}。", "保存された進行状況を読み込めませんでした。破損したファイルは {0} として保管されています。",
+    "저장된 진행 상황을 읽을 수 없습니다. 손상된 파일은 {0}(으)로 보관되었습니다.",
+    "Votre progression enregistrée n'a pas pu être lue. Le fichier endommagé a été conservé sous {0}.",
+    "Dein gespeicherter Fortschritt konnte nicht gelesen werden. Die beschädigte Datei wurde als {0} aufbewahrt.",
+    "No se pudo leer tu progreso guardado. El archivo dañado se conservó como {0}.",
+    "Não foi possível ler seu progresso salvo. O arquivo danificado foi mantido como {0}.",
+    "Non è stato possibile leggere i tuoi progressi salvati. Il file danneggiato è stato conservato come {0}.",
+    "Не удалось прочитать сохранённый прогресс. Повреждённый файл сохранён как {0}.",
+    "تعذّرت قراءة تقدمك المحفوظ. تم الاحتفاظ بالملف التالف باسم {0}.",
+    "ไม่สามารถอ่านความคืบหน้าที่บันทึกไว้ได้ ไฟล์ที่เสียหายถูกเก็บไว้เป็น {0}",
+    "Không thể đọc tiến trình đã lưu của bạn. Tệp bị hỏng được giữ lại với tên {0}.",
+    "Progres tersimpan Anda tidak dapat dibaca. File yang rusak disimpan sebagai {0}.",
+    "A mentett haladásod nem olvasható. A sérült fájlt {0} néven megőriztük.",
+    "Progresul salvat nu a putut fi citit. Fișierul deteriorat a fost păstrat ca {0}.")
 # around a game: difficulty choice, pause, reset, game over, result page
 row("Difficulty", "难度", "難易度", "난이도", "Difficulté", "Schwierigkeit", "Dificultad", "Dificuldade", "Difficoltà",
     "Сложность", "الصعوبة", "ความยาก", "Độ khó", "Tingkat kesulitan", "Nehézség", "Dificultate")

@@ -36,7 +36,25 @@ void runSql(const std::filesystem::path& file, const char* sql) {
     sqlite3_close(db);
 }
 
-int countRows(const std::filesystem::path& file) {
+// A copy of a store's files as they stand on the disk (a store in use keeps its file to
+// itself), in a folder that lives as long as the copy.
+struct DiskCopy {
+    TempDir dir{"store-copy"};
+    std::filesystem::path file;
+    explicit DiskCopy(const std::filesystem::path& live) : file(dir / "prefs.db") {
+        for (const char* suffix : {"", "-wal"}) {
+            std::filesystem::path from = live, to = file;
+            from += suffix;
+            to += suffix;
+            std::error_code ec;
+            if (std::filesystem::exists(from)) std::filesystem::copy_file(from, to, ec);
+        }
+    }
+};
+
+int countRows(const std::filesystem::path& live) {
+    const DiskCopy copy(live);
+    const std::filesystem::path& file = copy.file;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
     sqlite3_stmt* stmt = nullptr;
@@ -240,11 +258,6 @@ TEST(KeyValueStore, AnUnusableFileIsKeptAsideAndAFreshStoreWorks) {
         {"cut header", [](const auto& f) { ASSERT_TRUE(files::writeText(f, std::string("SQLite format 3\0\x10", 18)).ok()); }},
         {"another program's database",
          [](const auto& f) { runSql(f, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('x', 1);"); }},
-        {"ours, later version",
-         [](const auto& f) {
-             { KeyValueStore store(f); }
-             runSql(f, "PRAGMA user_version=9;");
-         }},
         {"ours, wrong table",
          [](const auto& f) {
              { KeyValueStore store(f); }
@@ -476,7 +489,9 @@ private:
     KeyValueStore& store_;
 };
 
-int readInt(const std::filesystem::path& file, const char* key) {
+int readInt(const std::filesystem::path& live, const char* key) {
+    const DiskCopy copy(live);
+    const std::filesystem::path& file = copy.file;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
     sqlite3_stmt* stmt = nullptr;
