@@ -1,8 +1,11 @@
 // Uniqueness checks by the brute-force solver on each of its search paths (plain, SSE2,
 // AVX2: the plain path is the solver as it was before the vector paths, so one run shows
 // before and after), grading throughput of the technique solver (9x9 mixed easy to expert,
-// 6x6, 16x16, the shipped bank's 9x9 puzzles) and the hint solver's time per hint on live 9x9
-// boards, on one core. Puzzles are made deterministically by the brute-force solver from
+// 6x6, 16x16, the shipped bank's 9x9 puzzles; each by the grader as it was before its
+// speed-up, kept in bench/baseline, and by the current one) and the hint solver's time per
+// hint on live 9x9 boards, on one core. Pin it to one core for figures that compare:
+//   taskset -c 3 build/ci/bench/bench_engine_solver --benchmark_filter='Unique|Grade'
+// Puzzles are made deterministically by the brute-force solver from
 // fixed seeds or read from the shipped bank.
 #include "engine/puzzle/BoardText.h"
 #include "engine/puzzle/SudokuJson.h"
@@ -11,6 +14,8 @@
 #include "runtime/io/Files.h"
 #include "engine/solver/HintSolver.h"
 #include "engine/solver/TechniqueSolver.h"
+
+#include "bench/baseline/TechniqueSolver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -173,8 +178,12 @@ std::vector<Puzzle> MakeSet(BoardGeometry g, int count, int holes, std::uint64_t
     return out;
 }
 
-void GradeLoop(benchmark::State& state, const std::vector<Puzzle>& set, BoardGeometry g, int to) {
-    TechniqueSolver solver;
+// Which grader a grading benchmark runs: 0 the one before the speed-up, 1 the current one.
+enum GraderArg { kBefore = 0, kAfter = 1 };
+
+template <typename Solver>
+void GradeLoopWith(benchmark::State& state, const std::vector<Puzzle>& set, BoardGeometry g, int to) {
+    Solver solver;
     std::vector<int> board;
     std::size_t i = 0;
     int solved = 0;
@@ -189,31 +198,43 @@ void GradeLoop(benchmark::State& state, const std::vector<Puzzle>& set, BoardGeo
     state.SetItemsProcessed(state.iterations());
     state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["solved%"] = 100.0 * solved / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    state.counters["set"] = static_cast<double>(set.size());
+}
+
+void GradeLoop(benchmark::State& state, const std::vector<Puzzle>& set, BoardGeometry g, int to) {
+    if (state.range(0) == kBefore) GradeLoopWith<sudoku::baseline::TechniqueSolver>(state, set, g, to);
+    else GradeLoopWith<TechniqueSolver>(state, set, g, to);
 }
 
 void BM_GradeNineMixed(benchmark::State& state) {
     GradeLoop(state, MixedNine(), BoardGeometry::Nine(), 22);
 }
-BENCHMARK(BM_GradeNineMixed);
+BENCHMARK(BM_GradeNineMixed)->ArgName("grader(0before,1after)")->Arg(kBefore)->Arg(kAfter);
 
 // Every 9x9 puzzle of the shipped bank, graded as the bank builder grades them.
 void BM_GradeBankNine(benchmark::State& state) {
     static const std::vector<Puzzle> set = BankPuzzles(81);
     GradeLoop(state, set, BoardGeometry::Nine(), 22);
 }
-BENCHMARK(BM_GradeBankNine);
+BENCHMARK(BM_GradeBankNine)->ArgName("grader(0before,1after)")->Arg(kBefore)->Arg(kAfter);
+
+// The 2,000 mixed bank puzzles of the uniqueness benchmark.
+void BM_GradeBankMixedNine(benchmark::State& state) {
+    GradeLoop(state, BankMixedNine(), BoardGeometry::Nine(), 22);
+}
+BENCHMARK(BM_GradeBankMixedNine)->ArgName("grader(0before,1after)")->Arg(kBefore)->Arg(kAfter);
 
 void BM_GradeSix(benchmark::State& state) {
     static const std::vector<Puzzle> set = MakeSet(BoardGeometry::Six(), 200, 24, 66);
-    GradeLoop(state, set, BoardGeometry::Six(), static_cast<int>(state.range(0)));
+    GradeLoop(state, set, BoardGeometry::Six(), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_GradeSix)->Arg(2)->Arg(22);
+BENCHMARK(BM_GradeSix)->ArgNames({"grader", "to"})->ArgsProduct({{kBefore, kAfter}, {2, 22}});
 
 void BM_GradeSixteen(benchmark::State& state) {
     static const std::vector<Puzzle> set = MakeSet(BoardGeometry::Sixteen(), 20, 120, 1616);
-    GradeLoop(state, set, BoardGeometry::Sixteen(), static_cast<int>(state.range(0)));
+    GradeLoop(state, set, BoardGeometry::Sixteen(), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_GradeSixteen)->Arg(2)->Arg(22);
+BENCHMARK(BM_GradeSixteen)->ArgNames({"grader", "to"})->ArgsProduct({{kBefore, kAfter}, {2, 22}});
 
 // A live 9x9 board with full candidate notes, played forward by the hints themselves.
 struct Live : HintBoardSource {
