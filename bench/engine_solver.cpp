@@ -181,23 +181,25 @@ std::vector<Puzzle> MakeSet(BoardGeometry g, int count, int holes, std::uint64_t
 // Which grader a grading benchmark runs: 0 the one before the speed-up, 1 the current one.
 enum GraderArg { kBefore = 0, kAfter = 1 };
 
+// Each iteration grades the whole set once, so both graders see the same puzzles.
 template <typename Solver>
 void GradeLoopWith(benchmark::State& state, const std::vector<Puzzle>& set, BoardGeometry g, int to) {
     Solver solver;
     std::vector<int> board;
-    std::size_t i = 0;
-    int solved = 0;
+    std::int64_t solved = 0;
     for (auto _ : state) {
-        const Puzzle& p = set[i++ % set.size()];
-        board = p.givens;
-        solver.SetGeometry(g);
-        PuzzleEvaluation e = solver.Evaluate(board, p.solution, false, 1, to);
-        solved += e.GetSuccess();
-        benchmark::DoNotOptimize(e);
+        for (const Puzzle& p : set) {
+            board = p.givens;
+            solver.SetGeometry(g);
+            PuzzleEvaluation e = solver.Evaluate(board, p.solution, false, 1, to);
+            solved += e.GetSuccess();
+            benchmark::DoNotOptimize(e);
+        }
     }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["solved%"] = 100.0 * solved / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    const double graded = static_cast<double>(state.iterations()) * static_cast<double>(set.size());
+    state.SetItemsProcessed(static_cast<std::int64_t>(graded));
+    state.counters["puzzles/s"] = benchmark::Counter(graded, benchmark::Counter::kIsRate);
+    state.counters["solved%"] = 100.0 * static_cast<double>(solved) / std::max(1.0, graded);
     state.counters["set"] = static_cast<double>(set.size());
 }
 

@@ -88,9 +88,12 @@ void TechniqueCore<kHint>::MarkPlaced(int row, int col, int digit) {
             ownNotes[CellIndex(i, col)].Remove(digit);
         }
     }
+    // The box's cells in the row or column have lost the digit already.
     const auto [top, left] = BoxOrigin(box);
     for (int r = top; r < top + ROW_SQUARE(); ++r) {
+        if (r == row) continue;
         for (int c = left; c < left + COL_SQUARE(); ++c) {
+            if (c == col) continue;
             baseNotesSet[CellIndex(r, c)] &= ~bit;
             if constexpr (!kHint) ownNotes[CellIndex(r, c)].Remove(digit);
         }
@@ -302,6 +305,7 @@ bool TechniqueCore<kHint>::ExcludeFromBox(int box, int row, int col) {
 
 template <bool kHint>
 bool TechniqueCore<kHint>::HatchBox() {
+    if constexpr (!kHint) return HatchBoxByMasks();
     const int n = N(), rs = ROW_SQUARE(), cs = COL_SQUARE();
     for (int b = 0; b < n; ++b) {
         if (squaretoFillNumsIndex[b].Empty()) continue;
@@ -340,6 +344,61 @@ bool TechniqueCore<kHint>::HatchBox() {
     return false;
 }
 
+// The grading form's HatchBox: the same scan in the same order, with the cells excluded so
+// far in a mask instead of taken out of the box's empty-cell set one by one and put back.
+// Putting back leaves the set's slots changed, so the set gets the net effect at once.
+template <bool kHint>
+bool TechniqueCore<kHint>::HatchBoxByMasks() {
+    const int n = N(), rs = ROW_SQUARE(), cs = COL_SQUARE();
+    for (int b = 0; b < n; ++b) {
+        UnitCellSet& unit = squaretoFillNumsIndex[b];
+        const int emptyCells = unit.Count();
+        if (emptyCells == 0) continue;
+        const auto [boxRow, boxCol] = BoxGridPos(b);
+        const auto [top, left] = BoxOrigin(b);
+        int digits[16];
+        const int nd = squaretoFillNums[b].ToArray(digits);
+        for (int di = 0; di < nd; ++di) {
+            const int d = digits[di];
+            int removed[16], m = 0, remaining = emptyCells;
+            std::uint32_t gone = 0;  // bit (row - top) x cs + (col - left)
+            bool found = false;
+            auto exclude = [&](int r, int c) {
+                const std::uint32_t bit = 1u << ((r - top) * cs + (c - left));
+                const int k = CellIndex(r, c);
+                if (sudoku[k] != 0 || (gone & bit)) return false;
+                gone |= bit;
+                removed[m++] = k;
+                return --remaining == 1;
+            };
+            for (int j = 1; j <= rs - 1 && !found; ++j) {
+                int at = 0;
+                if (!squareFilledNums[BoxAt(boxRow, (boxCol + j) % rs)].TryGet(d, at)) continue;
+                const int r = RowOf(at);
+                for (int c = left; c < left + cs && !found; ++c) found = exclude(r, c);
+            }
+            for (int j = 1; j <= cs - 1 && !found; ++j) {
+                int at = 0;
+                if (!squareFilledNums[BoxAt((boxRow + j) % cs, boxCol)].TryGet(d, at)) continue;
+                const int c = ColOf(at);
+                for (int r = top; r < top + rs && !found; ++r) found = exclude(r, c);
+            }
+            if (m > 0) unit.RemoveAndAddBack(removed, m);
+            if (!found) continue;
+            int cell = -1;
+            for (int i = 0; i < n && cell < 0; ++i) {
+                const int k = CellIndex(top + i / cs, left + i % cs);
+                if (sudoku[k] == 0 && !(gone & (1u << i))) cell = k;
+            }
+            const int r = RowOf(cell), c = ColOf(cell), digit = answer[cell];
+            FillCell(r, c, digit);
+            Record(2, fmt::format("A02 ({0},{1})  fill:{2}", r + 1, c + 1, digit));
+            return true;
+        }
+    }
+    return false;
+}
+
 template <bool kHint>
 int TechniqueCore<kHint>::BoxesInStackHolding(int col, int digit) {
     a4Count = 0;
@@ -365,6 +424,7 @@ int TechniqueCore<kHint>::BoxesInBandHolding(int row, int digit) {
 // One scan for techniques 4 (byBox), 6 (byLines) and 8 (both).
 template <bool kHint>
 bool TechniqueCore<kHint>::LineScan(bool byBox, bool byLines, int id) {
+    if constexpr (!kHint) return LineScanByMasks(byBox, byLines, id);
     const int n = N();
     for (int d = 1; d <= n; ++d) {
         for (int i = 0; i < n; ++i) {
@@ -442,6 +502,65 @@ bool TechniqueCore<kHint>::LineScan(bool byBox, bool byLines, int id) {
                     return true;
                 }
                 PutBack(line);
+            }
+        }
+    }
+    return false;
+}
+
+// The grading form's line scan: the same lines in the same order, the cells excluded from
+// each found by masks of the rows and columns that hold the digit; the line's empty-cell set
+// gets at once what taking them out one by one and putting them back leaves in its slots.
+template <bool kHint>
+bool TechniqueCore<kHint>::LineScanByMasks(bool byBox, bool byLines, int id) {
+    const int n = N();
+    // Lines holding each digit, and the empty positions along each line. Every placed cell
+    // holds a digit and every empty one is in its lines' empty-cell sets.
+    std::uint32_t rowsWith[17] = {}, colsWith[17] = {}, emptyInRow[16] = {}, emptyInCol[16] = {};
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const int v = sudoku[CellIndex(r, c)];
+            if (v == 0) {
+                emptyInRow[r] |= 1u << c;
+                emptyInCol[c] |= 1u << r;
+            } else {
+                rowsWith[v] |= 1u << r;
+                colsWith[v] |= 1u << c;
+            }
+        }
+    }
+    for (int d = 1; d <= n; ++d) {
+        for (int i = 0; i < n; ++i) {
+            for (int lineKind = 1; lineKind >= 0; --lineKind) {  // column i, then row i
+                const bool column = lineKind == 1;
+                if (((column ? colsWith[d] : rowsWith[d]) >> i) & 1u) continue;
+                const std::uint32_t empty = column ? emptyInCol[i] : emptyInRow[i];
+                std::uint32_t boxPart = 0;
+                int g = -1;
+                if (byBox) {
+                    if ((column ? BoxesInStackHolding(i, d) : BoxesInBandHolding(i, d)) != 1) continue;
+                    g = a4TempList[0];
+                    const auto [top, left] = BoxOrigin(g);
+                    boxPart = empty & (column ? ((1u << ROW_SQUARE()) - 1) << top : ((1u << COL_SQUARE()) - 1) << left);
+                }
+                const std::uint32_t linePart = byLines ? empty & (column ? rowsWith[d] : colsWith[d]) & ~boxPart : 0;
+                const std::uint32_t gone = boxPart | linePart;
+                const std::uint32_t rest = empty & ~gone;
+                const bool found = rest != 0 && (rest & (rest - 1)) == 0;
+                if (gone == 0 && !found) continue;
+                auto cellAt = [&](int pos) { return column ? CellIndex(pos, i) : CellIndex(i, pos); };
+                int removed[16], m = 0;
+                for (std::uint32_t x = boxPart; x != 0; x &= x - 1) removed[m++] = cellAt(std::countr_zero(x));
+                for (std::uint32_t x = linePart; x != 0; x &= x - 1) removed[m++] = cellAt(std::countr_zero(x));
+                if (m > 0) (column ? coltoFillNumsIndex[i] : rowtoFillNumsIndex[i]).RemoveAndAddBack(removed, m);
+                if (!found) continue;
+                const int cell = cellAt(std::countr_zero(rest));
+                const int r = RowOf(cell), c = ColOf(cell), digit = answer[cell];
+                FillCell(r, c, digit);
+                if (id == 4) Record(4, fmt::format("A04 ({0},{1}) ref square{2} fill:{3}", r + 1, c + 1, g, digit));
+                else if (id == 6) Record(6, fmt::format("A06 ({0},{1}) fill:{2}", r + 1, c + 1, digit));
+                else Record(8, fmt::format("A08 ({0},{1}) fill:{2}", r + 1, c + 1, digit));
+                return true;
             }
         }
     }
@@ -607,30 +726,35 @@ void TechniqueCore<kHint>::CollectHiddenSingleCells(const UnitCellSet* family, C
 template <bool kHint>
 bool TechniqueCore<kHint>::Pointing() {
     const int n = N();
+    // Rows and columns where each box holds each candidate, read once: a search that fails
+    // changes no candidates, and the first that succeeds ends it.
+    std::uint32_t rowsOf[16][17] = {}, colsOf[16][17] = {};
+    for (int b = 0; b < n; ++b) {
+        squaretoFillNumsIndex[b].ForEach([&](int k) {
+            for (std::uint32_t m = Adv(k).Mask(); m != 0; m &= m - 1) {
+                const int d = std::countr_zero(m);
+                rowsOf[b][d] |= 1u << RowOf(k);
+                colsOf[b][d] |= 1u << ColOf(k);
+            }
+        });
+    }
+    auto one = [](std::uint32_t m) { return m != 0 && (m & (m - 1)) == 0; };
     for (int d = 1; d <= n; ++d) {
         for (int b = 0; b < n; ++b) {
-            rowSet.Clear();
-            colSet.Clear();
-            squaretoFillNumsIndex[b].Any([&](int k) {
-                if (Adv(k).Contains(d)) {
-                    rowSet.Add(RowOf(k));
-                    colSet.Add(ColOf(k));
-                }
-                return rowSet.Count() >= 2 && colSet.Count() >= 2;
-            });
+            const std::uint32_t rows = rowsOf[b][d], cols = colsOf[b][d];
             auto clear = [&](const UnitCellSet& line, bool skipByCol) {
                 int count = 0;
                 line.ForEach([&](int k) {
                     if (sudoku[k] != 0) return;
-                    if (skipByCol ? colSet.Contains(ColOf(k)) : rowSet.Contains(RowOf(k))) return;
+                    if (((skipByCol ? cols >> ColOf(k) : rows >> RowOf(k)) & 1u) != 0) return;
                     count += TakeCandidate(k, d);
                 });
                 return count;
             };
             for (int kind = 0; kind <= 1; ++kind) {
-                const DigitSet& lines = kind == 0 ? rowSet : colSet;
-                if (lines.Count() != 1) continue;
-                const int line = lines.First();
+                const std::uint32_t lines = kind == 0 ? rows : cols;
+                if (!one(lines)) continue;
+                const int line = std::countr_zero(lines);
                 if (clear(kind == 0 ? rowtoFillNumsIndex[line] : coltoFillNumsIndex[line], kind == 0) > 0) {
                     if constexpr (kHint) {
                         auto& h = NewHint<PointingStep>(12);
@@ -649,15 +773,18 @@ bool TechniqueCore<kHint>::Pointing() {
 template <bool kHint>
 bool TechniqueCore<kHint>::ClaimingInLines(const UnitCellSet* family, int kind, bool rows) {
     const int n = N();
+    // Boxes where each line holds each candidate, read once as in Pointing.
+    std::uint32_t boxesOf[16][17] = {};
+    for (int l = 0; l < n; ++l) {
+        family[l].ForEach([&](int k) {
+            for (std::uint32_t m = Adv(k).Mask(); m != 0; m &= m - 1) boxesOf[l][std::countr_zero(m)] |= 1u << BoxOfCell(k);
+        });
+    }
     for (int d = 1; d <= n; ++d) {
         for (int l = 0; l < n; ++l) {
-            squareSet.Clear();
-            family[l].Any([&](int k) {
-                if (Adv(k).Contains(d)) squareSet.Add(BoxOfCell(k));
-                return squareSet.Count() == 2;
-            });
-            if (squareSet.Count() != 1) continue;
-            const int b = squareSet.First();
+            const std::uint32_t boxes = boxesOf[l][d];
+            if (boxes == 0 || (boxes & (boxes - 1)) != 0) continue;
+            const int b = std::countr_zero(boxes);
             int count = 0;
             squaretoFillNumsIndex[b].ForEach([&](int k) {
                 if ((rows ? RowOf(k) : ColOf(k)) == l) return;
@@ -1299,30 +1426,26 @@ bool TechniqueCore<kHint>::AvoidableRectangleFrom(int first, int second, int d1,
         const int otherCol = pass == 0 ? ColOf(second) : ColOf(first);
         const int wanted = pass == 0 ? d2 : d1;
         const int removed = pass == 0 ? d1 : d2;
-        int ts[16], nt = 0;
-        colFilledNums[ColOf(base)].ForEach([&](int d, int k) {
-            if (d == wanted && RowOf(k) != RowOf(base)) ts[nt++] = k;
-        });
-        for (int ti = 0; ti < nt; ++ti) {
-            const int t = ts[ti];
-            if (prefilledFlag[t] != 0) continue;
-            if (CountDistinct(BoxOfCell(first), BoxOfCell(second), BoxOfCell(t)) != 2) continue;
-            const int corner = CellIndex(RowOf(t), otherCol);
-            if (sudoku[corner] != 0 || !Adv(corner).Contains(removed)) continue;
-            if constexpr (kHint) {
-                auto& h = NewHint<AvoidableRectangleStep>(21);
-                h.r = RowOf(corner), h.c = ColOf(corner);
-                h.refBlockList = {first, second, t};
-                h.removeNote = removed;
-                h.anotherNumber = removed == d1 ? d2 : d1;
-            } else {
-                Adv(corner).Remove(removed);
-                Record(21, fmt::format("A21 {0},{1} ref({2},{3}) ({4},{5}) ({6},{7}) removeNote:{8} at({9},{10})", d1, d2,
-                                       RowOf(first), ColOf(first), RowOf(second), ColOf(second), RowOf(t), ColOf(t),
-                                       removed, RowOf(corner), ColOf(corner)));
-            }
-            return true;
+        // A digit sits at most once in a column.
+        int t = -1;
+        if (!colFilledNums[ColOf(base)].TryGet(wanted, t) || RowOf(t) == RowOf(base)) continue;
+        if (prefilledFlag[t] != 0) continue;
+        if (CountDistinct(BoxOfCell(first), BoxOfCell(second), BoxOfCell(t)) != 2) continue;
+        const int corner = CellIndex(RowOf(t), otherCol);
+        if (sudoku[corner] != 0 || !Adv(corner).Contains(removed)) continue;
+        if constexpr (kHint) {
+            auto& h = NewHint<AvoidableRectangleStep>(21);
+            h.r = RowOf(corner), h.c = ColOf(corner);
+            h.refBlockList = {first, second, t};
+            h.removeNote = removed;
+            h.anotherNumber = removed == d1 ? d2 : d1;
+        } else {
+            Adv(corner).Remove(removed);
+            Record(21, fmt::format("A21 {0},{1} ref({2},{3}) ({4},{5}) ({6},{7}) removeNote:{8} at({9},{10})", d1, d2,
+                                   RowOf(first), ColOf(first), RowOf(second), ColOf(second), RowOf(t), ColOf(t),
+                                   removed, RowOf(corner), ColOf(corner)));
         }
+        return true;
     }
     return false;
 }

@@ -158,6 +158,8 @@ protected:
     int BoxesInStackHolding(int col, int digit);
     int BoxesInBandHolding(int row, int digit);
     bool LineScan(bool byBox, bool byLines, int id);
+    bool LineScanByMasks(bool byBox, bool byLines, int id);
+    bool HatchBoxByMasks();
     bool FindVisibleSingle(int low, int high, int& row, int& col);
     bool FindHiddenSingle(const UnitCellSet* family, int& row, int& col);
     void CollectHiddenSingleCells(const UnitCellSet* family, CellSet& result);
@@ -210,7 +212,7 @@ protected:
     int a4Count = 0;
     DigitMap noteBlockIndexDic;
     DigitSet excludeNoteSet;
-    DigitSet rowSet, colSet, squareSet, tempHashSet;
+    DigitSet tempHashSet;
     CellSet singlesScratch, peersScratch, peersOut;
     // Digit-to-cells sets of the hidden subset searches, made once.
     std::array<UnitCellSet, kMaxN> digitCells_;
