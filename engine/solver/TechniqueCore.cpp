@@ -80,13 +80,16 @@ void TechniqueCore<kHint>::MarkPlaced(int row, int col, int digit) {
     squareFilledNums[box].Add(digit, cell);
     squaretoFillNums[box].Remove(digit);
     squaretoFillNumsIndex[box].Remove(cell);
-    for (int i = 0; i < n; ++i) {
-        baseNotesSet[CellIndex(row, i)] &= ~bit;
-        baseNotesSet[CellIndex(i, col)] &= ~bit;
+    // Only cells that still hold the digit need their set touched.
+    auto drop = [&](int k) {
+        baseNotesSet[k] &= ~bit;
         if constexpr (!kHint) {
-            ownNotes[CellIndex(row, i)].Remove(digit);
-            ownNotes[CellIndex(i, col)].Remove(digit);
+            if (ownNotes[k].Mask() & bit) ownNotes[k].Remove(digit);
         }
+    };
+    for (int i = 0; i < n; ++i) {
+        drop(CellIndex(row, i));
+        drop(CellIndex(i, col));
     }
     // The box's cells in the row or column have lost the digit already.
     const auto [top, left] = BoxOrigin(box);
@@ -94,8 +97,7 @@ void TechniqueCore<kHint>::MarkPlaced(int row, int col, int digit) {
         if (r == row) continue;
         for (int c = left; c < left + COL_SQUARE(); ++c) {
             if (c == col) continue;
-            baseNotesSet[CellIndex(r, c)] &= ~bit;
-            if constexpr (!kHint) ownNotes[CellIndex(r, c)].Remove(digit);
+            drop(CellIndex(r, c));
         }
     }
 }
@@ -350,46 +352,58 @@ bool TechniqueCore<kHint>::HatchBox() {
 template <bool kHint>
 bool TechniqueCore<kHint>::HatchBoxByMasks() {
     const int n = N(), rs = ROW_SQUARE(), cs = COL_SQUARE();
+    // Boxes holding each digit.
+    std::uint32_t boxesWith[17] = {};
+    for (int g = 0; g < n; ++g) squareFilledNums[g].ForEach([&](int d, int) { boxesWith[d] |= 1u << g; });
+    // Within a box, bit (row - top) x cs + (col - left): a row's cells and a column's cells.
+    const std::uint32_t rowBits = (1u << cs) - 1;
+    std::uint32_t colBits = 0;
+    for (int i = 0; i < rs; ++i) colBits |= 1u << (i * cs);
     for (int b = 0; b < n; ++b) {
         UnitCellSet& unit = squaretoFillNumsIndex[b];
         const int emptyCells = unit.Count();
         if (emptyCells == 0) continue;
         const auto [boxRow, boxCol] = BoxGridPos(b);
         const auto [top, left] = BoxOrigin(b);
+        int cellOf[16];
+        std::uint32_t empty = 0, seen = 0;
+        for (int i = 0; i < n; ++i) {
+            cellOf[i] = CellIndex(top + i / cs, left + i % cs);
+            if (sudoku[cellOf[i]] == 0) empty |= 1u << i;
+        }
+        for (int j = 1; j <= rs - 1; ++j) seen |= 1u << BoxAt(boxRow, (boxCol + j) % rs);
+        for (int j = 1; j <= cs - 1; ++j) seen |= 1u << BoxAt((boxRow + j) % cs, boxCol);
         int digits[16];
         const int nd = squaretoFillNums[b].ToArray(digits);
         for (int di = 0; di < nd; ++di) {
             const int d = digits[di];
+            if ((boxesWith[d] & seen) == 0) continue;
             int removed[16], m = 0, remaining = emptyCells;
-            std::uint32_t gone = 0;  // bit (row - top) x cs + (col - left)
-            bool found = false;
-            auto exclude = [&](int r, int c) {
-                const std::uint32_t bit = 1u << ((r - top) * cs + (c - left));
-                const int k = CellIndex(r, c);
-                if (sudoku[k] != 0 || (gone & bit)) return false;
-                gone |= bit;
-                removed[m++] = k;
-                return --remaining == 1;
+            std::uint32_t gone = 0;
+            // Excludes the given cells in ascending order, up to the one that leaves one.
+            auto exclude = [&](std::uint32_t cells) {
+                for (std::uint32_t x = cells & empty & ~gone; x != 0; x &= x - 1) {
+                    const int i = std::countr_zero(x);
+                    gone |= 1u << i;
+                    removed[m++] = cellOf[i];
+                    if (--remaining == 1) return true;
+                }
+                return false;
             };
+            bool found = false;
             for (int j = 1; j <= rs - 1 && !found; ++j) {
                 int at = 0;
                 if (!squareFilledNums[BoxAt(boxRow, (boxCol + j) % rs)].TryGet(d, at)) continue;
-                const int r = RowOf(at);
-                for (int c = left; c < left + cs && !found; ++c) found = exclude(r, c);
+                found = exclude(rowBits << ((RowOf(at) - top) * cs));
             }
             for (int j = 1; j <= cs - 1 && !found; ++j) {
                 int at = 0;
                 if (!squareFilledNums[BoxAt((boxRow + j) % cs, boxCol)].TryGet(d, at)) continue;
-                const int c = ColOf(at);
-                for (int r = top; r < top + rs && !found; ++r) found = exclude(r, c);
+                found = exclude(colBits << (ColOf(at) - left));
             }
             if (m > 0) unit.RemoveAndAddBack(removed, m);
             if (!found) continue;
-            int cell = -1;
-            for (int i = 0; i < n && cell < 0; ++i) {
-                const int k = CellIndex(top + i / cs, left + i % cs);
-                if (sudoku[k] == 0 && !(gone & (1u << i))) cell = k;
-            }
+            const int cell = cellOf[std::countr_zero(empty & ~gone)];
             const int r = RowOf(cell), c = ColOf(cell), digit = answer[cell];
             FillCell(r, c, digit);
             Record(2, fmt::format("A02 ({0},{1})  fill:{2}", r + 1, c + 1, digit));

@@ -81,26 +81,24 @@ namespace {
 // cell. kN is the board side when known when compiling (0: read n at run time), so the usual
 // 9x9 board runs without loop counters; box cells come from the unit lists.
 template <int kN>
-void SingleCells(const std::uint32_t* masks, int runN, const std::array<std::uint8_t, 16>* boxCells, std::uint64_t* single) {
+void SingleCells(const DigitSet* notes, int runN, const std::array<std::uint8_t, 16>* boxCells, std::uint64_t* single) {
     const int n = kN > 0 ? kN : runN;
     auto mark = [&](int k) { single[k >> 6] |= 1ull << (k & 63); };
-    for (int k = 0; k < n * n; ++k) {
-        const std::uint32_t m = masks[k];
-        if (m != 0 && (m & (m - 1)) == 0) mark(k);
-    }
+    auto mask = [&](int k) { return notes[k].Mask(); };
     // A unit holds a hidden single when exactly one digit has one place in it.
     auto oneDigitOnce = [](std::uint32_t once, std::uint32_t twice) {
         const std::uint32_t hidden = once & ~twice;
         return hidden != 0 && (hidden & (hidden - 1)) == 0 ? hidden : 0u;
     };
-    // Columns side by side (the inner loop runs along a row), rows one by one.
+    // Rows one by one, columns side by side (the inner loop runs along a row), and the cells
+    // with one candidate on the way.
     std::uint32_t colOnce[16] = {}, colTwice[16] = {};
     for (int r = 0; r < n; ++r) {
-        const std::uint32_t* row = masks + r * n;
         std::uint32_t once = 0, twice = 0;
 #pragma GCC unroll 16
         for (int c = 0; c < n; ++c) {
-            const std::uint32_t m = row[c];
+            const std::uint32_t m = mask(r * n + c);
+            if (m != 0 && (m & (m - 1)) == 0) mark(r * n + c);
             twice |= once & m;
             once |= m;
             colTwice[c] |= colOnce[c] & m;
@@ -108,14 +106,14 @@ void SingleCells(const std::uint32_t* masks, int runN, const std::array<std::uin
         }
         if (const std::uint32_t hidden = oneDigitOnce(once, twice)) {
             int c = 0;
-            while ((row[c] & hidden) == 0) ++c;
+            while ((mask(r * n + c) & hidden) == 0) ++c;
             mark(r * n + c);
         }
     }
     for (int c = 0; c < n; ++c) {
         if (const std::uint32_t hidden = oneDigitOnce(colOnce[c], colTwice[c])) {
             int r = 0;
-            while ((masks[r * n + c] & hidden) == 0) ++r;
+            while ((mask(r * n + c) & hidden) == 0) ++r;
             mark(r * n + c);
         }
     }
@@ -124,13 +122,13 @@ void SingleCells(const std::uint32_t* masks, int runN, const std::array<std::uin
         std::uint32_t once = 0, twice = 0;
 #pragma GCC unroll 16
         for (int i = 0; i < n; ++i) {
-            const std::uint32_t m = masks[unit[i]];
+            const std::uint32_t m = mask(unit[i]);
             twice |= once & m;
             once |= m;
         }
         if (const std::uint32_t hidden = oneDigitOnce(once, twice)) {
             int i = 0;
-            while ((masks[unit[i]] & hidden) == 0) ++i;
+            while ((mask(unit[i]) & hidden) == 0) ++i;
             mark(unit[i]);
         }
     }
@@ -142,11 +140,9 @@ std::pair<int, int> TechniqueSolver::CountSingles() {
     // Placed cells have no candidates, so every cell and whole units can be read through
     // fixed lists; only which cells are singles matters here, not the order they are found in.
     const int n = N(), cells = n * n;
-    std::array<std::uint32_t, kMaxCells> masks;
-    for (int k = 0; k < cells; ++k) masks[k] = ownNotes[k].Mask();
     std::uint64_t single[kMaxCells / 64] = {};
-    if (n == 9) SingleCells<9>(masks.data(), n, unitCells_[2].data(), single);
-    else SingleCells<0>(masks.data(), n, unitCells_[2].data(), single);
+    if (n == 9) SingleCells<9>(ownNotes.data(), n, unitCells_[2].data(), single);
+    else SingleCells<0>(ownNotes.data(), n, unitCells_[2].data(), single);
     int count = 0;
     std::uint32_t digits = 0;
     for (int w = 0; w < (cells + 63) / 64; ++w) {
