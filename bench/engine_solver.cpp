@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -178,13 +179,16 @@ std::vector<Puzzle> MakeSet(BoardGeometry g, int count, int holes, std::uint64_t
     return out;
 }
 
-// Which grader a grading benchmark runs: 0 the one before the speed-up, 1 the current one.
-enum GraderArg { kBefore = 0, kAfter = 1 };
+// Which grader a grading benchmark runs: 0 the one before the speed-up, 1 the current one,
+// 2 the current one without solution lines (as the game and `bankgen grade` without
+// --records grade: nobody reads the lines there).
+enum GraderArg { kBefore = 0, kAfter = 1, kAfterNoLines = 2 };
 
 // Each iteration grades the whole set once, so both graders see the same puzzles.
 template <typename Solver>
 void GradeLoopWith(benchmark::State& state, const std::vector<Puzzle>& set, BoardGeometry g, int to) {
     Solver solver;
+    if constexpr (std::is_same_v<Solver, TechniqueSolver>) solver.SetKeepSolutionLines(state.range(0) != kAfterNoLines);
     std::vector<int> board;
     std::int64_t solved = 0;
     for (auto _ : state) {
@@ -211,32 +215,32 @@ void GradeLoop(benchmark::State& state, const std::vector<Puzzle>& set, BoardGeo
 void BM_GradeNineMixed(benchmark::State& state) {
     GradeLoop(state, MixedNine(), BoardGeometry::Nine(), 22);
 }
-BENCHMARK(BM_GradeNineMixed)->ArgName("grader(0before,1after)")->Arg(kBefore)->Arg(kAfter);
+BENCHMARK(BM_GradeNineMixed)->ArgName("grader(0before,1after,2nolines)")->DenseRange(kBefore, kAfterNoLines);
 
 // Every 9x9 puzzle of the shipped bank, graded as the bank builder grades them.
 void BM_GradeBankNine(benchmark::State& state) {
     static const std::vector<Puzzle> set = BankPuzzles(81);
     GradeLoop(state, set, BoardGeometry::Nine(), 22);
 }
-BENCHMARK(BM_GradeBankNine)->ArgName("grader(0before,1after)")->Arg(kBefore)->Arg(kAfter);
+BENCHMARK(BM_GradeBankNine)->ArgName("grader(0before,1after,2nolines)")->DenseRange(kBefore, kAfterNoLines);
 
 // The 2,000 mixed bank puzzles of the uniqueness benchmark.
 void BM_GradeBankMixedNine(benchmark::State& state) {
     GradeLoop(state, BankMixedNine(), BoardGeometry::Nine(), 22);
 }
-BENCHMARK(BM_GradeBankMixedNine)->ArgName("grader(0before,1after)")->Arg(kBefore)->Arg(kAfter);
+BENCHMARK(BM_GradeBankMixedNine)->ArgName("grader(0before,1after,2nolines)")->DenseRange(kBefore, kAfterNoLines);
 
 void BM_GradeSix(benchmark::State& state) {
     static const std::vector<Puzzle> set = MakeSet(BoardGeometry::Six(), 200, 24, 66);
     GradeLoop(state, set, BoardGeometry::Six(), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_GradeSix)->ArgNames({"grader", "to"})->ArgsProduct({{kBefore, kAfter}, {2, 22}});
+BENCHMARK(BM_GradeSix)->ArgNames({"grader", "to"})->ArgsProduct({{kBefore, kAfter, kAfterNoLines}, {2, 22}});
 
 void BM_GradeSixteen(benchmark::State& state) {
     static const std::vector<Puzzle> set = MakeSet(BoardGeometry::Sixteen(), 20, 120, 1616);
     GradeLoop(state, set, BoardGeometry::Sixteen(), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_GradeSixteen)->ArgNames({"grader", "to"})->ArgsProduct({{kBefore, kAfter}, {2, 22}});
+BENCHMARK(BM_GradeSixteen)->ArgNames({"grader", "to"})->ArgsProduct({{kBefore, kAfter, kAfterNoLines}, {2, 22}});
 
 // A live 9x9 board with full candidate notes, played forward by the hints themselves.
 struct Live : HintBoardSource {

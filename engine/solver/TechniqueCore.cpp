@@ -172,17 +172,11 @@ void TechniqueCore<kHint>::ResetUnits() {
     toFillSet.Clear();
 }
 
+
 template <bool kHint>
-void TechniqueCore<kHint>::Record(int id, std::string line) {
-    if constexpr (!kHint) {
-        if (SHOW_RECORD) {
-            // A trace of the step's depth for whoever watches a grading run.
-            for (int i = 0; i < 2 * id; ++i) std::fputc('-', stdout);
-        }
-        SolutionInfo.push_back(std::move(line));
-    } else {
-        (void)id, (void)line;
-    }
+void TechniqueCore<kHint>::TraceDepth(int id) const {
+    // A trace of the step's depth for whoever watches a grading run.
+    for (int i = 0; i < 2 * id; ++i) std::fputc('-', stdout);
 }
 
 template <bool kHint>
@@ -266,7 +260,7 @@ int TechniqueCore<kHint>::FullHouse() {
             h.rcsType = kind, h.rcs = i;
         } else {
             FillCell(r, c, d);
-            Record(1, fmt::format("A01 ({0},{1}) {2} fill:{3}", r + 1, c + 1, KindName(kind), d));
+            Record(1, "A01 ({0},{1}) {2} fill:{3}", r + 1, c + 1, KindName(kind), d);
         }
         return 1;
     }
@@ -300,7 +294,7 @@ bool TechniqueCore<kHint>::ExcludeFromBox(int box, int row, int col) {
         h.colSet = ToVector(a2_colSet);
     } else {
         FillCell(r, c, d);
-        Record(2, fmt::format("A02 ({0},{1})  fill:{2}", r + 1, c + 1, d));
+        Record(2, "A02 ({0},{1})  fill:{2}", r + 1, c + 1, d);
     }
     return true;
 }
@@ -406,7 +400,7 @@ bool TechniqueCore<kHint>::HatchBoxByMasks() {
             const int cell = cellOf[std::countr_zero(empty & ~gone)];
             const int r = RowOf(cell), c = ColOf(cell), digit = answer[cell];
             FillCell(r, c, digit);
-            Record(2, fmt::format("A02 ({0},{1})  fill:{2}", r + 1, c + 1, digit));
+            Record(2, "A02 ({0},{1})  fill:{2}", r + 1, c + 1, digit);
             return true;
         }
     }
@@ -509,9 +503,9 @@ bool TechniqueCore<kHint>::LineScan(bool byBox, bool byLines, int id) {
                         }
                     } else {
                         FillCell(r, c, digit);
-                        if (id == 4) Record(4, fmt::format("A04 ({0},{1}) ref square{2} fill:{3}", r + 1, c + 1, g, digit));
-                        else if (id == 6) Record(6, fmt::format("A06 ({0},{1}) fill:{2}", r + 1, c + 1, digit));
-                        else Record(8, fmt::format("A08 ({0},{1}) fill:{2}", r + 1, c + 1, digit));
+                        if (id == 4) Record(4, "A04 ({0},{1}) ref square{2} fill:{3}", r + 1, c + 1, g, digit);
+                        else if (id == 6) Record(6, "A06 ({0},{1}) fill:{2}", r + 1, c + 1, digit);
+                        else Record(8, "A08 ({0},{1}) fill:{2}", r + 1, c + 1, digit);
                     }
                     return true;
                 }
@@ -571,9 +565,9 @@ bool TechniqueCore<kHint>::LineScanByMasks(bool byBox, bool byLines, int id) {
                 const int cell = cellAt(std::countr_zero(rest));
                 const int r = RowOf(cell), c = ColOf(cell), digit = answer[cell];
                 FillCell(r, c, digit);
-                if (id == 4) Record(4, fmt::format("A04 ({0},{1}) ref square{2} fill:{3}", r + 1, c + 1, g, digit));
-                else if (id == 6) Record(6, fmt::format("A06 ({0},{1}) fill:{2}", r + 1, c + 1, digit));
-                else Record(8, fmt::format("A08 ({0},{1}) fill:{2}", r + 1, c + 1, digit));
+                if (id == 4) Record(4, "A04 ({0},{1}) ref square{2} fill:{3}", r + 1, c + 1, g, digit);
+                else if (id == 6) Record(6, "A06 ({0},{1}) fill:{2}", r + 1, c + 1, digit);
+                else Record(8, "A08 ({0},{1}) fill:{2}", r + 1, c + 1, digit);
                 return true;
             }
         }
@@ -622,7 +616,7 @@ bool TechniqueCore<kHint>::FindVisibleSingle(int low, int high, int& row, int& c
         if constexpr (kHint) {                                                     \
             NewFillHint<NakedSingleStep>(id, r, c, d);                             \
         } else {                                                                   \
-            Record(id, fmt::format(text, r + 1, c + 1, d));                        \
+            Record(id, text, r + 1, c + 1, d);                        \
         }                                                                          \
         return true;                                                               \
     }
@@ -645,7 +639,7 @@ bool TechniqueCore<kHint>::NakedSingle() {
         NewFillHint<NoteSingleStep>(9, r, c, d);
     } else {
         FillCell(r, c, d);
-        Record(9, fmt::format("A09 ({0},{1}) fill:{2}", r + 1, c + 1, d));
+        Record(9, "A09 ({0},{1}) fill:{2}", r + 1, c + 1, d);
     }
     return true;
 }
@@ -687,7 +681,7 @@ bool TechniqueCore<kHint>::HiddenSingleInBoxes() {
     if constexpr (kHint) {
         NewFillHint<HiddenSingleStep>(10, r, c, d).rcsType = 2;
     } else {
-        Record(10, fmt::format("A10 ({0},{1}) fill:{2}", r + 1, c + 1, d));
+        Record(10, "A10 ({0},{1}) fill:{2}", r + 1, c + 1, d);
     }
     return true;
 }
@@ -703,7 +697,7 @@ bool TechniqueCore<kHint>::HiddenSingleInLines() {
     if constexpr (kHint) {
         NewFillHint<HiddenSingleStep>(11, r, c, d).rcsType = kind;
     } else {
-        Record(11, fmt::format("A11 ({0},{1}) fill:{2}", r + 1, c + 1, d));
+        Record(11, "A11 ({0},{1}) fill:{2}", r + 1, c + 1, d);
     }
     return true;
 }
@@ -774,7 +768,7 @@ bool TechniqueCore<kHint>::Pointing() {
                         auto& h = NewHint<PointingStep>(12);
                         h.refSquareIndex = b, h.toremvoeRCType = kind, h.toremvoeRC = line, h.removeNote = d;
                     } else {
-                        Record(12, fmt::format("B12 ref suqare{0} delete{1}{2} delete note{3}", b, KindName(kind), line, d));
+                        Record(12, "B12 ref suqare{0} delete{1}{2} delete note{3}", b, KindName(kind), line, d);
                     }
                     return true;
                 }
@@ -809,7 +803,7 @@ bool TechniqueCore<kHint>::ClaimingInLines(const UnitCellSet* family, int kind, 
                     auto& h = NewHint<ClaimingStep>(13);
                     h.rcType = kind, h.rc = l, h.toremvoeSquareIndex = b, h.removeNote = d;
                 } else {
-                    Record(13, fmt::format("B13 ref{0}{1} exclude suqare{2} delete note{3}", KindName(kind), l, b, d));
+                    Record(13, "B13 ref{0}{1} exclude suqare{2} delete note{3}", KindName(kind), l, b, d);
                 }
                 return true;
             }
@@ -857,8 +851,8 @@ bool TechniqueCore<kHint>::NakedPairInUnits(const UnitCellSet* family, int kind)
             } else {
                 int digits[2];
                 Adv(first).ToArray(digits);
-                Record(14, fmt::format("B14 ref{0} {1} ref({2},{3}),({4},{5}) delete note{6},{7}", KindName(kind), u,
-                                       RowOf(first), ColOf(first), RowOf(k), ColOf(k), digits[0], digits[1]));
+                Record(14, "B14 ref{0} {1} ref({2},{3}),({4},{5}) delete note{6},{7}", KindName(kind), u,
+                                       RowOf(first), ColOf(first), RowOf(k), ColOf(k), digits[0], digits[1]);
             }
             return true;
         }
@@ -920,10 +914,10 @@ bool TechniqueCore<kHint>::NakedTripleInUnits(const UnitCellSet* family, int kin
                                 h.refBlockIndexList = {list[i], list[j], list[k]};
                                 h.noteSet = ToVector(unionSet);
                             } else {
-                                Record(15, fmt::format("B15 ref{0} {1} ref({2},{3}),({4},{5}),({6},{7}) delete note{8},{9},{10}",
+                                Record(15, "B15 ref{0} {1} ref({2},{3}),({4},{5}),({6},{7}) delete note{8},{9},{10}",
                                                        KindName(kind), u, RowOf(list[i]), ColOf(list[i]), RowOf(list[j]),
                                                        ColOf(list[j]), RowOf(list[k]), ColOf(list[k]), digits[0], digits[1],
-                                                       digits[2]));
+                                                       digits[2]);
                             }
                             return true;
                         }
@@ -978,8 +972,8 @@ bool TechniqueCore<kHint>::HiddenPairInUnits(const UnitCellSet* family, int kind
             } else {
                 int digits[2];
                 Adv(two[0]).ToArray(digits);
-                Record(16, fmt::format("B16 ref{0} {1} ref({2},{3}),({4},{5}) rest note{6},{7}", KindName(kind), u,
-                                       RowOf(two[0]), ColOf(two[0]), RowOf(two[1]), ColOf(two[1]), digits[0], digits[1]));
+                Record(16, "B16 ref{0} {1} ref({2},{3}),({4},{5}) rest note{6},{7}", KindName(kind), u,
+                                       RowOf(two[0]), ColOf(two[0]), RowOf(two[1]), ColOf(two[1]), digits[0], digits[1]);
             }
             return true;
         }
@@ -1041,8 +1035,8 @@ bool TechniqueCore<kHint>::XWingPass(bool rows) {
                     h.removeRCList = {x1, x2};
                     h.toremoveNote = d;
                 } else {
-                    if (rows) Record(17, fmt::format("B17 {0}ref{1},{2} ref{3},{4} delete note{5}", KindName(0), i, k, x1, x2, d));
-                    else Record(17, fmt::format("B17 {0}ref{1},{2} ref{3},{4} delete note{5}", KindName(1), x1, x2, i, k, d));
+                    if (rows) Record(17, "B17 {0}ref{1},{2} ref{3},{4} delete note{5}", KindName(0), i, k, x1, x2, d);
+                    else Record(17, "B17 {0}ref{1},{2} ref{3},{4} delete note{5}", KindName(1), x1, x2, i, k, d);
                 }
                 return true;
             }
@@ -1137,8 +1131,8 @@ XYWingStep& TechniqueCore<kHint>::NewXYWingHint(int a, int b, int c, int removed
 
 template <bool kHint>
 void TechniqueCore<kHint>::RecordXYWing(int a, int b, int c, int removed, bool rows) {
-    Record(18, fmt::format("B18 ref({0},{1}) ({2},{3}) ({4},{5}) delete note{6}  ref{7}", RowOf(a), ColOf(a), RowOf(b),
-                           ColOf(b), RowOf(c), ColOf(c), removed, KindName(rows ? 0 : 1)));
+    Record(18, "B18 ref({0},{1}) ({2},{3}) ({4},{5}) delete note{6}  ref{7}", RowOf(a), ColOf(a), RowOf(b),
+                           ColOf(b), RowOf(c), ColOf(c), removed, KindName(rows ? 0 : 1));
 }
 
 // Form 1: pair cells a (first) and b in one line, pincer c, corner cell, digit removed.
@@ -1293,7 +1287,7 @@ bool TechniqueCore<kHint>::BivalueGravePlusOne() {
             if (d != result) h.otherTwoNote.push_back(d);
     } else {
         FillCell(r, c, result);
-        Record(19, fmt::format("A19  [ BUG+1 ] ({0},{1}) fill:{2}", r + 1, c + 1, result));
+        Record(19, "A19  [ BUG+1 ] ({0},{1}) fill:{2}", r + 1, c + 1, result);
     }
     return true;
 }
@@ -1344,9 +1338,9 @@ bool TechniqueCore<kHint>::HiddenTripleInUnits(const UnitCellSet* family, int ki
                         h.refBlockList = {three[0], three[1], three[2]};
                         h.noteSet = {i + 1, j + 1, k + 1};
                     } else {
-                        Record(22, fmt::format("B22 {0} {1} ref({2},{3}),({4},{5}),({6},{7}) rest note{8},{9},{10}", KindName(kind),
+                        Record(22, "B22 {0} {1} ref({2},{3}),({4},{5}),({6},{7}) rest note{8},{9},{10}", KindName(kind),
                                                u, RowOf(three[0]), ColOf(three[0]), RowOf(three[1]), ColOf(three[1]),
-                                               RowOf(three[2]), ColOf(three[2]), i + 1, j + 1, k + 1));
+                                               RowOf(three[2]), ColOf(three[2]), i + 1, j + 1, k + 1);
                     }
                     return true;
                 }
@@ -1409,8 +1403,8 @@ bool TechniqueCore<kHint>::UniqueRectangleFrom(int rowL, int colL, int rowE, int
                 h.refBlockList = {later, earlier, q};
                 h.removeNoteSet = {digits[0], digits[1]};
             } else {
-                Record(20, fmt::format("A20 9.1.2  ({0},{1}) removeNote:{2}{3}", RowOf(corner) + 1, ColOf(corner) + 1,
-                                       digits[0], digits[1]));
+                Record(20, "A20 9.1.2  ({0},{1}) removeNote:{2}{3}", RowOf(corner) + 1, ColOf(corner) + 1,
+                                       digits[0], digits[1]);
             }
             return true;
         }
@@ -1455,9 +1449,9 @@ bool TechniqueCore<kHint>::AvoidableRectangleFrom(int first, int second, int d1,
             h.anotherNumber = removed == d1 ? d2 : d1;
         } else {
             Adv(corner).Remove(removed);
-            Record(21, fmt::format("A21 {0},{1} ref({2},{3}) ({4},{5}) ({6},{7}) removeNote:{8} at({9},{10})", d1, d2,
+            Record(21, "A21 {0},{1} ref({2},{3}) ({4},{5}) ({6},{7}) removeNote:{8} at({9},{10})", d1, d2,
                                    RowOf(first), ColOf(first), RowOf(second), ColOf(second), RowOf(t), ColOf(t),
-                                   removed, RowOf(corner), ColOf(corner)));
+                                   removed, RowOf(corner), ColOf(corner));
         }
         return true;
     }

@@ -22,6 +22,8 @@
 #include "engine/solver/HintOperation.h"
 #include "engine/solver/SlotSet.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -184,8 +186,18 @@ protected:
     bool AvoidableRectangleFrom(int first, int second, int d1, int d2);
     static int CountDistinct(int a, int b, int c) { return 1 + (b != a) + (c != a && c != b); }
 
-    // Step output: a solution line (grading) or a hint record (hinting).
-    void Record(int id, std::string line);
+    // Step output of the grading form: the depth trace when a run is watched, and the
+    // solution line, formatted only when lines are kept. The hint form builds hint records.
+    template <typename... Args>
+    void Record(int id, fmt::format_string<Args...> text, Args&&... args) {
+        if constexpr (!kHint) {
+            if (SHOW_RECORD) TraceDepth(id);
+            if (keepLines_) SolutionInfo.push_back(fmt::format(text, std::forward<Args>(args)...));
+        } else {
+            (void)id, (void)text, ((void)args, ...);
+        }
+    }
+    void TraceDepth(int id) const;
     template <typename Step>
     Step& NewHint(int id);
     // A placing hint record with its cell and digit set.
@@ -226,6 +238,7 @@ protected:
 
     // Grading form.
     bool SHOW_RECORD = true;
+    bool keepLines_ = true;
     std::vector<std::string> SolutionInfo;
     int maxMethodSeq = 0;
 

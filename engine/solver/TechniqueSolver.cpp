@@ -187,6 +187,7 @@ PuzzleEvaluation TechniqueSolver::BeginEvaluation(std::span<int> grid, std::span
     LoadPuzzle(grid);
     PuzzleEvaluation evaluation(N(), toFillSet.Count());
     SolutionInfo.clear();
+    if (keepLines_) SolutionInfo.reserve(static_cast<std::size_t>(cells));
     return evaluation;
 }
 
@@ -195,7 +196,10 @@ void TechniqueSolver::FinishEvaluation(PuzzleEvaluation& evaluation) {
     const int cells = N() * N();
     const int stillEmpty = static_cast<int>(std::count(sudoku, sudoku + cells, 0));
     evaluation.SetCanSolveCount(evaluation.GetHoleCount() - stillEmpty);
-    evaluation.AppendSolutionInfo(SolutionInfo);
+    // The lines move over rather than being copied one by one.
+    if (evaluation.GetSolutionInfo().empty()) evaluation.SetSolutionInfo(std::move(SolutionInfo));
+    else evaluation.AppendSolutionInfo(SolutionInfo);
+    SolutionInfo.clear();
 }
 
 PuzzleEvaluation TechniqueSolver::Evaluate(std::span<int> grid, std::span<const int> answerGrid, bool showRecord,
