@@ -1,6 +1,6 @@
 #pragma once
-// Frozen copy of the technique grader before its speed-up, kept only so bench_engine_solver
-// grades with the old and the new code in one run; nothing else links it.
+// Frozen copy of the technique solvers before the grader's speed-up, kept only so the solver
+// benchmark and tests run the old and the new code side by side; the game never links it.
 // Ordered containers of small ints whose enumeration order every solving technique's
 // tie-breaks rest on. Elements sit in numbered slots and enumerate in slot order; a new
 // element takes the most recently freed slot (last freed, first reused), otherwise the slot

@@ -1,5 +1,5 @@
-// Frozen copy of the technique grader before its speed-up, kept only so bench_engine_solver
-// grades with the old and the new code in one run; nothing else links it.
+// Frozen copy of the technique solvers before the grader's speed-up, kept only so the solver
+// benchmark and tests run the old and the new code side by side; the game never links it.
 // The technique searches of both solver forms.
 //
 // Sections (as in TechniqueCore.h):
@@ -1364,5 +1364,6 @@ int TechniqueCore<kHint>::RunTechnique(int id) {
 }
 
 template class TechniqueCore<false>;
+template class TechniqueCore<true>;
 
 }  // namespace sudoku::baseline

@@ -1,6 +1,6 @@
 #pragma once
-// Frozen copy of the technique grader before its speed-up, kept only so bench_engine_solver
-// grades with the old and the new code in one run; nothing else links it.
+// Frozen copy of the technique solvers before the grader's speed-up, kept only so the solver
+// benchmark and tests run the old and the new code side by side; the game never links it.
 // The bookkeeping and the 22 technique searches shared by both solvers. TechniqueCore<false>
 // is the grading form: it applies each step to its own candidates and writes a solution
 // line. TechniqueCore<true> is the hint form on the live 9x9 board: its working candidates
@@ -236,5 +236,6 @@ protected:
 };
 
 extern template class TechniqueCore<false>;
+extern template class TechniqueCore<true>;
 
 }  // namespace sudoku::baseline

@@ -1,6 +1,6 @@
 #pragma once
-// Frozen copy of the technique grader before its speed-up, kept only so bench_engine_solver
-// grades with the old and the new code in one run; nothing else links it.
+// Frozen copy of the technique solvers before the grader's speed-up, kept only so the solver
+// benchmark and tests run the old and the new code side by side; the game never links it.
 // Grades a puzzle the way a person solves it: loads the givens, applies the first technique
 // in sequence that makes a step, again and again, and records which techniques were needed.
 // Works for 6x6, 9x9 and 16x16 boards. One object holds one run's state; the game shares

@@ -865,68 +865,94 @@ bool TechniqueCore<kHint>::NakedPair() {
     return InRowsColumnsBoxes(&TechniqueCore::NakedPairInUnits);
 }
 
-template <bool kHint>
-bool TechniqueCore<kHint>::NakedTripleInUnits(const UnitCellSet* family, int kind) {
-    const int n = N();
-    int counter[17];
+namespace {
+
+// The triple's digits in the order the search names them: it keeps the union of the cells
+// it tries in a set that gains each cell's digits as the cell is tried and loses them as it
+// is left, starting empty with each first cell, so the order is that set's after the same
+// tries up to (i, j, k). notesOf(cell) gives the cell's candidates.
+template <typename NotesOf>
+void TripleDigitOrder(NotesOf&& notesOf, const int* list, int nl, int i, int j, int k, int* digits) {
+    int counter[17] = {};
     DigitSet unionSet;
     auto enter = [&](int cell) {
-        Adv(cell).ForEach([&](int d) {
-            ++counter[d - 1];
+        notesOf(cell).ForEach([&](int d) {
+            ++counter[d];
             unionSet.Add(d);
         });
     };
     auto leave = [&](int cell) {
-        Adv(cell).ForEach([&](int d) {
-            if (--counter[d - 1] == 0) unionSet.Remove(d);
+        notesOf(cell).ForEach([&](int d) {
+            if (--counter[d] == 0) unionSet.Remove(d);
         });
     };
+    enter(list[i]);
+    for (int jj = i + 1; jj < nl; ++jj) {
+        enter(list[jj]);
+        for (int kk = jj + 1; kk < nl; ++kk) {
+            enter(list[kk]);
+            if (jj == j && kk == k) {
+                unionSet.ToArray(digits);
+                return;
+            }
+            leave(list[kk]);
+        }
+        leave(list[jj]);
+    }
+}
+
+}  // namespace
+
+template <bool kHint>
+bool TechniqueCore<kHint>::NakedTripleInUnits(const UnitCellSet* family, int kind) {
+    const int n = N();
+    auto threeDigits = [](std::uint32_t m) {
+        m &= m - 1;
+        m &= m - 1;
+        return m != 0 && (m & (m - 1)) == 0;
+    };
     for (int u = 0; u < n; ++u) {
-        for (int i = 0; i < n; ++i) counter[i] = 0;
-        unionSet.Clear();
         int cells[16];
         const int nc = family[u].ToArray(cells);
         int list[16], nl = 0;
+        std::uint32_t masks[16];
         for (int i = 0; i < nc; ++i) {
             const int cnt = Adv(cells[i]).Count();
-            if (cnt == 2 || cnt == 3) list[nl++] = cells[i];
+            if (cnt == 2 || cnt == 3) masks[nl] = Adv(cells[i]).Mask(), list[nl++] = cells[i];
         }
         if (nl < 3) continue;
         for (int i = 0; i < nl; ++i) {
-            enter(list[i]);
             for (int j = i + 1; j < nl; ++j) {
-                enter(list[j]);
                 for (int k = j + 1; k < nl; ++k) {
-                    enter(list[k]);
-                    if (unionSet.Count() == 3) {
-                        bool changed = false;
-                        int digits[3];
-                        unionSet.ToArray(digits);
-                        for (int oi = 0; oi < nc; ++oi) {
-                            const int o = cells[oi];
-                            if (o == list[i] || o == list[j] || o == list[k]) continue;
-                            for (int d : digits) changed = TakeCandidate(o, d) || changed;
-                        }
-                        if (changed) {
-                            if constexpr (kHint) {
-                                auto& h = NewHint<NakedSubsetStep>(15);
-                                h.rcsType = kind, h.rcs = u;
-                                h.refBlockIndexList = {list[i], list[j], list[k]};
-                                h.noteSet = ToVector(unionSet);
-                            } else {
-                                Record(15, "B15 ref{0} {1} ref({2},{3}),({4},{5}),({6},{7}) delete note{8},{9},{10}",
-                                                       KindName(kind), u, RowOf(list[i]), ColOf(list[i]), RowOf(list[j]),
-                                                       ColOf(list[j]), RowOf(list[k]), ColOf(list[k]), digits[0], digits[1],
-                                                       digits[2]);
-                            }
-                            return true;
-                        }
+                    const std::uint32_t three = masks[i] | masks[j] | masks[k];
+                    if (!threeDigits(three)) continue;
+                    // A triple that takes nothing from the unit's other cells changes nothing.
+                    bool changes = false;
+                    for (int oi = 0; oi < nc && !changes; ++oi) {
+                        const int o = cells[oi];
+                        changes = o != list[i] && o != list[j] && o != list[k] && (Adv(o).Mask() & three) != 0;
                     }
-                    leave(list[k]);
+                    if (!changes) continue;
+                    int digits[3];
+                    TripleDigitOrder([&](int cell) -> const DigitSet& { return Adv(cell); }, list, nl, i, j, k, digits);
+                    for (int oi = 0; oi < nc; ++oi) {
+                        const int o = cells[oi];
+                        if (o == list[i] || o == list[j] || o == list[k]) continue;
+                        for (int d : digits) TakeCandidate(o, d);
+                    }
+                    if constexpr (kHint) {
+                        auto& h = NewHint<NakedSubsetStep>(15);
+                        h.rcsType = kind, h.rcs = u;
+                        h.refBlockIndexList = {list[i], list[j], list[k]};
+                        h.noteSet = {digits[0], digits[1], digits[2]};
+                    } else {
+                        Record(15, "B15 ref{0} {1} ref({2},{3}),({4},{5}),({6},{7}) delete note{8},{9},{10}", KindName(kind), u,
+                               RowOf(list[i]), ColOf(list[i]), RowOf(list[j]), ColOf(list[j]), RowOf(list[k]),
+                               ColOf(list[k]), digits[0], digits[1], digits[2]);
+                    }
+                    return true;
                 }
-                leave(list[j]);
             }
-            leave(list[i]);
         }
     }
     return false;

@@ -1,15 +1,20 @@
 // The technique grader against its frozen copy from before the speed-up (bench/baseline):
 // step by step, every pass must make the same step and leave the same state, down to the
 // order the candidate and empty-cell sets enumerate in, since later tie-breaks rest on it.
-// The shipped bank and dug puzzles of all three sizes, with every technique range.
+// The shipped bank and dug puzzles of all three sizes, with every technique range. The hint
+// solver shares the searches, so it must name the same hints on live boards as its copy.
 #include "engine/solver/TechniqueSolver.h"
 #include "SolverFixtures.h"
 
+#include "bench/baseline/HintSolver.h"
 #include "bench/baseline/TechniqueSolver.h"
+#include "HintSummary.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -137,6 +142,72 @@ TEST(GraderAgreementTest, DugPuzzlesOfEverySizeGradeAsBefore) {
             }
         }
     }
+}
+
+// Live boards met while playing by hints, with the player's slips: wrong digits now and then,
+// and notes missing from some cells.
+TEST(GraderAgreementTest, LiveBoardsGetTheSameHintsAsBefore) {
+    const std::vector<Puzzle> bank = testing::ShippedBank();
+    std::vector<Puzzle> puzzles;
+    for (std::size_t i = 0; i < bank.size(); i += 16)
+        if (bank[i].givens.size() == 81) puzzles.push_back(bank[i]);
+    BruteForceSolver brute(BoardGeometry::Nine());
+    std::mt19937_64 rng(2718);
+    for (int i = 0; i < 100; ++i) puzzles.push_back(testing::MakePuzzle(brute, rng, 64));
+    ASSERT_GT(puzzles.size(), 300u);
+    HintSolver now;
+    baseline::HintSolver before;
+    std::array<baseline::DigitSet, 81> beforeNotes;
+    std::array<baseline::DigitSet*, 81> beforePtrs{};
+    for (int k = 0; k < 81; ++k) beforePtrs[k] = &beforeNotes[k];
+    int hints = 0;
+    for (std::size_t pi = 0; pi < puzzles.size(); ++pi) {
+        testing::LiveBoard b = testing::LiveBoard::FromPuzzle(puzzles[pi].givens, puzzles[pi].solution);
+        for (int step = 0; step < 120; ++step) {
+            // The copy gets the same notes in the same enumeration order.
+            for (int k = 0; k < 81; ++k) {
+                beforeNotes[k].Clear();
+                b.notes[k].ForEach([&](int d) { beforeNotes[k].Add(d); });
+            }
+            ASSERT_TRUE(b.BindTo(now));
+            ASSERT_TRUE(before.BindBoard(b, beforePtrs));
+            std::shared_ptr<HintOperation> hNow, hBefore;
+            const bool foundNow = now.FindHint(1, 8, hNow) || now.FindHint(9, 22, hNow);
+            const bool foundBefore = before.FindHint(1, 8, hBefore) || before.FindHint(9, 22, hBefore);
+            const std::string where = "puzzle " + std::to_string(pi) + " step " + std::to_string(step);
+            ASSERT_EQ(foundNow, foundBefore) << where;
+            if (!foundNow) break;
+            ASSERT_EQ(testing::HintSummary(*hNow), testing::HintSummary(*hBefore)) << where;
+            ++hints;
+            // Move on: the hinted placement, or one answer for an elimination; now and then a
+            // wrong digit in an empty cell or a cell's notes cleared.
+            std::vector<int> empty;
+            for (int k = 0; k < 81; ++k)
+                if (b.shown[k] == 0) empty.push_back(k);
+            if (empty.empty()) break;
+            const int slip = static_cast<int>(rng() % 9);
+            if (slip == 0) {
+                const int k = empty[rng() % empty.size()];
+                b.shown[k] = b.answer[k] % 9 + 1;
+            } else if (slip == 1) {
+                b.notes[static_cast<std::size_t>(empty[rng() % empty.size()])].Clear();
+            }
+            const auto* fill = hNow->methodID <= 11 ? static_cast<const FillHintStep*>(hNow.get()) : nullptr;
+            if (hNow->methodID == 19) {
+                const auto& f = static_cast<const BivalueGraveStep&>(*hNow);
+                b.Place(f.r * 9 + f.c, f.fillNum);
+            } else if (fill) {
+                b.Place(fill->r * 9 + fill->c, fill->fillNum);
+            } else {
+                for (int k : empty)
+                    if (b.shown[k] == 0) {
+                        b.Place(k, b.answer[k]);
+                        break;
+                    }
+            }
+        }
+    }
+    EXPECT_GT(hints, 10000);
 }
 
 }  // namespace
