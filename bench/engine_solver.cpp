@@ -1,8 +1,11 @@
 // Uniqueness checks by the brute-force solver on each of its search paths (plain, SSE2,
 // AVX2: the plain path is the solver as it was before the vector paths, so one run shows
 // before and after), grading throughput of the technique solver (9x9 mixed easy to expert,
-// 6x6, 16x16, the shipped bank's 9x9 puzzles) and the hint solver's time per hint on live 9x9
-// boards, on one core. Puzzles are made deterministically by the brute-force solver from
+// 6x6, 16x16, the shipped bank's 9x9 puzzles; each by the grader as it was before its
+// speed-up, kept in bench/baseline, and by the current one) and the hint solver's time per
+// hint on live 9x9 boards, on one core. Pin it to one core for figures that compare:
+//   taskset -c 3 build/ci/bench/bench_engine_solver --benchmark_filter='Unique|Grade'
+// Puzzles are made deterministically by the brute-force solver from
 // fixed seeds or read from the shipped bank.
 #include "engine/puzzle/BoardText.h"
 #include "engine/puzzle/SudokuJson.h"
@@ -12,6 +15,8 @@
 #include "engine/solver/HintSolver.h"
 #include "engine/solver/TechniqueSolver.h"
 
+#include "bench/baseline/TechniqueSolver.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +25,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -173,47 +179,68 @@ std::vector<Puzzle> MakeSet(BoardGeometry g, int count, int holes, std::uint64_t
     return out;
 }
 
-void GradeLoop(benchmark::State& state, const std::vector<Puzzle>& set, BoardGeometry g, int to) {
-    TechniqueSolver solver;
+// Which grader a grading benchmark runs: 0 the one before the speed-up, 1 the current one,
+// 2 the current one without solution lines (as the game and `bankgen grade` without
+// --records grade: nobody reads the lines there).
+enum GraderArg { kBefore = 0, kAfter = 1, kAfterNoLines = 2 };
+
+// Each iteration grades the whole set once, so both graders see the same puzzles.
+template <typename Solver>
+void GradeLoopWith(benchmark::State& state, const std::vector<Puzzle>& set, BoardGeometry g, int to) {
+    Solver solver;
+    if constexpr (std::is_same_v<Solver, TechniqueSolver>) solver.SetKeepSolutionLines(state.range(0) != kAfterNoLines);
     std::vector<int> board;
-    std::size_t i = 0;
-    int solved = 0;
+    std::int64_t solved = 0;
     for (auto _ : state) {
-        const Puzzle& p = set[i++ % set.size()];
-        board = p.givens;
-        solver.SetGeometry(g);
-        PuzzleEvaluation e = solver.Evaluate(board, p.solution, false, 1, to);
-        solved += e.GetSuccess();
-        benchmark::DoNotOptimize(e);
+        for (const Puzzle& p : set) {
+            board = p.givens;
+            solver.SetGeometry(g);
+            PuzzleEvaluation e = solver.Evaluate(board, p.solution, false, 1, to);
+            solved += e.GetSuccess();
+            benchmark::DoNotOptimize(e);
+        }
     }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["puzzles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["solved%"] = 100.0 * solved / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+    const double graded = static_cast<double>(state.iterations()) * static_cast<double>(set.size());
+    state.SetItemsProcessed(static_cast<std::int64_t>(graded));
+    state.counters["puzzles/s"] = benchmark::Counter(graded, benchmark::Counter::kIsRate);
+    state.counters["solved%"] = 100.0 * static_cast<double>(solved) / std::max(1.0, graded);
+    state.counters["set"] = static_cast<double>(set.size());
+}
+
+void GradeLoop(benchmark::State& state, const std::vector<Puzzle>& set, BoardGeometry g, int to) {
+    if (state.range(0) == kBefore) GradeLoopWith<sudoku::baseline::TechniqueSolver>(state, set, g, to);
+    else GradeLoopWith<TechniqueSolver>(state, set, g, to);
 }
 
 void BM_GradeNineMixed(benchmark::State& state) {
     GradeLoop(state, MixedNine(), BoardGeometry::Nine(), 22);
 }
-BENCHMARK(BM_GradeNineMixed);
+BENCHMARK(BM_GradeNineMixed)->ArgName("grader(0before,1after,2nolines)")->DenseRange(kBefore, kAfterNoLines);
 
 // Every 9x9 puzzle of the shipped bank, graded as the bank builder grades them.
 void BM_GradeBankNine(benchmark::State& state) {
     static const std::vector<Puzzle> set = BankPuzzles(81);
     GradeLoop(state, set, BoardGeometry::Nine(), 22);
 }
-BENCHMARK(BM_GradeBankNine);
+BENCHMARK(BM_GradeBankNine)->ArgName("grader(0before,1after,2nolines)")->DenseRange(kBefore, kAfterNoLines);
+
+// The 2,000 mixed bank puzzles of the uniqueness benchmark.
+void BM_GradeBankMixedNine(benchmark::State& state) {
+    GradeLoop(state, BankMixedNine(), BoardGeometry::Nine(), 22);
+}
+BENCHMARK(BM_GradeBankMixedNine)->ArgName("grader(0before,1after,2nolines)")->DenseRange(kBefore, kAfterNoLines);
 
 void BM_GradeSix(benchmark::State& state) {
     static const std::vector<Puzzle> set = MakeSet(BoardGeometry::Six(), 200, 24, 66);
-    GradeLoop(state, set, BoardGeometry::Six(), static_cast<int>(state.range(0)));
+    GradeLoop(state, set, BoardGeometry::Six(), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_GradeSix)->Arg(2)->Arg(22);
+BENCHMARK(BM_GradeSix)->ArgNames({"grader", "to"})->ArgsProduct({{kBefore, kAfter, kAfterNoLines}, {2, 22}});
 
 void BM_GradeSixteen(benchmark::State& state) {
     static const std::vector<Puzzle> set = MakeSet(BoardGeometry::Sixteen(), 20, 120, 1616);
-    GradeLoop(state, set, BoardGeometry::Sixteen(), static_cast<int>(state.range(0)));
+    GradeLoop(state, set, BoardGeometry::Sixteen(), static_cast<int>(state.range(1)));
 }
-BENCHMARK(BM_GradeSixteen)->Arg(2)->Arg(22);
+BENCHMARK(BM_GradeSixteen)->ArgNames({"grader", "to"})->ArgsProduct({{kBefore, kAfter, kAfterNoLines}, {2, 22}});
 
 // A live 9x9 board with full candidate notes, played forward by the hints themselves.
 struct Live : HintBoardSource {

@@ -69,6 +69,25 @@ public:
         return true;
     }
 
+    // The same as Remove(v[0]) ... Remove(v[m - 1]) and then Add(v[0]) ... Add(v[m - 1]):
+    // the elements (distinct, all present) take back each other's slots in reverse, so the
+    // trial removals of a search cost no slot bookkeeping. Should the removals empty the set,
+    // it starts afresh as Remove does and the elements come back in the order given.
+    void RemoveAndAddBack(const int* v, int m) {
+        if (m >= count_) {
+            for (int i = 0; i < m; ++i) Remove(v[i]);
+            for (int i = 0; i < m; ++i) Add(v[i]);
+            return;
+        }
+        for (int i = 0, j = m - 1; i < j; ++i, --j) {
+            const int si = pos_[v[i]], sj = pos_[v[j]];
+            val_[si] = static_cast<std::int16_t>(v[j]);
+            val_[sj] = static_cast<std::int16_t>(v[i]);
+            pos_[v[i]] = static_cast<std::int16_t>(sj);
+            pos_[v[j]] = static_cast<std::int16_t>(si);
+        }
+    }
+
     void Clear() {
         for (int s = 0; s < top_; ++s) {
             if (val_[s] >= 0) pos_[val_[s]] = -1;
@@ -90,6 +109,17 @@ public:
     // Inserts the other's elements in its enumeration order.
     template <typename Other>
     void UnionWith(const Other& other) {
+        if (count_ == 0 && other.Count() <= SlotCount) {
+            // An empty set has no slot history: the elements take slots 0, 1, ... in order.
+            other.ForEach([this](int v) {
+                if (v < 0 || v >= ValueRange) throw SolverError("SlotSet value out of range");
+                val_[top_] = static_cast<std::int16_t>(v);
+                pos_[v] = top_++;
+                if constexpr (kHasMask) mask_ |= 1u << v;
+            });
+            count_ = top_;
+            return;
+        }
         other.ForEach([this](int v) { Add(v); });
     }
     // Removes, in slot order, every element the other lacks.

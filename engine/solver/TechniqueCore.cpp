@@ -80,19 +80,24 @@ void TechniqueCore<kHint>::MarkPlaced(int row, int col, int digit) {
     squareFilledNums[box].Add(digit, cell);
     squaretoFillNums[box].Remove(digit);
     squaretoFillNumsIndex[box].Remove(cell);
-    for (int i = 0; i < n; ++i) {
-        baseNotesSet[CellIndex(row, i)] &= ~bit;
-        baseNotesSet[CellIndex(i, col)] &= ~bit;
+    // Only cells that still hold the digit need their set touched.
+    auto drop = [&](int k) {
+        baseNotesSet[k] &= ~bit;
         if constexpr (!kHint) {
-            ownNotes[CellIndex(row, i)].Remove(digit);
-            ownNotes[CellIndex(i, col)].Remove(digit);
+            if (ownNotes[k].Mask() & bit) ownNotes[k].Remove(digit);
         }
+    };
+    for (int i = 0; i < n; ++i) {
+        drop(CellIndex(row, i));
+        drop(CellIndex(i, col));
     }
+    // The box's cells in the row or column have lost the digit already.
     const auto [top, left] = BoxOrigin(box);
     for (int r = top; r < top + ROW_SQUARE(); ++r) {
+        if (r == row) continue;
         for (int c = left; c < left + COL_SQUARE(); ++c) {
-            baseNotesSet[CellIndex(r, c)] &= ~bit;
-            if constexpr (!kHint) ownNotes[CellIndex(r, c)].Remove(digit);
+            if (c == col) continue;
+            drop(CellIndex(r, c));
         }
     }
 }
@@ -167,17 +172,11 @@ void TechniqueCore<kHint>::ResetUnits() {
     toFillSet.Clear();
 }
 
+
 template <bool kHint>
-void TechniqueCore<kHint>::Record(int id, std::string line) {
-    if constexpr (!kHint) {
-        if (SHOW_RECORD) {
-            // A trace of the step's depth for whoever watches a grading run.
-            for (int i = 0; i < 2 * id; ++i) std::fputc('-', stdout);
-        }
-        SolutionInfo.push_back(std::move(line));
-    } else {
-        (void)id, (void)line;
-    }
+void TechniqueCore<kHint>::TraceDepth(int id) const {
+    // A trace of the step's depth for whoever watches a grading run.
+    for (int i = 0; i < 2 * id; ++i) std::fputc('-', stdout);
 }
 
 template <bool kHint>
@@ -261,7 +260,7 @@ int TechniqueCore<kHint>::FullHouse() {
             h.rcsType = kind, h.rcs = i;
         } else {
             FillCell(r, c, d);
-            Record(1, fmt::format("A01 ({0},{1}) {2} fill:{3}", r + 1, c + 1, KindName(kind), d));
+            Record(1, "A01 ({0},{1}) {2} fill:{3}", r + 1, c + 1, KindName(kind), d);
         }
         return 1;
     }
@@ -295,13 +294,14 @@ bool TechniqueCore<kHint>::ExcludeFromBox(int box, int row, int col) {
         h.colSet = ToVector(a2_colSet);
     } else {
         FillCell(r, c, d);
-        Record(2, fmt::format("A02 ({0},{1})  fill:{2}", r + 1, c + 1, d));
+        Record(2, "A02 ({0},{1})  fill:{2}", r + 1, c + 1, d);
     }
     return true;
 }
 
 template <bool kHint>
 bool TechniqueCore<kHint>::HatchBox() {
+    if constexpr (!kHint) return HatchBoxByMasks();
     const int n = N(), rs = ROW_SQUARE(), cs = COL_SQUARE();
     for (int b = 0; b < n; ++b) {
         if (squaretoFillNumsIndex[b].Empty()) continue;
@@ -340,6 +340,73 @@ bool TechniqueCore<kHint>::HatchBox() {
     return false;
 }
 
+// The grading form's HatchBox: the same scan in the same order, with the cells excluded so
+// far in a mask instead of taken out of the box's empty-cell set one by one and put back.
+// Putting back leaves the set's slots changed, so the set gets the net effect at once.
+template <bool kHint>
+bool TechniqueCore<kHint>::HatchBoxByMasks() {
+    const int n = N(), rs = ROW_SQUARE(), cs = COL_SQUARE();
+    // Boxes holding each digit.
+    std::uint32_t boxesWith[17] = {};
+    for (int g = 0; g < n; ++g) squareFilledNums[g].ForEach([&](int d, int) { boxesWith[d] |= 1u << g; });
+    // Within a box, bit (row - top) x cs + (col - left): a row's cells and a column's cells.
+    const std::uint32_t rowBits = (1u << cs) - 1;
+    std::uint32_t colBits = 0;
+    for (int i = 0; i < rs; ++i) colBits |= 1u << (i * cs);
+    for (int b = 0; b < n; ++b) {
+        UnitCellSet& unit = squaretoFillNumsIndex[b];
+        const int emptyCells = unit.Count();
+        if (emptyCells == 0) continue;
+        const auto [boxRow, boxCol] = BoxGridPos(b);
+        const auto [top, left] = BoxOrigin(b);
+        int cellOf[16];
+        std::uint32_t empty = 0, seen = 0;
+        for (int i = 0; i < n; ++i) {
+            cellOf[i] = CellIndex(top + i / cs, left + i % cs);
+            if (sudoku[cellOf[i]] == 0) empty |= 1u << i;
+        }
+        for (int j = 1; j <= rs - 1; ++j) seen |= 1u << BoxAt(boxRow, (boxCol + j) % rs);
+        for (int j = 1; j <= cs - 1; ++j) seen |= 1u << BoxAt((boxRow + j) % cs, boxCol);
+        int digits[16];
+        const int nd = squaretoFillNums[b].ToArray(digits);
+        for (int di = 0; di < nd; ++di) {
+            const int d = digits[di];
+            if ((boxesWith[d] & seen) == 0) continue;
+            int removed[16], m = 0, remaining = emptyCells;
+            std::uint32_t gone = 0;
+            // Excludes the given cells in ascending order, up to the one that leaves one.
+            auto exclude = [&](std::uint32_t cells) {
+                for (std::uint32_t x = cells & empty & ~gone; x != 0; x &= x - 1) {
+                    const int i = std::countr_zero(x);
+                    gone |= 1u << i;
+                    removed[m++] = cellOf[i];
+                    if (--remaining == 1) return true;
+                }
+                return false;
+            };
+            bool found = false;
+            for (int j = 1; j <= rs - 1 && !found; ++j) {
+                int at = 0;
+                if (!squareFilledNums[BoxAt(boxRow, (boxCol + j) % rs)].TryGet(d, at)) continue;
+                found = exclude(rowBits << ((RowOf(at) - top) * cs));
+            }
+            for (int j = 1; j <= cs - 1 && !found; ++j) {
+                int at = 0;
+                if (!squareFilledNums[BoxAt((boxRow + j) % cs, boxCol)].TryGet(d, at)) continue;
+                found = exclude(colBits << (ColOf(at) - left));
+            }
+            if (m > 0) unit.RemoveAndAddBack(removed, m);
+            if (!found) continue;
+            const int cell = cellOf[std::countr_zero(empty & ~gone)];
+            const int r = RowOf(cell), c = ColOf(cell), digit = answer[cell];
+            FillCell(r, c, digit);
+            Record(2, "A02 ({0},{1})  fill:{2}", r + 1, c + 1, digit);
+            return true;
+        }
+    }
+    return false;
+}
+
 template <bool kHint>
 int TechniqueCore<kHint>::BoxesInStackHolding(int col, int digit) {
     a4Count = 0;
@@ -365,6 +432,7 @@ int TechniqueCore<kHint>::BoxesInBandHolding(int row, int digit) {
 // One scan for techniques 4 (byBox), 6 (byLines) and 8 (both).
 template <bool kHint>
 bool TechniqueCore<kHint>::LineScan(bool byBox, bool byLines, int id) {
+    if constexpr (!kHint) return LineScanByMasks(byBox, byLines, id);
     const int n = N();
     for (int d = 1; d <= n; ++d) {
         for (int i = 0; i < n; ++i) {
@@ -435,13 +503,72 @@ bool TechniqueCore<kHint>::LineScan(bool byBox, bool byLines, int id) {
                         }
                     } else {
                         FillCell(r, c, digit);
-                        if (id == 4) Record(4, fmt::format("A04 ({0},{1}) ref square{2} fill:{3}", r + 1, c + 1, g, digit));
-                        else if (id == 6) Record(6, fmt::format("A06 ({0},{1}) fill:{2}", r + 1, c + 1, digit));
-                        else Record(8, fmt::format("A08 ({0},{1}) fill:{2}", r + 1, c + 1, digit));
+                        if (id == 4) Record(4, "A04 ({0},{1}) ref square{2} fill:{3}", r + 1, c + 1, g, digit);
+                        else if (id == 6) Record(6, "A06 ({0},{1}) fill:{2}", r + 1, c + 1, digit);
+                        else Record(8, "A08 ({0},{1}) fill:{2}", r + 1, c + 1, digit);
                     }
                     return true;
                 }
                 PutBack(line);
+            }
+        }
+    }
+    return false;
+}
+
+// The grading form's line scan: the same lines in the same order, the cells excluded from
+// each found by masks of the rows and columns that hold the digit; the line's empty-cell set
+// gets at once what taking them out one by one and putting them back leaves in its slots.
+template <bool kHint>
+bool TechniqueCore<kHint>::LineScanByMasks(bool byBox, bool byLines, int id) {
+    const int n = N();
+    // Lines holding each digit, and the empty positions along each line. Every placed cell
+    // holds a digit and every empty one is in its lines' empty-cell sets.
+    std::uint32_t rowsWith[17] = {}, colsWith[17] = {}, emptyInRow[16] = {}, emptyInCol[16] = {};
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const int v = sudoku[CellIndex(r, c)];
+            if (v == 0) {
+                emptyInRow[r] |= 1u << c;
+                emptyInCol[c] |= 1u << r;
+            } else {
+                rowsWith[v] |= 1u << r;
+                colsWith[v] |= 1u << c;
+            }
+        }
+    }
+    for (int d = 1; d <= n; ++d) {
+        for (int i = 0; i < n; ++i) {
+            for (int lineKind = 1; lineKind >= 0; --lineKind) {  // column i, then row i
+                const bool column = lineKind == 1;
+                if (((column ? colsWith[d] : rowsWith[d]) >> i) & 1u) continue;
+                const std::uint32_t empty = column ? emptyInCol[i] : emptyInRow[i];
+                std::uint32_t boxPart = 0;
+                int g = -1;
+                if (byBox) {
+                    if ((column ? BoxesInStackHolding(i, d) : BoxesInBandHolding(i, d)) != 1) continue;
+                    g = a4TempList[0];
+                    const auto [top, left] = BoxOrigin(g);
+                    boxPart = empty & (column ? ((1u << ROW_SQUARE()) - 1) << top : ((1u << COL_SQUARE()) - 1) << left);
+                }
+                const std::uint32_t linePart = byLines ? empty & (column ? rowsWith[d] : colsWith[d]) & ~boxPart : 0;
+                const std::uint32_t gone = boxPart | linePart;
+                const std::uint32_t rest = empty & ~gone;
+                const bool found = rest != 0 && (rest & (rest - 1)) == 0;
+                if (gone == 0 && !found) continue;
+                auto cellAt = [&](int pos) { return column ? CellIndex(pos, i) : CellIndex(i, pos); };
+                int removed[16], m = 0;
+                for (std::uint32_t x = boxPart; x != 0; x &= x - 1) removed[m++] = cellAt(std::countr_zero(x));
+                for (std::uint32_t x = linePart; x != 0; x &= x - 1) removed[m++] = cellAt(std::countr_zero(x));
+                if (m > 0) (column ? coltoFillNumsIndex[i] : rowtoFillNumsIndex[i]).RemoveAndAddBack(removed, m);
+                if (!found) continue;
+                const int cell = cellAt(std::countr_zero(rest));
+                const int r = RowOf(cell), c = ColOf(cell), digit = answer[cell];
+                FillCell(r, c, digit);
+                if (id == 4) Record(4, "A04 ({0},{1}) ref square{2} fill:{3}", r + 1, c + 1, g, digit);
+                else if (id == 6) Record(6, "A06 ({0},{1}) fill:{2}", r + 1, c + 1, digit);
+                else Record(8, "A08 ({0},{1}) fill:{2}", r + 1, c + 1, digit);
+                return true;
             }
         }
     }
@@ -489,7 +616,7 @@ bool TechniqueCore<kHint>::FindVisibleSingle(int low, int high, int& row, int& c
         if constexpr (kHint) {                                                     \
             NewFillHint<NakedSingleStep>(id, r, c, d);                             \
         } else {                                                                   \
-            Record(id, fmt::format(text, r + 1, c + 1, d));                        \
+            Record(id, text, r + 1, c + 1, d);                        \
         }                                                                          \
         return true;                                                               \
     }
@@ -512,7 +639,7 @@ bool TechniqueCore<kHint>::NakedSingle() {
         NewFillHint<NoteSingleStep>(9, r, c, d);
     } else {
         FillCell(r, c, d);
-        Record(9, fmt::format("A09 ({0},{1}) fill:{2}", r + 1, c + 1, d));
+        Record(9, "A09 ({0},{1}) fill:{2}", r + 1, c + 1, d);
     }
     return true;
 }
@@ -554,7 +681,7 @@ bool TechniqueCore<kHint>::HiddenSingleInBoxes() {
     if constexpr (kHint) {
         NewFillHint<HiddenSingleStep>(10, r, c, d).rcsType = 2;
     } else {
-        Record(10, fmt::format("A10 ({0},{1}) fill:{2}", r + 1, c + 1, d));
+        Record(10, "A10 ({0},{1}) fill:{2}", r + 1, c + 1, d);
     }
     return true;
 }
@@ -570,7 +697,7 @@ bool TechniqueCore<kHint>::HiddenSingleInLines() {
     if constexpr (kHint) {
         NewFillHint<HiddenSingleStep>(11, r, c, d).rcsType = kind;
     } else {
-        Record(11, fmt::format("A11 ({0},{1}) fill:{2}", r + 1, c + 1, d));
+        Record(11, "A11 ({0},{1}) fill:{2}", r + 1, c + 1, d);
     }
     return true;
 }
@@ -607,36 +734,41 @@ void TechniqueCore<kHint>::CollectHiddenSingleCells(const UnitCellSet* family, C
 template <bool kHint>
 bool TechniqueCore<kHint>::Pointing() {
     const int n = N();
+    // Rows and columns where each box holds each candidate, read once: a search that fails
+    // changes no candidates, and the first that succeeds ends it.
+    std::uint32_t rowsOf[16][17] = {}, colsOf[16][17] = {};
+    for (int b = 0; b < n; ++b) {
+        squaretoFillNumsIndex[b].ForEach([&](int k) {
+            for (std::uint32_t m = Adv(k).Mask(); m != 0; m &= m - 1) {
+                const int d = std::countr_zero(m);
+                rowsOf[b][d] |= 1u << RowOf(k);
+                colsOf[b][d] |= 1u << ColOf(k);
+            }
+        });
+    }
+    auto one = [](std::uint32_t m) { return m != 0 && (m & (m - 1)) == 0; };
     for (int d = 1; d <= n; ++d) {
         for (int b = 0; b < n; ++b) {
-            rowSet.Clear();
-            colSet.Clear();
-            squaretoFillNumsIndex[b].Any([&](int k) {
-                if (Adv(k).Contains(d)) {
-                    rowSet.Add(RowOf(k));
-                    colSet.Add(ColOf(k));
-                }
-                return rowSet.Count() >= 2 && colSet.Count() >= 2;
-            });
+            const std::uint32_t rows = rowsOf[b][d], cols = colsOf[b][d];
             auto clear = [&](const UnitCellSet& line, bool skipByCol) {
                 int count = 0;
                 line.ForEach([&](int k) {
                     if (sudoku[k] != 0) return;
-                    if (skipByCol ? colSet.Contains(ColOf(k)) : rowSet.Contains(RowOf(k))) return;
+                    if (((skipByCol ? cols >> ColOf(k) : rows >> RowOf(k)) & 1u) != 0) return;
                     count += TakeCandidate(k, d);
                 });
                 return count;
             };
             for (int kind = 0; kind <= 1; ++kind) {
-                const DigitSet& lines = kind == 0 ? rowSet : colSet;
-                if (lines.Count() != 1) continue;
-                const int line = lines.First();
+                const std::uint32_t lines = kind == 0 ? rows : cols;
+                if (!one(lines)) continue;
+                const int line = std::countr_zero(lines);
                 if (clear(kind == 0 ? rowtoFillNumsIndex[line] : coltoFillNumsIndex[line], kind == 0) > 0) {
                     if constexpr (kHint) {
                         auto& h = NewHint<PointingStep>(12);
                         h.refSquareIndex = b, h.toremvoeRCType = kind, h.toremvoeRC = line, h.removeNote = d;
                     } else {
-                        Record(12, fmt::format("B12 ref suqare{0} delete{1}{2} delete note{3}", b, KindName(kind), line, d));
+                        Record(12, "B12 ref suqare{0} delete{1}{2} delete note{3}", b, KindName(kind), line, d);
                     }
                     return true;
                 }
@@ -649,15 +781,18 @@ bool TechniqueCore<kHint>::Pointing() {
 template <bool kHint>
 bool TechniqueCore<kHint>::ClaimingInLines(const UnitCellSet* family, int kind, bool rows) {
     const int n = N();
+    // Boxes where each line holds each candidate, read once as in Pointing.
+    std::uint32_t boxesOf[16][17] = {};
+    for (int l = 0; l < n; ++l) {
+        family[l].ForEach([&](int k) {
+            for (std::uint32_t m = Adv(k).Mask(); m != 0; m &= m - 1) boxesOf[l][std::countr_zero(m)] |= 1u << BoxOfCell(k);
+        });
+    }
     for (int d = 1; d <= n; ++d) {
         for (int l = 0; l < n; ++l) {
-            squareSet.Clear();
-            family[l].Any([&](int k) {
-                if (Adv(k).Contains(d)) squareSet.Add(BoxOfCell(k));
-                return squareSet.Count() == 2;
-            });
-            if (squareSet.Count() != 1) continue;
-            const int b = squareSet.First();
+            const std::uint32_t boxes = boxesOf[l][d];
+            if (boxes == 0 || (boxes & (boxes - 1)) != 0) continue;
+            const int b = std::countr_zero(boxes);
             int count = 0;
             squaretoFillNumsIndex[b].ForEach([&](int k) {
                 if ((rows ? RowOf(k) : ColOf(k)) == l) return;
@@ -668,7 +803,7 @@ bool TechniqueCore<kHint>::ClaimingInLines(const UnitCellSet* family, int kind, 
                     auto& h = NewHint<ClaimingStep>(13);
                     h.rcType = kind, h.rc = l, h.toremvoeSquareIndex = b, h.removeNote = d;
                 } else {
-                    Record(13, fmt::format("B13 ref{0}{1} exclude suqare{2} delete note{3}", KindName(kind), l, b, d));
+                    Record(13, "B13 ref{0}{1} exclude suqare{2} delete note{3}", KindName(kind), l, b, d);
                 }
                 return true;
             }
@@ -716,8 +851,8 @@ bool TechniqueCore<kHint>::NakedPairInUnits(const UnitCellSet* family, int kind)
             } else {
                 int digits[2];
                 Adv(first).ToArray(digits);
-                Record(14, fmt::format("B14 ref{0} {1} ref({2},{3}),({4},{5}) delete note{6},{7}", KindName(kind), u,
-                                       RowOf(first), ColOf(first), RowOf(k), ColOf(k), digits[0], digits[1]));
+                Record(14, "B14 ref{0} {1} ref({2},{3}),({4},{5}) delete note{6},{7}", KindName(kind), u,
+                                       RowOf(first), ColOf(first), RowOf(k), ColOf(k), digits[0], digits[1]);
             }
             return true;
         }
@@ -730,68 +865,94 @@ bool TechniqueCore<kHint>::NakedPair() {
     return InRowsColumnsBoxes(&TechniqueCore::NakedPairInUnits);
 }
 
-template <bool kHint>
-bool TechniqueCore<kHint>::NakedTripleInUnits(const UnitCellSet* family, int kind) {
-    const int n = N();
-    int counter[17];
+namespace {
+
+// The triple's digits in the order the search names them: it keeps the union of the cells
+// it tries in a set that gains each cell's digits as the cell is tried and loses them as it
+// is left, starting empty with each first cell, so the order is that set's after the same
+// tries up to (i, j, k). notesOf(cell) gives the cell's candidates.
+template <typename NotesOf>
+void TripleDigitOrder(NotesOf&& notesOf, const int* list, int nl, int i, int j, int k, int* digits) {
+    int counter[17] = {};
     DigitSet unionSet;
     auto enter = [&](int cell) {
-        Adv(cell).ForEach([&](int d) {
-            ++counter[d - 1];
+        notesOf(cell).ForEach([&](int d) {
+            ++counter[d];
             unionSet.Add(d);
         });
     };
     auto leave = [&](int cell) {
-        Adv(cell).ForEach([&](int d) {
-            if (--counter[d - 1] == 0) unionSet.Remove(d);
+        notesOf(cell).ForEach([&](int d) {
+            if (--counter[d] == 0) unionSet.Remove(d);
         });
     };
+    enter(list[i]);
+    for (int jj = i + 1; jj < nl; ++jj) {
+        enter(list[jj]);
+        for (int kk = jj + 1; kk < nl; ++kk) {
+            enter(list[kk]);
+            if (jj == j && kk == k) {
+                unionSet.ToArray(digits);
+                return;
+            }
+            leave(list[kk]);
+        }
+        leave(list[jj]);
+    }
+}
+
+}  // namespace
+
+template <bool kHint>
+bool TechniqueCore<kHint>::NakedTripleInUnits(const UnitCellSet* family, int kind) {
+    const int n = N();
+    auto threeDigits = [](std::uint32_t m) {
+        m &= m - 1;
+        m &= m - 1;
+        return m != 0 && (m & (m - 1)) == 0;
+    };
     for (int u = 0; u < n; ++u) {
-        for (int i = 0; i < n; ++i) counter[i] = 0;
-        unionSet.Clear();
         int cells[16];
         const int nc = family[u].ToArray(cells);
         int list[16], nl = 0;
+        std::uint32_t masks[16];
         for (int i = 0; i < nc; ++i) {
             const int cnt = Adv(cells[i]).Count();
-            if (cnt == 2 || cnt == 3) list[nl++] = cells[i];
+            if (cnt == 2 || cnt == 3) masks[nl] = Adv(cells[i]).Mask(), list[nl++] = cells[i];
         }
         if (nl < 3) continue;
         for (int i = 0; i < nl; ++i) {
-            enter(list[i]);
             for (int j = i + 1; j < nl; ++j) {
-                enter(list[j]);
                 for (int k = j + 1; k < nl; ++k) {
-                    enter(list[k]);
-                    if (unionSet.Count() == 3) {
-                        bool changed = false;
-                        int digits[3];
-                        unionSet.ToArray(digits);
-                        for (int oi = 0; oi < nc; ++oi) {
-                            const int o = cells[oi];
-                            if (o == list[i] || o == list[j] || o == list[k]) continue;
-                            for (int d : digits) changed = TakeCandidate(o, d) || changed;
-                        }
-                        if (changed) {
-                            if constexpr (kHint) {
-                                auto& h = NewHint<NakedSubsetStep>(15);
-                                h.rcsType = kind, h.rcs = u;
-                                h.refBlockIndexList = {list[i], list[j], list[k]};
-                                h.noteSet = ToVector(unionSet);
-                            } else {
-                                Record(15, fmt::format("B15 ref{0} {1} ref({2},{3}),({4},{5}),({6},{7}) delete note{8},{9},{10}",
-                                                       KindName(kind), u, RowOf(list[i]), ColOf(list[i]), RowOf(list[j]),
-                                                       ColOf(list[j]), RowOf(list[k]), ColOf(list[k]), digits[0], digits[1],
-                                                       digits[2]));
-                            }
-                            return true;
-                        }
+                    const std::uint32_t three = masks[i] | masks[j] | masks[k];
+                    if (!threeDigits(three)) continue;
+                    // A triple that takes nothing from the unit's other cells changes nothing.
+                    bool changes = false;
+                    for (int oi = 0; oi < nc && !changes; ++oi) {
+                        const int o = cells[oi];
+                        changes = o != list[i] && o != list[j] && o != list[k] && (Adv(o).Mask() & three) != 0;
                     }
-                    leave(list[k]);
+                    if (!changes) continue;
+                    int digits[3];
+                    TripleDigitOrder([&](int cell) -> const DigitSet& { return Adv(cell); }, list, nl, i, j, k, digits);
+                    for (int oi = 0; oi < nc; ++oi) {
+                        const int o = cells[oi];
+                        if (o == list[i] || o == list[j] || o == list[k]) continue;
+                        for (int d : digits) TakeCandidate(o, d);
+                    }
+                    if constexpr (kHint) {
+                        auto& h = NewHint<NakedSubsetStep>(15);
+                        h.rcsType = kind, h.rcs = u;
+                        h.refBlockIndexList = {list[i], list[j], list[k]};
+                        h.noteSet = {digits[0], digits[1], digits[2]};
+                    } else {
+                        Record(15, "B15 ref{0} {1} ref({2},{3}),({4},{5}),({6},{7}) delete note{8},{9},{10}", KindName(kind), u,
+                               RowOf(list[i]), ColOf(list[i]), RowOf(list[j]), ColOf(list[j]), RowOf(list[k]),
+                               ColOf(list[k]), digits[0], digits[1], digits[2]);
+                    }
+                    return true;
                 }
-                leave(list[j]);
             }
-            leave(list[i]);
         }
     }
     return false;
@@ -837,8 +998,8 @@ bool TechniqueCore<kHint>::HiddenPairInUnits(const UnitCellSet* family, int kind
             } else {
                 int digits[2];
                 Adv(two[0]).ToArray(digits);
-                Record(16, fmt::format("B16 ref{0} {1} ref({2},{3}),({4},{5}) rest note{6},{7}", KindName(kind), u,
-                                       RowOf(two[0]), ColOf(two[0]), RowOf(two[1]), ColOf(two[1]), digits[0], digits[1]));
+                Record(16, "B16 ref{0} {1} ref({2},{3}),({4},{5}) rest note{6},{7}", KindName(kind), u,
+                                       RowOf(two[0]), ColOf(two[0]), RowOf(two[1]), ColOf(two[1]), digits[0], digits[1]);
             }
             return true;
         }
@@ -900,8 +1061,8 @@ bool TechniqueCore<kHint>::XWingPass(bool rows) {
                     h.removeRCList = {x1, x2};
                     h.toremoveNote = d;
                 } else {
-                    if (rows) Record(17, fmt::format("B17 {0}ref{1},{2} ref{3},{4} delete note{5}", KindName(0), i, k, x1, x2, d));
-                    else Record(17, fmt::format("B17 {0}ref{1},{2} ref{3},{4} delete note{5}", KindName(1), x1, x2, i, k, d));
+                    if (rows) Record(17, "B17 {0}ref{1},{2} ref{3},{4} delete note{5}", KindName(0), i, k, x1, x2, d);
+                    else Record(17, "B17 {0}ref{1},{2} ref{3},{4} delete note{5}", KindName(1), x1, x2, i, k, d);
                 }
                 return true;
             }
@@ -996,8 +1157,8 @@ XYWingStep& TechniqueCore<kHint>::NewXYWingHint(int a, int b, int c, int removed
 
 template <bool kHint>
 void TechniqueCore<kHint>::RecordXYWing(int a, int b, int c, int removed, bool rows) {
-    Record(18, fmt::format("B18 ref({0},{1}) ({2},{3}) ({4},{5}) delete note{6}  ref{7}", RowOf(a), ColOf(a), RowOf(b),
-                           ColOf(b), RowOf(c), ColOf(c), removed, KindName(rows ? 0 : 1)));
+    Record(18, "B18 ref({0},{1}) ({2},{3}) ({4},{5}) delete note{6}  ref{7}", RowOf(a), ColOf(a), RowOf(b),
+                           ColOf(b), RowOf(c), ColOf(c), removed, KindName(rows ? 0 : 1));
 }
 
 // Form 1: pair cells a (first) and b in one line, pincer c, corner cell, digit removed.
@@ -1152,7 +1313,7 @@ bool TechniqueCore<kHint>::BivalueGravePlusOne() {
             if (d != result) h.otherTwoNote.push_back(d);
     } else {
         FillCell(r, c, result);
-        Record(19, fmt::format("A19  [ BUG+1 ] ({0},{1}) fill:{2}", r + 1, c + 1, result));
+        Record(19, "A19  [ BUG+1 ] ({0},{1}) fill:{2}", r + 1, c + 1, result);
     }
     return true;
 }
@@ -1203,9 +1364,9 @@ bool TechniqueCore<kHint>::HiddenTripleInUnits(const UnitCellSet* family, int ki
                         h.refBlockList = {three[0], three[1], three[2]};
                         h.noteSet = {i + 1, j + 1, k + 1};
                     } else {
-                        Record(22, fmt::format("B22 {0} {1} ref({2},{3}),({4},{5}),({6},{7}) rest note{8},{9},{10}", KindName(kind),
+                        Record(22, "B22 {0} {1} ref({2},{3}),({4},{5}),({6},{7}) rest note{8},{9},{10}", KindName(kind),
                                                u, RowOf(three[0]), ColOf(three[0]), RowOf(three[1]), ColOf(three[1]),
-                                               RowOf(three[2]), ColOf(three[2]), i + 1, j + 1, k + 1));
+                                               RowOf(three[2]), ColOf(three[2]), i + 1, j + 1, k + 1);
                     }
                     return true;
                 }
@@ -1268,8 +1429,8 @@ bool TechniqueCore<kHint>::UniqueRectangleFrom(int rowL, int colL, int rowE, int
                 h.refBlockList = {later, earlier, q};
                 h.removeNoteSet = {digits[0], digits[1]};
             } else {
-                Record(20, fmt::format("A20 9.1.2  ({0},{1}) removeNote:{2}{3}", RowOf(corner) + 1, ColOf(corner) + 1,
-                                       digits[0], digits[1]));
+                Record(20, "A20 9.1.2  ({0},{1}) removeNote:{2}{3}", RowOf(corner) + 1, ColOf(corner) + 1,
+                                       digits[0], digits[1]);
             }
             return true;
         }
@@ -1299,30 +1460,26 @@ bool TechniqueCore<kHint>::AvoidableRectangleFrom(int first, int second, int d1,
         const int otherCol = pass == 0 ? ColOf(second) : ColOf(first);
         const int wanted = pass == 0 ? d2 : d1;
         const int removed = pass == 0 ? d1 : d2;
-        int ts[16], nt = 0;
-        colFilledNums[ColOf(base)].ForEach([&](int d, int k) {
-            if (d == wanted && RowOf(k) != RowOf(base)) ts[nt++] = k;
-        });
-        for (int ti = 0; ti < nt; ++ti) {
-            const int t = ts[ti];
-            if (prefilledFlag[t] != 0) continue;
-            if (CountDistinct(BoxOfCell(first), BoxOfCell(second), BoxOfCell(t)) != 2) continue;
-            const int corner = CellIndex(RowOf(t), otherCol);
-            if (sudoku[corner] != 0 || !Adv(corner).Contains(removed)) continue;
-            if constexpr (kHint) {
-                auto& h = NewHint<AvoidableRectangleStep>(21);
-                h.r = RowOf(corner), h.c = ColOf(corner);
-                h.refBlockList = {first, second, t};
-                h.removeNote = removed;
-                h.anotherNumber = removed == d1 ? d2 : d1;
-            } else {
-                Adv(corner).Remove(removed);
-                Record(21, fmt::format("A21 {0},{1} ref({2},{3}) ({4},{5}) ({6},{7}) removeNote:{8} at({9},{10})", d1, d2,
-                                       RowOf(first), ColOf(first), RowOf(second), ColOf(second), RowOf(t), ColOf(t),
-                                       removed, RowOf(corner), ColOf(corner)));
-            }
-            return true;
+        // A digit sits at most once in a column.
+        int t = -1;
+        if (!colFilledNums[ColOf(base)].TryGet(wanted, t) || RowOf(t) == RowOf(base)) continue;
+        if (prefilledFlag[t] != 0) continue;
+        if (CountDistinct(BoxOfCell(first), BoxOfCell(second), BoxOfCell(t)) != 2) continue;
+        const int corner = CellIndex(RowOf(t), otherCol);
+        if (sudoku[corner] != 0 || !Adv(corner).Contains(removed)) continue;
+        if constexpr (kHint) {
+            auto& h = NewHint<AvoidableRectangleStep>(21);
+            h.r = RowOf(corner), h.c = ColOf(corner);
+            h.refBlockList = {first, second, t};
+            h.removeNote = removed;
+            h.anotherNumber = removed == d1 ? d2 : d1;
+        } else {
+            Adv(corner).Remove(removed);
+            Record(21, "A21 {0},{1} ref({2},{3}) ({4},{5}) ({6},{7}) removeNote:{8} at({9},{10})", d1, d2,
+                                   RowOf(first), ColOf(first), RowOf(second), ColOf(second), RowOf(t), ColOf(t),
+                                   removed, RowOf(corner), ColOf(corner));
         }
+        return true;
     }
     return false;
 }

@@ -22,6 +22,8 @@
 #include "engine/solver/HintOperation.h"
 #include "engine/solver/SlotSet.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -158,6 +160,8 @@ protected:
     int BoxesInStackHolding(int col, int digit);
     int BoxesInBandHolding(int row, int digit);
     bool LineScan(bool byBox, bool byLines, int id);
+    bool LineScanByMasks(bool byBox, bool byLines, int id);
+    bool HatchBoxByMasks();
     bool FindVisibleSingle(int low, int high, int& row, int& col);
     bool FindHiddenSingle(const UnitCellSet* family, int& row, int& col);
     void CollectHiddenSingleCells(const UnitCellSet* family, CellSet& result);
@@ -182,8 +186,18 @@ protected:
     bool AvoidableRectangleFrom(int first, int second, int d1, int d2);
     static int CountDistinct(int a, int b, int c) { return 1 + (b != a) + (c != a && c != b); }
 
-    // Step output: a solution line (grading) or a hint record (hinting).
-    void Record(int id, std::string line);
+    // Step output of the grading form: the depth trace when a run is watched, and the
+    // solution line, formatted only when lines are kept. The hint form builds hint records.
+    template <typename... Args>
+    void Record(int id, fmt::format_string<Args...> text, Args&&... args) {
+        if constexpr (!kHint) {
+            if (SHOW_RECORD) TraceDepth(id);
+            if (keepLines_) SolutionInfo.push_back(fmt::format(text, std::forward<Args>(args)...));
+        } else {
+            (void)id, (void)text, ((void)args, ...);
+        }
+    }
+    void TraceDepth(int id) const;
     template <typename Step>
     Step& NewHint(int id);
     // A placing hint record with its cell and digit set.
@@ -210,7 +224,7 @@ protected:
     int a4Count = 0;
     DigitMap noteBlockIndexDic;
     DigitSet excludeNoteSet;
-    DigitSet rowSet, colSet, squareSet, tempHashSet;
+    DigitSet tempHashSet;
     CellSet singlesScratch, peersScratch, peersOut;
     // Digit-to-cells sets of the hidden subset searches, made once.
     std::array<UnitCellSet, kMaxN> digitCells_;
@@ -224,6 +238,7 @@ protected:
 
     // Grading form.
     bool SHOW_RECORD = true;
+    bool keepLines_ = true;
     std::vector<std::string> SolutionInfo;
     int maxMethodSeq = 0;
 

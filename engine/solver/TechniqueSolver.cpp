@@ -75,40 +75,80 @@ void TechniqueSolver::LoadPuzzle(std::span<int> grid) {
     }
 }
 
+namespace {
+
+// Cells that hold a single candidate, or a digit with one place in some unit, as a bit per
+// cell. kN is the board side when known when compiling (0: read n at run time), so the usual
+// 9x9 board runs without loop counters; box cells come from the unit lists.
+template <int kN>
+void SingleCells(const DigitSet* notes, int runN, const std::array<std::uint8_t, 16>* boxCells, std::uint64_t* single) {
+    const int n = kN > 0 ? kN : runN;
+    auto mark = [&](int k) { single[k >> 6] |= 1ull << (k & 63); };
+    auto mask = [&](int k) { return notes[k].Mask(); };
+    // A unit holds a hidden single when exactly one digit has one place in it.
+    auto oneDigitOnce = [](std::uint32_t once, std::uint32_t twice) {
+        const std::uint32_t hidden = once & ~twice;
+        return hidden != 0 && (hidden & (hidden - 1)) == 0 ? hidden : 0u;
+    };
+    // Rows one by one, columns side by side (the inner loop runs along a row), and the cells
+    // with one candidate on the way.
+    std::uint32_t colOnce[16] = {}, colTwice[16] = {};
+    for (int r = 0; r < n; ++r) {
+        std::uint32_t once = 0, twice = 0;
+#pragma GCC unroll 16
+        for (int c = 0; c < n; ++c) {
+            const std::uint32_t m = mask(r * n + c);
+            if (m != 0 && (m & (m - 1)) == 0) mark(r * n + c);
+            twice |= once & m;
+            once |= m;
+            colTwice[c] |= colOnce[c] & m;
+            colOnce[c] |= m;
+        }
+        if (const std::uint32_t hidden = oneDigitOnce(once, twice)) {
+            int c = 0;
+            while ((mask(r * n + c) & hidden) == 0) ++c;
+            mark(r * n + c);
+        }
+    }
+    for (int c = 0; c < n; ++c) {
+        if (const std::uint32_t hidden = oneDigitOnce(colOnce[c], colTwice[c])) {
+            int r = 0;
+            while ((mask(r * n + c) & hidden) == 0) ++r;
+            mark(r * n + c);
+        }
+    }
+    for (int u = 0; u < n; ++u) {
+        const std::uint8_t* unit = boxCells[u].data();
+        std::uint32_t once = 0, twice = 0;
+#pragma GCC unroll 16
+        for (int i = 0; i < n; ++i) {
+            const std::uint32_t m = mask(unit[i]);
+            twice |= once & m;
+            once |= m;
+        }
+        if (const std::uint32_t hidden = oneDigitOnce(once, twice)) {
+            int i = 0;
+            while ((mask(unit[i]) & hidden) == 0) ++i;
+            mark(unit[i]);
+        }
+    }
+}
+
+}  // namespace
+
 std::pair<int, int> TechniqueSolver::CountSingles() {
-    // Placed cells have no candidates, so whole units can be read through their fixed cell
-    // lists; only which cells are singles matters here, not the order they are found in.
-    const int n = N();
-    std::array<std::uint32_t, kMaxCells> masks;
-    for (int k = 0; k < n * n; ++k) masks[k] = ownNotes[k].Mask();
-    std::array<bool, kMaxCells> single{};
+    // Placed cells have no candidates, so every cell and whole units can be read through
+    // fixed lists; only which cells are singles matters here, not the order they are found in.
+    const int n = N(), cells = n * n;
+    std::uint64_t single[kMaxCells / 64] = {};
+    if (n == 9) SingleCells<9>(ownNotes.data(), n, unitCells_[2].data(), single);
+    else SingleCells<0>(ownNotes.data(), n, unitCells_[2].data(), single);
     int count = 0;
     std::uint32_t digits = 0;
-    auto add = [&](int k) {
-        if (single[k]) return;
-        single[k] = true;
-        ++count;
-        digits |= 1u << answer[k];
-    };
-    toFillSet.ForEach([&](int k) {
-        if ((masks[k] & (masks[k] - 1)) == 0 && masks[k] != 0) add(k);
-    });
-    for (int kind = 0; kind < 3; ++kind) {
-        for (int u = 0; u < n; ++u) {
-            const auto& cells = unitCells_[kind][u];
-            std::uint32_t once = 0, twice = 0;
-            for (int i = 0; i < n; ++i) {
-                const std::uint32_t m = masks[cells[i]];
-                twice |= once & m;
-                once |= m;
-            }
-            const std::uint32_t hidden = once & ~twice;
-            if (hidden == 0 || (hidden & (hidden - 1)) != 0) continue;
-            for (int i = 0; i < n; ++i)
-                if (masks[cells[i]] & hidden) {
-                    add(cells[i]);
-                    break;
-                }
+    for (int w = 0; w < (cells + 63) / 64; ++w) {
+        for (std::uint64_t b = single[w]; b != 0; b &= b - 1) {
+            ++count;
+            digits |= 1u << answer[w * 64 + std::countr_zero(b)];
         }
     }
     return {count, std::popcount(digits)};
@@ -147,6 +187,7 @@ PuzzleEvaluation TechniqueSolver::BeginEvaluation(std::span<int> grid, std::span
     LoadPuzzle(grid);
     PuzzleEvaluation evaluation(N(), toFillSet.Count());
     SolutionInfo.clear();
+    if (keepLines_) SolutionInfo.reserve(static_cast<std::size_t>(cells));
     return evaluation;
 }
 
@@ -155,7 +196,10 @@ void TechniqueSolver::FinishEvaluation(PuzzleEvaluation& evaluation) {
     const int cells = N() * N();
     const int stillEmpty = static_cast<int>(std::count(sudoku, sudoku + cells, 0));
     evaluation.SetCanSolveCount(evaluation.GetHoleCount() - stillEmpty);
-    evaluation.AppendSolutionInfo(SolutionInfo);
+    // The lines move over rather than being copied one by one.
+    if (evaluation.GetSolutionInfo().empty()) evaluation.SetSolutionInfo(std::move(SolutionInfo));
+    else evaluation.AppendSolutionInfo(SolutionInfo);
+    SolutionInfo.clear();
 }
 
 PuzzleEvaluation TechniqueSolver::Evaluate(std::span<int> grid, std::span<const int> answerGrid, bool showRecord,

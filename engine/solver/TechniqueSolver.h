@@ -49,6 +49,8 @@ public:
     // techniques after LoadPuzzle.
     void SetAnswer(std::span<const int> answerGrid) { answer = answerGrid.data(); }
 
+    // The lines of the techniques run since the last BeginEvaluation; FinishEvaluation hands
+    // them over to the evaluation.
     const std::vector<std::string>& GetSolutionInfo() const { return SolutionInfo; }
     void SetSolutionInfo(std::vector<std::string> lines) { SolutionInfo = std::move(lines); }
     int RestCount() const { return restCount; }
@@ -59,6 +61,9 @@ public:
     DigitSet& MutableAdvancedNotes(int cell) { return ownNotes[cell]; }
     void TraceIndent(int depth) const;
     void SetShowRecord(bool on) { SHOW_RECORD = on; }
+    // Whether grading writes the solution lines (on by default); callers that never read
+    // them turn them off and save formatting a line per step.
+    void SetKeepSolutionLines(bool keep) { keepLines_ = keep; }
     using TechniqueCore::FillCell;
 };
 

@@ -92,6 +92,7 @@ struct Worker {
         const int to = options.to.value_or(geometry.N == 9 ? 22 : 2);
         try {
             solver.SetGeometry(geometry);
+            solver.SetKeepSolutionLines(options.records);
             std::vector<int> board = *givens;
             PuzzleEvaluation e = solver.Evaluate(board, solution, false, from, to);
             nlohmann::ordered_json j;

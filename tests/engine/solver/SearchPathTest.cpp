@@ -128,6 +128,27 @@ TEST(SearchPathTest, VectorPathsAgreeWithPlainOnCraftedCases) {
     for (int c = 0; c < 8; ++c) dead[static_cast<std::size_t>(c)] = c + 1;
     dead[9 + 8] = 9;
     cases.push_back({"row end starved by propagation", dead, 5});
+    // Published puzzles known to be hard for a search: long propagation chains, or givens
+    // placed against the branching order.
+    const char* hard[] = {
+        "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..",
+        "8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..",
+        ".......39.....1..5..3.5.8....8.9...6.7...2..1..4.......9.8..5..2....6..4..7.....",
+        "1.......2.9.4...5...6...7...5.9.3.......7.......85..4.7.....6...3...9.8...2.....1",
+        "...............3.85..1.2.......5.7.....4...1...9.......5......73..2.1........4...9",
+    };
+    for (const char* text : hard) {
+        std::vector<int> grid;
+        for (const char* c = text; *c; ++c) grid.push_back(*c == '.' ? 0 : *c - '0');
+        cases.push_back({std::string("published hard ") + text, grid, 2});
+        // One given dropped: the count runs through far more of the tree.
+        for (int& v : grid)
+            if (v) {
+                v = 0;
+                break;
+            }
+        cases.push_back({std::string("published hard, first given dropped ") + text, grid, 50});
+    }
     // Sparse 9x9 boards: a random full grid keeping 17 to 24 cells, with deep searches.
     BruteForceSolver maker(BoardGeometry::Nine());
     maker.UsePath(SearchPath::Plain);

@@ -62,6 +62,49 @@ TEST(SlotSetTest, EnumeratesBySlotWithLastFreedSlotReusedFirst) {
     }
 }
 
+TEST(SlotSetTest, RemoveAndAddBackLeavesTheSlotsOneByOneOperationsLeave) {
+    struct Case {
+        const char* name;
+        std::vector<Op> before;  // builds the set, with freed slots waiting
+        std::vector<int> moved;  // removed and added back, in this order
+    };
+    const std::vector<Case> cases = {
+        {"one element stays where it was", {{'+', 10}, {'+', 11}, {'+', 12}}, {11}},
+        {"two swap slots", {{'+', 10}, {'+', 11}, {'+', 12}, {'+', 13}}, {10, 12}},
+        {"three reverse, the middle stays", {{'+', 10}, {'+', 11}, {'+', 12}, {'+', 13}, {'+', 14}}, {14, 10, 12}},
+        {"four reverse, given order not slot order", {{'+', 10}, {'+', 11}, {'+', 12}, {'+', 13}, {'+', 14}}, {13, 10, 14, 11}},
+        {"freed slots waiting are kept for later insertions",
+         {{'+', 10}, {'+', 11}, {'+', 12}, {'+', 13}, {'+', 14}, {'-', 11}, {'-', 13}}, {14, 10}},
+        {"all but one", {{'+', 10}, {'+', 11}, {'+', 12}, {'-', 10}, {'+', 15}}, {12, 15}},
+        {"every element: the set starts afresh in the given order",
+         {{'+', 10}, {'+', 11}, {'+', 12}, {'+', 13}, {'-', 11}}, {13, 10, 12}},
+        {"the only element", {{'+', 10}, {'+', 11}, {'-', 10}}, {11}},
+        {"nothing moved", {{'+', 10}, {'+', 11}}, {}},
+    };
+    for (const Case& tc : cases) {
+        UnitCellSet fast, slow;
+        for (UnitCellSet* s : {&fast, &slow})
+            for (const Op& op : tc.before) {
+                if (op.kind == '+') s->Add(op.value);
+                else s->Remove(op.value);
+            }
+        fast.RemoveAndAddBack(tc.moved.data(), static_cast<int>(tc.moved.size()));
+        for (int v : tc.moved) slow.Remove(v);
+        for (int v : tc.moved) slow.Add(v);
+        EXPECT_EQ(Order(fast), Order(slow)) << tc.name;
+        // Later insertions and removals land in the same slots too.
+        for (UnitCellSet* s : {&fast, &slow}) {
+            s->Add(20);
+            s->Add(21);
+            s->Remove(tc.moved.empty() ? 10 : tc.moved.front());
+            s->Add(22);
+            s->Add(23);
+        }
+        EXPECT_EQ(Order(fast), Order(slow)) << tc.name << ", then more";
+        EXPECT_EQ(fast.Count(), slow.Count()) << tc.name;
+    }
+}
+
 TEST(SlotSetTest, WholeContainerOperationsFollowEnumerationOrder) {
     DigitSet a, b;
     for (int v : {1, 2, 3, 4, 5}) a.Add(v);
