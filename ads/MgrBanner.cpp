@@ -4,6 +4,7 @@
 
 #include "ads/MgrAdSdk.h"
 #include "runtime/app/Settings.h"
+#include "runtime/core/Engine.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
 #include "shell/PrivacyConsent.h"
@@ -182,6 +183,12 @@ void MgrBanner::FrameStep() {
             aps_timer = 0.0f;
             CheckBidTimeout();
         }
+    }
+    // Each running timer is a moment a resting window must wake for.
+    if (runtime::Engine* engine = runtime::Engine::current()) {
+        if (loadState == BannerLoadState::None && lifeState != BannerLifeState::None && lifeState != BannerLifeState::Destroy)
+            engine->wakeWithin(RetryWait() - request_timer);
+        if (apsStatus && apsStatus->loading) engine->wakeWithin(APS_Interval - aps_timer);
     }
 }
 

@@ -287,6 +287,16 @@ void MgrInterstitial::FrameStep() {
             CheckBidTimeout();
         }
     }
+    WakeForTimers();
+}
+
+void MgrInterstitial::WakeForTimers() const {
+    // Each running timer is a moment a resting window must wake for.
+    runtime::Engine* engine = runtime::Engine::current();
+    if (!engine) return;
+    if (!requesting && !loaded) engine->wakeWithin(WaitForNextRequest() - request_timer);
+    if (loaded) engine->wakeWithin(overtime_check_duration_in_sec - over_timer);
+    if (requesting && apsStatus && apsStatus->loading) engine->wakeWithin(APS_Interval - aps_timer);
 }
 
 void ADInterstitialMgr::ResetStatics() {

@@ -58,6 +58,7 @@ public:
     void OnBidFailed();
     void CheckBidTimeout();
     float WaitForNextRequest() const;
+    void WakeForTimers() const;
 
     static inline bool Begin_Loop = false;
     static inline bool requesting = false;

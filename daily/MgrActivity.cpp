@@ -39,7 +39,8 @@ runtime::Routine CountDown(std::function<void(const std::string&)> setText, std:
             runtime::logInfo("timer end");
             co_return;
         }
-        co_await runtime::seconds(1.0);
+        // Until the shown text changes, so a long count does not wake a resting window each second.
+        co_await runtime::seconds(static_cast<double>(MgrActivity::SecondsUntilTextChanges(span)));
     }
 }
 
@@ -313,6 +314,15 @@ void MgrActivity::StartCountDown(std::function<void(const std::string&)> setText
 }
 
 void MgrActivity::StopCountDown() { countTimeCor.stop(); }
+
+long long MgrActivity::SecondsUntilTextChanges(Span span) {
+    const long long total = span.count();
+    long long until = 1;
+    if (total > 86400) until = std::min(total % 3600 + 1, total - 86400);
+    else if (total >= 60) until = std::min(total % 60 + 1, total - 59);
+    // At most a minute: a change of the device's clock shows soon enough.
+    return std::clamp(until, 1LL, 60LL);
+}
 
 std::string MgrActivity::FormatTimeSpan(Span span) {
     const long long total = span.count();

@@ -77,6 +77,8 @@ public:
                         std::function<void()> onComplete);
     void StopCountDown();
     static std::string FormatTimeSpan(Span span);
+    // Seconds from a count of `span` left until FormatTimeSpan shows another text, 1 to 60.
+    static long long SecondsUntilTextChanges(Span span);
 
     // Closes and selects again.
     void Refresh();

@@ -8,6 +8,7 @@
 #include "daily/MgrDailyProgress.h"
 #include "platform/AndroidPluginUtil.h"
 #include "play/services/GameLinks.h"
+#include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
 #include "runtime/tween/GraphicTweens.h"
@@ -80,7 +81,11 @@ void CtrPopDailyProgressReward::OnPopBegin() {
 void CtrPopDailyProgressReward::update() {
     if (!blockCollectBtn) return;
     waited_ += static_cast<float>(SingletonBase::deltaTime());
-    if (waited_ < collectWaitTime) return;
+    if (waited_ < collectWaitTime) {
+        // The button shows by itself when the wait is over, input or not.
+        engine().wakeWithin(collectWaitTime - waited_);
+        return;
+    }
     blockCollectBtn = false;
     if (runtime::CanvasGroup* group = GroupOf(continueBtn_.get())) runtime::tweens::fade(*group, 1.0f, collectShowTime);
 }

@@ -7,6 +7,7 @@
 #include "daily/MgrDailyTask.h"
 #include "platform/AndroidPluginUtil.h"
 #include "play/common/WaitUtil.h"
+#include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/tween/GraphicTweens.h"
 #include "runtime/tween/Tweens.h"
@@ -84,7 +85,11 @@ void PopDailyReward::ShowBox(const char* look) {
 void PopDailyReward::update() {
     if (!blockCollectBtn_) return;
     collectWait_ += static_cast<float>(SingletonBase::deltaTime());
-    if (collectWait_ < COLLECT_WAIT_TIME) return;
+    if (collectWait_ < COLLECT_WAIT_TIME) {
+        // The button shows by itself when the wait is over, input or not.
+        engine().wakeWithin(COLLECT_WAIT_TIME - collectWait_);
+        return;
+    }
     blockCollectBtn_ = false;
     if (runtime::GameObject* collect = panel() ? panel()->find("Bottom/Collect") : nullptr)
         if (auto* group = collect->getComponent<runtime::CanvasGroup>()) runtime::tweens::fade(*group, 1.0f, COLLECT_SHOW_TIME);

@@ -50,6 +50,7 @@ public:
 
     void Init(std::function<void()> callback) override;
     void FixedTick(double step) override;
+    bool HasFixedWork() const override { return !waiting.empty(); }
 
     void Load(const std::string& address, bool onDevice, OnBundle onBundle, OnData onData, OnFail onFail,
               OnProgress onProgress, bool needLoadAB);

@@ -244,6 +244,9 @@ void Main::update() {
         AppEvents::CrossDay.raise();
         lastDateTime_ = now;
     }
+    // The day changes at local midnight, input or not.
+    const double intoDay = now.hour * 3600.0 + now.minute * 60.0 + now.second + now.millisecond / 1000.0;
+    engine().wakeWithin(86400.0 - intoDay + 0.05);
 }
 
 void Main::lateUpdate() {

@@ -8,7 +8,7 @@
 #include "play/common/SingletonHolder.h"
 
 namespace runtime {
-class TemplateNode;
+struct TemplateNode;
 }
 
 namespace sudoku {

@@ -147,6 +147,8 @@ public:
             }
         }
         Show();
+        // The shown count changes at each whole second.
+        if (remaining > 0.0) engine().wakeWithin(remaining - std::ceil(remaining) + 1.0);
     }
 
 private:

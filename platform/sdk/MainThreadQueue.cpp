@@ -4,6 +4,7 @@
 #include <mutex>
 #include <vector>
 
+#include "runtime/app/Presenter.h"
 #include "runtime/core/Engine.h"
 
 namespace sudoku::platform {
@@ -37,6 +38,8 @@ void MainThreadQueue::Post(std::function<void()> work) {
         std::lock_guard<std::mutex> guard(Lock());
         Queue().push_back(std::move(work));
     }
+    // A resting window would otherwise run it only at the next input.
+    runtime::Presenter::wakeFromAnyThread();
 }
 
 void MainThreadQueue::EnsureAttached() { AttachToRunningEngine(); }
@@ -48,6 +51,9 @@ void MainThreadQueue::Drain() {
         now.swap(Queue());
     }
     for (auto& work : now) work();
+    // Posted while draining: the next frame runs it.
+    if (Pending() > 0)
+        if (runtime::Engine* engine = runtime::Engine::current()) engine->wakeWithin(0.0);
 }
 
 std::size_t MainThreadQueue::Pending() {

@@ -23,6 +23,8 @@ void SdkTimers::Attach() {
 void SdkTimers::After(double seconds, std::function<void()> work) {
     Attach();
     timers_.push_back({clock_ + seconds, std::move(work)});
+    // Set after this frame's run of the timers: the frame's end must not rest past it.
+    if (runtime::Engine* engine = runtime::Engine::current()) engine->wakeWithin(seconds);
 }
 
 void SdkTimers::Clear() {
@@ -45,6 +47,11 @@ void SdkTimers::Run() {
     }
     for (auto& t : due) t.work();
     if (eachFrame_) eachFrame_();
+    // The earliest timer left is a moment a resting window must wake for.
+    double next = -1.0;
+    for (const Timer& t : timers_)
+        if (next < 0.0 || t.at < next) next = t.at;
+    if (next >= 0.0) engine->wakeWithin(next - clock_);
 }
 
 }  // namespace sudoku::platform

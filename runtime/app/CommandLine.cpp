@@ -33,7 +33,7 @@ bool parseNumber(const std::string& text, double& out) {
 
 const std::vector<CommandLineFlag>& commandLineFlags() {
     static const std::vector<CommandLineFlag> flags{
-        {"--headless", "", "no window: draw offscreen, fixed frame steps, no waiting between frames"},
+        {"--headless", "", "no window: draw offscreen in fixed frame steps, back to back with --frames, else at the frame rate"},
         {"--frames", "N", "stop after N frames (N >= 1) and exit with status 0"},
         {"--data-dir", "DIR", "the folder for saves and logs (default $XDG_DATA_HOME/sudoku or ~/.local/share/sudoku)"},
         {"--settings", "FILE", "settings JSON: server hosts, keys and other values; without hosts the game runs offline"},

@@ -4,7 +4,7 @@
 
 namespace runtime {
 
-FramePlan FramePacer::plan(double frameStarted, double now, int targetFps, bool drew, double due, double maxDelta) {
+FramePlan FramePacer::plan(double frameStarted, double now, int targetFps, bool drew, double due) {
     const double interval = targetFps > 0 ? 1.0 / targetFps : 0.0;
     // Paced from the previous due start, so a steady rate does not drift; a late frame does
     // not try to catch up in a burst.
@@ -15,10 +15,7 @@ FramePlan FramePacer::plan(double frameStarted, double now, int targetFps, bool 
     p.pacedAt = nextFrame_;
     p.restUntil = nextFrame_;
     if (drew || due <= interval) return p;
-    // A margin under the counted maximum: the wake-up itself comes a little late.
-    const double longest = std::min(kLongestRest, maxDelta > 0.0 ? maxDelta * 0.9 : kLongestRest);
-    const double rest = std::min(due, longest);
-    p.restUntil = std::max(p.pacedAt, frameStarted + rest);
+    p.restUntil = std::max(p.pacedAt, frameStarted + due);
     return p;
 }
 

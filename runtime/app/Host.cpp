@@ -9,19 +9,41 @@
 #include "runtime/io/Files.h"
 #include "runtime/log/Log.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+
+#include <semaphore.h>
 
 namespace runtime {
 
 namespace {
 std::atomic<bool> g_stop{false};
+std::atomic<void (*)()> g_waker{nullptr};
+
+// A window resting for input alone would not see a stop asked for by a signal: the handler
+// may only post a semaphore, and this thread, which lives as long as the process, turns that
+// into a wake-up of the window.
+struct StopWatch {
+    sem_t posted;
+    StopWatch() {
+        sem_init(&posted, 0, 0);
+        std::thread([this] {
+            while (sem_wait(&posted) == 0 || errno == EINTR) Presenter::wakeFromAnyThread();
+        }).detach();
+    }
+};
+std::atomic<StopWatch*> g_stopWatch{nullptr};
 
 }  // namespace
 
-void Host::requestStop() { g_stop = true; }
+void Host::requestStop() {
+    g_stop = true;
+    if (StopWatch* watch = g_stopWatch.load()) sem_post(&watch->posted);
+}
 
 std::filesystem::path Host::resourceDir() { return DataPaths::defaultDataFolder(); }
 
@@ -88,17 +110,39 @@ bool Host::pollPresenter() {
     return quit;
 }
 
-void Presenter::waitForEvents(double seconds) {
+void Presenter::wakeFromAnyThread() {
+    if (void (*waker)() = g_waker.load()) waker();
+}
+
+void Presenter::setWaker(void (*waker)()) { g_waker = waker; }
+
+bool Presenter::waitForEvents(double seconds) {
+    seconds = std::min(seconds, kLongestSleep);
     if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    return false;
 }
 
 int Host::run() {
     using clock = std::chrono::steady_clock;
     const auto origin = clock::now();
     const auto secondsNow = [origin] { return std::chrono::duration<double>(clock::now() - origin).count(); };
+    const auto sleepUntil = [&](double at) {
+        const double left = at - secondsNow();
+        if (left > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    };
+    // A headless run of no set length is paced like a window busy drawing, not run flat out.
+    const bool pacedHeadless = options_.headless && !options_.frames;
+    double headlessDue = secondsNow();
+    // Set when input ended a long rest: the next frame counts the rest before that input is
+    // read, so whatever the input starts begins with a frame of ordinary length.
+    bool catchUp = false;
+    static StopWatch* const stopWatch = new StopWatch();
+    g_stopWatch = stopWatch;
     while (!g_stop) {
         const double frameStarted = secondsNow();
-        if (pollPresenter()) break;
+        const bool catchingUp = catchUp;
+        catchUp = false;
+        if (!catchingUp && pollPresenter()) break;
         engine_->step();
         bool drew = false;
         if (presenter_)
@@ -110,21 +154,36 @@ int Host::run() {
         ++framesRun_;
         if (engine_->quitRequested()) break;
         if (options_.frames && framesRun_ >= *options_.frames) break;
-        if (options_.headless) continue;
+        if (catchingUp) continue;  // the waiting input is read at once
         const Time& time = engine_->time();
-        const FramePlan plan = pacer_.plan(frameStarted, secondsNow(), time.targetFrameRate(), drew,
-                                           engine_->secondsUntilDue(), time.maximumDeltaTime());
+        if (options_.headless) {
+            if (!pacedHeadless) continue;
+            const int fps = time.targetFrameRate() > 0 ? time.targetFrameRate() : 60;
+            headlessDue = std::max(headlessDue + 1.0 / fps, frameStarted);
+            sleepUntil(headlessDue);
+            continue;
+        }
+        const FramePlan plan =
+            pacer_.plan(frameStarted, secondsNow(), time.targetFrameRate(), drew, engine_->secondsUntilDue());
         if (plan.resting()) {
             ++rests_;
-            const double left = plan.restUntil - secondsNow();
-            if (left > 0.0) {
-                if (presenter_) Engine::guarded("presenter", "wait", [&] { presenter_->waitForEvents(left); });
-                else std::this_thread::sleep_for(std::chrono::duration<double>(left));
+            const double restFrom = secondsNow();
+            bool woken = false;
+            if (plan.restUntil > restFrom) {
+                const double left = plan.restUntil - restFrom;
+                if (presenter_) Engine::guarded("presenter", "wait", [&] { woken = presenter_->waitForEvents(left); });
+                else sleepUntil(restFrom + std::min(left, Presenter::kLongestSleep));  // nothing would wake it
+            }
+            const double rested = secondsNow() - restFrom;
+            engine_->time().countRest(rested);
+            const double interval = time.targetFrameRate() > 0 ? 1.0 / time.targetFrameRate() : 0.0;
+            if (woken && rested > interval) {
+                catchUp = true;
+                continue;
             }
         }
         // Woken early by input, or busy: no faster than the target rate.
-        const double left = plan.pacedAt - secondsNow();
-        if (left > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+        sleepUntil(plan.pacedAt);
     }
     engine_->applicationQuit();
 

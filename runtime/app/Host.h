@@ -3,10 +3,11 @@
 //
 // Windowed, frames follow real time and are paced to the target frame rate; while a frame
 // drew nothing and nothing is due, the loop rests instead (see FramePacer). Headless, every
-// frame lasts the fixed step (--fixed-step, else one frame of the target rate) and frames run
-// back to back. The loop ends after --frames frames, when game code asks to quit, when the
-// presenter reports the window closed, or on SIGINT/SIGTERM; then the quit broadcast goes
-// out, a requested screenshot is written, and run() returns the exit status.
+// frame lasts the fixed step (--fixed-step, else one frame of the target rate); with --frames
+// frames run back to back, without it they come at the target rate. The loop ends after
+// --frames frames, when game code asks to quit, when the presenter reports the window closed,
+// or on SIGINT/SIGTERM; then the quit broadcast goes out, a requested screenshot is written,
+// and run() returns the exit status.
 #include "runtime/app/CommandLine.h"
 #include "runtime/app/FramePacer.h"
 #include "runtime/app/Presenter.h"

@@ -27,9 +27,18 @@ public:
     // Whether the last present() changed the picture; a presenter that cannot tell says yes,
     // and the window then never rests.
     virtual bool lastFrameDrew() const { return true; }
-    // Returns when an OS event is waiting or after `seconds`, whichever is first; the events
-    // stay queued for the next pollEvents.
-    virtual void waitForEvents(double seconds);
+    // Returns when an OS event is waiting or after `seconds` (infinity: only for an event),
+    // whichever is first; the events stay queued for the next pollEvents. True when it was an
+    // event. One with no events to wait for just sleeps, and an endless wait is then cut to
+    // kLongestSleep so that a stop request is still seen.
+    virtual bool waitForEvents(double seconds);
+    static constexpr double kLongestSleep = 0.25;
+
+    // Safe from any thread: ends the rest of the window that is waiting, so that work handed
+    // to the main thread from elsewhere runs in the next frame. Does nothing without one.
+    static void wakeFromAnyThread();
+    // The window's way of doing that (null: none); set by the presenter that owns the window.
+    static void setWaker(void (*waker)());
     // PNG of the last presented frame; false (and a logged error) when it cannot be written.
     virtual bool writeScreenshot(const std::string& path) = 0;
 };

@@ -11,6 +11,16 @@
 
 namespace runtime {
 
+namespace {
+// An event of no meaning of its own: it only ends SDL's wait.
+void pushWakeEvent() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+}  // namespace
+
 std::unique_ptr<SdlPresenter> SdlPresenter::create(bool headless, int width, int height, const std::string& title,
                                                    bool acceptInvisible) {
     std::unique_ptr<SdlPresenter> p(new SdlPresenter());
@@ -32,10 +42,12 @@ std::unique_ptr<SdlPresenter> SdlPresenter::create(bool headless, int width, int
     }
     p->scene_ = std::make_unique<SceneRenderer>(*p->renderer_);
     p->syncScreen();
+    if (p->renderer_->hasWindow()) setWaker(pushWakeEvent);
     return p;
 }
 
 SdlPresenter::~SdlPresenter() {
+    if (renderer_ && renderer_->hasWindow()) setWaker(nullptr);
     scene_.reset();
     renderer_.reset();
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -149,14 +161,13 @@ void SdlPresenter::present(Engine& engine) {
     if (drew_) renderer_->present();
 }
 
-void SdlPresenter::waitForEvents(double seconds) {
-    if (seconds <= 0.0) return;
-    if (!renderer_->hasWindow()) {
-        Presenter::waitForEvents(seconds);
-        return;
-    }
+bool SdlPresenter::waitForEvents(double seconds) {
+    if (seconds <= 0.0) return false;
+    if (!renderer_->hasWindow()) return Presenter::waitForEvents(seconds);
+    // A day or more is as good as for ever, and keeps the milliseconds in range.
+    if (!(seconds < 86400.0)) return SDL_WaitEvent(nullptr) == 1;
     const int ms = static_cast<int>(std::ceil(seconds * 1000.0));
-    SDL_WaitEventTimeout(nullptr, ms);
+    return SDL_WaitEventTimeout(nullptr, ms) == 1;
 }
 
 bool SdlPresenter::writeScreenshot(const std::string& path) { return renderer_->savePng(path); }

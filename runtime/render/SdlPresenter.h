@@ -36,7 +36,7 @@ public:
     void present(Engine& engine) override;
     bool lastFrameDrew() const override { return drew_; }
     // Windowed: SDL's event wait, so a resting window costs no processor time.
-    void waitForEvents(double seconds) override;
+    bool waitForEvents(double seconds) override;
     bool writeScreenshot(const std::string& path) override;
 
 private:

@@ -19,8 +19,11 @@ void Time::beginFrame(double realSeconds, bool paused) {
     realDelta_ = real;
     realtime_ += real;
     ++frameCount_;
-    // A fixed step is chosen on purpose, so it is not capped.
-    const double dt = paused ? 0.0 : fixedStep_ > 0.0 ? real : std::min(real, maximumDeltaTime_);
+    // A fixed step is chosen on purpose, so it is not capped; nor is a rest. The rest of the
+    // frame is the work, which a stall may have stretched.
+    const double rest = fixedStep_ > 0.0 ? 0.0 : std::min(rest_, real);
+    rest_ = 0.0;
+    const double dt = paused ? 0.0 : fixedStep_ > 0.0 ? real : rest + std::min(real - rest, maximumDeltaTime_);
     unscaledDeltaTime_ = dt;
     deltaTime_ = dt * timeScale_;
     unscaledTime_ += dt;

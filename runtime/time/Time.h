@@ -5,7 +5,8 @@
 // the same length unscaled. Both are 0 while the application is paused, so game time (time,
 // unscaledTime) stops then, while realtimeSinceStartup goes on. A frame never counts longer
 // than maximumDeltaTime (a stall or a debugger stop would otherwise jump everything ahead),
-// unless it is a fixed step.
+// unless it is a fixed step; a rest the window chose (countRest) is not a stall and counts in
+// full, so game time keeps pace with real time while a still window sleeps.
 // With a fixed step set (headless runs, tests) each frame is exactly that long, also in real
 // time, so runs are reproducible.
 #include <cstdint>
@@ -38,6 +39,10 @@ public:
     double maximumDeltaTime() const { return maximumDeltaTime_; }
     void setMaximumDeltaTime(double seconds) { maximumDeltaTime_ = seconds; }
 
+    // The next frame's real length holds a rest of `seconds` that the window took while
+    // nothing was due; that part is counted whole, past maximumDeltaTime.
+    void countRest(double seconds) { rest_ = seconds > 0.0 ? seconds : 0.0; }
+
     // Starts a new frame that lasted realSeconds (ignored in fixed-step mode).
     void beginFrame(double realSeconds, bool paused);
 
@@ -53,6 +58,7 @@ private:
     int targetFrameRate_ = 60;
     double fixedStep_ = 0.0;
     double maximumDeltaTime_ = 1.0 / 3.0;
+    double rest_ = 0.0;
 };
 
 }  // namespace runtime

@@ -12,6 +12,7 @@ namespace {
 struct MainDriver {
     Engine* engine = nullptr;
     int hook = 0;
+    int dueHook = 0;
     std::weak_ptr<int> token;
 };
 
@@ -37,6 +38,7 @@ int attachTweens(Engine& engine, TweenManager& manager) {
         if (driver.engine == &engine) return driver.hook;
         // One engine at a time steps the main manager: the newer one takes it over.
         driver.engine->removeFrameHook(driver.hook);
+        driver.engine->removeFrameHook(driver.dueHook);
     } else if (driver.engine) {
         // The engine that stepped these tweens is gone, and with it the world their
         // callbacks refer to: they end without a word rather than run in the next one.
@@ -45,7 +47,12 @@ int attachTweens(Engine& engine, TweenManager& manager) {
     auto token = std::make_shared<int>(0);
     driver.engine = &engine;
     driver.token = token;
-    driver.hook = addHook(engine, manager, std::move(token));
+    driver.hook = addHook(engine, manager, token);
+    // A tween made during the frame, after the step above, moves from the next frame: a
+    // resting window must not sleep through it.
+    driver.dueHook = engine.addFrameHook(FramePhase::EndOfFrame, "tweens due", [&engine, &manager, token] {
+        if (manager.anyPlaying()) engine.wakeWithin(0.0);
+    });
     return driver.hook;
 }
 

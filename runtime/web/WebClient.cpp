@@ -592,6 +592,9 @@ WebRequestPtr WebClient::send(WebRequestOptions options) {
             }
             break;
     }
+    // Asked for after this frame's step of the client: a resting window must not sleep
+    // through its answer.
+    if (impl_->engine) impl_->engine->wakeWithin(0.0);
     return request;
 }
 

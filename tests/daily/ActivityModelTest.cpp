@@ -177,6 +177,23 @@ TEST(ActivityCountDown, FormatsSpans) {
     for (const auto& c : cases) EXPECT_EQ(MgrActivity::FormatTimeSpan(seconds(c.secs)), c.text) << c.secs;
 }
 
+TEST(ActivityCountDown, WaitsUntilTheShownTextChangesButNoLongerThanAMinute) {
+    using std::chrono::seconds;
+    for (long long total : {0LL, 1LL, 59LL, 60LL, 61LL, 119LL, 120LL, 1800LL, 1859LL, 86399LL, 86400LL, 86401LL,
+                            86460LL, 90000LL, 93599LL, 36 * 3600LL, 5 * 86400LL + 17LL}) {
+        const long long wait = MgrActivity::SecondsUntilTextChanges(seconds(total));
+        ASSERT_GE(wait, 1) << total;
+        ASSERT_LE(wait, 60) << total;
+        const std::string shown = MgrActivity::FormatTimeSpan(seconds(total));
+        for (long long k = 1; k < wait; ++k)
+            EXPECT_EQ(MgrActivity::FormatTimeSpan(seconds(total - k)), shown) << total << " after " << k;
+        // Either the text changes right at the end of the wait, or the wait was cut to a minute.
+        if (wait < 60 && total > 0) {
+            EXPECT_NE(MgrActivity::FormatTimeSpan(seconds(total - wait)), shown) << total;
+        }
+    }
+}
+
 TEST_F(ActivityFixture, CountDownUpdatesOnlyTheLastCallersText) {
     std::string page, tile;
     Clock::setTestTime(Clock::fromLocal(2027, 1, 4, 23, 30, 0));

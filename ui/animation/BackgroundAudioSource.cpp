@@ -54,6 +54,8 @@ void BackgroundAudioSource::update() {
     timer += static_cast<float>(engine ? engine->time().deltaTime() : 0.0);
     const float share = duration > 0.0f ? std::clamp(timer / duration, 0.0f, 1.0f) : 1.0f;
     source->setVolume(current + (volume - current) * share);
+    // A fade is heard, not seen: a resting window must still run its frames.
+    if (runtime::Engine* e = runtime::Engine::current()) e->wakeWithin(0.0);
 }
 
 }  // namespace sudoku::Sound

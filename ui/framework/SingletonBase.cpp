@@ -63,6 +63,10 @@ void SingletonBase::TickAll() {
     }
     current_ = nullptr;
     if (fixedStep) deltaTime_ -= FixedStep;
+    bool fixedWork = false;
+    for (const SingletonBase* manager : list_) fixedWork = fixedWork || manager->HasFixedWork();
+    if (fixedWork)
+        if (runtime::Engine* running = runtime::Engine::current()) running->wakeWithin(FixedStep - deltaTime_);
 }
 
 void SingletonBase::LateTickAll() {

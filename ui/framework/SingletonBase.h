@@ -31,6 +31,9 @@ public:
     virtual void Init(std::function<void()> callback);
     virtual void Tick() {}
     virtual void FixedTick(double /*step*/) {}
+    // True while the next fixed steps have work to do (a queue waiting for them): a resting
+    // window then wakes for the next step.
+    virtual bool HasFixedWork() const { return false; }
     virtual void LateTick() {}
     virtual void Release() {}
     virtual SingletonBase& ResetState();

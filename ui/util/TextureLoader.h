@@ -29,6 +29,7 @@ public:
     static bool FileExists(const std::string& path);
 
     void FixedTick(double step) override;
+    bool HasFixedWork() const override { return !listWaiting_.empty(); }
 
     int curLoadingCount() const { return curLoadingCount_; }
     // Remote addresses waiting for a free slot, the next to start first.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,10 @@ public:
     static constexpr const char* TypeName = "MgrAlpha";
     int ticks = 0, fixedTicks = 0;
     bool makeBeta = false;
+    bool queued = false;
     void Tick() override;
     void FixedTick(double) override { ++fixedTicks; }
+    bool HasFixedWork() const override { return queued; }
 
 private:
     friend class SingletonHolder<MgrAlpha>;
@@ -100,6 +103,18 @@ TEST_F(ManagerFixture, FixedStepsRunAtMostOncePerFrameUntilTheSurplusIsWorkedOff
         step(0.016);
         EXPECT_EQ(a.fixedTicks, want);
     }
+}
+
+TEST_F(ManagerFixture, WorkWaitingForFixedStepsKeepsAWindowFromRestingPastTheNextStep) {
+    MgrAlpha& a = MgrAlpha::Instance();
+    step(0.03);
+    EXPECT_EQ(engine.secondsUntilDue(), std::numeric_limits<double>::infinity());
+    a.queued = true;
+    step(0.03);  // 0.06 accumulated: the next step is 0.04 away
+    EXPECT_NEAR(engine.secondsUntilDue(), 0.04, 1e-9);
+    a.queued = false;
+    step(0.03);
+    EXPECT_EQ(engine.secondsUntilDue(), std::numeric_limits<double>::infinity());
 }
 
 TEST_F(ManagerFixture, ResetAllClearsTheInitialisationFlags) {
