@@ -17,16 +17,29 @@ void MgrAdRules::ResetStatics() {
     promotionBannerShowing = nullptr;
 }
 
+namespace {
+void HidePromotionBanner() {
+    if (MgrAdRules::showPromotionBanner) MgrAdRules::showPromotionBanner(false);
+}
+
+void ListenToBanner() {
+    if (!MgrBanner::Exists()) return;
+    // Once per banner manager, however often either of them starts.
+    MgrBanner::Instance().OnBannerShow.remove(&HidePromotionBanner);
+    MgrBanner::Instance().OnBannerShow.add(&HidePromotionBanner);
+}
+}  // namespace
+
 void MgrAdRules::Init(std::function<void()> callback) {
     SingletonBase::Init(std::move(callback));
     // A video starting swallows the taps of the next second, so a double tap cannot reach the
     // page under it.
     MgrRewardedVideo::Instance().AddPlayAdListener([] { WaitUtil::Instance().WaitRealSeconds(1.0, true, nullptr); });
-    // A mediation banner that comes up takes the place back from the cross-promotion banner.
-    if (MgrBanner::Exists())
-        MgrBanner::Instance().OnBannerShow += +[] {
-            if (showPromotionBanner) showPromotionBanner(false);
-        };
+    // A mediation banner that comes up takes the place back from the cross-promotion banner,
+    // whether the banner manager starts before or after this one.
+    if (MgrBanner::Exists() && MgrBanner::Instance().inited) ListenToBanner();
+    MgrBanner::OnStarted.remove(&ListenToBanner);
+    MgrBanner::OnStarted.add(&ListenToBanner);
     inited = true;
 }
 
@@ -71,8 +84,10 @@ void MgrAdRules::TryShowPromotionInterstitial(const std::string& placement, bool
         if (done) done();
         return;
     }
-    // The cross-promotion guard: only while the count of closed promotions is odd.
-    if ((promotionIADCount & 1) == 0 || !showPromotionInterstitial) {
+    // Every other time no advert was there (the first, the third, ...) the game's own
+    // cross-promotion takes its place.
+    const bool promotionTurn = (promotionRefusalCount++ & 1) == 0;
+    if (!promotionTurn || !showPromotionInterstitial) {
         if (done) done();
         return;
     }

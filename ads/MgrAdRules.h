@@ -27,7 +27,10 @@ public:
     void PrepareBanner();
     bool IsInterstitialReady() const;
 
+    // Cross-promotion interstitials closed in this run.
     int promotionIADCount = 0;
+    // Times an after-game advert was wanted, allowed by the spacing, and not there.
+    int promotionRefusalCount = 0;
 
     // The subscription state (false until the subscription service exists) and the number of
     // ended games (the never-reset statistics; -1 when there is no record).

@@ -18,6 +18,7 @@ void MgrBanner::ResetStatics() {
     request_timer = aps_timer = 0.0f;
     bannerHeightDp = nullptr;
     bannerHeightUnits = nullptr;
+    OnStarted.clear();
 }
 
 void MgrBanner::Init(std::function<void()> callback) {
@@ -44,6 +45,7 @@ void MgrBanner::Init(std::function<void()> callback) {
     }
     if (bannerHeightUnits) platform::AdMediationSdk::SetBannerHeight(bannerHeightUnits());
     inited = true;
+    OnStarted.raise();
 }
 
 void MgrBanner::StartBanner() {

@@ -46,6 +46,8 @@ public:
     BannerLoadState loadState = BannerLoadState::None;
     BannerLifeState lifeState = BannerLifeState::None;
     runtime::MulticastEvent<> OnBannerShow, OnBannerHide, OnBannerRemove;
+    // Raised at the end of every start of the manager, for listeners that came before it.
+    static inline runtime::MulticastEvent<> OnStarted;
 
     static inline std::optional<BidRequestStatus> apsStatus;
     static inline bool Begin_Loop = false;

@@ -91,20 +91,22 @@ void MgrDaily::SetRegisterTimeIfAbsent(const MyDateDtime& now) {
     store->setString(REGISTER_TIME_KEY, runtime::json::toText(now));
 }
 
-void MgrDaily::LoadRegisterTime() {
+std::optional<MyDateDtime> MgrDaily::StoredRegisterTime(bool logMissing) {
     runtime::KeyValueStore* store = Store();
     const std::string text = store ? store->getString(REGISTER_TIME_KEY, DEFAULT) : std::string(DEFAULT);
     if (text != DEFAULT) {
         if (auto parsed = runtime::json::fromText<MyDateDtime>(text); parsed && parsed->y > 0 && parsed->mo >= 1 &&
-                                                                       parsed->mo <= 12) {
-            registerTime_ = *parsed;
-            return;
-        }
+                                                                       parsed->mo <= 12)
+            return *parsed;
         runtime::logError("register time unreadable: \"{}\"", runtime::log::outside(text));
-    } else {
+    } else if (logMissing) {
         runtime::logError("no register time");
     }
-    registerTime_ = MyDateDtime{2020, 1, 1, 0, 0, 0};
+    return std::nullopt;
+}
+
+void MgrDaily::LoadRegisterTime() {
+    registerTime_ = StoredRegisterTime(true).value_or(MyDateDtime{2020, 1, 1, 0, 0, 0});
 }
 
 void MgrDaily::LoadCups() {

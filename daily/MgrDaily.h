@@ -5,6 +5,7 @@
 //
 // Month index: months count from January of the year before registration (index 0); the
 // current month is the last index, TotalMonths() - 1.
+#include <optional>
 #include <array>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ public:
     void Refresh();
     // Written at the first start only.
     static void SetRegisterTimeIfAbsent(const MyDateDtime& now);
+    // The first start's time as stored, or nothing when none (or an unreadable one) is stored.
+    static std::optional<MyDateDtime> StoredRegisterTime(bool logMissing = false);
 
     const runtime::DateTime& Today() const { return today_; }
     const MyDateDtime& RegisterTime() const { return registerTime_; }

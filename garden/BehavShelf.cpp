@@ -165,9 +165,8 @@ void BehavShelf::OnSceneryArrived(bool isShelf, GameObject* object) {
 }
 
 GameObject* BehavShelf::GetItem(const ShelfItemInfo& item) const {
-    const bool onShelf = item.path.rfind("shelf", 0) == 0;
-    GameObject* root = (onShelf ? shelfContent : bgContent).get();
-    return root ? root->find(item.name) : nullptr;
+    GameObject* root = (item.path == "shelf" ? shelfContent : bgContent).get();
+    return root ? root->find(item.displayName) : nullptr;
 }
 
 void BehavShelf::BuildItems() {

@@ -5,7 +5,9 @@
 #include "common/MessageCentre.h"
 #include "common/MgrSound.h"
 #include "garden/CtrGift.h"
+#include "garden/GardenPanel.h"
 #include "garden/GardenTimer.h"
+#include "garden/MgrGardenScene.h"
 #include "garden/MgrGardenGift.h"
 #include "garden/MgrGardenModel.h"
 #include "runtime/core/GameObject.h"
@@ -317,12 +319,16 @@ void CtrGiftSlider::Animate(const ShelfPtr& garden) {
         seq->appendCallback([this] {
             needGetReward = false;
             playAnim = false;
-            if (mainGardenState) GardenTimer::RunAfter(0.6, [] {
+            if (mainGardenState()) GardenTimer::RunAfter(0.6, [] {
                 GardenMessageCentre::instanve().Broadcast(MessageId::ShowGiftProgress, false, 0.5f);
             });
             MgrInput::BlockInput(false);
         });
     }
+}
+
+bool CtrGiftSlider::mainGardenState() {
+    return !MgrGardenScene::HasInstance() || MgrGardenScene::Instance().GetGardenUIState() == GardenUIState::mianGardenUI;
 }
 
 runtime::Vec3 CtrGiftSlider::GetFlyCoinEndPos() const {
@@ -361,7 +367,7 @@ void CtrGiftSlider::PlayCoinPanel() {
     seq->append(out);
     seq->appendCallback([this] {
         needGetReward = false;
-        if (mainGardenState) GardenTimer::RunAfter(0.6, [] {
+        if (mainGardenState()) GardenTimer::RunAfter(0.6, [] {
             GardenMessageCentre::instanve().Broadcast(MessageId::ShowGiftProgress, false, 0.5f);
         });
         MgrInput::BlockInput(false);

@@ -67,7 +67,9 @@ public:
     float disFly = 0;
     std::vector<std::function<void()>> AfterGetReward;
     CtrGift* ctrGift = nullptr;
-    bool mainGardenState = true;  // the garden shows its main interface (not a place's)
+    // The garden shows its main interface (not the preview or a place's plant list): only then
+    // does the bar give the top back to the close button and counters.
+    static bool mainGardenState();
 
 protected:
     void update() override;

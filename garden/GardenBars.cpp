@@ -236,7 +236,7 @@ bool BehavShelfPreview::BarFills(int u, int c, float out[3]) {
         out[2] = 0.0f;
     } else {
         out[0] = out[1] = 1.0f;
-        out[2] = std::min(1.0f, static_cast<float>(u - 2 * d) / static_cast<float>(d));
+        out[2] = static_cast<float>(u - 2 * d) / static_cast<float>(d);
     }
     return true;
 }
@@ -393,14 +393,8 @@ void BehavShelfPreview::OnIconClick() {
         if (scene.showingInfo && scene.showingInfo->id == info->id) {
             scene.SwitchShelf(info);
         } else if (info->IsBundlesReady()) {
-            if (canUnlock) {
-                m.TryUnlockNextShelf();
-                setActive(newSign, false);
-                canUnlock = false;
-            }
             scene.SwitchShelf(info);
             dirty = true;
-            return;
         } else {
             GardenMessageCentre::instanve().Broadcast(MessageId::StartDownloadShelf, info);
             ListenDownload(true);

@@ -1,5 +1,7 @@
 #include "garden/GardenThingViews.h"
 
+#include "garden/GardenAniEvents.h"
+
 #include "common/MessageCentre.h"
 #include "common/MgrSound.h"
 #include "content/MgrABundleLoader.h"
@@ -287,6 +289,12 @@ void BehavPlant::Init(ShelfPtr s, std::vector<PlantPtr> variants, GameObject* la
         first_ = false;
         if (GameObject* o = self->find("icon")) {
             icon = o->handle();
+            // The unlock effect is laid out as the icon's first child; its clip closes it.
+            if (o->childCount() > 0) {
+                GameObject* effect = o->child(0);
+                unlockEffect = effect->handle();
+                if (!effect->getComponent<gardenevent>()) effect->addComponent<gardenevent>();
+            }
             Handle<BehavPlant> me(this);
             MgrInputForClick::Get(o)->onClick = [me](GameObject*) {
                 if (BehavPlant* live = me.get()) live->OnIconClick();
@@ -361,8 +369,24 @@ bool BehavPlant::ChoiceOnly() const {
     return !infos.empty();
 }
 
+void BehavPlant::ShowLockImage() {
+    // Only the main state shows it: the preview has the mark's lock, the plant list no marks.
+    const bool main = MgrGardenScene::Instance().GetGardenUIState() == GardenUIState::mianGardenUI;
+    setActive(lockIcon, ChoiceOnly() && main);
+}
+
+void BehavPlant::HideCanBuidIcon() {
+    GardenThingView::HideCanBuidIcon();
+    ShowLockImage();
+}
+
+void BehavPlant::HideMark() {
+    GardenThingView::HideMark();
+    ShowLockImage();
+}
+
 void BehavPlant::UpdateUI() {
-    setActive(lockIcon, ChoiceOnly());
+    ShowLockImage();
     setActive(icon, info && info->isUnlock);
     if (info && shelf) {
         const std::size_t i = static_cast<std::size_t>(info->idx);
@@ -373,7 +397,6 @@ void BehavPlant::UpdateUI() {
 }
 
 void BehavPlant::OnIconShow() {
-    setActive(lockIcon, ChoiceOnly());
     setActive(icon, info && info->isUnlock);
     HideCanBuidIcon();
 }
@@ -429,6 +452,7 @@ void BehavPlant::OnIconClick() {
 }
 
 void BehavPlant::ShowCanBuildIcon() {
+    ShowLockImage();
     if (!info) return;
     if (!info->isUnlock) {
         markCtr.ShowLock();

@@ -102,6 +102,8 @@ public:
     void LoadImage();
     void ShowBuildPrice() { ShowNextBuildPrice(); }
     void ShowCanBuildIcon() override;
+    void HideCanBuidIcon() override;
+    void HideMark() override;
     void Remove();
     void Dispose();
     void OnIconClick();
@@ -126,6 +128,8 @@ protected:
 
 private:
     void LoadSkeleton(bool playTap);
+    // The lock a place sold only by choice shows in the main state, tapped to open its choices.
+    void ShowLockImage();
     runtime::Delegate<void(PlantPtr)> onSwitch_;
     bool first_ = true;
     int loadTicket_ = 0;

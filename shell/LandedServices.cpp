@@ -48,6 +48,7 @@
 #include "store/StoreWiring.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/language/LanguageModel.h"
 
 namespace sudoku {
 
@@ -73,6 +74,13 @@ void WireLandedServices() {
         MgrDaily::SetRegisterTimeIfAbsent(MyDateDtime{now.year, now.month, now.day, now.hour, now.minute, now.second});
         MgrDaily::Instance().Init(nullptr);
         MgrDailyProgress::Instance().Init(nullptr);
+    });
+    // The language of a first start follows the registration time of the daily data; before
+    // the first start has recorded it, that time is now.
+    fill(LanguageModel::registerTime, []() -> std::optional<runtime::Clock::TimePoint> {
+        const std::optional<MyDateDtime> t = MgrDaily::StoredRegisterTime();
+        if (!t) return runtime::Clock::now();
+        return runtime::Clock::fromLocal(t->y, t->mo, t->d, t->h, t->mi, t->s);
     });
     fill(GameLinks::RecordDailyState, [](int year, int month, int day, SaveState state) {
         MgrDaily::Instance().SetDayState(year, month, day, state);

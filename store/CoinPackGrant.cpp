@@ -4,6 +4,7 @@
 
 #include "runtime/log/Log.h"
 #include "storage/MgrConfigStore.h"
+#include "store/CtrStoreItem.h"
 #include "store/MgrFlyObject.h"
 #include "store/MgrIAP.h"
 #include "store/MgrProp.h"
@@ -12,6 +13,8 @@ namespace sudoku {
 
 namespace {
 void OnFinished(std::string productId) {
+    // The store's rows pay for their own packs once the store is built.
+    if (CtrStoreItemPurchase::Grants(productId)) return;
     const int coins = CoinPackGrant::CoinsOf(productId);
     if (coins <= 0) return;
     MgrProp::Instance().AddWithCache(PropType::Coin, coins);

@@ -1,7 +1,7 @@
 #pragma once
-// Pays the coins of a bought coin pack. It hears every finished purchase from start-up on,
-// whether or not the store is open, so a purchase finished after the store closed or handed
-// over again at the next start is paid all the same. The coins go into the wallet with the
+// Pays the coins of a bought coin pack while the store has not been built yet: a purchase
+// handed over again at the next start is paid all the same. Once built, the store's rows pay
+// (also while it is closed). The coins go into the wallet with the
 // purchase and fly to the coin bar on top, which shows them as they land.
 #include <functional>
 #include <string>

@@ -11,6 +11,7 @@
 #include "store/MgrProp.h"
 #include "analytics/AnalyticsLogger.h"
 #include "play/page/PageCorePlay.h"
+#include "play/model/SudokuGame.h"
 #include "play/services/GameManager.h"
 #include "store/PopStore.h"
 #include "ui/framework/MgrInput.h"
@@ -81,10 +82,15 @@ void CtrShopCoinWithAdd::Init() {
 }
 
 void CtrShopCoinWithAdd::OnAddClick() {
-    std::any source = std::string("Not available");
-    if (const auto& game = GameManager::Instance().CurGame) source = static_cast<std::int64_t>(game->SourceID());
     UIManager& ui = UIManager::Instance();
     BasePage* top = ui.GetTopPage();
+    // The game of the session: the running one, or the one the result page shows (it is closed
+    // once won, but the player is still in its session).
+    std::shared_ptr<SudokuGame> game = GameManager::Instance().CurGame;
+    if (!game)
+        if (auto* result = dynamic_cast<IGameResultPage*>(top)) game = result->FinishedGame();
+    std::any source = std::string("Not available");
+    if (game) source = static_cast<std::int64_t>(game->SourceID());
     if (dynamic_cast<PageMain*>(top)) AnalyticsLogger::LogEvent("CL_CB_HO");
     else if (dynamic_cast<PageCorePlay*>(top)) AnalyticsLogger::LogEvent("CL_CB_GA", {{"SourceID", source}});
     else if (dynamic_cast<IGameResultPage*>(top)) AnalyticsLogger::LogEvent("CL_CB_WI", {{"SourceID", source}});

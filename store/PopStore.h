@@ -1,51 +1,56 @@
 #pragma once
-// The store pop-up: its own coin bar, the VIP item (for players without VIP), a free item that
-// pays coins for a watched rewarded video and one item per coin pack, bought through the
-// purchase manager. Coins granted while it is open fly into its bar; a cancelled or failed
-// purchase is told in a toast. The bottom banner shows below it while it is open and goes with
-// it, except over the play page, which keeps its own banner.
+// The store pop-up: its own dimming mask and the store's list (CtrPopStore) sliding in from the
+// right. Coins granted while it is open fly into its bar. The bottom banner shows below it while
+// it is open and goes with it, except over the play page, which keeps its own banner.
 #include <string>
 
 #include "runtime/core/Handle.h"
-#include "ui/animation/FlyObjects.h"
 #include "store/StorePops.h"
+#include "ui/animation/FlyObjects.h"
+
+namespace runtime {
+class CanvasGroup;
+}
 
 namespace sudoku {
 
-class CtrShopCoinUI;
+class CtrPopStore;
 
 class PopStore : public GameClockPop, public IShopCoinHost {
 public:
-    static constexpr const char* VIDEO_PLACEMENT = "VSF";
+    static constexpr float SHOW_TIME = 0.5f;
+    static constexpr float HIDE_TIME = 0.5f;
 
     std::string GetTemplatePath() override { return "UI/PageStore/PageStore"; }
+    runtime::Image* FindBgImage() override;
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void OnShowEnd() override;
     void OnHideBegin() override;
     void OnHideEnd() override;
+    void PlayShowAnimation(UIAction complete) override;
+    void PlayHideAnimation(UIAction complete) override;
+    void SetUIMaskActive(bool active) override;
+    // Its own mask, not the one pop-ups share.
+    bool MaskFades() override { return false; }
     void ApplyTheme(ThemeId theme) override;
     bool AnswersEscapeKey() const override { return true; }
-    void OnEscapeKeyUp() override { OnClose(); }
-    void onDestroy() override;
+    void OnEscapeKeyUp() override;
+    void Dispose() override;
 
     IShopCoin* iShopCoin() override;
     runtime::GameObject* ShopCoinGo() override;
 
-    void OnClose();
-    void OnVIP();
-    void OnFree();
-    void OnBuy(int index);
-    void ApplyVIPState(bool vip);
+    CtrPopStore* ctrPopStore() const { return ctrPopStore_.get(); }
+    runtime::CanvasGroup* maskCg() const { return maskCg_.get(); }
+    runtime::GameObject* content() const { return content_.get(); }
     // What the pop-up's coin bar shows.
     int ShownCoins() const;
 
 private:
-    void Fill();
-    void Listen(bool on);
-    void OnFailed(std::string text);
-    runtime::Handle<CtrShopCoinUI> bar_;
-    bool listening_ = false;
+    runtime::Handle<CtrPopStore> ctrPopStore_;
+    runtime::Handle<runtime::CanvasGroup> maskCg_;
+    runtime::Handle<runtime::GameObject> content_;
 };
 
 }  // namespace sudoku

@@ -9,6 +9,10 @@
 #include "runtime/event/Delegate.h"
 #include "runtime/log/Log.h"
 #include "runtime/tween/Tweens.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
+#include "runtime/ui/graphics/Image.h"
+#include "play/debug/ObjectUtil.h"
+#include "ui/framework/UITween.h"
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/Toggle.h"
 #include "shell/PrivacyConsent.h"
@@ -86,9 +90,22 @@ void CtrVIPChoose::OnToggleValueChanged(bool on) {
 
 // ---- PopVIP ----
 
+runtime::Image* PopVIP::FindBgImage() {
+    GameObject* tree = panel();
+    GameObject* bg = tree ? tree->find("Content/bg") : nullptr;
+    return bg ? bg->getComponent<runtime::Image>() : nullptr;
+}
+
 void PopVIP::LoadUI() {
     BasePop::LoadUI();
-    GameObject* p = panel();
+    if (GameObject* tree = panel()) {
+        if (GameObject* mask = tree->find("mask"))
+            maskCg_ = runtime::Handle<runtime::CanvasGroup>(ObjectUtil::GetOrAddComponent<runtime::CanvasGroup>(mask));
+        else runtime::logError("{} has no mask", GetTemplatePath());
+        if (GameObject* c = tree->find("Content")) content_ = c->handle();
+        else runtime::logError("{} has no Content", GetTemplatePath());
+    }
+    GameObject* p = content_.get();
     runtime::Handle<PopVIP> self(this);
     auto wire = [&](const std::string& path, std::function<void(PopVIP&)> action) {
         GameObject* o = p ? p->find(path) : nullptr;
@@ -140,11 +157,39 @@ void PopVIP::OnShow(const UIParam& param) {
     OnPopBegin();
 }
 
+void PopVIP::PlayShowAnimation(UIAction complete) {
+    GameObject* c = content_.get();
+    if (!c) {
+        if (complete) complete();
+        return;
+    }
+    SetUIMaskActive(true);
+    if (runtime::CanvasGroup* mask = maskCg_.get()) {
+        mask->setAlpha(0.0f);
+        UITween::FadeTo(*mask, 1.0f, SHOW_TIME);
+    }
+    UITween::SlidePage(SHOW_TIME, *c, true, std::move(complete));
+}
+
+void PopVIP::PlayHideAnimation(UIAction complete) {
+    GameObject* c = content_.get();
+    if (!c) {
+        if (complete) complete();
+        return;
+    }
+    if (runtime::CanvasGroup* mask = maskCg_.get()) UITween::FadeTo(*mask, 0.0f, HIDE_TIME);
+    UITween::SlidePage(HIDE_TIME, *c, false, std::move(complete));
+}
+
+void PopVIP::SetUIMaskActive(bool active) {
+    if (runtime::CanvasGroup* mask = maskCg_.get()) mask->gameObject()->setActive(active);
+}
+
 void PopVIP::ApplyTheme(ThemeId theme) {
     BasePop::ApplyTheme(theme);
     const ThemeColors& t = ThemeColors::Table();
-    GameObject* p = panel();
-    TintAt(p, "Content/bg", t.pop_bg, theme);
+    GameObject* p = content_.get();
+    TintAt(p, "bg", t.pop_bg, theme);
     TintAt(p, "Top/Title", t.pop_title, theme);
     TintAt(p, "Top/Back", t.popPause_kuang, theme);
     for (const char* path : {"Benefits/freeHints", "Benefits/freeSmartNotes", "Benefits/freeSecondChance", "description"})
@@ -159,7 +204,7 @@ void PopVIP::ApplyTheme(ThemeId theme) {
 }
 
 void PopVIP::OnPopBegin() {
-    GameObject* p = panel();
+    GameObject* p = content_.get();
     const VIPCost& price = Prices();
     auto fill = [&](const char* path, const std::string& key, const std::vector<std::string>& args, bool fit) {
         runtime::Text* text = TextAt(p, path);
@@ -208,11 +253,8 @@ void PopVIP::OnSubscribeClick() {
 void PopVIP::PurchaseSubscriptionProduct(VIPChooseType type) {
     const std::string id = GetProductIdByVIPChooseType(type);
     if (id.empty()) return;
-    if (!MgrIAP::Exists() || !MgrIAP::Instance().PurchaseReady) {
-        platform::AndroidPluginUtil::Toast(T("The store is not ready. Try again later."), 0);
-        return;
-    }
-    MgrIAP::Instance().Buy(id);
+    // Before the store is ready the purchase manager does nothing.
+    if (MgrIAP::Exists()) MgrIAP::Instance().Buy(id);
 }
 
 std::string PopVIP::GetProductIdByVIPChooseType(VIPChooseType type) {

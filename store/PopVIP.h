@@ -10,6 +10,7 @@
 #include "ui/framework/BasePop.h"
 
 namespace runtime {
+class CanvasGroup;
 class Toggle;
 class Text;
 }  // namespace runtime
@@ -36,8 +37,17 @@ private:
 
 class PopVIP : public BasePop {
 public:
+    static constexpr float SHOW_TIME = 0.5f;
+    static constexpr float HIDE_TIME = 0.5f;
+
     std::string GetTemplatePath() override { return "UI/PageVIP/PageVIP"; }
+    runtime::Image* FindBgImage() override;
     void LoadUI() override;
+    void PlayShowAnimation(UIAction complete) override;
+    void PlayHideAnimation(UIAction complete) override;
+    void SetUIMaskActive(bool active) override;
+    // Its own mask, not the one pop-ups share.
+    bool MaskFades() override { return false; }
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;
     bool AnswersEscapeKey() const override { return true; }
@@ -55,6 +65,8 @@ public:
 private:
     void OnVIPChanged(bool vip);
     std::vector<runtime::Handle<CtrVIPChoose>> subChooses_;
+    runtime::Handle<runtime::CanvasGroup> maskCg_;
+    runtime::Handle<runtime::GameObject> content_;
     bool listening_ = false;
 };
 

@@ -113,10 +113,10 @@ void PageResult::LoadUI() {
     bestTimeTitle_ = textAt(p, "CenterB/InfoGrid/BestTime/content");
     bestTimeText_ = textAt(p, "CenterB/InfoGrid/BestTime/value");
     if (GameObject* coin = shopCoinGo_.get()) {
-        auto* counter = coin->getComponent<CtrShopCoinUI>();
-        if (!counter) counter = coin->addComponent<CtrShopCoinUI>();
+        auto* counter = coin->getComponent<CtrShopCoinWithAdd>();
+        if (!counter) counter = coin->addComponent<CtrShopCoinWithAdd>();
         counter->Init();
-        shopCoin_ = runtime::Handle<CtrShopCoinUI>(counter);
+        shopCoin_ = runtime::Handle<CtrShopCoinWithAdd>(counter);
         originPos_ = coin->rectTransform().anchoredPosition();
     }
     auto child = [](const runtime::Handle<GameObject>& parent, const char* name) {

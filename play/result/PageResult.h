@@ -27,7 +27,7 @@ class Text;
 namespace sudoku {
 
 class CtrDailyProgressBar;
-class CtrShopCoinUI;
+class CtrShopCoinWithAdd;
 class SudokuGame;
 
 class PageResult : public BasePage, public IGameResultPage, public IShopCoinHost, public IDailyRewardOwner {
@@ -84,7 +84,7 @@ private:
     runtime::Handle<runtime::GameObject> newGameBtn_, newGameADBtn_, bestTime_, confetti_, shopCoinGo_, gardenIcon_;
     runtime::Handle<runtime::Text> rewardCoinText_, rewardSunText_, timeText_, diffText_, bestTimeText_, bestTimeTitle_,
         newGameBtnTxt_;
-    runtime::Handle<CtrShopCoinUI> shopCoin_;
+    runtime::Handle<CtrShopCoinWithAdd> shopCoin_;
     // Ends and curve points of the reward flights.
     runtime::Handle<runtime::GameObject> rewardCoinStartPos_, rewardCoinEndPos_, rewardSunStartPos_, rewardSunEndPos_;
     std::vector<runtime::Handle<runtime::GameObject>> rewardCoinCtrPos_, rewardSunCtrPos_;

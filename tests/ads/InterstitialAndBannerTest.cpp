@@ -136,6 +136,78 @@ TEST(Interstitial, TheAfterWinPlaceKeepsItsSpacingWhileStartPlacesDoNot) {
     EXPECT_TRUE(ads.d().waitUntil([] { return platform::AdMediationSdk::FullScreenAdShowing(); }, 3.0, "cold-start ad"));
 }
 
+// With no advert to show after a win, the game's own cross-promotion takes the place every
+// other time; the start places never get one.
+TEST(Interstitial, WithNoAdvertAfterAWinTheCrossPromotionShowsEveryOtherTime) {
+    platform::AdMediationConfig config = FastAds();
+    config.interstitial.fill = false;
+    AdRun ads(config);
+    MgrAdRules::endedGames = [] { return 5; };
+    std::vector<std::string> promoted;
+    std::function<void()> closePromotion;
+    MgrAdRules::showPromotionInterstitial = [&](const std::string& placement, std::function<void()> close) {
+        promoted.push_back(placement);
+        closePromotion = std::move(close);
+        return true;
+    };
+    ads.start();
+    AdPlaces::OnPlayPageShown();
+    ads.d().stepSeconds(1.0);
+    int done = 0;
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        const std::size_t before = promoted.size();
+        AdPlaces::AfterWonGame([&] { ++done; });
+        ads.d().step(2);
+        if (turn % 2 == 0) {
+            ASSERT_EQ(promoted.size(), before + 1) << "the promotion in the advert's place";
+            EXPECT_EQ(promoted.back(), "IGW");
+            EXPECT_EQ(done, turn) << "the page waits for the promotion to close";
+            closePromotion();
+        } else {
+            EXPECT_EQ(promoted.size(), before);
+        }
+        EXPECT_EQ(done, turn + 1);
+    }
+    EXPECT_EQ(MgrAdRules::Instance().promotionIADCount, 2);
+    for (const char* place : {"ICS", "IHS", "Cheat"}) {
+        SCOPED_TRACE(place);
+        const std::size_t before = promoted.size();
+        for (int k = 0; k < 2; ++k) {
+            int placeDone = 0;
+            MgrAdRules::Instance().TryShowInterstitial(place, false, [&] { ++placeDone; });
+            EXPECT_EQ(placeDone, 1);
+        }
+        EXPECT_EQ(promoted.size(), before);
+    }
+}
+
+// A mediation banner coming up hides the cross-promotion banner, also when the banner service
+// starts after the ad rules, and once per showing however often the rules start.
+TEST(Banner, ItsShowingHidesTheCrossPromotionBannerWhicheverServiceStartedFirst) {
+    AdRun ads;
+    MgrAdRules::endedGames = [] { return 5; };
+    int hidden = 0;
+    MgrAdRules::showPromotionBanner = [&](bool shown) { hidden += shown ? 0 : 1; };
+    ads.start();
+    ASSERT_TRUE(MgrBanner::Exists() && MgrBanner::Instance().inited);
+    hidden = 0;
+    MgrBanner::Instance().OnBannerShow.raise();
+    EXPECT_EQ(hidden, 1);
+    // The banner service starting (again) after the rules, with no listener of its own yet.
+    MgrBanner::Instance().OnBannerShow.clear();
+    MgrBanner::Instance().Init(nullptr);
+    hidden = 0;
+    MgrBanner::Instance().OnBannerShow.raise();
+    EXPECT_EQ(hidden, 1);
+    // The rules starting again do not listen twice.
+    MgrAdRules::Instance().Init(nullptr);
+    MgrAdRules::Instance().Init(nullptr);
+    hidden = 0;
+    MgrBanner::Instance().OnBannerShow.raise();
+    EXPECT_EQ(hidden, 1);
+}
+
 TEST(Interstitial, TheHotStartCutsceneStaysUntilTheAdIsOver) {
     AdRun ads;
     MgrAdRules::endedGames = [] { return 5; };
@@ -432,14 +504,25 @@ TEST(Banner, TheStoreShowsItWhileOpenAndTakesItAwayUnlessThePlayPageIsBeneath) {
         ASSERT_TRUE(ads.d().waitUntil([&] { return ads.d().isActive(Store) && !MgrInput::block(); }, 3.0, "the store open"));
         ads.d().stepSeconds(1.0);
         EXPECT_EQ(platform::AdMediationSdk::BannerVisible(), c.shownWhileOpen);
+        // The list ends above the banner; every pack it shows takes the finger.
+        const runtime::Rect view = ads.d().find(std::string(Store) + "/Content/Scroll/Viewport")->rectTransform().worldBounds();
+        if (runtime::GameObject* banner = ads.d().find("UIRoot/BannerAd"); banner && platform::AdMediationSdk::BannerVisible()) {
+            const runtime::Rect b = banner->rectTransform().worldBounds();
+            EXPECT_GE(view.y, b.y + b.height - 0.5f) << "the list reaches under the banner";
+        }
+        int shown = 0;
         for (int i = 0; i < 5; ++i) {
-            const std::string price = std::string(Store) + "/Items/Item" + std::to_string(i) + "/Price";
+            const std::string price = std::string(Store) + "/Content/Scroll/Viewport/Items/Item" + std::to_string(i) + "/Price";
+            const runtime::Rect r = ads.d().find(price)->rectTransform().worldBounds();
+            if (r.y < view.y || r.y + r.height > view.y + view.height) continue;
+            ++shown;
             runtime::GameObject* under = ads.d().objectUnder(price);
             ASSERT_NE(under, nullptr) << price;
             EXPECT_TRUE(under->isChildOf(ads.d().find(price))) << price << " is covered by " << under->path();
         }
+        EXPECT_GE(shown, 2);
         if (c.shownWhileOpen && !c.overPlayPage) ads.shootThemes("store_banner");
-        ASSERT_TRUE(ads.d().tap(std::string(Store) + "/Top/Close"));
+        ASSERT_TRUE(ads.d().tap(std::string(Store) + "/Content/Top/Close"));
         ads.d().stepSeconds(1.5);
         EXPECT_FALSE(ads.d().isActive(Store));
         EXPECT_EQ(platform::AdMediationSdk::BannerVisible(), c.shownAfter);

@@ -85,7 +85,7 @@ TEST(DailyPlayThrough, EveryWayOutOfThePagesAndPopUpsOfTheMainPageLeavesTheTabsA
         {"HomeTabs/Home", "PageHome/Top/ShowTurnPlateButton", "UIRoot/CanvasPopup/PopTurnPlate", nullptr},
         {"HomeTabs/Home", "PageHome/Top/ShowTurnPlateButton", "UIRoot/CanvasPopup/PopTurnPlate", "/CloseBtn"},
         {"HomeTabs/Home", "PageHome/Top/PlayerCoinAdd", "UIRoot/CanvasPopup/PageStore", nullptr},
-        {"HomeTabs/Home", "PageHome/Top/PlayerCoinAdd", "UIRoot/CanvasPopup/PageStore", "/Top/Close"},
+        {"HomeTabs/Home", "PageHome/Top/PlayerCoinAdd", "UIRoot/CanvasPopup/PageStore", "/Content/Top/Close"},
         {"HomeTabs/Daily", "PageChallenge/Top/UIPanel/reward", "UIRoot/CanvasPage/PageCupRoom", nullptr},
         {"HomeTabs/Daily", "PageChallenge/Top/UIPanel/reward", "UIRoot/CanvasPage/PageCupRoom", "/Top/backBtn"},
     };

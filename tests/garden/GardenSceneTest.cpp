@@ -38,6 +38,7 @@
 #include "runtime/anim/Animation.h"
 #include "runtime/anim/SkeletonGraphic.h"
 #include "runtime/io/Files.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/json/JsonValue.h"
 #include "runtime/screen/Screen.h"
 #include "storage/MgrStatistics.h"
@@ -233,7 +234,7 @@ TEST(GardenFigures, GiftBarsPricesAndCountsAsTheCellsAndMarksShowThem) {
         int owned, total;
         float parts[3];
     } bars[] = {{0, 12, {0, 0, 0}}, {1, 12, {0.4f, 0, 0}}, {4, 12, {1, 0, 0}}, {5, 12, {1, 0.25f, 0}},
-                {8, 12, {1, 1, 0}}, {12, 12, {1, 1, 1}}, {11, 11, {1, 1, 1}}};
+                {8, 12, {1, 1, 0}}, {12, 12, {1, 1, 1}}, {11, 11, {1, 1, 5.0f / 3.0f}}};
     for (const auto& b : bars) {
         SCOPED_TRACE(std::to_string(b.owned) + "/" + std::to_string(b.total));
         float parts[3] = {-1, -1, -1};
@@ -432,6 +433,66 @@ TEST_F(GardenScene, EnteringBuyingWithSunshineCoinsAndAVideoAndLeavingByTaps) {
     EXPECT_EQ(d().objectUnder(Button), d().find(Button)) << "the home page takes taps again";
 }
 
+// A bought plant bursts into view; its place's plant list puts the garden in the decoration
+// state, where the top shows the gift progress and no thing carries a mark, also after the gift
+// slider has finished; the preview shows one lock on the place sold only for coins.
+TEST_F(GardenScene, ABoughtPlantBurstsAndThePlantListShowsTheGiftProgressWithoutMarks) {
+    start();
+    winGames(7);
+    enter();
+    buy("Clean80");
+    afterPurchase();
+    auto alpha = [&](const char* path) {
+        runtime::GameObject* o = d().find(at(path));
+        auto* g = o ? o->getComponent<runtime::CanvasGroup>() : nullptr;
+        return g ? g->alpha() : -1.0f;
+    };
+    const std::string effect = at("Content/Item/plants/Plant0/icon/UnlockEffect");
+    ASSERT_NE(d().find(effect), nullptr);
+    EXPECT_FALSE(d().isActive(effect)) << "no burst before the purchase";
+    ASSERT_TRUE(d().tap(mark("Place0", DefaultMark)));
+    ASSERT_TRUE(d().tap(mark("Place0", PriceMark)));
+    ASSERT_TRUE(d().waitUntil([&] { return d().isActive(effect); }, 4.0, "the burst"));
+    EXPECT_TRUE(ConfPlant::GetPlant(1)->isUnlock);
+    d().step(6);
+    shoot("plant_unlock_burst");
+    ASSERT_TRUE(d().waitUntil([&] { return !d().isActive(effect); }, 3.0, "the burst over")) << "its clip closes it";
+
+    ASSERT_TRUE(d().waitUntil([&] { return scene().Panel()->plantPreviewOpening && !MgrInput::block() &&
+                                           scene().Panel()->ctrGiftSlider->FinishAnim(); }, 8.0, "the place's choices"));
+    // Past the gift slider's own hand-back of the top.
+    settle(2.0);
+    EXPECT_EQ(scene().GetGardenUIState(), GardenUIState::decorationUI);
+    EXPECT_FLOAT_EQ(alpha("UI/top/ProgreeContent"), 1.0f) << "the gift progress on top";
+    EXPECT_FLOAT_EQ(alpha("UI/top/MainContent"), 0.0f) << "no close button and counters";
+    EXPECT_NE(d().objectUnder(at("UI/top/MainContent/BtnClose")), d().find(at("UI/top/MainContent/BtnClose")));
+    runtime::GameObject* labels = d().find(std::string(Labels));
+    ASSERT_NE(labels, nullptr);
+    for (std::size_t i = 0; i < labels->childCount(); ++i) {
+        runtime::GameObject* bubble = labels->child(i)->find("Bubble");
+        if (bubble) {
+            EXPECT_FALSE(bubble->activeInHierarchy()) << labels->child(i)->name();
+        }
+    }
+    EXPECT_FALSE(d().isActive(at("Content/Item/plants/Plant4/lock"))) << "no mark in the decoration state";
+    shoot("garden_decoration");
+    closePlantList();
+    settle(1.0);
+    EXPECT_EQ(scene().GetGardenUIState(), GardenUIState::mianGardenUI);
+    EXPECT_FLOAT_EQ(alpha("UI/top/MainContent"), 1.0f);
+    EXPECT_TRUE(d().isActive(at("Content/Item/plants/Plant4/lock"))) << "the coin-only place's lock, to open its choices";
+
+    // The preview: the coin-only place shows the mark's lock and nothing else.
+    ASSERT_TRUE(d().tap(at("UI/top/BtnShowAll")));
+    settle(1.0);
+    EXPECT_EQ(scene().GetGardenUIState(), GardenUIState::previewUI);
+    EXPECT_TRUE(d().isActive(mark("Place4", "Lock_show")));
+    EXPECT_FALSE(d().isActive(at("Content/Item/plants/Plant4/lock"))) << "a single lock";
+    EXPECT_TRUE(d().isActive(mark("Place0", "ChangeYellow_show")));
+    EXPECT_EQ(d().text(mark("Place0", "ChangeYellow_show/ChangeYellow/Text")), "1l3");
+    shoot("garden_preview");
+}
+
 TEST_F(GardenScene, AFinishedGardenShowsItsBannerAndTheMapDownloadsTheNextGarden) {
     bundleServer = true;
     start();
@@ -470,10 +531,12 @@ TEST_F(GardenScene, AFinishedGardenShowsItsBannerAndTheMapDownloadsTheNextGarden
     // A decoration placed on the shelf stands in the scenery.
     while (!garden().IsShelfComplete(meadow) && !nextLabel().empty()) {
         const bool item = scene().GetCurThingInShelf()->GetThingType() == GardenThingType::Item;
-        const std::string name = item ? ConfShelfItems::GetItem(scene().GetCurThingInShelf()->Id())->name : "";
+        const std::string name = item ? ConfShelfItems::GetItem(scene().GetCurThingInShelf()->Id())->displayName : "";
         buyNext();
         if (item) {
-            EXPECT_TRUE(shelf().shelfContent->find(name)->activeSelf()) << name;
+            runtime::GameObject* standing = shelf().shelfContent->find(name);
+            ASSERT_NE(standing, nullptr) << name;
+            EXPECT_TRUE(standing->activeSelf()) << name;
         }
         if (garden().IsShelfComplete(meadow)) break;
     }

@@ -72,7 +72,7 @@ struct LateRun {
         d().step(30);
     }
     void closeStore() {
-        ASSERT_TRUE(d().tap(std::string(Store) + "/Top/Close"));
+        ASSERT_TRUE(d().tap(std::string(Store) + "/Content/Top/Close"));
         ASSERT_TRUE(d().waitUntil([&] { return !d().isActive(Store); }, 2.0, "store closed"));
         ASSERT_TRUE(StorePlugin::Ledger().empty()) << "the store answered before the pop-up closed";
     }
@@ -105,7 +105,7 @@ TEST(LatePurchase, ACoinPackAnsweredAfterTheStoreClosedIsPaidOnceOrNotAtAll) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         LateRun r(c.answer);
         r.start();
-        ASSERT_TRUE(r.d().tap(std::string(Store) + "/Items/Item1/Price"));
+        ASSERT_TRUE(r.d().tap(std::string(Store) + "/Content/Scroll/Viewport/Items/Item1/Price"));
         r.d().step(2);
         r.closeStore();
         EXPECT_EQ(StorePlugin::Calls("BuyProduct"), 1);
@@ -120,18 +120,18 @@ TEST(LatePurchase, ACoinPackAnsweredAfterTheStoreClosedIsPaidOnceOrNotAtAll) {
 TEST(LatePurchase, APlanAnsweredAfterTheOfferAndTheStoreClosedTurnsVipOn) {
     LateRun r(Answer::Confirm);
     r.start();
-    ASSERT_TRUE(r.d().tap(std::string(Store) + "/Items/VIP/Btn"));
+    ASSERT_TRUE(r.d().tap(std::string(Store) + "/Content/Scroll/Viewport/Items/VIP/Btn"));
     ASSERT_TRUE(r.d().waitUntil([&] { return r.d().isActive(Vip); }, 2.0, "offer"));
     r.d().step(30);
-    ASSERT_TRUE(r.d().tap(std::string(Vip) + "/subScribeBtn"));
+    ASSERT_TRUE(r.d().tap(std::string(Vip) + "/Content/subScribeBtn"));
     r.d().step(2);
-    ASSERT_TRUE(r.d().tap(std::string(Vip) + "/Top/Back"));
+    ASSERT_TRUE(r.d().tap(std::string(Vip) + "/Content/Top/Back"));
     ASSERT_TRUE(r.d().waitUntil([&] { return !r.d().isActive(Vip); }, 2.0, "offer closed"));
     r.closeStore();
     ASSERT_TRUE(r.d().waitUntil([] { return MgrVIP::Instance().VIP(); }, 4.0, "VIP on"));
     EXPECT_FALSE(CtrSubscription::Instance().GetCurSubscriptionProductId().empty());
     r.expectHomeGoesOn();
-    EXPECT_FALSE(r.d().isActive(std::string(Store) + "/Items/VIP")) << "no offer for a subscriber";
+    EXPECT_FALSE(r.d().isActive(std::string(Store) + "/Content/Scroll/Viewport/Items/VIP")) << "no offer for a subscriber";
 }
 
 TEST(LateVideo, TheStoresFreeVideoClosedAfterTheStoreWentPaysItsCoins) {
@@ -139,7 +139,7 @@ TEST(LateVideo, TheStoresFreeVideoClosedAfterTheStoreWentPaysItsCoins) {
     r.start();
     ASSERT_TRUE(r.d().waitUntil([] { return MgrRewardedVideo::Exists() && MgrRewardedVideo::Instance().IsRewardedVideoReady(); },
                                 10.0, "video ready"));
-    ASSERT_TRUE(r.d().tap(std::string(Store) + "/Items/Free/Btn"));
+    ASSERT_TRUE(r.d().tap(std::string(Store) + "/Content/Scroll/Viewport/Items/Free/Btn"));
     ASSERT_TRUE(r.d().waitUntil([&] { return r.d().find("UIRoot/RewardedAd/Close") != nullptr; }, 2.0, "video"));
     // The store goes while the video plays (the game closes its pop-ups on its own, a day
     // change for one).

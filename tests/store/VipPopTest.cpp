@@ -80,11 +80,11 @@ struct VipRun {
         ASSERT_TRUE(d().tap("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd"));
         ASSERT_TRUE(d().waitUntil([&] { return d().isActive(Store); }, 2.0, "store"));
         d().step(30);
-        ASSERT_TRUE(d().tap(std::string(Store) + "/Items/VIP/Btn"));
+        ASSERT_TRUE(d().tap(std::string(Store) + "/Content/Scroll/Viewport/Items/VIP/Btn"));
         ASSERT_TRUE(d().waitUntil([&] { return d().isActive(Vip); }, 2.0, "offer"));
         d().step(30);
     }
-    std::string at(const std::string& path) { return std::string(Vip) + "/" + path; }
+    std::string at(const std::string& path) { return std::string(Vip) + "/Content/" + path; }
     float scaleOf(const std::string& path) { return d().find(at(path))->rectTransform().localScale().x; }
     static std::filesystem::path shots() {
         auto dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "store";
@@ -131,9 +131,9 @@ TEST(VipPop, TheMonthlyPlanBoughtFromTheStoreTurnsVipOnAndTheCancelRowOpensItsMa
     ASSERT_TRUE(r.d().waitUntil([] { return MgrVIP::Instance().VIP(); }, 3.0, "VIP on"));
     EXPECT_EQ(CtrSubscription::Instance().GetCurSubscriptionProductId(), "vip_subscription_monthly");
     ASSERT_TRUE(r.d().waitUntil([&] { return !r.d().isActive(Vip); }, 2.0, "the offer closes"));
-    EXPECT_FALSE(r.d().isActive(std::string(Store) + "/Items/VIP")) << "no VIP item for a subscriber";
+    EXPECT_FALSE(r.d().isActive(std::string(Store) + "/Content/Scroll/Viewport/Items/VIP")) << "no VIP item for a subscriber";
     ASSERT_TRUE(r.d().waitUntil([] { return MgrRewardedVideo::Instance().IsRewardedVideoReady(); }, 5.0, "video"));
-    ASSERT_TRUE(r.d().tap(std::string(Store) + "/Top/Close"));
+    ASSERT_TRUE(r.d().tap(std::string(Store) + "/Content/Top/Close"));
     ASSERT_TRUE(r.d().waitUntil([&] { return !r.d().isActive(Store); }, 2.0, "store closed"));
     // Leaving the store with a video ready: the free-gift offer, declined.
     const std::string gift = "UIRoot/CanvasPopup/PopFreeGiftStore";
@@ -243,7 +243,7 @@ TEST(VipPop, ASubscriberIsStillVipEverywhereAfterARestart) {
     ASSERT_TRUE(r.d().tap("UIRoot/CanvasPage/PageMain/PageHome/Top/PlayerCoinAdd"));
     ASSERT_TRUE(r.d().waitUntil([&] { return r.d().isActive(Store); }, 2.0, "store"));
     r.d().step(30);
-    EXPECT_FALSE(r.d().isActive(std::string(Store) + "/Items/VIP")) << "no VIP item for a subscriber";
+    EXPECT_FALSE(r.d().isActive(std::string(Store) + "/Content/Scroll/Viewport/Items/VIP")) << "no VIP item for a subscriber";
     UIManager::Instance().ClosePop<PopStore>({}, true);
     r.d().step(5);
     const std::string gift = "UIRoot/CanvasPopup/PopFreeGiftStore";

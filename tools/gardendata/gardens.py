@@ -103,12 +103,6 @@ def flower(petal, centre, pot="#c0704a"):
     return svg(body, 240, 390)
 
 
-def silhouette(petal):
-    return svg(f'<circle cx="120" cy="120" r="100" fill="{petal}" opacity="0.35"/>'
-               f'<path d="M120 60 L138 104 L186 106 L148 134 L162 180 L120 152 L78 180 L92 134 L54 106 L102 104Z" fill="#ffffff"/>',
-               240, 240)
-
-
 def item_picture(colour):
     return svg(f'<rect x="20" y="60" width="200" height="130" rx="28" fill="{colour}"/>'
                f'<rect x="50" y="30" width="140" height="50" rx="20" fill="{colour}" opacity="0.7"/>'
@@ -195,7 +189,8 @@ def write_sources():
             ab = base + 10 + n
             pb = os.path.join(SOURCES, "garden", "plants", pname)
             put(pb, f"pictures/{pname}.svg", flower(petal, centre))
-            put(pb, f"pictures/{pname}_preview.svg", silhouette(petal))
+            # The choice list shows each plant as it grows.
+            put(pb, f"pictures/{pname}_preview.svg", flower(petal, centre))
             put(pb, f"pictures/{pname}_new.svg", flower(petal, centre, pot="#ffd166"))
             put(pb, f"objects/{pname}.json", image_object(pname, pname, (240, 390)))
             put(pb, f"skeletons/{pname}.json", skeleton(pid))
@@ -207,8 +202,9 @@ def write_sources():
         shelves.append({"id": gid, "abId": shelf_id, "atlaId": preview_id, "bgId": bg_id, "name": key,
                         "idx": gid + 1, "pos": "540,960", "plantPos": "|".join(f"{x},1100" for x in xs)})
         for n, (iname, price, _) in enumerate(g["items"]):
-            items.append({"id": gid * 100 + 50 + n, "atlaId": shelf_id, "name": iname.replace("_", " ").title(),
-                          "path": f"shelf/{iname}", "shelf": gid, "idx": n, "type": 0, "price": price, "IAPid": "",
+            # An item's scenery object is found on the shelf by the item's name.
+            items.append({"id": gid * 100 + 50 + n, "atlaId": shelf_id, "name": iname,
+                          "path": "shelf", "shelf": gid, "idx": n, "type": 0, "price": price, "IAPid": "",
                           "world_x": 0, "world_y": -40})
         for n, (cname, price, _) in enumerate(g["cleans"]):
             cleans.append({"id": gid * 100 + 80 + n, "name": cname, "path": f"bg/{cname}", "shelf": gid, "idx": n,

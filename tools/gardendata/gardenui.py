@@ -326,7 +326,11 @@ def slide_garden():
         node("shelf", rect(*CENTER, (0, -165), (1040, 320))),
         node("plants", rect(*CENTER, size=(1080, 1920)), [], [
             node("temp", rect((0, 0), (0, 0), (0, 0), (240, 390)), [], [
-                node("icon", rect(*FILL), [{"type": "NonImageGraphic", "raycastTarget": True}]),
+                node("icon", rect(*FILL), [{"type": "NonImageGraphic", "raycastTarget": True}], [
+                    # The burst behind a plant that has just been bought or switched.
+                    node("UnlockEffect", rect(*CENTER, (0, 20), (320, 320)), [
+                        image("#FFF3A0FF", "UI/Shell/circle"),
+                        {"type": "Animation", "clips": ["Anim/Garden/plant_unlock"]}], active=False)]),
                 node("lock", rect(*CENTER, (0, -80), (150, 150)), [image("#FFFFFFDD", "Sprites/Garden/bubble", raycast=True)], [
                     node("icon", rect(*CENTER, (0, 6), (90, 90)), [image(sprite="Sprites/Garden/lock")])], active=False),
             ], active=False)]),
@@ -403,6 +407,12 @@ def pops():
 CLIPS = {
     "gardenmapPopin": {"length": 0.3, "curves": [{"property": "alpha", "keys": [{"t": 0, "v": 0, "ease": "OutQuad"}, {"t": 0.3, "v": 1}]}]},
     "gardenmapPopout": {"length": 0.3, "curves": [{"property": "alpha", "keys": [{"t": 0, "v": 1, "ease": "InQuad"}, {"t": 0.3, "v": 0}]}]},
+    # The plant's unlock burst: it swells and fades, and closes its object at the end.
+    "plant_unlock": {"length": 0.9, "curves": [
+        {"property": "localScale", "keys": [{"t": 0, "v": [0.2, 0.2, 1], "ease": "OutCubic"}, {"t": 0.5, "v": [1.25, 1.25, 1]},
+                                            {"t": 0.9, "v": [1.4, 1.4, 1]}]},
+        {"property": "alpha", "keys": [{"t": 0, "v": 0.95}, {"t": 0.35, "v": 0.85}, {"t": 0.9, "v": 0}]}],
+        "events": [{"t": 0.9, "function": "close"}]},
 }
 
 

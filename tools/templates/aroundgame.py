@@ -133,8 +133,9 @@ def result():
                  [text("", 46, "#222222FF", "MiddleRight", True)])])
     grid = {"type": "GridLayoutGroup", "cellSize": [900, 110], "spacing": [0, 10],
             "childAlignment": "UpperCenter", "constraint": "FixedColumnCount", "constraintCount": 1}
+    # The whole bar is the button that opens the store.
     coin_counter = node("PlayerCoinAdd", rect((0.5, 1), (0.5, 1), (-170, -100), (250, 100)),
-                        [image("#8F9BB31F", ROUND, False, True)], [
+                        [image("#8F9BB31F", ROUND, True, True)], [
                             node("Icon", rect(pos=(-80, 0), size=(70, 70)), [image("#FFFFFFFF", "Sprites/Home/coin")]),
                             node("Count", rect(pos=(8, 0), size=(110, 70)), [text("0", 42, "#222222FF", bold=True)]),
                             node("Add", rect(pos=(84, 0), size=(62, 62)), [image("#2B7EEEFF", "UI/Shell/circle")],

@@ -1,5 +1,6 @@
 """Writes the store's templates: the coin bursts and the single flying icon under
-resources/Prefab/FlyEffect, the lucky wheel pop-up and the VIP offer under resources/UI.
+resources/Prefab/FlyEffect, the store with its three kinds of row, the lucky wheel pop-up and
+the VIP offer under resources/UI.
 Run from the repository root: python3 tools/templates/store.py"""
 import json
 import math
@@ -139,8 +140,8 @@ def vip():
     def benefit(name, y):
         return node(name, rect(pos=(40, y), size=(620, 80)), [text("Free {0}", 44, bold=True, align="MiddleLeft")], [
             node("Tick", rect((0, 0.5), (0, 0.5), (-50, 0), (60, 60)), [image("#2E9E5BFF", "Sprites/Pages/check")])])
-    tree = node("PageVIP", rect(size=(960, 1600)), [], [
-        node("Content", rect(**STRETCH), [], [node("bg", rect(**STRETCH), [image("#FFFFFFFF", ROUND, sliced=True)])]),
+    page = node("Content", rect(**STRETCH), [], [
+        node("bg", rect(**STRETCH), [image("#FFFFFFFF", raycast=True)]),
         node("Top", rect(pos=(0, 720), size=(900, 130)), [], [
             node("Crown", rect(pos=(-110, 0), size=(90, 90)), [image("#F2A81DFF", "Sprites/Pages/crown")]),
             node("Title", rect(pos=(30, 0), size=(300, 110)), [text("VIP", 72, bold=True)]),
@@ -164,7 +165,9 @@ def vip():
         ]),
     ])
     # The terms keep a margin inside their box.
-    tree["children"][6]["children"][0]["rect"] = rect(**STRETCH, size=(-50, -40))
+    page["children"][6]["children"][0]["rect"] = rect(**STRETCH, size=(-50, -40))
+    # Full screen: the offer slides in from the right over its own dimming mask.
+    tree = node("PageVIP", rect(**STRETCH), [], [node("mask", rect(**STRETCH), [image("#00000099", raycast=True)]), page])
     write("UI/PageVIP/PageVIP", tree)
 
 
@@ -191,8 +194,61 @@ def free_gifts():
     ]))
 
 
+def store():
+    # Full screen: the list runs down to the bottom edge, where the banner keeps its gap.
+    tree = node("PageStore", rect(**STRETCH), [], [
+        node("mask", rect(**STRETCH), [image("#00000099", raycast=True)]),
+        node("Content", rect(**STRETCH), [], [
+            node("bg", rect(**STRETCH), [image("#FFFFFFFF", raycast=True)]),
+            node("Top", rect((0, 1), (1, 1), (0, -100), (0, 200)), [], [
+                node("Title", rect(**STRETCH), [text("Store", 64, bold=True)]),
+                button("Close", rect((1, 0.5), (1, 0.5), (-100, 0), (120, 120)), "", 48, "#E8EFFCFF", "#3B6FE0FF"),
+            ]),
+            coin_bar("CoinBar", rect((0.5, 1), (0.5, 1), (0, -270), (420, 100))),
+            node("Scroll", rect(**STRETCH, pos=(0, -170), size=(0, -340)), [
+                {"type": "ScrollRect", "content": "Viewport/Items", "viewport": "Viewport", "horizontal": False,
+                 "vertical": True, "movementType": "Elastic"}], [
+                node("Viewport", rect(**STRETCH), [{"type": "RectMask2D"}], [
+                    node("Items", rect((0, 1), (1, 1), size=(0, 1600), pivot=(0.5, 1)), [
+                        {"type": "GridLayoutGroup", "cellSize": [960, 200], "spacing": [0, 28],
+                         "padding": [60, 60, 20, 40], "constraint": "FixedColumnCount", "constraintCount": 1,
+                         "childAlignment": "UpperCenter"}]),
+                ]),
+            ]),
+        ]),
+    ])
+    write("UI/PageStore/PageStore", tree)
+
+    def row(name, icon, children):
+        # The row takes the finger, so the list scrolls wherever it is dragged.
+        return node(name, rect(size=(960, 200)), [image("#E8EFFCFF", ROUND, raycast=True, sliced=True)], [icon] + children)
+
+    def row_button(name, label, color):
+        return button(name, rect(pos=(270, 0), size=(320, 120)), label, 44, color)
+
+    write("UI/PageStore/StoreItemVIP", row("VIP", node("Icon", rect(pos=(-370, 0), size=(100, 100)),
+                                                       [image("#F2B632FF", "Sprites/Pages/crown")]), [
+        node("Num", rect(pos=(-130, 0), size=(380, 100)), [text("VIP", 56, bold=True)]),
+        row_button("Btn", "Get VIP", "#3FB36BFF"),
+    ]))
+    write("UI/PageStore/StoreItemFree", row("Free", node("Icon", rect(pos=(-370, 0), size=(110, 110)),
+                                                         [image("#FFFFFFFF", COIN)]), [
+        node("Num", rect(pos=(-130, 22), size=(380, 90)), [text("100", 56, bold=True)]),
+        node("Label", rect(pos=(-130, -48), size=(380, 56)), [text("Free coins", 36, "#6B778CFF")]),
+        row_button("Btn", "Free", "#3FB36BFF"),
+    ]))
+    write("UI/PageStore/StoreItemPurchase", row("Item", node("Coin", rect(pos=(-370, 0), size=(110, 110)),
+                                                             [image("#FFFFFFFF", COIN)]), [
+        node("Num", rect(pos=(-130, 0), size=(380, 100)), [text("0", 56, bold=True)]),
+        node("Badge", rect(pos=(30, 62), size=(130, 52)), [image("#E25B5BFF", ROUND, sliced=True)], [
+            node("Text", rect(**STRETCH), [text("+0%", 32, "#FFFFFFFF", bold=True)])]),
+        row_button("Price", "0.99", "#3B6FE0FF"),
+    ]))
+
+
 if __name__ == "__main__":
     fly_effects()
+    store()
     turn_plate()
     vip()
     free_gifts()

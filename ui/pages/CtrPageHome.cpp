@@ -118,7 +118,7 @@ void CtrPageHome::InitUI() {
     rewardBtn_ = handleOf(findOrLog(root, "Top/reward"));
     themeBtn_ = handleOf(findOrLog(root, "Top/theme"));
     shopCoinGo = handleOf(findOrLog(root, "Top/PlayerCoinAdd"));
-    shopCoin_ = runtime::Handle<CtrShopCoinUI>(getOrAdd<CtrShopCoinUI>(shopCoinGo.get()));
+    shopCoin_ = runtime::Handle<CtrShopCoinWithAdd>(getOrAdd<CtrShopCoinWithAdd>(shopCoinGo.get()));
 
     btnContinue_ = handleOf(findOrLog(root, "Bottom/ContinueBtn"));
     newGameBtn_ = handleOf(findOrLog(root, "Bottom/NewGameBtn"));
@@ -146,7 +146,7 @@ void CtrPageHome::InitUI() {
         ctrTurnPlateButton_ = runtime::Handle<CtrTurnPlateButton>(wheel);
         wheel->InitUI();
     }
-    if (CtrShopCoinUI* coin = shopCoin_.get()) coin->Init();
+    if (CtrShopCoinWithAdd* coin = shopCoin_.get()) coin->Init();
     if (GameObject* garden = findOrLog(root, "Top/GardenBtn")) getOrAdd<CtrGardenBtn>(garden)->Init(garden);
 
     if (GameObject* cont = btnContinue())
@@ -166,7 +166,6 @@ void CtrPageHome::InitUI() {
     wire(settingBtn(), &CtrPageHome::OnSettingClick);
     wire(rewardBtn(), &CtrPageHome::OnRewardClick);
     wire(themeBtn(), &CtrPageHome::OnThemeClick);
-    wire(shopCoinGo.get(), &CtrPageHome::OnCoinClick);
     LayoutBottomButtons();
     inited = true;
 }
@@ -212,7 +211,7 @@ void CtrPageHome::SetTheme(ThemeId theme) {
     if (CtrPuzzleActiBtn* acti = ctrActiBtn()) acti->SetTheme(theme);
     if (CtrDailyTask* task = ctrDailyTask()) task->SetTheme(theme);
     if (CtrTurnPlateButton* wheel = ctrTurnPlateButton()) wheel->SetTheme(theme);
-    if (CtrShopCoinUI* coin = shopCoin_.get()) coin->SetTheme(theme);
+    if (CtrShopCoinWithAdd* coin = shopCoin_.get()) coin->SetTheme(theme);
     if (GameObject* cont = btnContinue()) {
         tint(cont, t.tabSelected, theme);
         tint(cont->find("Text"), t.ContinueTxt, theme);
@@ -307,8 +306,6 @@ void CtrPageHome::OnThemeClick() {
     }
     UIManager::Instance().ShowTransient<UITheme>(UIThemeParam{from, false});
 }
-
-void CtrPageHome::OnCoinClick() { HomeLinks::OpenStore(); }
 
 void CtrPageHome::OnNewGameClick() {
     AnalyticsLogger::LogEvent("H_NG");

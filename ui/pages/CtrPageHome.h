@@ -22,7 +22,7 @@ namespace sudoku {
 class CtrDailyBtn;
 class CtrDailyTask;
 class CtrPuzzleActiBtn;
-class CtrShopCoinUI;
+class CtrShopCoinWithAdd;
 class CtrTurnPlateButton;
 class SudokuGame;
 
@@ -71,7 +71,6 @@ private:
     void OnSettingClick();
     void OnRewardClick();
     void OnThemeClick();
-    void OnCoinClick();
     void OnNewGameClick();
     void OnContinueClick();
     void OnDailyChallengeClick();
@@ -86,7 +85,7 @@ private:
     runtime::Handle<CtrDailyBtn> ctrDailyBtn_;
     runtime::Handle<CtrPuzzleActiBtn> ctrActiBtn_;
     runtime::Handle<CtrDailyTask> ctrDailyTask_;
-    runtime::Handle<CtrShopCoinUI> shopCoin_;
+    runtime::Handle<CtrShopCoinWithAdd> shopCoin_;
     runtime::Handle<runtime::GameObject> shopCoinGo;
     bool subscribed_ = false;
 };

@@ -340,11 +340,14 @@ TEST_F(PageMainTest, TapsLogTheirEventsBeforeActing) {
     EXPECT_EQ(seen, std::vector<std::string>{"H_NG"});
 
     events.clear();
-    bool storeOpened = false;
-    HomeLinks::OpenStore = [&] { storeOpened = true; };
     ASSERT_TRUE(tapAndSettle("PageHome/Top/PlayerCoinAdd"));
-    EXPECT_TRUE(storeOpened);
-    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(names(), std::vector<std::string>{"CL_CB_HO"});
+    EXPECT_TRUE(events[0].params.empty());
+    ASSERT_NE(ui().FindPanel<PopStore>(), nullptr);
+    EXPECT_EQ(ui().GetTopPop(), ui().FindPanel<PopStore>());
+    ui().ClosePop<PopStore>({}, true);
+    settle();
+    events.clear();
 
     ASSERT_TRUE(tapAndSettle("PageHome/Center/DailyChallenge"));
     ASSERT_EQ(names(), std::vector<std::string>{"H_CH"});
