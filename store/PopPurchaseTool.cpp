@@ -19,6 +19,7 @@
 #include "ui/framework/PopButtons.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/BehavApplyLanguage.h"
+#include "ui/language/LanguageManager.h"
 
 namespace sudoku {
 
@@ -31,6 +32,11 @@ void ShowAt(GameObject* root, const std::string& path, const std::string& text) 
 }
 std::string ToolName(RewardType t) {
     return BehavApplyLanguage::Translate(t == RewardType::AutoPencil ? "Smart Notes" : "Hint");
+}
+// The tool's name beside a count takes the count's form ("1 free Hint", "3 free Hints").
+std::string ToolName(RewardType t, int count) {
+    if (!LanguageManager::Exists()) return ToolName(t);
+    return LanguageManager::Instance().TranslateCount(t == RewardType::AutoPencil ? "Smart Notes" : "Hint", count);
 }
 std::string Format(std::string s, const std::string& a, const std::string& b = {}) {
     if (auto at = s.find("{0}"); at != std::string::npos) s.replace(at, 3, a);
@@ -218,7 +224,11 @@ void PopRewardTool::UpdateOffer() {
             i->setSprite(type == RewardType::AutoPencil ? "Sprites/Play/autonote" : "Sprites/Pages/bulb");
     ShowAt(panel(), "TitleText", BehavApplyLanguage::Translate("Free tools"));
     ShowAt(panel(), "rewardText",
-           Format(BehavApplyLanguage::Translate("Watch video to get {0} free {1}!"), std::to_string(itemNum), ToolName(type)));
+           LanguageManager::Exists()
+               ? LanguageManager::Instance().Translate("Watch video to get {0} free {1}!",
+                                                       {std::to_string(itemNum), ToolName(type, itemNum)})
+               : Format(BehavApplyLanguage::Translate("Watch video to get {0} free {1}!"), std::to_string(itemNum),
+                        ToolName(type)));
     ShowAt(panel(), "claimBtn/Text", BehavApplyLanguage::Translate("Watch video"));
     ShowAt(panel(), "continueBtn/Text", BehavApplyLanguage::Translate("No, thanks"));
 }

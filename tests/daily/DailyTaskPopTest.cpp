@@ -16,6 +16,7 @@
 #include "play/result/PageResult.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/widgets/Slider.h"
+#include "tests/support/ShippedTexts.h"
 #include "tests/ui/pages/PagesFixture.h"
 #include "ui/language/BehavApplyLanguage.h"
 #include "ui/language/LanguageCodes.h"
@@ -121,12 +122,14 @@ TEST_F(DailyTaskPopTest, TheStripShowsHalfTheDayAtATimeAndFollowsTheModel) {
 }
 
 TEST_F(DailyTaskPopTest, OpenedFromTheStripItShowsTheDayWithoutPlayingAnything) {
+    // A title for one game is singular, from the English table the game loads.
+    testsupport::LoadShippedTexts("en");
     win(PuzzleSource::Daily);
     win(PuzzleSource::Ordinary, 4);
     markShown();
     const int hints = hintsPaid, autos = autosPaid;
     ASSERT_TRUE(openFromStrip());
-    EXPECT_EQ(driver->text(row(0, "Title")), "Win 1 Daily Challenge Games");
+    EXPECT_EQ(driver->text(row(0, "Title")), "Win 1 Daily Challenge Game");
     EXPECT_EQ(driver->text(row(1, "Title")), "Win 3 Normal Games");
     EXPECT_EQ(driver->text(row(2, "Title")), "Win 6 Normal Games");
     EXPECT_EQ(driver->text(row(3, "Title")), "Win 9 Normal Games");

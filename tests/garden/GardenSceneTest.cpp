@@ -261,7 +261,7 @@ TEST_F(GardenScene, TheButtonCountsTheGamesLeftThenPlaysItsUnlockAnimationOnceAc
     ASSERT_TRUE(d().tap(Button));
     settle(0.6);
     ASSERT_EQ(ui().GetTopPop(), ui().FindPanel<PopTipGardenUnlock>());
-    EXPECT_EQ(d().text(std::string(Pops) + "PopTipGardenUnlock/Pop/PanelBG/des"), "Play 5 more game(s) to unlock the garden");
+    EXPECT_EQ(d().text(std::string(Pops) + "PopTipGardenUnlock/Pop/PanelBG/des"), "Play 5 more games to unlock the garden");
     shoot("pop_unlock_tip");
     ASSERT_TRUE(d().tap(std::string(Pops) + "PopTipGardenUnlock/Pop/Title/BtnClose"));
     settle(0.6);
@@ -271,7 +271,7 @@ TEST_F(GardenScene, TheButtonCountsTheGamesLeftThenPlaysItsUnlockAnimationOnceAc
     winGames(3);
     ASSERT_TRUE(d().tap(Button));
     settle(0.6);
-    EXPECT_EQ(d().text(std::string(Pops) + "PopTipGardenUnlock/Pop/PanelBG/des"), "Play 2 more game(s) to unlock the garden");
+    EXPECT_EQ(d().text(std::string(Pops) + "PopTipGardenUnlock/Pop/PanelBG/des"), "Play 2 more games to unlock the garden");
     ASSERT_TRUE(d().tap(std::string(Pops) + "PopTipGardenUnlock/Pop/Title/BtnClose"));
     settle(0.6);
 

@@ -15,6 +15,7 @@
 #include "store/PopStore.h"
 #include "store/StoreWiring.h"
 #include "tests/play/page/PlayFixture.h"
+#include "tests/support/ShippedTexts.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeId.h"
@@ -124,6 +125,8 @@ TEST_F(ToolPop, WrongArgumentLeavesThePopUpAsItWas) {
 }
 
 TEST_F(ToolPop, TheFreeOfferSaysWhatItGivesAndNoThanksGivesNothing) {
+    // The count names the tool in its plural form, from the English table the game loads.
+    testsupport::LoadShippedTexts("en");
     ASSERT_TRUE(StartGame(SudokuType::Nine));
     d().stepSeconds(1.0);
     RewardToolOffer::Instance().TodayShowedTimes(0);
@@ -134,7 +137,7 @@ TEST_F(ToolPop, TheFreeOfferSaysWhatItGivesAndNoThanksGivesNothing) {
     constexpr const char* Reward = "UIRoot/CanvasPopup/PopRewardTool";
     ASSERT_TRUE(d().waitUntil([&] { return Up(Reward); }, 2.0, "free offer"));
     d().stepSeconds(0.5);
-    EXPECT_EQ(d().text(std::string(Reward) + "/rewardText"), "Watch video to get 3 free Hint!");
+    EXPECT_EQ(d().text(std::string(Reward) + "/rewardText"), "Watch video to get 3 free Hints!");
     EXPECT_EQ(RewardToolOffer::Instance().TodayShowedTimes(), 1) << "the showing is counted";
     Shots("reward_tool");
     ASSERT_TRUE(d().tap(std::string(Reward) + "/continueBtn"));

@@ -101,7 +101,7 @@ TEST(VipPop, TheMonthlyPlanBoughtFromTheStoreTurnsVipOnAndTheCancelRowOpensItsMa
     EXPECT_EQ(r.d().text(r.at("Benefits/freeSecondChance")), "Free Second Chance");
     EXPECT_EQ(r.d().text(r.at("description")), "3-day free trial, then US$1.49/week");
     const std::string terms = r.d().text(r.at("Terms/subscribeElaboration"));
-    EXPECT_EQ(terms.rfind("Weekly VIP Membership offers weekly subscription for US$1.49 after 3-day free trail, You can cancel", 0), 0u)
+    EXPECT_EQ(terms.rfind("Weekly VIP Membership offers weekly subscription for US$1.49 after 3-day free trial, You can cancel", 0), 0u)
         << terms;
     EXPECT_NE(terms.find("Monthly VIP Membership offers monthly subscription for US$3.99, you will be automatically renewed and "
                          "charged every month. Yearly VIP Membership offers yearly subscription for US$19.99"),

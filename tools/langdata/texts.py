@@ -1277,6 +1277,98 @@ row("Find the hidden words in a grid of letters.", "在字母格中找出隐藏�
     "Găsește cuvintele ascunse într-o grilă de litere.")
 
 
+# Plural forms: for a key shown with a count as its first argument, the text of each form a
+# language needs beyond the key's own row ("one", "few", ... as the language's plural rules name
+# them). A count whose form is not given here uses the row. English forms go to en.json.
+P = {}
+
+
+def plural(key, forms):
+    assert key in T or key.startswith("Hint"), key
+    for code, by_form in forms.items():
+        for form, text in by_form.items():
+            assert form in ("zero", "one", "two", "few", "many", "other"), (key, form)
+            P.setdefault(code, {})["%s#%s" % (key, form)] = text
+
+
+plural("Win {0} Daily Challenge Games", {
+    "en": {"one": "Win {0} Daily Challenge Game"},
+    "fr": {"one": "Gagner {0} défi du jour"},
+    "de": {"one": "{0} Tagesherausforderung gewinnen"},
+    "es": {"one": "Gana {0} desafío diario"},
+    "pt": {"one": "Vença {0} desafio diário"},
+    "it": {"one": "Vinci {0} sfida giornaliera"},
+    "ro": {"one": "Câștigă {0} provocare zilnică", "other": "Câștigă {0} de provocări zilnice"},
+})
+plural("Win {0} Event Games", {
+    "en": {"one": "Win {0} Event Game"},
+    "fr": {"one": "Gagner {0} partie d'événement"},
+    "de": {"one": "{0} Event-Spiel gewinnen"},
+    "es": {"one": "Gana {0} partida del evento"},
+    "pt": {"one": "Vença {0} jogo do evento"},
+    "it": {"one": "Vinci {0} partita dell'evento"},
+    "ro": {"one": "Câștigă {0} joc din eveniment", "other": "Câștigă {0} de jocuri din eveniment"},
+})
+plural("Win {0} Normal Games", {
+    "en": {"one": "Win {0} Normal Game"},
+    "fr": {"one": "Gagner {0} partie normale"},
+    "de": {"one": "{0} normales Spiel gewinnen"},
+    "es": {"one": "Gana {0} partida normal"},
+    "pt": {"one": "Vença {0} jogo normal"},
+    "it": {"one": "Vinci {0} partita normale"},
+    "ro": {"one": "Câștigă {0} joc normal", "other": "Câștigă {0} de jocuri normale"},
+})
+plural("Watch {0} Video", {
+    "en": {"other": "Watch {0} Videos"},
+    "fr": {"other": "Regarder {0} vidéos"},
+    "de": {"other": "{0} Videos ansehen"},
+    "es": {"other": "Mira {0} vídeos"},
+    "pt": {"other": "Assista a {0} vídeos"},
+    "ro": {"few": "Urmărește {0} videoclipuri", "other": "Urmărește {0} de videoclipuri"},
+    "ar": {"two": "شاهد {0} فيديوهين", "few": "شاهد {0} فيديوهات"},
+})
+plural("Play {0} more game(s) to unlock the garden", {
+    "en": {"one": "Play {0} more game to unlock the garden", "other": "Play {0} more games to unlock the garden"},
+    "fr": {"one": "Jouez encore {0} partie pour débloquer le jardin",
+           "other": "Jouez encore {0} parties pour débloquer le jardin"},
+    "de": {"one": "Spiele noch {0} Partie, um den Garten freizuschalten",
+           "other": "Spiele noch {0} Partien, um den Garten freizuschalten"},
+    "es": {"one": "Juega {0} partida más para desbloquear el jardín",
+           "other": "Juega {0} partidas más para desbloquear el jardín"},
+    "pt": {"one": "Jogue mais {0} partida para desbloquear o jardim",
+           "other": "Jogue mais {0} partidas para desbloquear o jardim"},
+    "it": {"one": "Gioca ancora {0} partita per sbloccare il giardino",
+           "other": "Gioca ancora {0} partite per sbloccare il giardino"},
+    "ru": {"one": "Сыграйте ещё {0} игру, чтобы открыть сад", "few": "Сыграйте ещё {0} игры, чтобы открыть сад",
+           "many": "Сыграйте ещё {0} игр, чтобы открыть сад"},
+    "ar": {"two": "العب {0} مباراتين أخريين لفتح الحديقة", "few": "العب {0} مباريات أخرى لفتح الحديقة"},
+    "ro": {"one": "Mai joacă {0} joc pentru a debloca grădina", "few": "Mai joacă {0} jocuri pentru a debloca grădina",
+           "other": "Mai joacă {0} de jocuri pentru a debloca grădina"},
+})
+plural("Watch video to get {0} free {1}!", {
+    "fr": {"one": "Regardez une vidéo pour obtenir {0} {1} gratuit !"},
+})
+# The tool named in "Watch video to get {0} free {1}!" follows the count.
+plural("Hint", {
+    "en": {"other": "Hints"},
+    "fr": {"other": "Indices"},
+    "de": {"other": "Tipps"},
+    "es": {"other": "Pistas"},
+    "pt": {"other": "Dicas"},
+    "it": {"other": "Suggerimenti"},
+    "ru": {"few": "Подсказки", "many": "Подсказки"},
+    "ar": {"two": "تلميحان", "few": "تلميحات", "many": "تلميحًا"},
+    "ro": {"few": "Indicii", "other": "Indicii"},
+})
+
+# English texts whose key is misspelled: the key stays as the game has always used it.
+for _key in ("{0} VIP Membership offers {1} subscription for {2} after {3} free trail,",
+             "you can cancel the subscription before the free trail converts to the paid subscription, or you will be "
+             "automatically renewed and charged every {0}."):
+    assert _key in T, _key
+    P.setdefault("en", {})[_key] = _key.replace("free trail", "free trial")
+
+
 def main():
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "resources", "Configs", "Local",
                         "Languages")
@@ -1292,10 +1384,21 @@ def main():
     with open(os.path.join(root, "lan_init.json"), "w", encoding="utf-8") as f:
         json.dump({"lan_init": ["%d|%s" % lc for lc in LANGS]}, f, ensure_ascii=False, indent=1)
         f.write("\n")
+    for code, forms in P.items():
+        for key, text in forms.items():
+            assert "|" not in text, (key, code)
+            for i in range(4):
+                assert (("{%d}" % i) in key) == (("{%d}" % i) in text), (key, code)
     for code in CODES:
         with open(os.path.join(root, code + ".json"), "w", encoding="utf-8") as f:
-            json.dump({"resources": ["%s|%s" % (k, v[code]) for k, v in T.items()]}, f, ensure_ascii=False, indent=1)
+            lines = ["%s|%s" % (k, v[code]) for k, v in T.items()]
+            lines += ["%s|%s" % (k, v) for k, v in P.get(code, {}).items()]
+            json.dump({"resources": lines}, f, ensure_ascii=False, indent=1)
             f.write("\n")
+    # English texts are their keys; its table holds only what a key cannot say itself.
+    with open(os.path.join(root, "en.json"), "w", encoding="utf-8") as f:
+        json.dump({"resources": ["%s|%s" % (k, v) for k, v in P.get("en", {}).items()]}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
     print("wrote %d keys in %d tables" % (len(T), len(CODES)), file=sys.stderr)
 
 

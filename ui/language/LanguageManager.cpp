@@ -8,6 +8,7 @@
 #include "runtime/log/Log.h"
 #include "runtime/ui/graphics/Text.h"
 #include "ui/framework/UIEnvironment.h"
+#include "ui/language/PluralRules.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/BehavApplyLanguage.h"
 #include "ui/language/LanguageCodes.h"
@@ -58,10 +59,33 @@ std::string LanguageManager::FormatText(const std::string& format, const FormatA
     return out;
 }
 
+namespace {
+// A whole number as the first argument picks the key's plural form, when the table has one.
+const std::string* PluralFormOf(const std::string& key, const FormatArgs& arguments, const std::string& code) {
+    if (arguments.empty() || key.empty()) return nullptr;
+    const std::string& first = arguments[0];
+    if (first.empty() || first.size() > 18) return nullptr;
+    long long count = 0;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const char c = first[i];
+        if (i == 0 && c == '-' && first.size() > 1) continue;
+        if (c < '0' || c > '9') return nullptr;
+        count = count * 10 + (c - '0');
+    }
+    const auto it = TextTable::dicLan.find(key + "#" + std::string(PluralCategory(code, count)));
+    return it == TextTable::dicLan.end() || it->second.empty() ? nullptr : &it->second;
+}
+}  // namespace
+
 std::string LanguageManager::Translate(const std::string& key, const FormatArgs& arguments) const {
+    if (const std::string* form = PluralFormOf(key, arguments, CurrentCode())) return FormatText(*form, arguments);
     const std::string& text = TextTable::GetText(key);
     if (arguments.empty()) return text;
     return FormatText(text.empty() ? key : text, arguments);
+}
+
+std::string LanguageManager::TranslateCount(const std::string& key, long long count) const {
+    return Translate(key, {std::to_string(count)});
 }
 
 std::string LanguageManager::ApplyText(runtime::Text* text, const std::string& key, bool bestFit, bool registerKey,

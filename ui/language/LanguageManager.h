@@ -40,7 +40,11 @@ public:
 
     void Init(std::function<void()> completion) override;
 
+    // With a whole number as the first argument, the key's plural form for that count is used
+    // when the table gives one ("key#one", "key#few", ...).
     std::string Translate(const std::string& key, const FormatArgs& arguments = {}) const;
+    // The key's text in the form its count takes (a noun beside a number).
+    std::string TranslateCount(const std::string& key, long long count) const;
     std::string ApplyText(runtime::Text* text, const std::string& key, bool bestFit, bool registerKey,
                           const FormatArgs& arguments = {});
     std::optional<TextKeyRecord> RecordOf(const runtime::Text* text);

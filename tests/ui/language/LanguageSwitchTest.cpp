@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/LocalText.h"
+#include "runtime/io/Files.h"
 #include "tests/ui/framework/PanelFixture.h"
 #include "tests/ui/language/LanguageFixture.h"
 
@@ -62,6 +63,52 @@ TEST_F(SwitchFixture, ASwitchRetranslatesEveryRegisteredText) {
     EXPECT_EQ(shown(a, "title"), "Settings");
     EXPECT_EQ(shown(a, "level"), "Level 7");
     EXPECT_EQ(loose->text(), "Sound");
+}
+
+// A count in a text takes its language's form, and a switch picks the form again.
+TEST_F(SwitchFixture, ACountTakesTheFormOfItsLanguageAndASwitchPicksItAgain) {
+    files["/Configs/Local/Languages/lan_init.json"] = R"({"lan_init":["10|en","30|ru","29|ro"]})";
+    for (const char* code : {"en", "ru", "ro"}) {
+        const auto shipped = runtime::files::readText(testsupport::Harness::resourceDir() / "Configs" / "Local" /
+                                                      "Languages" / (std::string(code) + ".json"));
+        ASSERT_TRUE(shipped) << code;
+        files["/Configs/Local/Languages/" + std::string(code) + ".json"] = *shipped;
+    }
+    LanguageManager& l = started();
+    const std::string garden = "Play {0} more game(s) to unlock the garden";
+    const int counts[] = {1, 3, 5, 21};
+    std::vector<runtime::Text*> texts;
+    for (int n : counts) {
+        texts.push_back(text("left" + std::to_string(n), ""));
+        LocalText::SetTextNoFit(texts.back(), garden, {std::to_string(n)});
+    }
+    const struct {
+        int language;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {10, {"Play 1 more game to unlock the garden", "Play 3 more games to unlock the garden",
+              "Play 5 more games to unlock the garden", "Play 21 more games to unlock the garden"}},
+        {30, {"Сыграйте ещё 1 игру, чтобы открыть сад", "Сыграйте ещё 3 игры, чтобы открыть сад",
+              "Сыграйте ещё 5 игр, чтобы открыть сад", "Сыграйте ещё 21 игру, чтобы открыть сад"}},
+        {29, {"Mai joacă 1 joc pentru a debloca grădina", "Mai joacă 3 jocuri pentru a debloca grădina",
+              "Mai joacă 5 jocuri pentru a debloca grădina", "Mai joacă 21 de jocuri pentru a debloca grădina"}},
+        {10, {"Play 1 more game to unlock the garden", "Play 3 more games to unlock the garden",
+              "Play 5 more games to unlock the garden", "Play 21 more games to unlock the garden"}},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        // The game starts in English; each later row is a switch.
+        if (!first) switchTo(c.language);
+        first = false;
+        for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i]->text(), c.shown[i]);
+    }
+    EXPECT_EQ(l.Translate("Win {0} Daily Challenge Games", {"1"}), "Win 1 Daily Challenge Game");
+    EXPECT_EQ(l.Translate("Win {0} Daily Challenge Games", {"2"}), "Win 2 Daily Challenge Games");
+    EXPECT_EQ(l.TranslateCount("Hint", 1), "Hint");
+    EXPECT_EQ(l.TranslateCount("Hint", 3), "Hints");
+    // Not a count: the key's own text.
+    EXPECT_EQ(l.Translate(garden, {"x"}), "Play x more game(s) to unlock the garden");
 }
 
 TEST_F(SwitchFixture, PanelsMadeAfterASwitchShowTheNewLanguage) {
