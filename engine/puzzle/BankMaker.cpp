@@ -196,6 +196,8 @@ std::string BoardTextOf(const std::vector<int>& cells) {
 
 PuzzleGrader MakeTechniqueGrader() {
     auto solver = std::make_shared<TechniqueSolver>();
+    // A grade is its figures and score; the solution lines are never read here.
+    solver->SetKeepSolutionLines(false);
     return [solver](std::span<const int> givens, std::span<const int> solution,
                     const BoardGeometry& geometry) -> std::optional<PuzzleGrade> {
         // Fresh containers per puzzle: a reused solver carries state from the puzzle before

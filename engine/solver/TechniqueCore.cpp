@@ -34,7 +34,30 @@ const char* KindName(int kind) {
 
 template <bool kHint>
 void TechniqueCore<kHint>::BuildUnitCells() {
-    const int n = N();
+    const int n = N(), rs = ROW_SQUARE(), cs = COL_SQUARE();
+    for (int k = 0; k < n * n; ++k) {
+        const int row = k / n, col = k % n;
+        cellRow_[k] = static_cast<std::uint8_t>(row);
+        cellCol_[k] = static_cast<std::uint8_t>(col);
+        cellBox_[k] = static_cast<std::uint8_t>(col / cs + (row / rs) * rs);
+    }
+    for (int b = 0; b < n; ++b) {
+        boxGridRow_[b] = static_cast<std::uint8_t>(b / rs);
+        boxGridCol_[b] = static_cast<std::uint8_t>(b % rs);
+        boxTop_[b] = static_cast<std::uint8_t>((b / rs) * rs);
+        boxLeft_[b] = static_cast<std::uint8_t>((b % rs) * cs);
+    }
+    for (int b = 0; b < n; ++b) {
+        const int boxRow = boxGridRow_[b], boxCol = boxGridCol_[b];
+        for (int j = 1; j <= rs - 1; ++j) bandPeers_[b][j - 1] = static_cast<std::uint8_t>(BoxAt(boxRow, (boxCol + j) % rs));
+        for (int j = 1; j <= cs - 1; ++j) stackPeers_[b][j - 1] = static_cast<std::uint8_t>(BoxAt((boxRow + j) % cs, boxCol));
+    }
+    stackBoxes_.fill(0);
+    bandBoxes_.fill(0);
+    for (int boxCol = 0; boxCol < rs; ++boxCol)
+        for (int boxRow = 0; boxRow < cs; ++boxRow) stackBoxes_[boxCol] |= 1u << BoxAt(boxRow, boxCol);
+    for (int boxRow = 0; boxRow < cs; ++boxRow)
+        for (int boxCol = 0; boxCol < rs; ++boxCol) bandBoxes_[boxRow] |= 1u << BoxAt(boxRow, boxCol);
     for (int u = 0; u < n; ++u) {
         const auto [top, left] = BoxOrigin(u);
         for (int i = 0; i < n; ++i) {
@@ -70,6 +93,15 @@ void TechniqueCore<kHint>::MarkPlaced(int row, int col, int digit) {
     if (rowFilledNums[row].ContainsKey(digit) || colFilledNums[col].ContainsKey(digit) ||
         squareFilledNums[box].ContainsKey(digit)) {
         throw SolverError(fmt::format("digit {} at ({},{}) is already placed in its row, column or box", digit, row, col));
+    }
+    if constexpr (!kHint) {
+        const auto [top, left] = BoxOrigin(box);
+        rowsWith_[digit] |= 1u << row;
+        colsWith_[digit] |= 1u << col;
+        boxesWith_[digit] |= 1u << box;
+        emptyInRow_[row] &= ~(1u << col);
+        emptyInCol_[col] &= ~(1u << row);
+        emptyInBox_[box] &= ~(1u << ((row - top) * COL_SQUARE() + (col - left)));
     }
     rowFilledNums[row].Add(digit, cell);
     rowtoFillNums[row].Remove(digit);
@@ -143,7 +175,19 @@ void TechniqueCore<kHint>::ResetUnitCells() {
 }
 
 template <bool kHint>
+void TechniqueCore<kHint>::ClearPlacedMasks() {
+    const std::uint32_t all = (1u << N()) - 1;
+    rowsWith_.fill(0);
+    colsWith_.fill(0);
+    boxesWith_.fill(0);
+    emptyInRow_.fill(all);
+    emptyInCol_.fill(all);
+    emptyInBox_.fill(all);
+}
+
+template <bool kHint>
 void TechniqueCore<kHint>::ClearUnits() {
+    ClearPlacedMasks();
     for (auto& m : rowFilledNums) m.Clear();
     for (auto& m : colFilledNums) m.Clear();
     for (auto& m : squareFilledNums) m.Clear();
@@ -156,6 +200,7 @@ void TechniqueCore<kHint>::ClearUnits() {
 template <bool kHint>
 void TechniqueCore<kHint>::ResetUnits() {
     const int n = N();
+    ClearPlacedMasks();
     for (int b = 0; b < n; ++b) {
         rowFilledNums[b].Clear();
         colFilledNums[b].Clear();
@@ -346,32 +391,34 @@ bool TechniqueCore<kHint>::HatchBox() {
 template <bool kHint>
 bool TechniqueCore<kHint>::HatchBoxByMasks() {
     const int n = N(), rs = ROW_SQUARE(), cs = COL_SQUARE();
-    // Boxes holding each digit.
-    std::uint32_t boxesWith[17] = {};
-    for (int g = 0; g < n; ++g) squareFilledNums[g].ForEach([&](int d, int) { boxesWith[d] |= 1u << g; });
     // Within a box, bit (row - top) x cs + (col - left): a row's cells and a column's cells.
     const std::uint32_t rowBits = (1u << cs) - 1;
     std::uint32_t colBits = 0;
     for (int i = 0; i < rs; ++i) colBits |= 1u << (i * cs);
     for (int b = 0; b < n; ++b) {
+        const std::uint32_t empty = emptyInBox_[b];
+        if (empty == 0) continue;
         UnitCellSet& unit = squaretoFillNumsIndex[b];
         const int emptyCells = unit.Count();
-        if (emptyCells == 0) continue;
-        const auto [boxRow, boxCol] = BoxGridPos(b);
         const auto [top, left] = BoxOrigin(b);
-        int cellOf[16];
-        std::uint32_t empty = 0, seen = 0;
-        for (int i = 0; i < n; ++i) {
-            cellOf[i] = CellIndex(top + i / cs, left + i % cs);
-            if (sudoku[cellOf[i]] == 0) empty |= 1u << i;
-        }
-        for (int j = 1; j <= rs - 1; ++j) seen |= 1u << BoxAt(boxRow, (boxCol + j) % rs);
-        for (int j = 1; j <= cs - 1; ++j) seen |= 1u << BoxAt((boxRow + j) % cs, boxCol);
+        const std::uint8_t* cellOf = unitCells_[2][b].data();
+        const std::uint32_t bandRows = (1u << rs) - 1, stackCols = (1u << cs) - 1;
         int digits[16];
         const int nd = squaretoFillNums[b].ToArray(digits);
         for (int di = 0; di < nd; ++di) {
             const int d = digits[di];
-            if ((boxesWith[d] & seen) == 0) continue;
+            // The digit is missing from this box, so the band's rows and the stack's columns
+            // holding it are those of the boxes beside it: every cell they exclude at once.
+            const std::uint32_t rowsHit = (rowsWith_[d] >> top) & bandRows;
+            const std::uint32_t colsHit = (colsWith_[d] >> left) & stackCols;
+            std::uint32_t excluded = 0;
+            for (std::uint32_t x = rowsHit; x != 0; x &= x - 1) excluded |= rowBits << (std::countr_zero(x) * cs);
+            for (std::uint32_t x = colsHit; x != 0; x &= x - 1) excluded |= colBits << std::countr_zero(x);
+            excluded &= empty;
+            // Nothing found and at most one cell taken out and put back: nothing changes.
+            const std::uint32_t rest = empty & ~excluded;
+            const bool leavesOne = emptyCells >= 2 && (rest & (rest - 1)) == 0;
+            if (!leavesOne && (excluded & (excluded - 1)) == 0 && emptyCells >= 2) continue;
             int removed[16], m = 0, remaining = emptyCells;
             std::uint32_t gone = 0;
             // Excludes the given cells in ascending order, up to the one that leaves one.
@@ -385,14 +432,15 @@ bool TechniqueCore<kHint>::HatchBoxByMasks() {
                 return false;
             };
             bool found = false;
+            // Box by box along the band, then along the stack, as the cells are taken out.
             for (int j = 1; j <= rs - 1 && !found; ++j) {
                 int at = 0;
-                if (!squareFilledNums[BoxAt(boxRow, (boxCol + j) % rs)].TryGet(d, at)) continue;
+                if (!squareFilledNums[bandPeers_[b][j - 1]].TryGet(d, at)) continue;
                 found = exclude(rowBits << ((RowOf(at) - top) * cs));
             }
             for (int j = 1; j <= cs - 1 && !found; ++j) {
                 int at = 0;
-                if (!squareFilledNums[BoxAt((boxRow + j) % cs, boxCol)].TryGet(d, at)) continue;
+                if (!squareFilledNums[stackPeers_[b][j - 1]].TryGet(d, at)) continue;
                 found = exclude(colBits << (ColOf(at) - left));
             }
             if (m > 0) unit.RemoveAndAddBack(removed, m);
@@ -522,32 +570,22 @@ bool TechniqueCore<kHint>::LineScan(bool byBox, bool byLines, int id) {
 template <bool kHint>
 bool TechniqueCore<kHint>::LineScanByMasks(bool byBox, bool byLines, int id) {
     const int n = N();
-    // Lines holding each digit, and the empty positions along each line. Every placed cell
-    // holds a digit and every empty one is in its lines' empty-cell sets.
-    std::uint32_t rowsWith[17] = {}, colsWith[17] = {}, emptyInRow[16] = {}, emptyInCol[16] = {};
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) {
-            const int v = sudoku[CellIndex(r, c)];
-            if (v == 0) {
-                emptyInRow[r] |= 1u << c;
-                emptyInCol[c] |= 1u << r;
-            } else {
-                rowsWith[v] |= 1u << r;
-                colsWith[v] |= 1u << c;
-            }
-        }
-    }
+    const std::uint32_t* rowsWith = rowsWith_.data();
+    const std::uint32_t* colsWith = colsWith_.data();
     for (int d = 1; d <= n; ++d) {
         for (int i = 0; i < n; ++i) {
             for (int lineKind = 1; lineKind >= 0; --lineKind) {  // column i, then row i
                 const bool column = lineKind == 1;
                 if (((column ? colsWith[d] : rowsWith[d]) >> i) & 1u) continue;
-                const std::uint32_t empty = column ? emptyInCol[i] : emptyInRow[i];
+                const std::uint32_t empty = column ? emptyInCol_[i] : emptyInRow_[i];
                 std::uint32_t boxPart = 0;
                 int g = -1;
                 if (byBox) {
-                    if ((column ? BoxesInStackHolding(i, d) : BoxesInBandHolding(i, d)) != 1) continue;
-                    g = a4TempList[0];
+                    // The boxes of the line's stack or band holding the digit: one, or no step.
+                    const std::uint32_t holding =
+                        boxesWith_[d] & (column ? stackBoxes_[i / COL_SQUARE()] : bandBoxes_[i / ROW_SQUARE()]);
+                    if (holding == 0 || (holding & (holding - 1)) != 0) continue;
+                    g = std::countr_zero(holding);
                     const auto [top, left] = BoxOrigin(g);
                     boxPart = empty & (column ? ((1u << ROW_SQUARE()) - 1) << top : ((1u << COL_SQUARE()) - 1) << left);
                 }

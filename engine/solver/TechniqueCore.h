@@ -58,15 +58,33 @@ public:
         if constexpr (kHint) return 3;
         else return geometry_.COL_SQUARE;
     }
+    // The grading form's side is known only when running: its rows, columns and boxes of
+    // cells come from tables rather than divisions, which the searches would do at every step.
     int CellIndex(int row, int col) const { return row * N() + col; }
-    int RowOf(int cell) const { return cell / N(); }
-    int ColOf(int cell) const { return cell % N(); }
-    int BoxOf(int row, int col) const { return col / COL_SQUARE() + (row / ROW_SQUARE()) * ROW_SQUARE(); }
-    int BoxOfCell(int cell) const { return BoxOf(RowOf(cell), ColOf(cell)); }
-    std::pair<int, int> BoxGridPos(int box) const { return {box / ROW_SQUARE(), box % ROW_SQUARE()}; }
+    int RowOf(int cell) const {
+        if constexpr (kHint) return cell / 9;
+        else return cellRow_[cell];
+    }
+    int ColOf(int cell) const {
+        if constexpr (kHint) return cell % 9;
+        else return cellCol_[cell];
+    }
+    int BoxOf(int row, int col) const {
+        if constexpr (kHint) return col / 3 + (row / 3) * 3;
+        else return cellBox_[CellIndex(row, col)];
+    }
+    int BoxOfCell(int cell) const {
+        if constexpr (kHint) return BoxOf(RowOf(cell), ColOf(cell));
+        else return cellBox_[cell];
+    }
+    std::pair<int, int> BoxGridPos(int box) const {
+        if constexpr (kHint) return {box / 3, box % 3};
+        else return {boxGridRow_[box], boxGridCol_[box]};
+    }
     int BoxAt(int boxRow, int boxCol) const { return boxCol + boxRow * ROW_SQUARE(); }
     std::pair<int, int> BoxOrigin(int box) const {
-        return {(box / ROW_SQUARE()) * ROW_SQUARE(), (box % ROW_SQUARE()) * COL_SQUARE()};
+        if constexpr (kHint) return {(box / 3) * 3, (box % 3) * 3};
+        else return {boxTop_[box], boxLeft_[box]};
     }
     std::pair<int, int> BoxOriginOf(int row, int col) const { return BoxOrigin(BoxOf(row, col)); }
     std::pair<int, int> BandTop(int box, int col) const { return {BoxOrigin(box).first, col}; }
@@ -234,7 +252,21 @@ protected:
     // Cells of each unit by kind (0 row, 1 column, 2 box), in ascending order; the grading
     // form reads candidates through them where a placed cell's empty set makes no difference.
     std::array<std::array<std::array<std::uint8_t, kMaxN>, kMaxN>, 3> unitCells_{};
+    // Row, column and box of each cell; box row, box column and first cell of each box.
+    std::array<std::uint8_t, kMaxCells> cellRow_{}, cellCol_{}, cellBox_{};
+    std::array<std::uint8_t, kMaxN> boxGridRow_{}, boxGridCol_{}, boxTop_{}, boxLeft_{};
+    // The boxes of each stack (by box column) and band (by box row), as bits.
+    std::array<std::uint32_t, kMaxN> stackBoxes_{}, bandBoxes_{};
+    // Each box's neighbours in its band and in its stack, in the order the box hatch visits them.
+    std::array<std::array<std::uint8_t, kMaxN>, kMaxN> bandPeers_{}, stackPeers_{};
     void BuildUnitCells();
+
+    // What is placed, as bits, kept by the grading form's placements: for each digit the
+    // rows, columns and boxes holding it; for each unit its empty cells (a row's by column,
+    // a column's by row, a box's by its cell list's order).
+    std::array<std::uint32_t, 17> rowsWith_{}, colsWith_{}, boxesWith_{};
+    std::array<std::uint32_t, kMaxN> emptyInRow_{}, emptyInCol_{}, emptyInBox_{};
+    void ClearPlacedMasks();
 
     // Grading form.
     bool SHOW_RECORD = true;

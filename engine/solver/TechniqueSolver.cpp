@@ -12,7 +12,10 @@ TechniqueSolver::TechniqueSolver() {
 }
 
 TechniqueSolver& TechniqueSolver::Shared() {
+    // The game reads a grade's figures, never its solution lines.
     static TechniqueSolver solver;
+    static const bool linesOff = (solver.SetKeepSolutionLines(false), true);
+    (void)linesOff;
     return solver;
 }
 
@@ -21,8 +24,12 @@ void TechniqueSolver::SetGeometry(int n, int rowSquare, int colSquare) {
         throw SolverError("board shape " + std::to_string(n) + " = " + std::to_string(rowSquare) + " x " +
                           std::to_string(colSquare) + " is not supported");
     }
-    geometry_ = BoardGeometry{n, rowSquare, colSquare};
-    BuildUnitCells();
+    const BoardGeometry shape{n, rowSquare, colSquare};
+    // The cell tables depend on the shape only.
+    if (shape != geometry_) {
+        geometry_ = shape;
+        BuildUnitCells();
+    }
     Allocate(n);
 }
 
@@ -134,6 +141,71 @@ void SingleCells(const DigitSet* notes, int runN, const std::array<std::uint8_t,
     }
 }
 
+// The 9x9 board's boxes, cell by cell.
+constexpr std::array<std::array<std::uint8_t, 9>, 9> kNineBoxes = [] {
+    std::array<std::array<std::uint8_t, 9>, 9> boxes{};
+    for (int b = 0; b < 9; ++b)
+        for (int i = 0; i < 9; ++i) boxes[b][i] = static_cast<std::uint8_t>((b / 3 * 3 + i / 3) * 9 + b % 3 * 3 + i % 3);
+    return boxes;
+}();
+
+// SingleCells for the 9x9 board, from a compact copy of the candidate masks and without
+// branches where a cell is or is not single: the same cells.
+void SingleCellsNine(const DigitSet* notes, std::uint64_t* single) {
+    std::uint32_t m[81];
+    std::uint64_t bits[2] = {0, 0};
+#pragma GCC unroll 81
+    for (int k = 0; k < 81; ++k) {
+        m[k] = notes[k].Mask();
+        bits[k >> 6] |= static_cast<std::uint64_t>(m[k] != 0 && (m[k] & (m[k] - 1)) == 0) << (k & 63);
+    }
+    auto mark = [&](int k) { bits[k >> 6] |= 1ull << (k & 63); };
+    auto oneDigitOnce = [](std::uint32_t once, std::uint32_t twice) {
+        const std::uint32_t hidden = once & ~twice;
+        return hidden != 0 && (hidden & (hidden - 1)) == 0 ? hidden : 0u;
+    };
+    std::uint32_t colOnce[9] = {}, colTwice[9] = {};
+    for (int r = 0; r < 9; ++r) {
+        std::uint32_t once = 0, twice = 0;
+#pragma GCC unroll 9
+        for (int c = 0; c < 9; ++c) {
+            const std::uint32_t x = m[r * 9 + c];
+            twice |= once & x;
+            once |= x;
+            colTwice[c] |= colOnce[c] & x;
+            colOnce[c] |= x;
+        }
+        if (const std::uint32_t hidden = oneDigitOnce(once, twice)) {
+            int c = 0;
+            while ((m[r * 9 + c] & hidden) == 0) ++c;
+            mark(r * 9 + c);
+        }
+    }
+    for (int c = 0; c < 9; ++c) {
+        if (const std::uint32_t hidden = oneDigitOnce(colOnce[c], colTwice[c])) {
+            int r = 0;
+            while ((m[r * 9 + c] & hidden) == 0) ++r;
+            mark(r * 9 + c);
+        }
+    }
+    for (int u = 0; u < 9; ++u) {
+        std::uint32_t once = 0, twice = 0;
+#pragma GCC unroll 9
+        for (int i = 0; i < 9; ++i) {
+            const std::uint32_t x = m[kNineBoxes[u][i]];
+            twice |= once & x;
+            once |= x;
+        }
+        if (const std::uint32_t hidden = oneDigitOnce(once, twice)) {
+            int i = 0;
+            while ((m[kNineBoxes[u][i]] & hidden) == 0) ++i;
+            mark(kNineBoxes[u][i]);
+        }
+    }
+    single[0] |= bits[0];
+    single[1] |= bits[1];
+}
+
 }  // namespace
 
 std::pair<int, int> TechniqueSolver::CountSingles() {
@@ -141,7 +213,7 @@ std::pair<int, int> TechniqueSolver::CountSingles() {
     // fixed lists; only which cells are singles matters here, not the order they are found in.
     const int n = N(), cells = n * n;
     std::uint64_t single[kMaxCells / 64] = {};
-    if (n == 9) SingleCells<9>(ownNotes.data(), n, unitCells_[2].data(), single);
+    if (n == 9 && ROW_SQUARE() == 3) SingleCellsNine(ownNotes.data(), single);
     else SingleCells<0>(ownNotes.data(), n, unitCells_[2].data(), single);
     int count = 0;
     std::uint32_t digits = 0;
