@@ -7,7 +7,7 @@ function(sudoku_library name)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     # The debug tools are compiled only into builds that ask for them.
     if(NOT SUDOKU_DEBUG_TOOLS)
-      list(FILTER found EXCLUDE REGEX "/(play/debug/tools|analytics/debug)/")
+      list(FILTER found EXCLUDE REGEX "/(play/debug/tools|analytics/debug|garden/debug)/")
     endif()
     list(APPEND sources ${found})
   endforeach()

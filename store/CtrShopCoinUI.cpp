@@ -1,5 +1,6 @@
 #include "store/CtrShopCoinUI.h"
 
+#include "runtime/anim/Animation.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/event/Delegate.h"
 #include "runtime/log/Log.h"
@@ -48,13 +49,20 @@ void CtrShopCoinUI::SetTxt(int count) {
     if (runtime::Text* text = countText_.get()) LanguageManager::Instance().ApplyText(text, std::to_string(count), true, true);
 }
 
-void CtrShopCoinUI::OnFirstFlyEnd(CollectAniType) {
-    // The coin icon gives a little bump as the first coin lands.
+void CtrShopCoinUI::OnFirstFlyEnd(CollectAniType kind) {
+    // The icon's collect clip: a burst of coins or a single one landed.
     runtime::GameObject* icon = gameObject()->find("Icon");
     if (!icon) return;
-    runtime::tweens::kill(icon, true);
-    icon->rectTransform().setLocalScale({1.2f, 1.2f, 1});
-    runtime::tweens::scale(*icon, 1.0f, 0.2f);
+    auto* coinAni = icon->getComponent<runtime::Animation>();
+    if (!coinAni) {
+        coinAni = icon->addComponent<runtime::Animation>();
+        coinAni->setPlayAutomatically(false);
+    }
+    const char* clip = kind == CollectAniType::Multiply ? "Common_collect_multi" : "Common_collect_single";
+    if (!coinAni->hasClip(clip)) coinAni->addClip(std::string("Anim/Button/") + clip, clip);
+    coinAni->stop();
+    coinAni->setClip(clip);
+    coinAni->play(clip);
 }
 
 void CtrShopCoinUI::SetTheme(ThemeId theme) {

@@ -493,6 +493,33 @@ TEST_F(GardenScene, ABoughtPlantBurstsAndThePlantListShowsTheGiftProgressWithout
     shoot("garden_preview");
 }
 
+#ifdef SUDOKU_DEBUG_TOOLS
+// The cheat panel's garden items: a hundred sunshine, and the garden on screen bought in full.
+TEST_F(GardenScene, TheCheatPanelAddsSunshineAndBuysTheGardenOnScreen) {
+    start();
+    winGames(5);
+    enter();
+    const std::string beta = "UIRoot/CanvasCutscenes/BetaMode/";
+    ASSERT_TRUE(d().tap(beta + "BetaBtn"));
+    ASSERT_TRUE(d().isActive(beta + "Items"));
+    const int before = garden().sunShine;
+    ASSERT_TRUE(d().tap(beta + "Items/Add100SunShine"));
+    d().step(2);
+    EXPECT_EQ(garden().sunShine, before + 100);
+    EXPECT_EQ(d().text(at("UI/top/MainContent/SunShineBG/Text")), std::to_string(before + 100));
+    const ShelfPtr shown = scene().showingInfo;
+    const int meadow = shown->id;
+    EXPECT_FALSE(garden().IsShelfComplete(shown));
+    ASSERT_TRUE(d().tap(beta + "Items/UnlockGarden"));
+    settle(3.0);
+    EXPECT_TRUE(garden().IsShelfComplete(shown));
+    for (const PlantPtr& p : ConfPlant::GetShelfPlants(meadow)) EXPECT_TRUE(p->isUnlock) << p->name;
+    for (const ItemPtr& i : *ConfShelfItems::GetShelfItems(meadow)) EXPECT_TRUE(i->isUnlock) << i->displayName;
+    for (const CleanPtr& c : ConfClean::GetConfCleanList(meadow)) EXPECT_TRUE(c->isUnlock) << c->name;
+    EXPECT_EQ(garden().sunShine, before + 100) << "nothing spent";
+}
+#endif
+
 TEST_F(GardenScene, AFinishedGardenShowsItsBannerAndTheMapDownloadsTheNextGarden) {
     bundleServer = true;
     start();

@@ -9,6 +9,7 @@
 #include "play/result/PageResult.h"
 #include "play/services/GameManager.h"
 #include "play/start/AroundGame.h"
+#include "runtime/anim/Animation.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "screen/ScreenAdapter.h"
 #include "storage/MgrConfigStore.h"
@@ -111,6 +112,10 @@ TEST(StorePop, ACoinPackBoughtFromHomeFliesToTheStoresBarAndIsCountedOnce) {
         return t != "0" && t != "1200";
     }, 2.0, "counting up"));
     r.d().screenshot(StoreRun::shots() / "store_counting.png");
+    // The first coins of the burst made the bar's icon play its collect clip for a burst.
+    auto* collect = r.d().find(std::string(Pop) + "/Content/CoinBar/Icon")->getComponent<runtime::Animation>();
+    ASSERT_NE(collect, nullptr);
+    EXPECT_EQ(collect->clip(), "Common_collect_multi");
     ASSERT_TRUE(r.d().waitUntil([&] { return !MgrFlyObject::Instance().Flying(); }, 3.0, "landed"));
     r.d().step(2);
     EXPECT_FALSE(MgrInput::block());

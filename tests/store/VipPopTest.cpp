@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "runtime/ui/graphics/CanvasGroup.h"
 #include "ads/MgrRewardedVideo.h"
 #include "analytics/AnalyticsLogger.h"
 #include "platform/sdk/AdMediationSdk.h"
@@ -82,7 +83,18 @@ struct VipRun {
         d().step(30);
         ASSERT_TRUE(d().tap(std::string(Store) + "/Content/Scroll/Viewport/Items/VIP/Btn"));
         ASSERT_TRUE(d().waitUntil([&] { return d().isActive(Vip); }, 2.0, "offer"));
-        d().step(30);
+        // It slides in from the right over its own mask, which fades in meanwhile.
+        d().stepSeconds(0.2);
+        PopVIP* offer = UIManager::Instance().FindPanel<PopVIP>();
+        ASSERT_NE(offer, nullptr);
+        EXPECT_GT(d().find(std::string(Vip) + "/Content")->rectTransform().localPosition().x, 50.0f);
+        auto* mask = d().find(std::string(Vip) + "/mask")->getComponent<runtime::CanvasGroup>();
+        ASSERT_NE(mask, nullptr);
+        EXPECT_GT(mask->alpha(), 0.05f);
+        EXPECT_LT(mask->alpha(), 0.95f);
+        ASSERT_TRUE(d().waitUntil([&] { return !offer->AniPlaying() && !MgrInput::block(); }, 2.0, "offer in place"));
+        EXPECT_FLOAT_EQ(d().find(std::string(Vip) + "/Content")->rectTransform().localPosition().x, 0.0f);
+        EXPECT_FLOAT_EQ(mask->alpha(), 1.0f);
     }
     std::string at(const std::string& path) { return std::string(Vip) + "/Content/" + path; }
     float scaleOf(const std::string& path) { return d().find(at(path))->rectTransform().localScale().x; }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "garden/debug/GardenDebugCommands.h"
 #include "play/model/SudokuGame.h"
 #include "play/popups/CorePlayLinks.h"
 #include "play/services/GameManager.h"
@@ -165,6 +166,8 @@ void MgrBetaMode::Build() {
     items_.push_back(std::make_unique<DebugAutoFill>());
     items_.push_back(std::make_unique<DebugYiChuiZi>());
     items_.push_back(std::make_unique<DebugAddHintCount>());
+    items_.push_back(std::make_unique<DebugCmdUnlockGarden>());
+    items_.push_back(std::make_unique<DebugCmdAdd100SunShine>());
     for (auto& item : items_) item->Init(*this);
     GameObject* list = Find("Items");
     GameObject* buttonTemplate = Find("Items/ItemBtn");
