@@ -8,6 +8,7 @@
 #include "daily/CtrCalender.h"
 #include "daily/CtrPageDaily.h"
 #include "daily/DailyLinks.h"
+#include "daily/MgrSpriteAtlas.h"
 #include "daily/PopDailyReward.h"
 #include "runtime/anim/Animation.h"
 #include "runtime/core/GameObject.h"
@@ -29,15 +30,6 @@ namespace sudoku {
 
 namespace {
 
-// Each month's cup has a colour of its own.
-constexpr const char* MonthColours[12] = {"#5B8DEF", "#E86A92", "#4CB782", "#F2B33D", "#9B6BDF", "#3BB3C9",
-                                          "#F07A3C", "#D9534F", "#8BBF3F", "#C9853A", "#6A7BD8", "#2E9E8F"};
-
-runtime::Color Hex(const char* hex) {
-    auto byte = [&](int i) { return static_cast<std::uint8_t>(std::stoi(std::string(hex + 1 + 2 * i, 2), nullptr, 16)); };
-    return runtime::Color::fromBytes(byte(0), byte(1), byte(2));
-}
-
 void Activate(runtime::GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->setActive(on);
 }
@@ -47,10 +39,16 @@ void Activate(runtime::GameObject* o, bool on) {
 // ---- cups
 
 void CtrCupBase::InitUI() {
-    static bool themed = false;
-    if (!themed) {
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
         SetThemeColor(UIEnvironment::CurrentTheme());
-        themed = true;
+        MgrSpriteAtlas& atlases = MgrSpriteAtlas::Instance();
+        for (int m = 1; m <= 12; ++m) {
+            const std::string n = std::to_string((m - 1) / 4 + 1), name = "jiangbei" + std::to_string(m);
+            cupSpriteArr[m - 1] = atlases.GetSprite(ATLAS + n, name);
+            cupSpriteGeryArr[m - 1] = atlases.GetSprite(GREY_ATLAS + n, name);
+        }
     }
 }
 
@@ -62,9 +60,16 @@ void CtrCupBase::SetThemeColor(ThemeId theme) {
     unLockColor_cupRoom = ThemeColors::Get(t.cup_unLockColor_cupRoom, theme);
 }
 
-runtime::Color CtrCupBase::CupColour(int month) const {
-    if (month < 1 || month > 12) month = 1;
-    return Hex(MonthColours[month - 1]);
+std::shared_ptr<runtime::Sprite> CtrCupBase::GetCupSprite(int month) const {
+    if (month < 1 || month > 12) {
+        runtime::logError("no cup for month {}", month);
+        return nullptr;
+    }
+    return State == CupState::UnLock ? cupSpriteArr[month - 1] : cupSpriteGeryArr[month - 1];
+}
+
+void CtrCupBase::SetCupImage(int month) {
+    if (runtime::Image* image = GetCupImage()) image->setSprite(GetCupSprite(month));
 }
 
 void CtrCupBase::SetVisible(bool visible) {
@@ -101,10 +106,9 @@ runtime::Image* CtrDailyCup::GetCupImage() {
 
 void CtrDailyCup::SetLockLook() {
     SetVisible(true);
-    // A cup not yet won shows faintly on the header.
     if (runtime::Image* image = GetCupImage()) {
         runtime::tweens::kill(image);
-        image->setColor(lockColor_daily.withAlpha(0.4f));
+        image->setColor(lockColor_daily);
     }
     // A colour fade cut short here still gives the taps back.
     if (fadeBlocking_) {
@@ -112,6 +116,11 @@ void CtrDailyCup::SetLockLook() {
         MgrInput::BlockInput(false);
     }
     Activate(gameObject()->findChild("Particle System"), false);
+}
+
+void CtrDailyCup::SetCupImage(int month) {
+    Month = month;
+    CtrCupBase::SetCupImage(month);
 }
 
 runtime::Animation* CtrDailyCup::CupAni() {
@@ -128,27 +137,38 @@ runtime::Animation* CtrDailyCup::CupAni() {
 void CtrDailyCup::SetUnLock(bool animate) {
     State = CupState::UnLock;
     runtime::Image* image = GetCupImage();
-    const runtime::Color won = CupColour(Month) * unLockColor_daily;
-    Activate(gameObject()->findChild("Particle System"), true);
     if (!animate) {
-        if (image) image->setColor(won);
+        Activate(gameObject()->findChild("Particle System"), true);
+        if (image) {
+            runtime::tweens::kill(image);
+            image->setColor(unLockColor_daily);
+        }
         return;
     }
     ++unlockAnimations_;
-    // The cup jumps with its clip while the colour comes in after a short wait; taps wait for both.
+    // The clip shows the won cup over the grey one; after a short wait the cup itself turns.
+    if (runtime::GameObject* over = gameObject()->findChild("Cup (1)"))
+        if (auto* overImage = over->getComponent<runtime::Image>()) overImage->setSprite(cupSpriteArr[std::clamp(Month, 1, 12) - 1]);
+    // Taps wait for both the colour and the clip.
     if (image && !fadeBlocking_) {
         fadeBlocking_ = true;
         MgrInput::BlockInput(true);
         runtime::Handle<CtrDailyCup> self(this);
         runtime::tweens::kill(image);
-        runtime::tweens::color(*image, won, FADE_TIME)->setDelay(WAIT_TIME).onComplete([self] {
-            if (CtrDailyCup* live = self.get(); live && live->fadeBlocking_) {
-                live->fadeBlocking_ = false;
-                MgrInput::BlockInput(false);
-            }
-        });
+        runtime::tweens::color(*image, unLockColor_daily, FADE_TIME)
+            ->setDelay(WAIT_TIME)
+            .onStart([self] {
+                if (CtrDailyCup* live = self.get()) live->SetCupImage(live->Month);
+            })
+            .onComplete([self] {
+                if (CtrDailyCup* live = self.get(); live && live->fadeBlocking_) {
+                    live->fadeBlocking_ = false;
+                    MgrInput::BlockInput(false);
+                }
+            });
     } else if (image) {
-        image->setColor(won);
+        SetCupImage(Month);
+        image->setColor(unLockColor_daily);
     }
     if (runtime::Animation* ani = CupAni(); ani && !clipBlocking_ && ani->play("CupUnlock")) {
         clipBlocking_ = true;
@@ -293,23 +313,17 @@ void CtrDailySchedule::SetValueBy(CtrCalender& calender, bool updateProgress) {
     shownYear_ = calender.Year;
     shownMonth_ = calender.Month;
     PlaceBoxes();
-    SetJindu(calender.Jindu, calender.CalSaveData, true);
-    // Boxes passed without their pop-up (a month brought into view) are paid all the same.
-    if (updateProgress) {
-        if (UpdateBoxes(calender.Jindu, calender.CalSaveData)) AddReward();
-    } else
-        for (int i = 0; i < 3; ++i) ShowBox(i, calender.CalSaveData.boxStateArr[i] == DailyBoxState::Obtained);
+    SetJindu(calender.Jindu, calender.CalSaveData, updateProgress);
     CompleteShowCup(false);
     SetDateText(calender.Year, calender.Month);
-    if (CtrDailyCup* cup = trophy_.get()) cup->Month = calender.Month;
-    if (CtrDailyCup* cup = trophy_.get(); cup && complete) cup->SetUnLock(false);
+    if (CtrDailyCup* cup = trophy_.get()) cup->SetCupImage(calender.Month);
 }
 
-void CtrDailySchedule::SetJindu(int progress, const DailyMonthData& data, bool update) {
+void CtrDailySchedule::SetJindu(int progress, DailyMonthData& data, bool update) {
     if (!update) return;
     ShowValue(totalDays > 0 ? static_cast<float>(progress) / totalDays : 0.0f);
-    complete = progress >= totalDays;
-    for (int i = 0; i < 3; ++i) ShowBox(i, data.boxStateArr[i] == DailyBoxState::Obtained);
+    // Boxes passed here are only taken: nothing is paid and no pop-up opens.
+    UpdateBoxes(progress, data);
 }
 
 void CtrDailySchedule::AnimateJindu(int progress, DailyMonthData& data, std::function<void()> done) {
@@ -343,7 +357,6 @@ bool CtrDailySchedule::UpdateBoxes(int progress, DailyMonthData& data) {
     complete = progress >= totalDays;
     runtime::logInfo("SetComplete {}", complete);
     bool claimed = false;
-    int previous = -1;
     for (int i = 0; i < 3; ++i) {
         const int threshold = MgrDaily::BoxThreshold(shownYear_, shownMonth_, i);
         if (progress < threshold) {
@@ -352,16 +365,10 @@ bool CtrDailySchedule::UpdateBoxes(int progress, DailyMonthData& data) {
         }
         if (data.boxStateArr[i] == DailyBoxState::None_Obtain) {
             MgrSound::Instance().PlaySound("sound_dailyBox");
-            // Stored before anything is paid or shown.
+            // Stored before anything is paid or shown; of two taken at once the later one is
+            // the one paid and shown.
             if (MgrDaily::Instance().ClaimBox(shownYear_, shownMonth_, i)) {
                 data.boxStateArr[i] = DailyBoxState::Obtained;
-                // Two boxes reached at once: the earlier one is paid here, the later one by
-                // the caller (and shown in the pop-up).
-                if (previous >= 0) {
-                    unlockBoxIndexReward = previous;
-                    AddReward();
-                }
-                previous = i;
                 unlockBoxIndexReward = i;
                 claimed = true;
             }
@@ -430,7 +437,7 @@ void CtrDailySchedule::SetTheme(ThemeId theme) {
         tint(slider->findChild("Background"), t.dai_jindu_grey);
     }
     tint(fill_.get(), t.dai_jindu_blue);
-    tint(date_.get(), t.dai_selectedDay_Font);
+    tint(date_.get(), t.dai_Month);
     for (auto& box : boxes_)
         if (runtime::GameObject* o = box.get()) tint(o->findChild("Num"), t.sta_item_leftTxt);
 }

@@ -4,6 +4,7 @@
 // stored as taken when it is reached, before its pop-up opens, so it pays once.
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "daily/MgrDaily.h"
 #include "runtime/core/Component.h"
@@ -14,6 +15,7 @@
 
 namespace runtime {
 class Animation;
+class Sprite;
 class GameObject;
 class Image;
 }  // namespace runtime
@@ -42,18 +44,25 @@ public:
 
 enum class CupState { Lock = 0, UnLock = 1, Hide = 2 };
 
-// A cup picture: coloured when won, grey when not, invisible for a month still to come.
+// A cup picture: the month's own cup when won, its grey form when not, invisible for a month
+// still to come. The pictures come from the cup atlases, four months to an atlas.
 class CtrCupBase : public runtime::Component {
 public:
+    static constexpr const char* ATLAS = "Cups/jiangbei_Atlas";
+    static constexpr const char* GREY_ATLAS = "Cups/jiangbei_grey_Atlas";
     int Year = 0, Month = 0;
     CupState State = CupState::Lock;
     void InitUI();
     virtual void SetState(CupState state);
-    // The month's own colour when won; the grey form otherwise.
-    runtime::Color CupColour(int month) const;
+    // The month's coloured cup when won, its grey one otherwise.
+    std::shared_ptr<runtime::Sprite> GetCupSprite(int month) const;
+    virtual void SetCupImage(int month);
     static void SetThemeColor(ThemeId theme);
     static inline runtime::Color lockColor_daily = runtime::Color::black(), unLockColor_daily = runtime::Color::white(),
                                  lockColor_cupRoom = runtime::Color::black(), unLockColor_cupRoom = runtime::Color::white();
+    // One per month, January first; read once, by the first cup made.
+    static inline std::array<std::shared_ptr<runtime::Sprite>, 12> cupSpriteArr, cupSpriteGeryArr;
+    static constexpr float FADE_TIME = 0.2f;
 
 protected:
     virtual runtime::Image* GetCupImage() = 0;
@@ -85,11 +94,12 @@ private:
 class CtrDailyCup : public CtrCupBase {
 public:
     static constexpr float WAIT_TIME = 0.64f;
-    static constexpr float FADE_TIME = 0.2f;
     static constexpr const char* CLIP = "Anim/Daily/CupUnlock";
     void Init(int year, int month);
     void SetUnLock(bool animate) override;
     void SetLockLook() override;
+    // Also keeps the month.
+    void SetCupImage(int month) override;
     void HideDust();
     int UnlockAnimations() const { return unlockAnimations_; }
     // The unlock clip or the colour fade is still running (input waits meanwhile).
@@ -113,7 +123,7 @@ public:
     void Init(CtrPageDaily* page);
     void RefreshToday();
     void SetValueBy(CtrCalender& calender, bool updateProgress);
-    void SetJindu(int progress, const DailyMonthData& data, bool update);
+    void SetJindu(int progress, DailyMonthData& data, bool update);
     static constexpr float JINDU_ANI_TIME = 0.3f;
     // Moves the bar; once there, a box reached now is taken, paid and shown in the reward pop-up,
     // then `done`.

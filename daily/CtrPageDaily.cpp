@@ -315,9 +315,8 @@ void CtrPageDaily::OnCalendarProgress(CtrCalender& calender, bool animate, std::
             s->AnimateJindu(calender.Jindu, calender.CalSaveData, std::move(done));
             return;
         }
+        // A box passed on the way is only taken: no reward and no pop-up.
         s->SetJindu(calender.Jindu, calender.CalSaveData, true);
-        // A box passed on the way is paid all the same, without its pop-up.
-        if (s->UpdateBoxes(calender.Jindu, calender.CalSaveData)) s->AddReward();
     }
     if (done) done();
 }
@@ -581,13 +580,17 @@ void CtrPageDaily::SetTheme(ThemeId theme) {
     const ThemeColors& t = ThemeColors::Table();
     runtime::GameObject* root = page();
     tint(root, "bg", t.dai_bg, theme);
-    // The header is the theme's own blue; its words and buttons are drawn light on it.
-    tint(root, "Top/bg", t.DC_Play, theme);
-    tint(root, "Top/UIPanel/Title", t.dai_selectedDay_Font, theme);
-    tint(root, "Top/UIPanel/reward/Image", t.dai_selectedDay_Font, theme);
-    tint(root, "Top/UIPanel/MoreGame/Image", t.dai_selectedDay_Font, theme);
-    tint(root, "Top/UIPanel/leftArrow/Image", t.dai_selectedDay_Font, theme);
-    tint(root, "Top/UIPanel/rightArrow/Image", t.dai_selectedDay_Font, theme);
+    // The header is the theme's own blue under light words; Eye draws its title and month dark,
+    // so its header is the light band its other pages have on top. The arrows sit on discs of
+    // the bar's blue, which their colour is chosen against.
+    tint(root, "Top/bg", theme == ThemeId::Eye ? t.sta_topBG : t.DC_Play, theme);
+    tint(root, "Top/UIPanel/leftArrow/Disc", t.dai_jindu_blue, theme);
+    tint(root, "Top/UIPanel/rightArrow/Disc", t.dai_jindu_blue, theme);
+    tint(root, "Top/UIPanel/Title", t.dai_tilteAndBtn, theme);
+    tint(root, "Top/UIPanel/reward/Image", t.dai_tilteAndBtn, theme);
+    tint(root, "Top/UIPanel/MoreGame/Image", t.dai_tilteAndBtn, theme);
+    tint(root, "Top/UIPanel/leftArrow/Image", t.dai_Arrow, theme);
+    tint(root, "Top/UIPanel/rightArrow/Image", t.dai_Arrow, theme);
     tint(root, "Bottom/PlayBtn", t.DC_Play, theme);
     tint(root, "Bottom/PlayBtn/Text", t.ContinueTxt, theme);
     if (runtime::GameObject* week = root ? root->find("Bottom/CalenderScroll/Week") : nullptr)

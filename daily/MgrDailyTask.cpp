@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "daily/DailyLinks.h"
 #include "daily/MgrActivity.h"
 #include "play/debug/DebugLog.h"
 #include "play/page/PageCorePlay.h"
 #include "play/services/GameAnalytics.h"
+#include "play/tools/MgrToolCount.h"
 #include "runtime/event/Delegate.h"
 #include "runtime/log/Log.h"
 #include "runtime/store/KeyValueStore.h"
@@ -203,10 +203,10 @@ int MgrDailyTask::GetRewardHint(int row) { return row >= 0 && row < 4 ? kRewardA
 int MgrDailyTask::GetRewardAutoPencil(int row) { return row >= 0 && row < 4 ? kRewardArr[row][1] : 0; }
 
 void MgrDailyTask::GiveReward(int row) {
-    const int hints = GetRewardHint(row), autos = GetRewardAutoPencil(row);
-    if (hints == 0 && autos == 0) return;
-    if (DailyLinks::GrantTools) DailyLinks::GrantTools(hints, autos);
-    else runtime::logError("daily task reward of {} hints and {} auto-notes has nowhere to go", hints, autos);
+    // Paid quietly: the task list and its reward pop-up show the reward themselves.
+    MgrToolCount& tools = MgrToolCount::Instance();
+    if (const int hints = GetRewardHint(row); hints > 0) tools.AddHintsSilent(hints);
+    if (const int autos = GetRewardAutoPencil(row); autos > 0) tools.AddAutoPencilsSilent(autos);
 }
 
 void MgrDailyTask::OnGameComplete(const GameCompleteInfo& info) {

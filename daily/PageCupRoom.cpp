@@ -12,6 +12,8 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/event/Delegate.h"
 #include "runtime/log/Log.h"
+#include "runtime/tween/GraphicTweens.h"
+#include "runtime/tween/Tweens.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/GridLayoutGroup.h"
@@ -41,7 +43,7 @@ void CtrRoomCup::Init(PageCupRoom* page, int year, int month, CupState state) {
     RefreshLanguage();
     if (runtime::GameObject* num = gameObject()->findChild("Num"))
         if (auto* t = num->getComponent<runtime::Text>()) t->setText(std::to_string(month));
-    State = CupState::Hide;  // the look below is applied afresh
+    SetCupImage(month);
     SetState(state);
 }
 
@@ -50,24 +52,55 @@ runtime::Image* CtrRoomCup::GetCupImage() {
     return image ? image->getComponent<runtime::Image>() : nullptr;
 }
 
-void CtrRoomCup::SetUnLock(bool /*animate*/) {
-    State = CupState::UnLock;
+void CtrRoomCup::SetUnLock(bool animate) {
+    if (State != CupState::UnLock) {
+        State = CupState::UnLock;
+        SetCupImage(Month);
+    }
     const ThemeColors& t = ThemeColors::Table();
-    const float alpha = t.cup_unLockAlpha[static_cast<int>(UIEnvironment::CurrentTheme())];
-    if (runtime::Image* image = GetCupImage()) image->setColor((CupColour(Month) * unLockColor_cupRoom).withAlpha(alpha));
+    const runtime::Color target = unLockColor_cupRoom.withAlpha(t.cup_unLockAlpha[static_cast<int>(UIEnvironment::CurrentTheme())]);
     if (runtime::GameObject* num = gameObject()->findChild("Num")) num->setActive(true);
+    runtime::Image* image = GetCupImage();
+    if (!image) return;
+    runtime::tweens::kill(image);
+    if (!animate) {
+        image->setColor(target);
+        return;
+    }
+    MgrInput::BlockInput(true);
+    fading_ = true;
+    runtime::Handle<CtrRoomCup> self(this);
+    runtime::tweens::color(*image, target, FADE_TIME)->onComplete([self] {
+        if (CtrRoomCup* live = self.get(); live && live->fading_) {
+            live->fading_ = false;
+            MgrInput::BlockInput(false);
+        }
+    });
 }
 
 void CtrRoomCup::SetLockLook() {
-    State = CupState::Lock;
+    if (State != CupState::Lock) {
+        State = CupState::Lock;
+        SetCupImage(Month);
+    }
     SetVisible(true);
     const ThemeColors& t = ThemeColors::Table();
     const float alpha = t.cup_lockAlpha[static_cast<int>(UIEnvironment::CurrentTheme())];
-    // The grey form: the theme's grey under the room's lock colour.
-    const runtime::Color grey = ThemeColors::Get(t.dai_jindu_grey, UIEnvironment::CurrentTheme());
-    if (runtime::Image* image = GetCupImage()) image->setColor((grey * lockColor_cupRoom).withAlpha(alpha * 0.55f));
+    if (runtime::Image* image = GetCupImage()) {
+        runtime::tweens::kill(image);
+        image->setColor(lockColor_cupRoom.withAlpha(alpha));
+    }
+    EndFade();
     if (runtime::GameObject* num = gameObject()->findChild("Num")) num->setActive(false);
 }
+
+void CtrRoomCup::EndFade() {
+    if (!fading_) return;
+    fading_ = false;
+    MgrInput::BlockInput(false);
+}
+
+void CtrRoomCup::onDestroy() { EndFade(); }
 
 void CtrRoomCup::OnClick() {
     if (MgrInput::block() || State == CupState::Hide) return;

@@ -29,9 +29,13 @@ public:
 
 protected:
     runtime::Image* GetCupImage() override;
+    void onDestroy() override;
 
 private:
+    // A fade cut short (the cup locked again or gone) still gives the taps back.
+    void EndFade();
     PageCupRoom* page_ = nullptr;
+    bool fading_ = false;
 };
 
 class CtrCupGroup : public runtime::Component {

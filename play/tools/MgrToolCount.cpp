@@ -53,6 +53,18 @@ void MgrToolCount::AddHint(int n) {
     UniversalHintCount(hintCount_universal + n);
 }
 
+void MgrToolCount::AddHintsSilent(int n) {
+    EnsureLoaded();
+    hintCount_universal += n;
+    if (auto* store = runtime::KeyValueStore::current()) store->setInt(NORMAL_HINT_COUNT_KEY, hintCount_universal);
+}
+
+void MgrToolCount::AddAutoPencilsSilent(int n) {
+    EnsureLoaded();
+    autoPencilCount += n;
+    if (auto* store = runtime::KeyValueStore::current()) store->setInt(AUTO_PENCIL_COUNT_KEY, autoPencilCount);
+}
+
 void MgrToolCount::UseHint() {
     if (!CountHint || MgrVIP::Instance().VIP()) return;
     if (hintCount_universal > 0) UniversalHintCount(hintCount_universal - 1);

@@ -38,6 +38,10 @@ public:
     // Onto the stored counts, also when nothing has read them yet this run.
     void AddAutoPencil(int n);
     void AddHint(int n);
+    // Added and stored at once with no change event: what shows the counts learns of them when
+    // it next reads them.
+    void AddHintsSilent(int n);
+    void AddAutoPencilsSilent(int n);
     bool CanUseHint() const;
     bool CanUseAutoPencil() const;
 

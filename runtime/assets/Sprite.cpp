@@ -506,6 +506,57 @@ std::shared_ptr<Sprite> SpriteLibrary::loadAtlasSprite(const std::string& atlas,
     return std::make_shared<Sprite>(atlas + "#" + sprite, texture, x, y, w, h, scaled(readBorder(entry, meta.string()), scale));
 }
 
+std::shared_ptr<Sprite> SpriteAtlas::sprite(std::string_view name) const {
+    for (std::size_t i = 0; i < names.size() && i < sprites.size(); ++i)
+        if (names[i] == name) return sprites[i];
+    return nullptr;
+}
+
+std::shared_ptr<SpriteAtlas> SpriteLibrary::loadAtlas(std::string_view path) {
+    const std::string key(path);
+    if (!safeRelative(key)) {
+        logError("sprite atlas path \"{}\" is not inside resources/", key);
+        return nullptr;
+    }
+    const fs::path meta = fs::path(resourceDir_) / (key + ".atlas.json");
+    std::error_code ec;
+    if (!fs::is_regular_file(meta, ec)) return nullptr;
+    // Read in its own order (the plain reader sorts the names).
+    nlohmann::ordered_json j;
+    try {
+        std::ifstream in(meta);
+        j = nlohmann::ordered_json::parse(in);
+    } catch (const std::exception& e) {
+        logError("{}: not valid JSON: {}", meta.string(), e.what());
+        return nullptr;
+    }
+    auto sprites = j.is_object() ? j.find("sprites") : j.end();
+    if (sprites == j.end() || !sprites->is_object()) {
+        logError("sprite atlas {} lists no \"sprites\"", meta.string());
+        return nullptr;
+    }
+    auto atlas = std::make_shared<SpriteAtlas>();
+    atlas->path = key;
+    for (auto it = sprites->begin(); it != sprites->end(); ++it) {
+        atlas->names.push_back(it.key());
+        atlas->sprites.push_back(load(key + "#" + it.key()));
+    }
+    return atlas;
+}
+
+void SpriteLibrary::releaseUnused() {
+    for (auto it = sprites_.begin(); it != sprites_.end();)
+        it = it->second && it->second.use_count() == 1 ? sprites_.erase(it) : std::next(it);
+    for (auto it = atlasTextures_.begin(); it != atlasTextures_.end();) {
+        if (it->second.use_count() == 1) {
+            atlasScales_.erase(it->first);
+            it = atlasTextures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 std::shared_ptr<Sprite> SpriteLibrary::load(std::string_view path) {
     // Extra sources (an open bundle's pictures) answer first and are not cached here.
     for (auto it = sources_.rbegin(); it != sources_.rend(); ++it)

@@ -56,6 +56,15 @@ private:
     SpriteBorder border_;
 };
 
+// The sprites of one atlas, in the order its file lists them.
+struct SpriteAtlas {
+    std::string path;
+    std::vector<std::string> names;
+    std::vector<std::shared_ptr<Sprite>> sprites;  // null where an entry could not be cut
+    // Null for a name the atlas does not have.
+    std::shared_ptr<Sprite> sprite(std::string_view name) const;
+};
+
 class SpriteLibrary {
 public:
     static SpriteLibrary& instance();
@@ -64,6 +73,12 @@ public:
     // A picture file given by its own path (not under resources/).
     std::shared_ptr<Sprite> loadFile(const std::string& file, const std::string& name);
     void setResourceDir(std::string dir);
+    // The whole atlas "Sprites/Icons" (resources/Sprites/Icons.atlas.json); null, without a log
+    // line, when there is no such atlas, and null (logged) when its file cannot be read.
+    std::shared_ptr<SpriteAtlas> loadAtlas(std::string_view path);
+    // Forgets the pictures that nothing outside the library holds any more; they are read again
+    // when next asked for. Pictures found missing stay remembered as missing.
+    void releaseUnused();
     // A place sprites come from before resources/ (an open bundle): the sprite for a path, or
     // null when the source does not have it. Sources asked newest first.
     using Source = std::function<std::shared_ptr<Sprite>(std::string_view path)>;

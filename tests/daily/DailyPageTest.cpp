@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -220,9 +221,12 @@ TEST_F(DailyPageTest, TheHeaderButtonsLogTheirEventsOpenTheirPagesAndTakeTheHead
         auto colour = [&](const char* path) {
             return driver->find(at(std::string("PageChallenge/Top/UIPanel/") + path))->getComponent<runtime::Graphic>()->color();
         };
-        // The more-games button is drawn as the cup button beside it.
-        EXPECT_EQ(colour("MoreGame/Image"), colour("reward/Image"));
-        EXPECT_EQ(colour("MoreGame/Image"), ThemeColors::Get(t.dai_selectedDay_Font, theme));
+        // The title and both buttons in one colour, the arrows and the month in theirs.
+        for (const char* path : {"Title", "MoreGame/Image", "reward/Image"})
+            EXPECT_EQ(colour(path), ThemeColors::Get(t.dai_tilteAndBtn, theme)) << path;
+        for (const char* path : {"leftArrow/Image", "rightArrow/Image"})
+            EXPECT_EQ(colour(path), ThemeColors::Get(t.dai_Arrow, theme)) << path;
+        EXPECT_EQ(colour("Date"), ThemeColors::Get(t.dai_Month, theme));
     }
 }
 
@@ -411,6 +415,79 @@ TEST_F(DailyPageTest, SwipingTheCalendarsBrowsesTheMonths) {
         EXPECT_EQ(daily().Carousel()->CurPosIndex(), j.slot) << j.month;
         EXPECT_EQ(calender().Month, j.month);
     }
+}
+
+// Months swiped onto the bar take the boxes their days have passed, without paying them or
+// opening the reward; the boxes stay taken once shown.
+TEST_F(DailyPageTest, BoxesPassedByAMonthSwipedToAreTakenWithoutReward) {
+    markWon(2026, 5, 1, 22);
+    markWon(2026, 4, 1, 30);
+    markWon(2026, 3, 1, 9);
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    const std::string scroll = at("PageChallenge/Bottom/CalenderScroll");
+    const std::string boxes = at("PageChallenge/Top/Down/boxs/box");
+    struct Case {
+        int month;
+        std::array<bool, 3> taken;
+    } cases[] = {{5, {true, true, false}}, {4, {true, true, true}}, {3, {false, false, false}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.month);
+        ASSERT_TRUE(driver->drag(scroll, {320, 0}, 20));
+        settle(0.5);
+        ASSERT_EQ(calender().Month, c.month);
+        const DailyMonthData stored = MgrDaily::Instance().LoadMonth(2026, c.month);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(stored.boxStateArr[i] == DailyBoxState::Obtained, c.taken[i]) << "box " << i;
+            EXPECT_EQ(shows(boxes + std::to_string(i) + "/lihe2"), c.taken[i]) << "box " << i;
+            EXPECT_EQ(shows(boxes + std::to_string(i) + "/lihe1"), !c.taken[i]) << "box " << i;
+        }
+        EXPECT_EQ(ui().GetTopPop(), nullptr) << "no reward pop-up";
+        EXPECT_FALSE(MgrInput::block());
+    }
+    EXPECT_EQ(hintsPaid, 0);
+    EXPECT_EQ(autosPaid, 0);
+    // Back and forth again: nothing more is taken or paid.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(driver->drag(scroll, {-320, 0}, 20));
+        settle(0.5);
+    }
+    EXPECT_EQ(calender().Month, 6);
+    ASSERT_TRUE(driver->drag(scroll, {320, 0}, 20));
+    settle(0.5);
+    EXPECT_TRUE(shows(boxes + "1/lihe2"));
+    EXPECT_EQ(ui().GetTopPop(), nullptr);
+    EXPECT_EQ(hintsPaid + autosPaid, 0);
+}
+
+// A win whose bar passes two boxes at once takes both and pays and shows only the later one.
+TEST_F(DailyPageTest, OfTwoBoxesPassedByOneWinOnlyTheLaterPays) {
+    markWon(2026, 5, 1, 9);
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    daily().ShowDate(2026, 5, 20, true);
+    settle(0.3);
+    EXPECT_NEAR(daily().Schedule()->Value(), 9.0f / 31, 1e-4);
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    ASSERT_TRUE(h.runUntil([] { return GameManager::Instance().CurGame != nullptr; }, 300, "the daily game"));
+    // Meanwhile days 10 to 19 were won and the page turned to the current month without moving
+    // the bar; the way back brings May in again with the bar where it was.
+    for (int d = 10; d <= 19; ++d) MgrDaily::Instance().SetDayState(2026, 5, d, DailyGameState::Complete);
+    daily().ShowDate(2026, 6, 15, false);
+    winStartedGameAndComeBack();
+    EXPECT_EQ(calender().Month, 5);
+    ASSERT_TRUE(h.runUntil([&] { return ui().FindPanel<PopDailyReward>() && ui().GetTopPop() == ui().FindPanel<PopDailyReward>(); }, 300,
+                           "the reward pop-up"));
+    EXPECT_NEAR(daily().Schedule()->Value(), 20.0f / 31, 1e-4);
+    const DailyMonthData stored = MgrDaily::Instance().LoadMonth(2026, 5);
+    EXPECT_EQ(stored.boxStateArr[0], DailyBoxState::Obtained);
+    EXPECT_EQ(stored.boxStateArr[1], DailyBoxState::Obtained);
+    EXPECT_EQ(stored.boxStateArr[2], DailyBoxState::None_Obtain);
+    // The 20-day box: one auto-note, and the pop-up shows that one.
+    EXPECT_EQ(hintsPaid, 0);
+    EXPECT_EQ(autosPaid, 1);
+    PopDailyReward* pop = ui().FindPanel<PopDailyReward>();
+    EXPECT_EQ(pop->HintCount(), 0);
+    EXPECT_EQ(pop->AutoCount(), 1);
+    EXPECT_EQ(daily().Schedule()->UnlockedBoxIndex(), 1);
 }
 
 TEST_F(DailyPageTest, TheTenthWinOpensTheBoxOnceAndAVideoTriplesIt) {
@@ -648,14 +725,20 @@ TEST_F(DailyPageTest, TheLastMissingDayWinsTheCupShownInTheTrophyRoom) {
     ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
     daily().ShowDate(2026, 5, 31, true);
     ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    {
+        const runtime::Image* cup = driver->find(at("PageChallenge/Top/UIPanel/trophy/Cup"))->getComponent<runtime::Image>();
+        ASSERT_TRUE(cup->sprite());
+        EXPECT_EQ(cup->sprite()->name(), "Cups/jiangbei_grey_Atlas2#jiangbei5") << "a month not yet won shows its grey cup";
+    }
     winStartedGameAndComeBack();
     settle(2.0);
     EXPECT_TRUE(MgrDaily::Instance().HasCup(2026, 5));
     EXPECT_TRUE(MgrDaily::Instance().HasCup(2025, 4));
     EXPECT_FALSE(MgrDaily::Instance().HasCup(2026, 4));
-    // The month's last box was reached with this win: one hint and one auto-note.
-    EXPECT_EQ(hintsPaid, 1 + 0 + 1);
-    EXPECT_EQ(autosPaid, 0 + 1 + 1);
+    // The boxes of 10 and 20 days were taken without pay when May came onto the bar; the last
+    // one, reached with this win, pays one hint and one auto-note.
+    EXPECT_EQ(hintsPaid, 1);
+    EXPECT_EQ(autosPaid, 1);
     settle(2.1);
     CtrDailyCup* trophy = daily().Schedule()->Trophy();
     ASSERT_TRUE(driver->tap(popPath() + "/Bottom/Collect"));
@@ -664,17 +747,21 @@ TEST_F(DailyPageTest, TheLastMissingDayWinsTheCupShownInTheTrophyRoom) {
     // The trophy jumps with its clip and takes its colour; taps wait for both.
     EXPECT_TRUE(trophy->Unlocking());
     EXPECT_TRUE(MgrInput::block());
+    // The clip lights the stars as the cup turns.
     const std::string stars = at("PageChallenge/Top/UIPanel/trophy/Particle System");
-    ASSERT_TRUE(shows(stars));
-    EXPECT_EQ(driver->find(stars)->getComponent<CtrStarEffect>()->StarCount(), CtrStarEffect::STAR_COUNT);
-    const runtime::Vec2 starAt = driver->find(stars + "/Star0")->rectTransform().anchoredPosition();
+    EXPECT_FALSE(shows(stars));
     settle(1.0);
     EXPECT_FALSE(trophy->Unlocking());
     EXPECT_FALSE(MgrInput::block());
-    const runtime::Color won = trophy->CupColour(5) * CtrCupBase::unLockColor_daily;
-    const runtime::Color shown = driver->find(at("PageChallenge/Top/UIPanel/trophy/Cup"))->getComponent<runtime::Image>()->color();
-    EXPECT_NEAR(shown.r, won.r, 1e-3);
-    EXPECT_NEAR(shown.a, won.a, 1e-3);
+    ASSERT_TRUE(shows(stars));
+    EXPECT_EQ(driver->find(stars)->getComponent<CtrStarEffect>()->StarCount(), CtrStarEffect::STAR_COUNT);
+    const runtime::Vec2 starAt = driver->find(stars + "/Star0")->rectTransform().anchoredPosition();
+    settle(0.3);
+    // May's own cup from its atlas, in the theme's colour for a won cup.
+    const runtime::Image* cup = driver->find(at("PageChallenge/Top/UIPanel/trophy/Cup"))->getComponent<runtime::Image>();
+    ASSERT_TRUE(cup->sprite());
+    EXPECT_EQ(cup->sprite()->name(), "Cups/jiangbei_Atlas2#jiangbei5");
+    EXPECT_EQ(cup->color(), CtrCupBase::unLockColor_daily);
     // The stars keep twinkling round the won cup.
     EXPECT_NE(driver->find(stars + "/Star0")->rectTransform().anchoredPosition().x, starAt.x);
 
@@ -690,6 +777,16 @@ TEST_F(DailyPageTest, TheLastMissingDayWinsTheCupShownInTheTrophyRoom) {
     EXPECT_EQ(y2026->Cup(5)->State, CupState::UnLock);
     EXPECT_EQ(y2026->Cup(6)->State, CupState::Lock);
     EXPECT_EQ(y2026->Cup(7)->State, CupState::Hide);
+    // Each month has its own cup, coloured when won and grey when not.
+    auto sprite = [](CtrRoomCup* c) {
+        const runtime::Image* image = c->gameObject()->findChild("Image")->getComponent<runtime::Image>();
+        return image->sprite() ? image->sprite()->name() : std::string("none");
+    };
+    EXPECT_EQ(sprite(y2025->Cup(4)), "Cups/jiangbei_Atlas1#jiangbei4");
+    EXPECT_EQ(sprite(y2025->Cup(5)), "Cups/jiangbei_grey_Atlas2#jiangbei5");
+    EXPECT_EQ(sprite(y2026->Cup(5)), "Cups/jiangbei_Atlas2#jiangbei5");
+    EXPECT_EQ(sprite(y2026->Cup(6)), "Cups/jiangbei_grey_Atlas2#jiangbei6");
+    EXPECT_EQ(sprite(y2025->Cup(12)), "Cups/jiangbei_grey_Atlas3#jiangbei12");
     // A cup to come does nothing; a past month's cup opens that month on the daily tab.
     y2026->Cup(9)->OnClick();
     settle();

@@ -10,6 +10,7 @@
 #include "daily/CtrDailyTask.h"
 #include "daily/CtrDailyTaskItem.h"
 #include "daily/DailyLinks.h"
+#include "play/tools/MgrToolCount.h"
 #include "daily/MgrDailyTask.h"
 #include "daily/PopDailyReward.h"
 #include "daily/PopDailyTask.h"
@@ -36,13 +37,17 @@ std::string row(int i, const std::string& child = {}) {
 }
 
 struct DailyTaskPopTest : testpages::PagesFixture {
-    int hintsPaid = 0, autosPaid = 0;
+    int hintsBefore = 0, autosBefore = 0;
 
     DailyTaskPopTest() {
-        DailyLinks::GrantTools = [this](int hints, int autos) {
-            hintsPaid += hints;
-            autosPaid += autos;
+        // As the game wires it: tools paid by the reward pop-up land in the counts.
+        DailyLinks::GrantTools = [](int hints, int autos) {
+            MgrToolCount::Instance().AddHint(hints);
+            MgrToolCount::Instance().AddAutoPencil(autos);
         };
+        MgrToolCount::Instance().Init(nullptr);
+        hintsBefore = MgrToolCount::Instance().UniversalHintCount();
+        autosBefore = MgrToolCount::Instance().AutoPencilCount();
         MgrDailyTask::ActivityTaskAvailable = [] { return false; };
         model().Init(nullptr);
         settle(0.3);
@@ -53,6 +58,8 @@ struct DailyTaskPopTest : testpages::PagesFixture {
         PopDailyTask::PlayCurActivityPuzzle = nullptr;
     }
     MgrDailyTask& model() { return MgrDailyTask::Instance(); }
+    int hintsPaid() const { return MgrToolCount::Instance().UniversalHintCount() - hintsBefore; }
+    int autosPaid() const { return MgrToolCount::Instance().AutoPencilCount() - autosBefore; }
     // Wins counted as the play page reports them; the tasks they complete stay unshown.
     void win(PuzzleSource source, int times = 1) {
         const GameCompleteInfo info = GameCompleteInfo::Create(1, SudokuType::Nine, source, Difficulty::Easy, {});
@@ -127,7 +134,7 @@ TEST_F(DailyTaskPopTest, OpenedFromTheStripItShowsTheDayWithoutPlayingAnything) 
     win(PuzzleSource::Daily);
     win(PuzzleSource::Ordinary, 4);
     markShown();
-    const int hints = hintsPaid, autos = autosPaid;
+    const int hints = hintsPaid(), autos = autosPaid();
     ASSERT_TRUE(openFromStrip());
     EXPECT_EQ(driver->text(row(0, "Title")), "Win 1 Daily Challenge Game");
     EXPECT_EQ(driver->text(row(1, "Title")), "Win 3 Normal Games");
@@ -144,8 +151,8 @@ TEST_F(DailyTaskPopTest, OpenedFromTheStripItShowsTheDayWithoutPlayingAnything) 
     EXPECT_FLOAT_EQ(pop.Items()[3]->slider()->value(), 4.0f / 9.0f);
     settle(2.0);
     EXPECT_EQ(ui().GetTopPop(), ui().FindPanel<PopDailyTask>()) << "nothing to collect from the strip";
-    EXPECT_EQ(hintsPaid, hints);
-    EXPECT_EQ(autosPaid, autos);
+    EXPECT_EQ(hintsPaid(), hints);
+    EXPECT_EQ(autosPaid(), autos);
     // A bar with nothing done shows no fill at all; the least progress shows it.
     for (auto [value, fill] : {std::pair{0.0f, false}, std::pair{0.02f, true}}) {
         pop.Items()[3]->SetJindu(value);
@@ -158,8 +165,8 @@ TEST_F(DailyTaskPopTest, TwoTasksOfOneWinTickFlyTheirStarsFillTheBarAndOpenTheRe
     win(PuzzleSource::Daily);
     markShown();
     win(PuzzleSource::Ordinary, 6);  // the 3-win and the 6-win task, neither shown yet
-    EXPECT_EQ(hintsPaid, 2);
-    EXPECT_EQ(autosPaid, 1);
+    EXPECT_EQ(hintsPaid(), 2);
+    EXPECT_EQ(autosPaid(), 1);
     PageResult& result = ui().GetOrAddPanel<PageResult>();
     result.toRewardList.clear();
     ASSERT_TRUE(model().CheckToShow(result.toRewardList));
@@ -196,7 +203,7 @@ TEST_F(DailyTaskPopTest, TwoTasksOfOneWinTickFlyTheirStarsFillTheBarAndOpenTheRe
     EXPECT_TRUE(driver->waitUntil([&] { return landed; }, 3.0, "the items landed"));
     settle(0.2);
     EXPECT_EQ(ui().GetTopPop(), nullptr) << "the list closes with its reward";
-    EXPECT_EQ(hintsPaid, 2) << "collect pays nothing more";
+    EXPECT_EQ(hintsPaid(), 2) << "collect pays nothing more";
     EXPECT_FALSE(MgrInput::block()) << "every block of the animations was lifted";
 }
 
@@ -208,7 +215,7 @@ TEST_F(DailyTaskPopTest, TheRewardVideoPaysTheLastTaskBoxTwiceMore) {
         done(true);
     };
     win(PuzzleSource::Ordinary, 3);  // row 0 of the table: one hint
-    ASSERT_EQ(hintsPaid, 1);
+    ASSERT_EQ(hintsPaid(), 1);
     PageResult& result = ui().GetOrAddPanel<PageResult>();
     result.toRewardList.clear();
     ASSERT_TRUE(model().CheckToShow(result.toRewardList));
@@ -224,8 +231,8 @@ TEST_F(DailyTaskPopTest, TheRewardVideoPaysTheLastTaskBoxTwiceMore) {
     ASSERT_TRUE(driver->tap(std::string(Reward) + "Bottom/Collect2"));
     settle(1.0);
     EXPECT_EQ(placement, "VDTT");
-    EXPECT_EQ(hintsPaid, 3);
-    EXPECT_EQ(autosPaid, 0);
+    EXPECT_EQ(hintsPaid(), 3);
+    EXPECT_EQ(autosPaid(), 0);
 }
 
 TEST_F(DailyTaskPopTest, ANewDayRenewsAnOpenList) {

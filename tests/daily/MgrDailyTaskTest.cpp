@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "daily/DailyLinks.h"
+#include "play/tools/MgrToolCount.h"
 #include "runtime/log/Log.h"
 #include "runtime/time/Clock.h"
 #include "tests/support/StoreFixture.h"
@@ -20,21 +20,17 @@ namespace sudoku {
 namespace {
 
 struct DailyTaskFixture : testsupport::StoreFixture {
-    int hints = 0, autos = 0;
     bool activity = false;
+    // Change events of the tool counts (a task pays without any).
+    int toolEvents = 0;
     DailyTaskFixture() {
         runtime::log::setQuiet(true);
         runtime::Clock::setUtcOffset(std::chrono::minutes(0));
         runtime::Clock::setTestTime(runtime::Clock::fromUtc(2026, 7, 1, 20, 0, 0));
-        DailyLinks::GrantTools = [this](int h, int a) {
-            hints += h;
-            autos += a;
-        };
         MgrDailyTask::ActivityTaskAvailable = [this] { return activity; };
     }
     ~DailyTaskFixture() override {
         SingletonBase::DestroyAll();
-        DailyLinks::Reset();
         MgrDailyTask::ActivityTaskAvailable = nullptr;
         runtime::Clock::useSystemZone();
         runtime::Clock::useSystemTime();
@@ -42,10 +38,17 @@ struct DailyTaskFixture : testsupport::StoreFixture {
     MgrDailyTask& T() {
         if (!started) {
             MgrDailyTask::Instance().Init(nullptr);
+            MgrToolCount& tools = MgrToolCount::Instance();
+            tools.Init(nullptr);  // read before listening: reading announces the counts
+            tools.OnTotalHintChanged.add([this](int) { ++toolEvents; });
+            tools.OnAutoPencilChanged.add([this](int) { ++toolEvents; });
             started = true;
         }
         return MgrDailyTask::Instance();
     }
+    // The tools won so far, as stored (a task's reward is written at once).
+    int Hints() const { return store->getInt(MgrToolCount::NORMAL_HINT_COUNT_KEY, MgrToolCount::DEFAULT_UNIVERSAL_HINTS) - MgrToolCount::DEFAULT_UNIVERSAL_HINTS; }
+    int Autos() const { return store->getInt(MgrToolCount::AUTO_PENCIL_COUNT_KEY, MgrToolCount::DEFAULT_AUTO_PENCIL) - MgrToolCount::DEFAULT_AUTO_PENCIL; }
     void Restart() {
         SingletonBase::DestroyAll();
         store.reset();
@@ -102,13 +105,14 @@ TEST_F(DailyTaskFixture, WinsCountTowardTheirTaskAndPayInTheOrderTasksComplete) 
         SCOPED_TRACE(c.name);
         Restart();
         store->deleteAll();
-        hints = autos = 0;
+        toolEvents = 0;
         activity = c.activity;
         for (PuzzleSource s : c.wins) Win(s);
         EXPECT_EQ(T().GetCompleteTask(), c.complete);
         EXPECT_FLOAT_EQ(T().GetJinduRate(), 0.25f * static_cast<float>(c.complete.size()));
-        EXPECT_EQ(hints, c.hints);
-        EXPECT_EQ(autos, c.autos);
+        EXPECT_EQ(Hints(), c.hints);
+        EXPECT_EQ(Autos(), c.autos);
+        EXPECT_EQ(toolEvents, 0) << "paid without a change event";
         std::vector<int> show;
         EXPECT_EQ(T().CheckToShow(show), !c.complete.empty());
         EXPECT_EQ(show, c.complete);
@@ -120,16 +124,16 @@ TEST_F(DailyTaskFixture, WinsCountTowardTheirTaskAndPayInTheOrderTasksComplete) 
 
 TEST_F(DailyTaskFixture, ACompletedTaskPaysOnceAcrossARestart) {
     Win(O, 3);
-    EXPECT_EQ(hints, 1);
+    EXPECT_EQ(Hints(), 1);
     Restart();  // no orderly quit: the counters were written with the win
     EXPECT_EQ(T().dailyTaskSaveData()->curNormal, 3);
     std::vector<int> show;
     EXPECT_FALSE(T().CheckToShow(show)) << "a completion never shown before the restart counts as shown";
     Win(O, 2);
-    EXPECT_EQ(hints, 1);
-    EXPECT_EQ(autos, 0);
+    EXPECT_EQ(Hints(), 1);
+    EXPECT_EQ(Autos(), 0);
     Win(O);
-    EXPECT_EQ(autos, 1);
+    EXPECT_EQ(Autos(), 1);
 }
 
 TEST_F(DailyTaskFixture, MidnightRenewsTheTasksAndCountersOnTheFirstWinAfterIt) {

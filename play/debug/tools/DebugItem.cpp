@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "daily/PageActivityPuzzle.h"
 #include "garden/debug/GardenDebugCommands.h"
 #include "play/model/SudokuGame.h"
 #include "play/popups/CorePlayLinks.h"
@@ -15,6 +16,7 @@
 #include "shell/FocusTracker.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/framework/UIManager.h"
+#include "ui/pages/PageMain.h"
 
 namespace sudoku {
 
@@ -32,6 +34,17 @@ void toggle(GameObject* o) {
 }  // namespace
 
 // ---- items ----
+
+void DebugCmdAutoDaily::Action(MgrBetaMode&) {
+    if (popUpOpen()) return;
+    UIManager& ui = UIManager::Instance();
+    if (PageMain* main = ui.FindPanel<PageMain>(); main && ui.GetTopPage() == main) main->AutoCompleteDaily();
+}
+
+void DebugCmdAutoActi1::Action(MgrBetaMode&) {
+    if (popUpOpen()) return;
+    if (auto* page = dynamic_cast<PageActivityPuzzle*>(UIManager::Instance().GetTopPage())) page->AutoCompleteCurPuzzle();
+}
 
 void DebugShowGameID::Init(MgrBetaMode&) {}
 
@@ -166,6 +179,8 @@ void MgrBetaMode::Build() {
     items_.push_back(std::make_unique<DebugAutoFill>());
     items_.push_back(std::make_unique<DebugYiChuiZi>());
     items_.push_back(std::make_unique<DebugAddHintCount>());
+    items_.push_back(std::make_unique<DebugCmdAutoDaily>());
+    items_.push_back(std::make_unique<DebugCmdAutoActi1>());
     items_.push_back(std::make_unique<DebugCmdUnlockGarden>());
     items_.push_back(std::make_unique<DebugCmdAdd100SunShine>());
     for (auto& item : items_) item->Init(*this);

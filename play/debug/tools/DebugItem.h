@@ -98,6 +98,18 @@ public:
     std::string DisplayName() const override { return "Add Hint Count"; }
     void Action(MgrBetaMode& panel) override;
 };
+// Wins the selected day of the daily tab without playing it and selects the next day to play.
+class DebugCmdAutoDaily : public DebugItem {
+public:
+    std::string DisplayName() const override { return "Auto Daily"; }
+    void Action(MgrBetaMode& panel) override;
+};
+// Completes the selected puzzle of the activity page (never a group's last one).
+class DebugCmdAutoActi1 : public DebugItem {
+public:
+    std::string DisplayName() const override { return "Auto Acti1"; }
+    void Action(MgrBetaMode& panel) override;
+};
 
 // The switch panel: a puzzle id (9 digits) or a prefix key (5 digits) and its button.
 class CtrSwitchGame : public runtime::Component {
