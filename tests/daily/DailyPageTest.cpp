@@ -490,6 +490,30 @@ TEST_F(DailyPageTest, OfTwoBoxesPassedByOneWinOnlyTheLaterPays) {
     EXPECT_EQ(daily().Schedule()->UnlockedBoxIndex(), 1);
 }
 
+// The debug command's way through the main page: the selected day is won without playing and
+// the first day never started is selected next; it stops short of a box.
+TEST_F(DailyPageTest, AutoCompletingADayWinsItAndMovesToTheNextUnstartedDay) {
+    markWon(2026, 6, 1, 3);
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    ASSERT_TRUE(tapAndSettle(cell(6)));
+    main().AutoCompleteDaily();
+    settle(0.3);
+    EXPECT_EQ(MgrDaily::Instance().GetDayState(2026, 6, 6), DailyGameState::Complete);
+    EXPECT_TRUE(MgrSaveGame::Instance().LoadDaily(2026, 6, 6).has_value()) << "a finished game is kept for the day";
+    EXPECT_EQ(calender().Jindu, 4);
+    EXPECT_NEAR(daily().Schedule()->Value(), 4.0f / 30, 1e-4);
+    EXPECT_EQ(daily().SelectedDay().day, 4) << "the first day never started";
+    for (int i = 0; i < 8; ++i) {
+        main().AutoCompleteDaily();
+        settle(0.2);
+    }
+    // Nine days won; the tenth is left to be played so that its box opens as it should.
+    EXPECT_EQ(calender().Jindu, 9);
+    EXPECT_EQ(MgrDaily::Instance().GetDayState(2026, 6, daily().SelectedDay().day), DailyGameState::UnStart);
+    EXPECT_EQ(hintsPaid + autosPaid, 0);
+    EXPECT_EQ(ui().GetTopPop(), nullptr);
+}
+
 TEST_F(DailyPageTest, TheTenthWinOpensTheBoxOnceAndAVideoTriplesIt) {
     markWon(2026, 6, 1, 9);
     ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
