@@ -129,6 +129,29 @@ TEST_F(ActivityPageTest, CardsShowTheirStateAndOneSelectedCardPulsesAboveTheOthe
     EXPECT_EQ(bg(page.Card(1)), page.Card(1)->PreColor());
 }
 
+// The debug command's way: the selected puzzle is completed and the next unsolved one selected;
+// a group's last puzzle is left to be played, so its picture comes as it should. Then the page
+// in every theme.
+TEST_F(ActivityPageTest, AutoCompletingPuzzlesLeavesTheLastOfTheGroupAndThePageInEveryTheme) {
+    PageActivityPuzzle& page = open();
+    ASSERT_EQ(page.CurIndex(), 0);
+    MgrActiSave& save = MgrActiSave::Instance();
+    for (int i = 0; i < 20; ++i) page.AutoCompleteCurPuzzle();
+    settle(0.3);
+    EXPECT_EQ(save.GetRestCount(0), 1);
+    EXPECT_FALSE(save.GetComplete(0));
+    EXPECT_EQ(save.GetState(0), DailyGameState::Complete);
+    ASSERT_GE(page.CurIndex(), 0);
+    EXPECT_NE(save.GetState(page.CurIndex()), DailyGameState::Complete);
+    EXPECT_EQ(save.GetState(16), DailyGameState::UnStart) << "the next group is untouched";
+    for (auto [theme, name] : {std::pair{ThemeId::Day, "Day"}, std::pair{ThemeId::Night, "Night"}, std::pair{ThemeId::Eye, "Eye"}}) {
+        ui().ChangeThemeAll(theme);
+        settle(0.3);
+        shoot(std::string("acti_page_") + name);
+    }
+    ui().ChangeThemeAll(ThemeId::Day);
+}
+
 TEST_F(ActivityPageTest, ShowingThePageSelectsTheFirstUnsolvedPuzzleOfTheFirstOpenGroup) {
     MgrActiSave& save = MgrActiSave::Instance();
     for (int i = 0; i < 16; ++i) save.SetPuzzleState(i, SaveState::Complete);
