@@ -682,7 +682,7 @@ TEST_F(AroundGameFlow, TheCheatPanelListsItsItemsAndGamePlayItemsWaitForThePlayP
     ASSERT_TRUE(d().tap(beta + "BetaBtn"));
     EXPECT_TRUE(d().isActive(beta + "Items"));
     const char* names[] = {"ShowGameID", "Switch Game", "ShowGameConfig", "VAD",        "IAD",       "Fast Pencil",
-                           "Auto Fill",  "YiChuiZi",    "Add Hint Count", "Auto Daily", "Auto Acti1"};
+                           "Auto Fill",  "YiChuiZi",    "Add Hint Count", "Auto Daily", "Auto Acti1", "UnlockGarden", "Add100SunShine"};
     for (const char* n : names) EXPECT_EQ(d().text(beta + "Items/" + n + "/Text"), n);
 
     int fills = 0, hints = 0;
