@@ -53,17 +53,7 @@ void MgrIAP::OnInitFailed(const std::string& text) { IAPLog::Log("谷歌内购�
 
 void MgrIAP::OnProductInfos(const std::string& text) {
     IAPLog::Log("请求商品数据成功并解析成功，购买条件满足: " + text);
-    prices_.clear();
-    if (auto infos = runtime::json::parseValue(text, "product information"); infos && infos->is_array())
-        for (const JsonValue& p : *infos)
-            prices_.emplace_back(runtime::json::get(p, "productId", ""), runtime::json::get(p, "price", ""));
     PurchaseReady = true;
-}
-
-std::string MgrIAP::PriceOf(const std::string& productId) const {
-    for (const auto& [id, price] : prices_)
-        if (id == productId) return price;
-    return {};
 }
 
 void MgrIAP::OnQuerySubscriptionResult(const std::string& text) {

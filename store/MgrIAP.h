@@ -43,8 +43,6 @@ public:
     void Buy(const std::string& productId);
     bool HasActiveSubscription() const;
     static bool IsSubscriptionProduct(const std::string& productId);
-    // The price text the store gave for a product, or empty before the product information.
-    std::string PriceOf(const std::string& productId) const;
 
     // The store's answers (through the receiver).
     void OnInitSuccess();
@@ -62,7 +60,6 @@ private:
     MgrIAP() = default;
     void InitProducts();
     std::vector<std::string> Granted() const;
-    std::vector<std::pair<std::string, std::string>> prices_;
 };
 
 }  // namespace sudoku

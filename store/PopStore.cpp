@@ -43,16 +43,6 @@ IShopCoin* PopStore::iShopCoin() { return ctrPopStore_ ? ctrPopStore_->iShopCoin
 
 GameObject* PopStore::ShopCoinGo() { return ctrPopStore_ ? ctrPopStore_->ShopCoinGo() : nullptr; }
 
-int PopStore::ShownCoins() const {
-    const CtrShopCoinUI* bar = ctrPopStore_ ? ctrPopStore_->ctrShopCoinUI.get() : nullptr;
-    const runtime::Text* t = bar ? bar->countText() : nullptr;
-    try {
-        return t ? std::stoi(t->text()) : 0;
-    } catch (const std::exception&) {
-        return 0;
-    }
-}
-
 void PopStore::OnShow(const UIParam& param) {
     GameClockPop::OnShow(param);
     // A symbol, the same in every language.

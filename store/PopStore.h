@@ -44,8 +44,6 @@ public:
     CtrPopStore* ctrPopStore() const { return ctrPopStore_.get(); }
     runtime::CanvasGroup* maskCg() const { return maskCg_.get(); }
     runtime::GameObject* content() const { return content_.get(); }
-    // What the pop-up's coin bar shows.
-    int ShownCoins() const;
 
 private:
     runtime::Handle<CtrPopStore> ctrPopStore_;

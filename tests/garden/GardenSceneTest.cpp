@@ -381,6 +381,8 @@ TEST_F(GardenScene, EnteringBuyingWithSunshineCoinsAndAVideoAndLeavingByTaps) {
     ASSERT_TRUE(d().tap(std::string(Ad) + "/Close"));
     ASSERT_TRUE(d().waitUntil([] { return ConfPlant::GetPlant(3)->isUnlock; }, 3.0, "the gold tulip"));
     EXPECT_TRUE(ConfPlant::GetPlant(3)->onUse) << "the watched variant is put in use";
+    EXPECT_TRUE(d().waitUntil([&] { return d().isActive(at("Content/Item/plants/Plant1/icon/UnlockEffect")); }, 1.0,
+                              "the switched plant's burst"));
     settle(2.0);
     closePlantList();
 
