@@ -41,8 +41,6 @@ void CtrRoomCup::Init(PageCupRoom* page, int year, int month, CupState state) {
     Month = month;
     InitUI();
     RefreshLanguage();
-    if (runtime::GameObject* num = gameObject()->findChild("Num"))
-        if (auto* t = num->getComponent<runtime::Text>()) t->setText(std::to_string(month));
     SetCupImage(month);
     SetState(state);
 }
@@ -59,7 +57,6 @@ void CtrRoomCup::SetUnLock(bool animate) {
     }
     const ThemeColors& t = ThemeColors::Table();
     const runtime::Color target = unLockColor_cupRoom.withAlpha(t.cup_unLockAlpha[static_cast<int>(UIEnvironment::CurrentTheme())]);
-    if (runtime::GameObject* num = gameObject()->findChild("Num")) num->setActive(true);
     runtime::Image* image = GetCupImage();
     if (!image) return;
     runtime::tweens::kill(image);
@@ -91,7 +88,6 @@ void CtrRoomCup::SetLockLook() {
         image->setColor(lockColor_cupRoom.withAlpha(alpha));
     }
     EndFade();
-    if (runtime::GameObject* num = gameObject()->findChild("Num")) num->setActive(false);
 }
 
 void CtrRoomCup::EndFade() {
