@@ -40,17 +40,24 @@ double frameSeconds() {
     return dt > 0.0 ? dt : 1.0 / 60.0;
 }
 
+// Scaled game time, the clock of the burst's waits.
+double gameTime() {
+    const runtime::Engine* engine = runtime::Engine::current();
+    return engine ? engine->time().time() : 0.0;
+}
+
 // Counts a bar up frame by frame; a frame longer than the whole count sets the target at once.
 runtime::Routine countFrames(runtime::Handle<runtime::Object> owner, IShopCoin* bar, bool owned, int start, int target,
-                             double seconds) {
+                             double seconds, std::shared_ptr<bool> counted = nullptr) {
     const int steps = static_cast<int>(seconds / frameSeconds());
     const double step = steps > 0 ? static_cast<double>(target - start) / steps : 0.0;
     for (int i = 0; i < steps; ++i) {
-        if (!owned && !owner) co_return;
+        if (!owned && !owner) break;
         bar->SetTxt(static_cast<int>(start + step * i));
         co_await runtime::nextFrame();
     }
     if (owned || owner) bar->SetTxt(target);
+    if (counted) *counted = true;
 }
 
 runtime::Handle<runtime::Object> ownerOf(IShopCoin* bar) {
@@ -224,20 +231,26 @@ runtime::Routine FlyManyCoin::Sequence(runtime::Handle<FlyManyCoin> self, int st
     co_await runtime::seconds(0.2);
 
     auto arrived = std::make_shared<int>(0);
+    auto counted = std::make_shared<bool>(false);
+    int launched = 0;
     for (int k : coinflySeq) {
         fx = self.get();
         if (!fx) break;
         GameObject* coin = fx->coinArr[k].get();
         if (!coin) continue;
+        ++launched;
         runtime::Handle<GameObject> c = coin->handle();
-        auto land = [c, arrived, bar, start, target] {
+        auto land = [c, arrived, counted, bar, start, target] {
             if (GameObject* o = c.get()) o->setActive(false);
             if (++*arrived != 1) return;
             IShopCoin* b = bar.get();
-            if (!b) return;
+            if (!b) {
+                *counted = true;
+                return;
+            }
             b->OnFirstFlyEnd(CollectAniType::Multiply);
             playSound(SoundClipNames::FlyCoinEnd);
-            SingletonBase::StartRoutine(countFrames(bar.owner, b, bar.owned, start, target, CoinCount * LaunchGap));
+            SingletonBase::StartRoutine(countFrames(bar.owner, b, bar.owned, start, target, CoinCount * LaunchGap, counted));
         };
         const float dropY = coin->rectTransform().position().y - 40.0f;
         runtime::tweens::moveY(*coin, dropY, 0.15f)->setEase(runtime::Ease::OutQuad).onComplete([c, endPos, land] {
@@ -253,12 +266,20 @@ runtime::Routine FlyManyCoin::Sequence(runtime::Handle<FlyManyCoin> self, int st
     }
     if ((fx = self.get()))
         if (GameObject* labelParent = fx->flyCoinTxtParent.get()) labelParent->setActive(false);
-    co_await runtime::seconds(0.6);
-    co_await runtime::seconds(0.4);
-    if ((fx = self.get())) {
+    // The burst ends a second after its label is gone, but input is free as soon as nothing moves
+    // any more (every coin in, the count-up over): a tap on a still screen must act.
+    constexpr double Settle = 1.0;
+    const double settleFrom = gameTime();
+    std::function<bool()> still = [arrived, counted, launched, settleFrom] {
+        return (*arrived >= launched && (*counted || launched == 0)) || gameTime() - settleFrom >= Settle;
+    };
+    co_await runtime::until(still);
+    fx = self.get();
+    if (fx) fx->EndFly();
+    const double left = Settle - (gameTime() - settleFrom);
+    co_await runtime::seconds(std::max(0.0, left));
+    if ((fx = self.get()))
         if (--fx->flying_ == 0) CoinFlyEffectBase::SetObjectActive(fx->gameObject(), false);
-        fx->EndFly();
-    }
     end();
 }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "daily/CtrCalender.h"
 #include "daily/CtrDailySchedule.h"
@@ -233,13 +234,17 @@ TEST(DailyPlayThrough, TodayWonByTapsIsMarkedWhenTheMedalLands) {
     const int coins = MgrProp::Instance().GetCoin();
     d.stepSeconds(2.2);
     ASSERT_TRUE(d.tap(pop()->panel()->path() + "/Bottom/Continue"));
-    ASSERT_TRUE(d.waitUntil([&] { return !pop() && idle(); }, 4.0, "the coins"));
+    ASSERT_TRUE(d.waitUntil([&] { return !pop(); }, 4.0, "the box closed"));
+    // As the player sees it: once the coins are in and nothing moves any more, the first tap
+    // on Continue acts.
+    ASSERT_TRUE(d.waitUntilStill(6.0, "the coins in"));
     EXPECT_EQ(MgrProp::Instance().GetCoin(), coins + 15);
-    d.stepSeconds(1.0);
 
     // Continue leads back to the daily tab: the day waits for its medal, then shows complete.
+    const std::vector<std::string> held = MgrInput::HoldSites();
     ASSERT_TRUE(d.tap(std::string(Result) + "Bottom/newGame/newGameBtn"));
-    ASSERT_TRUE(d.waitUntil([&] { return daily.MedalFlying(); }, 4.0, "the medal"));
+    ASSERT_TRUE(d.waitUntil([&] { return daily.MedalFlying(); }, 4.0, "the medal"))
+        << "Continue was tapped on a still screen, input held at " << (held.empty() ? std::string("nothing") : held.front());
     CtrCalender& cal = *daily.CurCalender();
     const std::string day = cal.gameObject()->path() + "/Days/Day" + std::to_string(cal.firstDayOfWeek + today.day - 1);
     EXPECT_FALSE(d.isActive(day + "/complete"));

@@ -50,6 +50,7 @@
 #include "ui/pages/PageMain.h"
 #include "ui/theme/SafeArea.h"
 
+
 namespace sudoku::shelltest {
 namespace {
 
@@ -417,12 +418,15 @@ TEST_F(GardenScene, EnteringBuyingWithSunshineCoinsAndAVideoAndLeavingByTaps) {
     EXPECT_EQ(MgrProp::Instance().GetCount(PropType::Coin), coins - 3);
     closePlantList();
 
-    // Leave: the home page is as it was.
+    // Leave: the home page is as it was, and answers the first tap once the cover is gone and
+    // nothing moves.
     ASSERT_TRUE(d().tap(at("UI/top/MainContent/BtnClose")));
     d().step(3);
     EXPECT_TRUE(d().isActive(Cover));
-    ASSERT_TRUE(d().waitUntil([&] { return !scene().showing && !d().find(Panel) && homeIdle() && !d().isActive(Cover); }, 8.0,
-                              "home again"));
+    ASSERT_TRUE(d().waitUntil([&] { return !d().isActive(Cover); }, 8.0, "the cover gone"));
+    ASSERT_TRUE(d().waitUntilStill(3.0, "the home page at rest"));
+    EXPECT_FALSE(MgrInput::block()) << (MgrInput::HoldSites().empty() ? "" : MgrInput::HoldSites().front());
+    ASSERT_TRUE(d().waitUntil([&] { return !scene().showing && !d().find(Panel) && homeIdle(); }, 1.0, "home again"));
     EXPECT_TRUE(d().isActive("UIRoot/CanvasPage/PageMain"));
     EXPECT_EQ(GameManager::Instance().CurGame, nullptr) << "the close button starts no game";
     EXPECT_EQ(ui().GetTopPage(), ui().FindPanel<PageMain>());

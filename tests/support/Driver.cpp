@@ -1,6 +1,7 @@
 #include "tests/support/Driver.h"
 
 #include "runtime/core/GameObject.h"
+#include "tests/support/PictureCompare.h"
 #include "runtime/core/Scene.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/render/SceneRenderer.h"
@@ -207,6 +208,23 @@ std::unique_ptr<runtime::Renderer> drawScene(runtime::Scene& scene, runtime::Col
     return renderer;
 }
 }  // namespace
+
+std::unique_ptr<runtime::Renderer> Driver::draw(runtime::Color clear) { return drawScene(harness_->scene(), clear); }
+
+bool Driver::waitUntilStill(double maxSeconds, std::string_view what, int framesApart) {
+    const double frame = harness_->time().fixedStep() > 0 ? harness_->time().fixedStep() : 1.0 / 60.0;
+    const int rounds = std::max(1, static_cast<int>(std::ceil(maxSeconds / (frame * framesApart))));
+    std::unique_ptr<runtime::Renderer> before = draw();
+    for (int i = 0; i < rounds && before; ++i) {
+        step(framesApart);
+        std::unique_ptr<runtime::Renderer> now = draw();
+        if (!now) break;
+        if (DifferingPixels(*before, *now) == 0) return true;
+        before = std::move(now);
+    }
+    ADD_FAILURE() << "still waiting for " << what;
+    return false;
+}
 
 bool Driver::screenshot(const std::filesystem::path& file, runtime::Color clear) {
     auto renderer = drawScene(harness_->scene(), clear);

@@ -31,6 +31,7 @@ class GameObject;
 }
 
 namespace runtime {
+class Renderer;
 class Text;
 }
 
@@ -91,10 +92,17 @@ public:
     // Steps until the condition holds; a test failure naming `what` after `maxSeconds`.
     bool waitUntil(const std::function<bool()>& condition, double maxSeconds = 10.0, std::string_view what = "condition");
 
+    // Steps until two drawings `framesApart` frames apart (a quarter second at 60 frames a second)
+    // are the same: nothing on screen has moved in between, as a player would see it. A test
+    // failure naming `what` after `maxSeconds`.
+    bool waitUntilStill(double maxSeconds = 10.0, std::string_view what = "a still screen", int framesApart = 15);
+
     // ---- Pictures ----
     // Draws the scene offscreen at the screen's size and writes a PNG; false (test failure)
     // when it cannot be written.
     bool screenshot(const std::filesystem::path& file, runtime::Color clear = runtime::Color::black());
+    // A fresh offscreen drawing of the whole window (to compare pictures); nullptr on failure.
+    std::unique_ptr<runtime::Renderer> draw(runtime::Color clear = runtime::Color::black());
     // The colour of one screen pixel (origin lower-left) of a fresh drawing of the scene.
     std::optional<runtime::Color> pixel(int x, int y, runtime::Color clear = runtime::Color::black());
     // The drawn extent of a text's glyphs in world units (screen pixels), its mesh built
