@@ -220,7 +220,8 @@ bool OpenFullScreen(bool rewarded, const std::string& placement) {
     Label(tree, "Label", "TEST AD");
     Label(tree, "Close/Text", "X");
     Label(tree, "Click/Text", "Learn more");
-    Label(tree, "Stage/Network", "Network: " + Cfg().network);
+    // The network's name stays in the reports: on screen a test ad names no real ad network.
+    Label(tree, "Stage/Network", "Test network");
     Label(tree, "Stage/Placement", "Placement: " + placement);
     panel->Wire();
     S().fullScreen = tree->handle();
@@ -236,7 +237,7 @@ void ShowBannerStrip(bool visible) {
         strip->rectTransform().setSizeDelta({0.0f, s.bannerHeight});
         Label(strip, "Label", "TEST AD");
         Label(strip, "Click/Text", "Open");
-        Label(strip, "Text", "Test banner - " + Cfg().network);
+        Label(strip, "Text", "Test banner");
         if (runtime::GameObject* o = strip->find("Click"))
             if (auto* b = o->getComponent<runtime::Button>())
                 b->onClick.addListener([] { SdkLog::Append("mediation", "click", JsonValue{{"adUnit", "banner"}}); });

@@ -7,6 +7,8 @@
 #include "ui/pages/PageMain.h"
 #include "ui/framework/MgrInput.h"
 #include "runtime/core/Engine.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/ui/graphics/Text.h"
 #include "ui/framework/UIManager.h"
 #include "tests/ads/AdsFixture.h"
 
@@ -18,6 +20,21 @@ constexpr const char* Cover = "UIRoot/adloading";
 
 bool InterstitialReady(AdRun& ads) {
     return ads.d().waitUntil([] { return MgrAdRules::Instance().IsInterstitialReady(); }, 8.0, "an interstitial loaded");
+}
+
+// Every text shown under the object, joined.
+std::string ShownTexts(AdRun& ads, const std::string& path) {
+    std::string all;
+    if (runtime::GameObject* o = ads.d().find(path))
+        for (runtime::Text* t : o->getComponentsInChildren<runtime::Text>(false)) all += t->text() + "\n";
+    return all;
+}
+
+// A test ad names no real ad network on screen, whatever network its reports carry.
+void ExpectNoNetworkNamed(AdRun& ads, const std::string& path) {
+    const std::string shown = ShownTexts(ads, path);
+    EXPECT_NE(shown, "") << path;
+    EXPECT_EQ(shown.find(platform::AdMediationConfig{}.network), std::string::npos) << shown;
 }
 
 double TimeScale(AdRun& ads) { return ads.run->h.engine().time().timeScale(); }
@@ -60,6 +77,7 @@ TEST(Interstitial, WhoSeesAdsAndWhoGetsThemLoaded) {
         }
         ASSERT_TRUE(ads.d().waitUntil([] { return platform::AdMediationSdk::FullScreenAdShowing(); }, 3.0, "the ad"));
         EXPECT_EQ(done, 0) << "the page goes on only after the ad";
+        ExpectNoNetworkNamed(ads, Interstitial);
         CloseInterstitial(ads);
         ads.d().step(30);
         EXPECT_EQ(done, 0) << "60 frames after the close";
@@ -297,6 +315,7 @@ TEST(Banner, ShownOnThePlayPageHiddenForHintsAndSubscribers) {
     ads.d().step(3);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(ads.d().text("UIRoot/BannerAd/Label"), "TEST AD");
+    ExpectNoNetworkNamed(ads, "UIRoot/BannerAd");
     ads.shootThemes("banner");
     AdPlaces::SetBannerShown(false);  // the hint panel opens
     EXPECT_FALSE(platform::AdMediationSdk::BannerVisible());
