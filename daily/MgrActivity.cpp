@@ -14,6 +14,7 @@
 #include "play/result/ActionStep.h"
 #include "runtime/log/Log.h"
 #include "runtime/routine/Routine.h"
+#include "ui/language/LanguageManager.h"
 
 namespace sudoku {
 namespace {
@@ -326,10 +327,15 @@ long long MgrActivity::SecondsUntilTextChanges(Span span) {
 
 std::string MgrActivity::FormatTimeSpan(Span span) {
     const long long total = span.count();
-    if (total < 0) return "0m 0s";
-    if (total > 86400) return fmt::format("{}d {}h", total / 86400, (total / 3600) % 24);
-    if (total < 60) return fmt::format("0m {}s", total % 60);
-    return fmt::format("{}h {}m", total / 3600, (total / 60) % 60);
+    // The units are words of the player's language: "{0}d {1}h" in English.
+    auto say = [](const char* key, long long a, long long b) {
+        const FormatArgs args{std::to_string(a), std::to_string(b)};
+        return LanguageManager::Exists() ? LanguageManager::Instance().Translate(key, args) : LanguageManager::FormatText(key, args);
+    };
+    if (total < 0) return say(MinutesSeconds, 0, 0);
+    if (total > 86400) return say(DaysHours, total / 86400, (total / 3600) % 24);
+    if (total < 60) return say(MinutesSeconds, 0, total % 60);
+    return say(HoursMinutes, total / 3600, (total / 60) % 60);
 }
 
 }  // namespace sudoku

@@ -76,6 +76,11 @@ public:
     void StartCountDown(std::function<void(const std::string&)> setText, std::function<void()> onStart,
                         std::function<void()> onComplete);
     void StopCountDown();
+    // The count-down's text in the player's language, from these keys (days and hours above a
+    // day, hours and minutes above a minute, else minutes and seconds).
+    static constexpr const char* DaysHours = "{0}d {1}h";
+    static constexpr const char* HoursMinutes = "{0}h {1}m";
+    static constexpr const char* MinutesSeconds = "{0}m {1}s";
     static std::string FormatTimeSpan(Span span);
     // Seconds from a count of `span` left until FormatTimeSpan shows another text, 1 to 60.
     static long long SecondsUntilTextChanges(Span span);

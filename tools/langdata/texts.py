@@ -617,8 +617,8 @@ row("row", "行", "行", "가로줄", "une ligne", "einer Zeile", "una fila", "u
     "un rând")
 row("column", "列", "列", "세로줄", "une colonne", "einer Spalte", "una columna", "uma coluna", "una colonna", "столбце", "العمود", "คอลัมน์", "cột",
     "kolom", "oszlopban", "o coloană")
-row("3*3 block", "3*3宫格", "3×3のブロック", "3*3 블록", "un bloc 3*3", "einem 3*3-Block", "un bloque de 3*3", "um bloco 3*3",
-    "un blocco 3*3", "блоке 3*3", "المربع 3*3", "บล็อก 3*3", "khối 3*3", "blok 3*3", "3*3-as blokkban", "un bloc de 3*3")
+row("3*3 block", "3×3宫格", "3×3のブロック", "3×3 블록", "un bloc 3×3", "einem 3×3-Block", "un bloque de 3×3", "um bloco 3×3",
+    "un blocco 3×3", "блоке 3×3", "المربع 3×3", "บล็อก 3×3", "khối 3×3", "blok 3×3", "3×3-as blokkban", "un bloc de 3×3")
 row("All numbers in a {0} should be unique.", "同一{0}中的数字不能重复。", "同じ{0}の数字はすべて異なります。",
     "같은 {0}의 숫자는 모두 달라야 해요.", "Tous les chiffres dans {0} doivent être différents.",
     "Alle Zahlen in {0} müssen verschieden sein.", "Todos los números en {0} deben ser distintos.",
@@ -636,7 +636,7 @@ row("Claim", "领取", "受け取る", "받기", "Récupérer", "Abholen", "Recl
     "รับ", "Nhận", "Klaim", "Átvétel", "Revendică")
 row("Gift box", "礼盒", "ギフトボックス", "선물 상자", "Coffret cadeau", "Geschenkbox", "Caja de regalo", "Caixa de presente",
     "Scatola regalo", "Подарок", "صندوق الهدايا", "กล่องของขวัญ", "Hộp quà", "Kotak hadiah", "Ajándékdoboz", "Cutie cadou")
-row("x3", *["x3"] * 15)
+row("x3", *["×3"] * 15)
 # garden scene: bars, shelf map, completion banner and pop-ups
 row("Garden", "花园", "ガーデン", "정원", "Jardin", "Garten", "Jardín", "Jardim", "Giardino", "Сад", "الحديقة", "สวน",
     "Khu vườn", "Taman", "Kert", "Grădină")
@@ -785,8 +785,8 @@ row("Auto Notes", "自动笔记", "自動メモ", "자동 메모", "Notes auto",
     "Automatikus jegyzetek", "Notițe automate")
 row("Collect", "领取", "受け取る", "받기", "Récupérer", "Einsammeln", "Recoger", "Coletar", "Raccogli", "Забрать",
     "استلام", "รับ", "Nhận", "Ambil", "Begyűjtés", "Colectează")
-row("Collect x3", "领取 x3", "3倍受け取る", "3배 받기", "Récupérer x3", "x3 einsammeln", "Recoger x3", "Coletar x3",
-    "Raccogli x3", "Забрать x3", "استلام ×3", "รับ x3", "Nhận x3", "Ambil x3", "Begyűjtés x3", "Colectează x3")
+row("Collect x3", "领取 ×3", "3倍受け取る", "3배 받기", "Récupérer ×3", "×3 einsammeln", "Recoger ×3", "Coletar ×3",
+    "Raccogli ×3", "Забрать ×3", "استلام ×3", "รับ ×3", "Nhận ×3", "Ambil ×3", "Begyűjtés ×3", "Colectează ×3")
 row("No video is available right now. Please try again later.", "暂时没有可播放的视频，请稍后再试。",
     "現在再生できる動画がありません。しばらくしてからお試しください。", "지금은 볼 수 있는 동영상이 없습니다. 잠시 후 다시 시도해 주세요.",
     "Aucune vidéo n'est disponible pour le moment. Réessayez plus tard.", "Gerade ist kein Video verfügbar. Bitte später erneut versuchen.",
@@ -1276,6 +1276,33 @@ row("Find the hidden words in a grid of letters.", "在字母格中找出隐藏�
     "Temukan kata tersembunyi di kotak huruf.", "Keresd meg a betűrácsban elrejtett szavakat.",
     "Găsește cuvintele ascunse într-o grilă de litere.")
 
+# Count-down units: days and hours, hours and minutes, minutes and seconds.
+row("{0}d {1}h", "{0}天{1}小时", "{0}日{1}時間", "{0}일 {1}시간", "{0} j {1} h", "{0} T. {1} Std.", "{0} d {1} h",
+    "{0} d {1} h", "{0} g {1} h", "{0} д {1} ч", "{0} ي {1} س", "{0} วัน {1} ชม.", "{0} ngày {1} giờ",
+    "{0} hr {1} jam", "{0} n {1} ó", "{0} z {1} h")
+row("{0}h {1}m", "{0}小时{1}分", "{0}時間{1}分", "{0}시간 {1}분", "{0} h {1} min", "{0} Std. {1} Min.",
+    "{0} h {1} min", "{0} h {1} min", "{0} h {1} min", "{0} ч {1} мин", "{0} س {1} د", "{0} ชม. {1} นาที",
+    "{0} giờ {1} phút", "{0} jam {1} mnt", "{0} ó {1} p", "{0} h {1} min")
+row("{0}m {1}s", "{0}分{1}秒", "{0}分{1}秒", "{0}분 {1}초", "{0} min {1} s", "{0} Min. {1} Sek.", "{0} min {1} s",
+    "{0} min {1} s", "{0} min {1} s", "{0} мин {1} с", "{0} د {1} ث", "{0} นาที {1} วินาที", "{0} phút {1} giây",
+    "{0} mnt {1} dtk", "{0} p {1} mp", "{0} min {1} s")
+# The hide-completed-digits line for the smaller and the bigger board.
+row("Hide a digit once all six are placed", "某个数字全部填完后将其隐藏", "6 つすべて置いた数字を隠す",
+    "6개를 모두 놓은 숫자는 숨기기", "Masquer un chiffre dès que les six sont placés",
+    "Eine Ziffer ausblenden, sobald alle sechs gesetzt sind", "Ocultar un número cuando estén colocados los seis",
+    "Ocultar um número quando os seis estiverem colocados", "Nascondi una cifra quando tutte e sei sono inserite",
+    "Скрывать цифру, когда все шесть расставлены", "إخفاء الرقم عند وضع ستته كلها",
+    "ซ่อนตัวเลขเมื่อวางครบทั้งหกตัวแล้ว", "Ẩn số khi đã điền đủ sáu lần", "Sembunyikan angka jika keenamnya sudah terisi",
+    "Számjegy elrejtése, ha mind a hat a helyén van", "Ascunde o cifră când toate cele șase sunt puse")
+row("Hide a digit once all sixteen are placed", "某个数字全部填完后将其隐藏", "16 個すべて置いた数字を隠す",
+    "16개를 모두 놓은 숫자는 숨기기", "Masquer un chiffre dès que les seize sont placés",
+    "Eine Ziffer ausblenden, sobald alle sechzehn gesetzt sind", "Ocultar un número cuando estén colocados los dieciséis",
+    "Ocultar um número quando os dezesseis estiverem colocados", "Nascondi una cifra quando tutte e sedici sono inserite",
+    "Скрывать цифру, когда все шестнадцать расставлены", "إخفاء الرقم عند وضع الستة عشر كلها",
+    "ซ่อนตัวเลขเมื่อวางครบทั้งสิบหกตัวแล้ว", "Ẩn số khi đã điền đủ mười sáu lần",
+    "Sembunyikan angka jika keenam belasnya sudah terisi", "Számjegy elrejtése, ha mind a tizenhat a helyén van",
+    "Ascunde o cifră când toate cele șaisprezece sunt puse")
+
 
 # Plural forms: for a key shown with a count as its first argument, the text of each form a
 # language needs beyond the key's own row ("one", "few", ... as the language's plural rules name
@@ -1367,6 +1394,11 @@ for _key in ("{0} VIP Membership offers {1} subscription for {2} after {3} free 
              "automatically renewed and charged every {0}."):
     assert _key in T, _key
     P.setdefault("en", {})[_key] = _key.replace("free trail", "free trial")
+
+# One multiplication sign throughout: the keys written with a letter x read with the sign.
+for _key in ("x3", "Collect x3") + tuple(k for k in T if "3*3" in k):
+    assert _key in T, _key
+    P.setdefault("en", {})[_key] = _key.replace("x3", "×3").replace("3*3", "3×3")
 
 
 def main():

@@ -3,6 +3,9 @@
 #include "ads/PageFeedback.h"
 #include "ads/PageMoreGame.h"
 #include "analytics/AnalyticsLogger.h"
+#include "common/LocalText.h"
+#include "play/model/SudokuGame.h"
+#include "play/page/PageCorePlay.h"
 #include "play/services/MgrSetting.h"
 #include "play/tools/MgrVIP.h"
 #include "play/start/PageHowToPlay.h"
@@ -150,8 +153,24 @@ void PageSetting::OnVipStateChanged(bool subscribed) {
     StackRows();
 }
 
+const char* PageSetting::HideDigitInfoKey(int boardSize) {
+    switch (boardSize) {
+        case 6: return "Hide a digit once all six are placed";
+        case 16: return "Hide a digit once all sixteen are placed";
+        default: return "Hide a digit once all nine are placed";
+    }
+}
+
 void PageSetting::OnShow(const UIParam& param) {
     BasePage::OnShow(param);
+    // Opened from a game: the board of that game; from anywhere else the common 9x9 board.
+    UIManager& ui = UIManager::Instance();
+    BasePage* under = ui.GetTopPage() == this ? ui.GetPageBelowTop() : ui.GetTopPage();
+    const auto* play = dynamic_cast<PageCorePlay*>(under);
+    const int size = play && play->CurGame ? play->CurGame->Size() : 9;
+    if (GameObject* info = content_ ? content_->find("AutoHideNum/Info") : nullptr)
+        if (auto* text = info->getComponent<runtime::Text>())
+            LocalText::SetText(text, HideDigitInfoKey(size));
     if (GameObject* c = content_.get()) c->rectTransform().setAnchoredPosition({0, 0});
     if (GameObject* sv = panel() ? panel()->find("Scroll View") : nullptr)
         if (auto* scroll = sv->getComponent<runtime::ScrollRect>()) scroll->setVelocity({0, 0});

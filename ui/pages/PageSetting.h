@@ -45,6 +45,9 @@ public:
 
     const ThemeItemList& ctrThemeList() const { return ctrThemeList_; }
     runtime::GameObject* content() const { return content_.get(); }
+    // The hide-completed-digits row's line speaks of the board under the page: six, nine or
+    // sixteen placements of a digit.
+    static const char* HideDigitInfoKey(int boardSize);
 
 private:
     void WireControls();

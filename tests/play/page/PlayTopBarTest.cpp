@@ -11,6 +11,7 @@
 #include "screen/ScreenAdapter.h"
 #include "store/MgrProp.h"
 #include "store/PopStore.h"
+#include "ui/pages/PageSetting.h"
 #include "tests/play/page/PlayFixture.h"
 
 namespace sudoku::testplay {
@@ -169,6 +170,32 @@ TEST_F(PlayFixture, NineByNineCellsLieOnTheBoardsGrid) {
     runtime::GameObject* board = d().find(std::string(Page) + "/Center/Panel/Board9/Grid");
     ASSERT_NE(board, nullptr);
     EXPECT_FLOAT_EQ(board->rectTransform().sizeDelta().x, 1040);
+}
+
+}  // namespace
+}  // namespace sudoku::testplay
+
+namespace sudoku::testplay {
+namespace {
+
+// The settings opened from a game say the hide-completed-digits line for that game's board.
+TEST_F(PlayFixture, TheSettingsSayTheHideDigitLineForTheBoardInPlay) {
+    const std::string info = "UIRoot/CanvasPage/PageSetting/Scroll View/Viewport/Content/AutoHideNum/Info";
+    struct Case { SudokuType type; const char* line; };
+    for (Case c : {Case{SudokuType::Six, "Hide a digit once all six are placed"},
+                   Case{SudokuType::Sixteen, "Hide a digit once all sixteen are placed"},
+                   Case{SudokuType::Nine, "Hide a digit once all nine are placed"}}) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(StartGame(c.type));
+        h().stepSeconds(1.0);
+        ASSERT_TRUE(d().tap(std::string(Page) + "/Top/settingBtn"));
+        ASSERT_TRUE(d().waitUntil([] { return dynamic_cast<PageSetting*>(UIManager::Instance().GetTopPage()) != nullptr && !MgrInput::block(); },
+                                  3.0, "the settings"));
+        h().stepSeconds(0.5);
+        EXPECT_EQ(d().text(info), c.line);
+        UIManager::Instance().Back(UIManager::Instance().GetTopPage());
+        ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 3.0, "back in the game"));
+    }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 namespace sudoku {
 namespace {
 
-constexpr const char* kTabLabels[] = {"6x6", "Easy", "Medium", "Hard", "Expert", "16x16"};
+constexpr const char* kTabLabels[] = {"6×6", "Easy", "Medium", "Hard", "Expert", "16×16"};
 
 std::string TabPath(int i) { return "TabBar/Viewport/Row/Tabs/Tab" + std::to_string(i); }
 

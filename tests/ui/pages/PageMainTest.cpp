@@ -706,8 +706,10 @@ TEST_F(PageMainTest, TheActivityTileShowsEachStateOfTheBuiltInTableWithCoverName
     h.step(2);
     Clock::setTestTime(Clock::fromLocal(2027, 12, 12, 12, 0, 0));
     MgrActivity::Instance().Refresh();
-    struct Language { int number; const char* code; const char* name; const char* label; };
-    for (Language l : {Language{15, "de", "Schneefall", "Spielen"}, Language{22, "ja", "雪の便り", nullptr}}) {
+    // The count-down's units are words of the language too: days, then hours (some 28 days are left).
+    struct Language { int number; const char* code; const char* name; const char* label; const char* days; const char* hours; };
+    for (Language l : {Language{15, "de", "Schneefall", "Spielen", "28 T. ", " Std."},
+                       Language{22, "ja", "雪の便り", nullptr, "28日", "時間"}, Language{1, "ar", nullptr, nullptr, "28 ي ", " س"}}) {
         SCOPED_TRACE(l.code);
         LanguageManager::Instance().SwitchLanguage(l.number, nullptr);
         ASSERT_TRUE(driver->waitUntil([&] { return LanguageManager::Instance().CurrentCode() == l.code; }, 3.0, l.code));
@@ -716,7 +718,11 @@ TEST_F(PageMainTest, TheActivityTileShowsEachStateOfTheBuiltInTableWithCoverName
         MgrActivity::Instance().Refresh();
         AppEvents::OnEnterHomePage.raise();
         settle(1.2);
-        EXPECT_EQ(driver->text(tile + "/Title"), l.name);
+        if (l.name) {
+            EXPECT_EQ(driver->text(tile + "/Title"), l.name);
+        }
+        const std::string time = driver->text(tile + "/timerBG/Timer/time");
+        EXPECT_TRUE(time.starts_with(l.days) && time.ends_with(l.hours)) << time;
         if (l.label) {
             EXPECT_EQ(driver->text(tile + "/Play"), l.label);
         }
