@@ -23,6 +23,7 @@
 #include "runtime/time/Clock.h"
 #include "tests/e2e/AroundGameScreens.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/TempDir.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/lists/CarouselFigure.h"
 #include "ui/pages/PageMain.h"
@@ -172,8 +173,8 @@ TEST_F(ActivityPlayThrough, APuzzleWonFromTheTileUncoversItsCardAndStaysWonAfter
 
     const auto dir = run->h.persistentDir();
     run->store->save();
-    const auto keep = std::filesystem::temp_directory_path() / "acti-playthrough-keep";
-    std::filesystem::remove_all(keep);
+    const testsupport::TempDir kept("acti-playthrough-keep");
+    const auto keep = kept / "data";
     std::filesystem::copy(dir, keep, std::filesystem::copy_options::recursive);
     run.reset();
     Start(keep);
@@ -181,7 +182,6 @@ TEST_F(ActivityPlayThrough, APuzzleWonFromTheTileUncoversItsCardAndStaysWonAfter
     EXPECT_EQ(progress(), "1/16");
     EXPECT_FALSE(page()->Card(0)->ActiveSelf());
     EXPECT_EQ(page()->CurIndex(), 1);
-    std::filesystem::remove_all(keep);
 }
 
 // The day's event task starts the puzzle the activity page has selected.

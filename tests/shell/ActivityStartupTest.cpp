@@ -12,6 +12,7 @@
 #include "runtime/time/Clock.h"
 #include "shell/PrivacyConsent.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace sudoku::shelltest {
 namespace {
@@ -64,14 +65,13 @@ TEST_F(ActivityStartup, BuiltInActivityRunsAndAWonPuzzleStaysWonAcrossARestart) 
 
     const auto dir = run->h.persistentDir();
     run->store->save();
-    std::filesystem::path keep = std::filesystem::temp_directory_path() / "acti-startup-keep";
-    std::filesystem::remove_all(keep);
+    const testsupport::TempDir kept("acti-startup-keep");
+    const std::filesystem::path keep = kept / "data";
     std::filesystem::copy(dir, keep, std::filesystem::copy_options::recursive);
     run.reset();
     Start(At(2027, 1, 2), keep);
     EXPECT_EQ(MgrActivity::Instance().ActiID(), acti);
     EXPECT_TRUE(IsComplete(MgrActiSave::Instance().GetState(3)));
-    std::filesystem::remove_all(keep);
 
     // The rest of the first group won: its picture is obtained, and the next game's end
     // reports the obtained picture count.

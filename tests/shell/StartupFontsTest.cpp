@@ -9,6 +9,7 @@
 #include "runtime/assets/FontLibrary.h"
 #include "runtime/assets/GlyphAtlas.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/TempDir.h"
 #include "ui/language/LanguageConstants.h"
 #include "ui/pages/PageLoading.h"
 #include "ui/pages/PageMain.h"
@@ -66,8 +67,9 @@ TEST(StartupFonts, OnlyTheScriptsOfTheShownLanguageAreOpened) {
 }
 
 TEST(StartupFonts, AFaceOpenedOnFirstNeedDrawsThePageAsOneOpenedBeforehand) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "sudoku-startup-fonts-same";
-    std::filesystem::create_directories(dir);
+    // A folder of its own: runs of the suite side by side must not share the pictures.
+    const testsupport::TempDir tmp("sudoku-startup-fonts-same");
+    const std::filesystem::path& dir = tmp.path();
     for (const char* code : {"ja", "ar", "th"}) {
         SCOPED_TRACE(code);
         ForgetFonts();
@@ -81,7 +83,6 @@ TEST(StartupFonts, AFaceOpenedOnFirstNeedDrawsThePageAsOneOpenedBeforehand) {
         ASSERT_FALSE(lazy.empty());
         EXPECT_TRUE(lazy == eager) << "the two pictures differ";
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
