@@ -85,7 +85,7 @@ void CtrVIPChoose::OnToggleValueChanged(bool on) {
     // A quick switch stops the last grow or shrink before the next one starts.
     runtime::tweens::kill(&gameObject()->rectTransform());
     const float s = on ? onScale : 1.0f;
-    runtime::tweens::scale(*gameObject(), runtime::Vec3{s, s, 1}, ScaleSeconds)->setEase(runtime::Ease::Linear);
+    runtime::tweens::scale(*gameObject(), runtime::Vec3{s, s, 1}, ScaleSeconds);
 }
 
 // ---- PopVIP ----

@@ -133,6 +133,14 @@ TEST(VipPop, TheMonthlyPlanBoughtFromTheStoreTurnsVipOnAndTheCancelRowOpensItsMa
     EXPECT_FLOAT_EQ(r.scaleOf("Plans/Week"), 1.0f);
     EXPECT_TRUE(r.d().isActive(r.at("Plans/Month/Frame")));
     EXPECT_FALSE(r.d().isActive(r.at("Plans/Week/Frame")));
+    // A plan grows with the tweens' default ease (fast, then slowing): past halfway at mid-time.
+    ASSERT_TRUE(r.d().tap(r.at("Plans/Week")));
+    r.d().stepSeconds(CtrVIPChoose::ScaleSeconds / 2);
+    EXPECT_GT(r.scaleOf("Plans/Week"), 1.047f) << "an even pace would be at about 1.04";
+    EXPECT_LT(r.scaleOf("Plans/Week"), 1.06f);
+    r.d().stepSeconds(0.3);
+    ASSERT_TRUE(r.d().tap(r.at("Plans/Month")));
+    r.d().stepSeconds(0.3);
     EXPECT_FALSE(r.d().isActive(r.at("Plans/Year/Frame")));
 
     ASSERT_TRUE(r.d().tap(r.at("subScribeBtn")));
