@@ -10,6 +10,7 @@
 #include "daily/PageCupRoom.h"
 #include "daily/UIDailySelect.h"
 #include "play/model/SudokuGame.h"
+#include "play/services/GameAnalytics.h"
 #include "play/services/GameLinks.h"
 #include "play/services/GameManager.h"
 #include "play/services/MgrSaveGame.h"
@@ -35,11 +36,6 @@ namespace {
 void tint(runtime::GameObject* root, const char* path, const ThemeColorArray& entry, ThemeId theme) {
     runtime::GameObject* o = root ? root->find(path) : nullptr;
     if (auto* g = o ? o->getComponent<runtime::Graphic>() : nullptr) g->setColor(ThemeColors::Get(entry, theme));
-}
-
-void LogEvent(const std::string& name, int year, int month, int day) {
-    if (GameLinks::LogEvent)
-        GameLinks::LogEvent(name, {{"year", std::to_string(year)}, {"month", std::to_string(month)}, {"day", std::to_string(day)}});
 }
 
 }  // namespace
@@ -336,7 +332,7 @@ void CtrPageDaily::RecordLost(int year, int month, int day) {
 void CtrPageDaily::OnPlayBtnClick() {
     if (MgrInput::block() || medalFlying_) return;
     const runtime::DateTime d = SelectedDay();
-    LogEvent("CH_P", d.year, d.month, d.day);
+    GameAnalytics::LogDateEvent("CH_P", d.year, d.month, d.day);
     const DailyGameState state = MgrDaily::Instance().GetDayState(d.year, d.month, d.day);
     runtime::logInfo("Daily SaveState: {}", DailyGameStateName(state));
     GameManager& games = GameManager::Instance();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "play/services/GameAnalytics.h"
 #include "play/services/GameLinks.h"
 #include "runtime/event/Delegate.h"
 #include "runtime/json/Record.h"
@@ -183,9 +184,7 @@ void MgrDaily::SetDayState(int year, int month, int day, DailyGameState state) {
             if (thresholds[i] != completed + 1) continue;
             OnCompleteChallengeStep.raise(year, month, i);
             if (i == 2) OnCompleteAllChallenge.raise(year, month);
-            if (GameLinks::LogEvent)
-                GameLinks::LogEvent(fmt::format("CH_CS_{}", i + 1),
-                                    {{"year", std::to_string(year)}, {"month", std::to_string(month)}});
+            GameAnalytics::LogMonthEvent(fmt::format("CH_CS_{}", i + 1), year, month);
             break;
         }
     }

@@ -92,6 +92,7 @@ struct DailyPageTest : testpages::PagesFixture {
         CtrPageDaily::InvalidDate = false;
         GameLinks::Reset();
         DailyLinks::Reset();
+        EventListenerHub::Reset();
         platform::AndroidPluginUtil::Reset();
     }
     PageMain& main() { return *ui().FindPanel<PageMain>(); }
@@ -228,6 +229,32 @@ TEST_F(DailyPageTest, TheHeaderButtonsLogTheirEventsOpenTheirPagesAndTakeTheHead
             EXPECT_EQ(colour(path), ThemeColors::Get(t.dai_Arrow, theme)) << path;
         EXPECT_EQ(colour("Date"), ThemeColors::Get(t.dai_Month, theme));
     }
+}
+
+// The analytics of the daily tab carry their dates as numbers, as every other dated event does:
+// the chosen day when Play starts it, the month when its tenth win opens the first box.
+TEST_F(DailyPageTest, PlayAndTheMonthsBoxesLogTheirDatesAsNumbers) {
+    std::vector<std::pair<std::string, std::vector<EventParam>>> events;
+    EventListenerHub::Instance().Listener.add(
+        [&](const std::string& name, const std::vector<EventParam>& params) { events.emplace_back(name, params); });
+    auto logged = [&](const std::string& name) {
+        std::vector<std::vector<EventParam>> found;
+        for (const auto& [n, p] : events)
+            if (n == name) found.push_back(p);
+        return found;
+    };
+    using P = std::vector<EventParam>;
+    markWon(2026, 6, 1, 9);
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    ASSERT_TRUE(tapAndSettle(cell(12)));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    EXPECT_EQ(logged("CH_P"),
+              std::vector<P>{(P{{"year", std::int64_t{2026}}, {"month", std::int64_t{6}}, {"day", std::int64_t{12}}})});
+    EXPECT_TRUE(logged("CH_CS_1").empty());
+    winStartedGameAndComeBack();
+    settle(2.0);
+    EXPECT_EQ(MgrDaily::Instance().GetDayState(2026, 6, 12), DailyGameState::Complete);
+    EXPECT_EQ(logged("CH_CS_1"), std::vector<P>{(P{{"year", std::int64_t{2026}}, {"month", std::int64_t{6}}})});
 }
 
 TEST_F(DailyPageTest, ThePuzzleOfADayIsTheSameOnEveryStart) {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "analytics/AnalyticsLogger.h"
 #include "play/services/GameLinks.h"
 #include "runtime/log/Log.h"
 #include "tests/support/StoreFixture.h"
@@ -34,13 +35,15 @@ struct MgrDailyFixture : testsupport::StoreFixture {
     MgrDailyFixture() {
         runtime::log::setQuiet(true);
         GameLinks::Today = [this] { return today; };
-        GameLinks::LogEvent = [this](const std::string& name, const GameLinks::Params&) { events.push_back(name); };
+        EventListenerHub::Instance().Listener.add(
+            [this](const std::string& name, const std::vector<EventParam>&) { events.push_back(name); });
         MgrDaily::SetRegisterTimeIfAbsent(MyDateDtime{2026, 1, 20, 8, 0, 0});
         Start();
     }
     ~MgrDailyFixture() override {
         SingletonBase::DestroyAll();
         GameLinks::Reset();
+        EventListenerHub::Reset();
     }
     void Start() {
         MgrDaily& d = MgrDaily::Instance();
