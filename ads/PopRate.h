@@ -17,8 +17,6 @@ public:
     std::string GetTemplatePath() override { return "UI/PopRate"; }
     void LoadUI() override;
     void ApplyTheme(ThemeId theme) override;
-    bool AnswersEscapeKey() const override { return true; }
-    void OnEscapeKeyUp() override { OnLater(); }
     void OnHideEnd() override;
 
     void SetStars(int n);

@@ -15,8 +15,6 @@ public:
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;
-    bool AnswersEscapeKey() const override { return true; }
-    void OnEscapeKeyUp() override { OnCloseBtnClick(); }
 
     void OnWatchBtnClick();
     void OnCloseBtnClick();
@@ -30,8 +28,6 @@ public:
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;
-    bool AnswersEscapeKey() const override { return true; }
-    void OnEscapeKeyUp() override { OnContinueBtnClick(); }
 
     void OnClaimBtnClick();
     void OnContinueBtnClick();

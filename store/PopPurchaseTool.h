@@ -17,8 +17,6 @@ public:
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;
-    bool AnswersEscapeKey() const override { return true; }
-    void OnEscapeKeyUp() override { OnCloseBtnClick(); }
 
     void SetType(RewardType type);
     RewardType Type() const { return type; }

@@ -362,12 +362,6 @@ void PopTurnPlate::OnShow(const UIParam& param) {
     if (CtrPopTurnPlate* ctr = ctr_.get()) ctr->OnPop();
 }
 
-void PopTurnPlate::OnEscapeKeyUp() {
-    // Not while the wheel is stopping: the spin's end still has to run.
-    if (CtrPopTurnPlate* ctr = ctr_.get(); ctr && ctr->isRolling) return;
-    Close();
-}
-
 void PopTurnPlate::ApplyTheme(ThemeId theme) {
     GameClockPop::ApplyTheme(theme);
     const ThemeColors& t = ThemeColors::Table();

@@ -88,8 +88,6 @@ public:
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;
-    bool AnswersEscapeKey() const override { return true; }
-    void OnEscapeKeyUp() override;
     void onDestroy() override;
     void Close();
 

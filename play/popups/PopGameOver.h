@@ -13,9 +13,6 @@ class PopGameOverBase : public BasePop {
 public:
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;
-    bool AnswersEscapeKey() const override { return true; }
-    // Back leaves nothing undecided: it stays.
-    void OnEscapeKeyUp() override {}
     void Revive();
     void OnRestart();
     void OnNewGame();

@@ -22,8 +22,6 @@ public:
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;
-    bool AnswersEscapeKey() const override { return true; }
-    void OnEscapeKeyUp() override { OnResume(); }
     void onDestroy() override;
 
     void ShowMistakesItem(bool on);
@@ -47,8 +45,6 @@ public:
     void LoadUI() override;
     void ApplyTheme(ThemeId theme) override;
     void OnShow(const UIParam& param) override;
-    bool AnswersEscapeKey() const override { return true; }
-    void OnEscapeKeyUp() override { OnCancel(); }
     void OnCancel();
     void OnConfirm();
     bool HasType() const { return hasType_; }

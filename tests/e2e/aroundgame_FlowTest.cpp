@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +24,12 @@
 #include "play/services/GameManager.h"
 #include "play/services/MgrSaveGame.h"
 #include "play/services/MgrSetting.h"
+#include "ads/PopRate.h"
 #include "play/start/AroundGame.h"
+#include "store/PopFreeGift.h"
+#include "store/PopPurchaseTool.h"
+#include "store/PopTurnPlate.h"
+#include "store/PopVIP.h"
 #include "play/start/CtrGuideUI.h"
 #include "play/start/MgrGuide.h"
 #include "play/start/MgrRecommend.h"
@@ -253,6 +259,61 @@ TEST_F(AroundGameFlow, PausePopUpShowsTheGameAndItsButtonsReachThePlayPage) {
     EXPECT_EQ(total().fail_unCompleteCount, given + 1);
     EXPECT_EQ(game()->DiffID(), Difficulty::Easy);
     EXPECT_EQ(banner, (std::vector<bool>{false, true}));
+}
+
+// A pop-up of the game with its way in; answers: the back key closes it.
+struct BackKeyCase {
+    const char* name;
+    std::function<void()> open;
+    std::function<BasePop*()> panel;
+    std::function<void()> close;
+    bool answers = false;
+};
+
+template <typename T>
+BackKeyCase PopCase(const char* name, std::function<void()> open, bool answers = false) {
+    return {name, std::move(open), [] { return static_cast<BasePop*>(UIManager::Instance().FindPanel<T>()); },
+            [] { UIManager::Instance().ClosePop<T>(); }, answers};
+}
+
+// The back key over a pop-up reaches only the store and subscription pop-ups: every other pop-up
+// of a game stays on top, untouched, and nothing is sent; the subscription offer still closes.
+TEST_F(AroundGameFlow, TheBackKeyLeavesEveryPopUpButTheStoreAndSubscriptionOnTopAndSilent) {
+    ASSERT_TRUE(newGameFromHome("Easy"));
+    settle(1.0);
+    BasePage& page = *ui().GetTopPage();
+    const BackKeyCase cases[] = {
+        PopCase<PopPause>("pause", [&] { EXPECT_TRUE(d().tap(std::string(PlayPage) + "Top/pauseBtn")); }),
+        PopCase<PopGameOver>("game over", [&] { AroundGame::OpenGameOver(page, false); }),
+        PopCase<PopReset>("statistics reset", [&] { ui().OpenPop<PopReset>(UIParam(StatisticType::Or_Hard)); }),
+        PopCase<PopPurchaseTool>("tool purchase", [&] { ui().OpenPop<PopPurchaseTool>(UIParam(RewardType::Hint)); }),
+        PopCase<PopTurnPlate>("wheel", [&] { ui().OpenPop<PopTurnPlate>(); }),
+        PopCase<PopFreeGiftTurnPlate>("wheel's free coins", [&] { ui().OpenPop<PopFreeGiftTurnPlate>(); }),
+        PopCase<PopFreeGiftStore>("store's free coins", [&] { ui().OpenPop<PopFreeGiftStore>(); }),
+        PopCase<PopRate>("rate", [&] { ui().OpenPop<PopRate>(); }),
+        PopCase<PopVIP>("subscription", [&] { ui().OpenPop<PopVIP>(); }, true),
+    };
+    for (const BackKeyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_TRUE(d().waitUntil([&] { return c.panel() && ui().GetTopPop() == c.panel() && idle(); }, 3.0, "opened"));
+        settle(0.3);
+        events.clear();
+        d().pressBack();
+        settle(1.0);
+        if (c.answers) {
+            EXPECT_EQ(ui().GetTopPop(), nullptr);
+        } else {
+            EXPECT_EQ(ui().GetTopPop(), c.panel());
+            EXPECT_TRUE(c.panel()->panel()->activeInHierarchy());
+            std::vector<std::string> sent;
+            for (const Logged& e : events) sent.push_back(e.name);
+            EXPECT_EQ(sent, std::vector<std::string>{});
+            c.close();
+        }
+        ASSERT_TRUE(d().waitUntil([&] { return !ui().GetTopPop() && idle(); }, 3.0, "closed"));
+        EXPECT_EQ(ui().GetTopPage(), &page);
+    }
 }
 
 TEST_F(AroundGameFlow, PauseNewGameOfADailyGameLeavesByTheBackAction) {

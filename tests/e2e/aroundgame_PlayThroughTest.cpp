@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "analytics/AnalyticsLogger.h"
 #include "platform/MgrUMP.h"
 #include "play/model/SudokuGame.h"
 #include "play/page/PageCorePlay.h"
@@ -174,14 +177,27 @@ TEST_F(PlayThrough, TheThirdMistakeOffersASecondChanceAndPauseKeepsTheClockOrRes
     d().stepSeconds(2.0);
     EXPECT_GE(seconds(), at + 1);
     EXPECT_LE(seconds(), at + 3);
-    // The back key over the pause pop-up resumes the same way.
+    // The back key over the pause pop-up does nothing: the pop-up stays with the clock held, and
+    // no event goes out; only Resume goes on.
     ASSERT_TRUE(d().tap(std::string(Play) + "Top/pauseBtn"));
     ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopPause>() && idle(); }, 2.0, "pause"));
     at = seconds();
-    d().stepSeconds(2.0);
-    EXPECT_EQ(seconds(), at);
+    // Outlives the test in the hub; it stops recording when the test is done with it.
+    auto sent = std::make_shared<std::vector<std::string>>();
+    auto recording = std::make_shared<bool>(true);
+    EventListenerHub::Instance().Listener.add([sent, recording](const std::string& name, const std::vector<EventParam>&) {
+        if (*recording) sent->push_back(name);
+    });
     d().pressBack();
-    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == nullptr && playing(); }, 2.0, "resumed by the back key"));
+    d().stepSeconds(2.0);
+    EXPECT_EQ(ui().GetTopPop(), ui().FindPanel<PopPause>());
+    EXPECT_TRUE(d().isActive(std::string(Pause) + "Bottom/Resume"));
+    EXPECT_EQ(ui().GetTopPage(), &page());
+    EXPECT_EQ(seconds(), at);
+    EXPECT_EQ(*sent, std::vector<std::string>{});
+    *recording = false;
+    ASSERT_TRUE(d().tap(std::string(Pause) + "Bottom/Resume"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPop() == nullptr && playing(); }, 2.0, "resumed"));
     d().stepSeconds(2.0);
     EXPECT_GE(seconds(), at + 1);
 

@@ -22,6 +22,7 @@
 #include "play/result/PageResult.h"
 #include "play/services/GameManager.h"
 #include "store/MgrProp.h"
+#include "store/PopFreeGift.h"
 #include "tests/e2e/AroundGameScreens.h"
 #include "tests/shell/ShellFixture.h"
 #include "runtime/util/TypeName.h"
@@ -80,11 +81,10 @@ TEST(DailyPlayThrough, EveryWayOutOfThePagesAndPopUpsOfTheMainPageLeavesTheTabsA
         // beside the strip) are the ways out.
         {"HomeTabs/Home", "PageHome/Center/DailyTask", "UIRoot/CanvasPopup/PopDailyTask", "/Top/closeBtn"},
         {"HomeTabs/Home", "PageHome/Center/ActivityBtn", "UIRoot/CanvasPopup/PopActiTrailer", "/Bottom/OKBtn"},
+        {"HomeTabs/Home", "PageHome/Top/ShowTurnPlateButton", "UIRoot/CanvasPopup/PopTurnPlate", "/CloseBtn"},
         {"HomeTabs/Home", "PageHome/Top/setting", "UIRoot/CanvasPage/PageSetting", nullptr},
         {"HomeTabs/Home", "PageHome/Top/setting", "UIRoot/CanvasPage/PageSetting", "/Top/backBtn"},
         {"HomeTabs/Home", "PageHome/Top/theme", "UIRoot/CanvasThrowaway/UITheme", "UIRoot/CanvasThrowaway/Mask"},
-        {"HomeTabs/Home", "PageHome/Top/ShowTurnPlateButton", "UIRoot/CanvasPopup/PopTurnPlate", nullptr},
-        {"HomeTabs/Home", "PageHome/Top/ShowTurnPlateButton", "UIRoot/CanvasPopup/PopTurnPlate", "/CloseBtn"},
         {"HomeTabs/Home", "PageHome/Top/PlayerCoinAdd", "UIRoot/CanvasPopup/PageStore", nullptr},
         {"HomeTabs/Home", "PageHome/Top/PlayerCoinAdd", "UIRoot/CanvasPopup/PageStore", "/Content/Top/Close"},
         {"HomeTabs/Daily", "PageChallenge/Top/UIPanel/reward", "UIRoot/CanvasPage/PageCupRoom", nullptr},
@@ -99,13 +99,14 @@ TEST(DailyPlayThrough, EveryWayOutOfThePagesAndPopUpsOfTheMainPageLeavesTheTabsA
         d.stepSeconds(0.3);
         if (w.exit) ASSERT_TRUE(d.tap(w.exit[0] == '/' ? std::string(w.panel) + w.exit : std::string(w.exit)));
         else d.pressBack();
-        // A pop-up that follows (the store's free-gift offer) is left with the back key too.
+        // The store's free-coin offer may follow; it leaves the back key alone, so its own
+        // button closes it.
+        auto offer = [&] { return ui.GetTopPop() && ui.GetTopPop() == ui.FindPanel<PopFreeGiftStore>() && idle(); };
         for (int i = 0; i < 3; ++i) {
-            d.waitUntil([&] { return home() || (ui.GetTopPop() && ui.GetTopPop()->AnswersEscapeKey() && idle()); }, 4.0,
-                        "the main page or a pop-up after it");
+            d.waitUntil([&] { return home() || offer(); }, 4.0, "the main page or the free-coin offer");
             if (home()) break;
             d.stepSeconds(0.3);
-            d.pressBack();
+            ASSERT_TRUE(d.tap("UIRoot/CanvasPopup/PopFreeGiftStore/continueBtn"));
         }
         ASSERT_TRUE(d.waitUntil(home, 4.0, "back on the main page"))
             << (ui.GetTopPop() ? runtime::typeNameOf(*ui.GetTopPop()) : "no pop-up") << " over "

@@ -23,6 +23,7 @@
 #include "store/MgrIAP.h"
 #include "store/MgrProp.h"
 #include "store/MgrFlyObject.h"
+#include "store/PopFreeGift.h"
 #include "store/PopStore.h"
 #include "ui/framework/MgrInput.h"
 #include "tests/shell/ShellFixture.h"
@@ -211,8 +212,12 @@ TEST(StorePop, ThePlusOfTheHomeAndResultBarsOpensTheStoreAndNamesThePage) {
     ASSERT_TRUE(r.d().waitUntil([] { return UIManager::Instance().GetTopPage() == UIManager::Instance().FindPanel<PageResult>()
                                             && !MgrInput::block(); }, 10.0, "result page"));
     r.d().stepSeconds(3.0);
+    // The store's free-coin offer leaves the back key alone: its own button closes it.
     for (int k = 0; k < 5 && UIManager::Instance().GetTopPop(); ++k) {
-        r.d().pressBack();
+        if (UIManager::Instance().GetTopPop() == UIManager::Instance().FindPanel<PopFreeGiftStore>())
+            ASSERT_TRUE(r.d().tap("UIRoot/CanvasPopup/PopFreeGiftStore/continueBtn"));
+        else
+            r.d().pressBack();
         r.d().stepSeconds(1.0);
     }
     ASSERT_EQ(UIManager::Instance().GetTopPop(), nullptr);
