@@ -177,7 +177,6 @@ void PopDailyProgressReward::ApplyTheme(ThemeId theme) {
     };
     tint("bg", t.pop_bg);
     tint("Title", t.pageTitle);
-    tint("Bottom/ContinueAD", t.popPause_continue_btn);
     tint("Bottom/ContinueAD/Text", t.popPause_continue_txt);
     tint("Bottom/ContinueAD/Mutiple", t.popPause_continue_txt);
     tint("Bottom/ContinueAD/icon", t.popPause_continue_txt);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "ads/AdPlaces.h"
 #include "daily/CtrDailyProgressBar.h"
 #include "daily/DailyLinks.h"
 #include "daily/MgrDailyProgress.h"
@@ -14,8 +15,12 @@
 #include "play/result/PageResult.h"
 #include "play/services/GameManager.h"
 #include "play/start/AroundGame.h"
+#include "runtime/ui/graphics/Image.h"
 #include "store/MgrProp.h"
+#include "ui/framework/AppEvents.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/theme/ThemeColors.h"
+#include "ui/theme/ThemeId.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -183,6 +188,38 @@ TEST_F(ResultDailyProgress, PicturesOfTheBarAndItsBoxInEveryThemeAndInJapanese) 
     run.d->stepSeconds(2.5);
     EXPECT_EQ(run.d->text(popPath() + "/Bottom/Continue/Text"), "受け取る");
     run.d->screenshot(dir / "result_progress_box_ja.png");
+}
+
+// The video claim follows whether a video can be shown: with none it turns grey, in every theme,
+// and takes its colour back once one has loaded.
+TEST_F(ResultDailyProgress, TheVideoClaimTurnsGreyWhileNoVideoIsReady) {
+    GameRun run;
+    startRun(run);
+    // The service's own load has come in, so no later event of its own crosses the ones raised here.
+    ASSERT_TRUE(run.d->waitUntil([] { return AdPlaces::VideoReady(); }, 10.0, "a video loaded"));
+    win(run);
+    ASSERT_TRUE(waitForPop(run));
+    runtime::GameObject* btn = run.d->find(popPath() + "/Bottom/ContinueAD");
+    ASSERT_NE(btn, nullptr);
+    auto* image = btn->getComponent<runtime::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->color(), ParseColor("#2B7EEE"));
+    const struct {
+        ThemeId theme;
+        const char *ready, *none;
+    } themes[] = {{ThemeId::Day, "#2B7EEE", "#B8BEC8"}, {ThemeId::Night, "#3866AF", "#4A5262"}, {ThemeId::Eye, "#336EB3", "#C4BBA2"}};
+    for (const auto& t : themes) {
+        SCOPED_TRACE(static_cast<int>(t.theme));
+        UIManager::Instance().ChangeThemeAll(t.theme);
+        run.d->step(1);
+        EXPECT_EQ(image->color(), ParseColor(t.ready));
+        AppEvents::ADVRunOutOf.raise();
+        run.d->step(1);
+        EXPECT_EQ(image->color(), ParseColor(t.none));
+        AppEvents::ADVLoaded.raise();
+        run.d->step(1);
+        EXPECT_EQ(image->color(), ParseColor(t.ready));
+    }
 }
 
 }  // namespace

@@ -21,9 +21,12 @@
 #include "store/CtrTurnPlateButton.h"
 #include "store/PopTurnPlate.h"
 #include "tests/shell/ShellFixture.h"
+#include "runtime/ui/graphics/Image.h"
+#include "ui/framework/AppEvents.h"
 #include "ui/framework/MgrInput.h"
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
+#include "ui/theme/ThemeColors.h"
 #include "ui/theme/ThemeId.h"
 
 namespace sudoku {
@@ -199,6 +202,48 @@ TEST(WheelPop, ThreeSpinsFromHomeLandOnThePaidSlotsThenTheButtonOffersFreeCoins)
 }
 
 // The play page holds the same button: it opens the wheel over the game, whose clock waits.
+// The video spin button follows whether a video can be shown: grey while a video plays and no
+// next one has loaded, its colour back once one has; the same in every theme.
+TEST(WheelPop, TheVideoSpinButtonTurnsGreyWhileNoVideoIsReady) {
+    WheelRun r;
+    r.start();
+    ASSERT_TRUE(r.d().tap(Button));
+    ASSERT_TRUE(r.d().waitUntil([&] { return r.d().isActive(Pop); }, 2.0, "wheel open"));
+    r.d().step(30);
+    ASSERT_TRUE(r.d().tap(r.at("SpinBtn")));
+    r.waitSpinEnd();
+    ASSERT_TRUE(r.d().isActive(r.at("SpinADBtn")));
+    auto* image = r.d().find(r.at("SpinADBtn"))->getComponent<runtime::Image>();
+    ASSERT_NE(image, nullptr);
+    const runtime::Color ready = ParseColor("#2E9E5B");
+    EXPECT_EQ(image->color(), ready);
+    // The video in front: none is left to offer until the next has loaded.
+    ASSERT_TRUE(r.d().tap(r.at("SpinADBtn")));
+    r.d().step(1);
+    EXPECT_EQ(image->color(), ParseColor("#B8BEC8"));
+    r.watchVideo();
+    r.waitSpinEnd();
+    r.videoReady();
+    r.d().step(2);
+    EXPECT_EQ(image->color(), ready);
+    const struct {
+        ThemeId theme;
+        const char* none;
+    } themes[] = {{ThemeId::Day, "#B8BEC8"}, {ThemeId::Night, "#4A5262"}, {ThemeId::Eye, "#C4BBA2"}};
+    for (const auto& t : themes) {
+        SCOPED_TRACE(static_cast<int>(t.theme));
+        UIManager::Instance().ChangeThemeAll(t.theme);
+        r.d().step(1);
+        EXPECT_EQ(image->color(), ready);
+        AppEvents::ADVRunOutOf.raise();
+        r.d().step(1);
+        EXPECT_EQ(image->color(), ParseColor(t.none));
+        AppEvents::ADVLoaded.raise();
+        r.d().step(1);
+        EXPECT_EQ(image->color(), ready);
+    }
+}
+
 TEST(WheelPop, ThePlayPagesButtonOpensTheWheelOverTheGameAndTheClockWaits) {
     WheelRun r;
     r.start();
