@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "runtime/assets/GlyphAtlas.h"
 #include "runtime/core/GameObject.h"
@@ -166,7 +167,13 @@ OutlineEffectRegistry::OutlineEffectRegistry() {
 
 OutlineEffectRegistry::~OutlineEffectRegistry() { runtime::GlyphAtlas::instance().removeRebuildListener(listener_); }
 
-void OutlineEffectRegistry::Init(std::function<void()> callback) { SingletonBase::Init(std::move(callback)); }
+void OutlineEffectRegistry::Init(std::function<void()> callback) {
+    SingletonBase::Init(std::move(callback));
+    // Already listening since it was made: ready at once.
+    initing = false;
+    inited = true;
+    if (initComplete) std::exchange(initComplete, nullptr)();
+}
 
 void OutlineEffectRegistry::RegisterEffect(runtime::MeshEffect* effect) {
     if (effect) effects.emplace_back(effect);

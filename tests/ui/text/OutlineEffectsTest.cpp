@@ -224,4 +224,27 @@ TEST_F(EffectFixture, AnAtlasRebuildForcesOneRebuildOfEveryVisibleEffect) {
     EXPECT_EQ(images[0]->rebuildCount(), a + 1);
 }
 
+// Started by a start-up queue, the registry says at once that it is ready and runs the queue's
+// completion once, and it still refreshes the effects after an atlas rebuild.
+TEST_F(EffectFixture, TheRegistryIsReadyAsSoonAsItIsStartedAndKeepsRefreshing) {
+    runtime::GameObject* o = child("Outlined");
+    auto* img = o->addComponent<runtime::Image>();
+    img->setMaterial(runtime::Material::create("MyUI/ShadowShader"));
+    o->addComponent<ShadowUtil>()->OutlineWidth = 2;
+    OutlineEffectRegistry& reg = OutlineEffectRegistry::Instance();
+    int completions = 0;
+    reg.Init([&] { ++completions; });
+    EXPECT_TRUE(reg.inited);
+    EXPECT_FALSE(reg.initing);
+    EXPECT_EQ(completions, 1);
+    reg.Tick();
+    EXPECT_EQ(completions, 1);
+    img->mesh();
+    const int before = img->rebuildCount();
+    runtime::GlyphAtlas::instance().clear();
+    reg.Tick();
+    img->mesh();
+    EXPECT_EQ(img->rebuildCount(), before + 1);
+}
+
 }  // namespace
