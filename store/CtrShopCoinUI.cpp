@@ -99,10 +99,12 @@ void CtrShopCoinWithAdd::OnAddClick() {
         if (auto* result = dynamic_cast<IGameResultPage*>(top)) game = result->FinishedGame();
     std::any source = std::string("Not available");
     if (game) source = static_cast<std::int64_t>(game->SourceID());
-    if (dynamic_cast<PageMain*>(top)) AnalyticsLogger::LogEvent("CL_CB_HO");
+    const bool home = dynamic_cast<PageMain*>(top) != nullptr;
+    if (home) AnalyticsLogger::LogEvent("CL_CB_HO");
     else if (dynamic_cast<PageCorePlay*>(top)) AnalyticsLogger::LogEvent("CL_CB_GA", {{"SourceID", source}});
     else if (dynamic_cast<IGameResultPage*>(top)) AnalyticsLogger::LogEvent("CL_CB_WI", {{"SourceID", source}});
-    ui.OpenPop<PopStore>();
+    // The home page opens its pop-ups delayed: the tap's own frame finishes first.
+    ui.OpenPop<PopStore>({}, home);
 }
 
 void CtrDefaultShopCoinUI::Show(bool on) { gameObject()->setActive(on); }

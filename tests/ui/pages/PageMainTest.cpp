@@ -28,6 +28,7 @@
 #include "store/MgrProp.h"
 #include "store/PopStore.h"
 #include "tests/ui/pages/PagesFixture.h"
+#include "ui/framework/MgrInput.h"
 #include "ui/framework/PuzzleGamePool.h"
 #include "ui/language/BehavApplyLanguage.h"
 #include "ui/language/LanguageCodes.h"
@@ -408,6 +409,25 @@ TEST_F(PageMainTest, CoinAndNewGameTapsOpenTheStoreAndTheDifficultyChoice) {
     shoot("home_new_game_opens_choice");
     EXPECT_TRUE(platform::AndroidPluginUtil::calls.toasts.empty());
     EXPECT_EQ(ui().GetTopPage(), &main());
+}
+
+// The home page's coin "+" lets the tap's frame end before the store shows: in that frame the
+// store is listed but its slide has not begun and taps are held; the slide starts in the frames
+// after.
+TEST_F(PageMainTest, TheCoinPlusShowsTheStoreOnlyAfterTheTapsFrame) {
+    ASSERT_TRUE(driver->tap(at("PageHome/Top/PlayerCoinAdd")));
+    PopStore* store = ui().FindPanel<PopStore>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(ui().GetTopPop(), store);
+    EXPECT_FALSE(store->AniPlaying()) << "the slide began in the tap's own frame";
+    EXPECT_TRUE(MgrInput::block());
+    h.step(store->DELAY_SHOW_FRAME + 1);
+    EXPECT_TRUE(store->AniPlaying());
+    settle();
+    EXPECT_FALSE(store->AniPlaying());
+    EXPECT_EQ(ui().GetTopPop(), store);
+    EXPECT_TRUE(store->panel()->activeInHierarchy());
+    EXPECT_FALSE(MgrInput::block());
 }
 
 // Continue counts (the record's lobbyContinue and the "H_CO" event) once the play page has shown

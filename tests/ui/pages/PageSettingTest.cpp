@@ -4,9 +4,17 @@
 #include "play/tools/MgrVIP.h"
 
 #include "runtime/ui/graphics/Graphic.h"
+#include "tests/support/Harness.h"
 #include "tests/ui/pages/PagesFixture.h"
+#include "ui/language/BehavApplyLanguage.h"
+#include "ui/language/LanguageCodes.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/language/TextTable.h"
 #include "ui/theme/ThemeColors.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -193,6 +201,51 @@ TEST_F(PageSettingTest, FeedbackAndMoreGamesRowsOpenTheirPages) {
     EXPECT_TRUE(driver->tap(page.content()->path() + "/FeedBack"));
     h.stepSeconds(0.8);
     EXPECT_EQ(UIManager::Instance().GetTopPage(), UIManager::Instance().FindPanel<PageFeedback>());
+}
+
+// The hints row says what the switch chooses, in every language the game offers.
+struct PageSettingLanguages : PageSettingTest {
+    PageSettingLanguages() {
+        LanguageManager::Instance().Init(nullptr);
+        LanguageManager::Instance().BindToInterface();
+        h.step(2);
+    }
+    ~PageSettingLanguages() override {
+        LanguageCodes::Clear();
+        TextTable::Clear();
+        BehavApplyLanguage::SetTranslator(nullptr);
+    }
+};
+
+TEST_F(PageSettingLanguages, TheHintsRowExplainsItsTechniqueStepsInEveryLanguage) {
+    const std::string english = "Explain the technique of each hint";
+    PageSetting& page = open();
+    const std::string info = rowPath(page, "Hint/Info");
+    EXPECT_EQ(driver->text(info), english);
+    ASSERT_GT(LanguageCodes::systemLanguageList.size(), 1u);
+    for (int number : LanguageCodes::systemLanguageList) {
+        const std::string code = LanguageCodes::CodeOf(number);
+        SCOPED_TRACE(code);
+        ui().ChangeLanguageAll(std::to_string(number));
+        ASSERT_TRUE(driver->waitUntil([&] { return LanguageManager::Instance().CurrentCode() == code; }, 3.0, code.c_str()));
+        h.step(2);
+        if (code == "en") {
+            EXPECT_EQ(driver->text(info), english);
+            continue;
+        }
+        // The language's own file holds the row's text.
+        std::ifstream in(testsupport::Harness::resourceDir() / "Configs" / "Local" / "Languages" / (code + ".json"));
+        const auto file = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(file.is_discarded());
+        std::string translated;
+        for (const auto& line : file.value("resources", nlohmann::json::array())) {
+            const std::string entry = line.get<std::string>();
+            if (entry.rfind(english + "|", 0) == 0) translated = entry.substr(english.size() + 1);
+        }
+        ASSERT_FALSE(translated.empty()) << "no text for the hints row";
+        EXPECT_NE(translated, english);
+        EXPECT_EQ(driver->text(info), translated);
+    }
 }
 
 }  // namespace
