@@ -15,6 +15,7 @@
 #include "play/page/PageCorePlay.h"
 #include "play/popups/PopGameOver.h"
 #include "play/popups/PopPause.h"
+#include "play/tools/CtrNumBtns.h"
 #include "play/result/PageResult.h"
 #include "play/services/GameManager.h"
 #include "play/services/MgrSaveGame.h"
@@ -126,6 +127,50 @@ TEST_F(PlayThrough, ANineByNineGameWonThroughThePadShowsItsResultAndLeadsToTheNe
     EXPECT_EQ(game().DiffID(), Difficulty::Medium);
     EXPECT_EQ(game().Mistakes(), 0);
     EXPECT_GE(firstEmpty(), 0);
+}
+
+// The biggest board from the home page to its result by taps alone, on the page it started on:
+// New Game, the 16x16 choice, every empty cell tapped and its digit tapped on the pad, the pad
+// turned by its page dots whenever the digit is on the other page, and the last cells filled by
+// the auto-complete button once it offers itself.
+TEST_F(PlayThrough, ASixteenBySixteenGameIsPlayedToItsResultByTapsAlone) {
+    run.store->setInt(PageCorePlay::SWIPE_HINT_KEY, 1);  // a player who has seen the swipe demonstration
+    ASSERT_TRUE(d().tap(std::string(Home) + "NewGameBtn"));
+    ASSERT_TRUE(choose("1616"));
+    ASSERT_EQ(game().BoardType(), SudokuType::Sixteen);
+    const std::string board = std::string(Play) + "Center/Panel/Board16/Grid/RowParent/Block";
+    const std::string pad = std::string(Play) + "Center/NumBtnsGroup/NumBtns16/";
+    CtrNumBtns* numbers = page().CurNumBtns();
+    ASSERT_NE(numbers, nullptr);
+    int placed = 0;
+    for (int index = firstEmpty(); index >= 0 && ui().GetTopPage() == &page(); index = firstEmpty()) {
+        const int digit = game().GetAns(index);
+        ASSERT_TRUE(d().tap(board + std::to_string(index) + "/bg/ClickAera")) << index;
+        const int onPage = digit <= 9 ? 0 : 1;
+        if (numbers->Page() != onPage) {
+            ASSERT_TRUE(d().tap(pad + "Page" + std::to_string(onPage))) << "the dot of page " << onPage;
+            ASSERT_TRUE(d().waitUntil([&] { return numbers->Page() == onPage && !MgrInput::block(); }, 2.0, "the pad's page"));
+            d().stepSeconds(0.3);
+        }
+        const std::string button = pad + "Viewport/Content/Content" + (digit <= 9 ? "1" : "2") + "/NumBtn" + std::to_string(digit);
+        // Near the end the auto-complete button slides in over the pad's right-hand side: the
+        // player finishes with it.
+        if (d().isActive(std::string(Play) + "Center/AutoComplete") && d().objectUnder(button) != d().find(button)) {
+            ASSERT_TRUE(d().waitUntil([&] { return !MgrInput::block(); }, 2.0, "input free"));
+            d().stepSeconds(0.5);
+            ASSERT_TRUE(d().tap(std::string(Play) + "Center/AutoComplete")) << "with " << placed << " placed";
+            break;
+        }
+        ASSERT_TRUE(d().tap(button)) << index << " digit " << digit;
+        ASSERT_EQ(game().GetNum(index), digit) << index;
+        ++placed;
+    }
+    EXPECT_GT(placed, 50);
+    EXPECT_EQ(game().Mistakes(), 0);
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPage() == ui().FindPanel<PageResult>() && idle(); }, 8.0, "result page"));
+    d().stepSeconds(2.5);
+    EXPECT_EQ(d().text(std::string(Result) + "CenterB/InfoGrid/Difficulty/value"), "16×16");
+    shoot("PlayThrough_Result16_Day");
 }
 
 TEST_F(PlayThrough, TheThirdMistakeOffersASecondChanceAndPauseKeepsTheClockOrRestartsTheGame) {
