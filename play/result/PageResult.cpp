@@ -40,6 +40,8 @@
 #include "ui/language/LanguageManager.h"
 #include "ui/pages/PageMain.h"
 #include "ui/theme/ThemeColors.h"
+#include "runtime/ui/graphics/CanvasScaler.h"
+#include "screen/ScreenAdapter.h"
 
 namespace sudoku {
 
@@ -255,7 +257,25 @@ void PageResult::OnShow(const UIParam& param) {
     localized(rewardSunText_, "+1");
     if (GameObject* c = confetti_.get()) c->setActive(true);
     if (GameObject* p = panel()) p->rectTransform().setAnchoredPosition({0, 0});
+    FitBannerSpace();
     CountDailyProgress();
+}
+
+void PageResult::FitBannerSpace() {
+    GameObject* bottom = panel() ? panel()->find("Bottom") : nullptr;
+    if (!bottom) return;
+    if (!bottomPos_) bottomPos_ = bottom->rectTransform().anchoredPosition();
+    bottom->rectTransform().setAnchoredPosition(*bottomPos_);
+    GameObject* lowest = newGameADBtn_ && newGameADBtn_->activeSelf() ? newGameADBtn_.get() : newGameBtn_.get();
+    if (!lowest) return;
+    // World units are screen pixels; the interface root scales its units to them.
+    float scale = 1.0f;
+    for (GameObject* o = panel(); o; o = o->parent())
+        if (o->getComponent<runtime::CanvasScaler>()) scale = o->rectTransform().localScale().y;
+    if (scale <= 0) return;
+    const float lowestEdge = lowest->rectTransform().worldBounds().y / scale;
+    const float overlap = ScreenAdapter::AdBannerHeight - lowestEdge;
+    if (overlap > 0) bottom->rectTransform().setAnchoredPosition({bottomPos_->x, bottomPos_->y + overlap});
 }
 
 void PageResult::CountDailyProgress() {

@@ -7,6 +7,7 @@
 // queue.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
 private:
     // The win's coins (and sunshine) fly along their curves to the counters at the top.
     void AddCoinStep(std::function<void()> done);
+    // The page's buttons stay above the banner's band at the bottom of the screen, whatever the
+    // window's shape: the bottom group rises by what the banner would cover.
+    void FitBannerSpace();
     void FlySunshine(int sunshine, std::function<void()> landed);
     // The garden's sunshine counter at the top: its total, and its bump when sunshine lands.
     void ShowSunshineTotal();
@@ -99,6 +103,7 @@ private:
     bool progressReward_ = false;
     int progressCoins_ = 0, progressMultiple_ = 0;
     runtime::Vec2 originPos_{};
+    std::optional<runtime::Vec2> bottomPos_;  // the bottom group's place in the template
     std::function<void()> newGameAction_;
     int rewardNextGame_ = 0;
     bool normalGame_ = true;  // a daily or activity win leaves the garden's unlock animation out of the home queue

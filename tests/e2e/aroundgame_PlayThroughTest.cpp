@@ -16,6 +16,7 @@
 #include "play/popups/PopGameOver.h"
 #include "play/popups/PopPause.h"
 #include "play/tools/CtrNumBtns.h"
+#include "screen/ScreenAdapter.h"
 #include "play/result/PageResult.h"
 #include "play/services/GameManager.h"
 #include "play/services/MgrSaveGame.h"
@@ -170,6 +171,12 @@ TEST_F(PlayThrough, ASixteenBySixteenGameIsPlayedToItsResultByTapsAlone) {
     ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPage() == ui().FindPanel<PageResult>() && idle(); }, 8.0, "result page"));
     d().stepSeconds(2.5);
     EXPECT_EQ(d().text(std::string(Result) + "CenterB/InfoGrid/Difficulty/value"), "16×16");
+    // Its lowest button, the video's "+105", keeps above the banner's band.
+    runtime::GameObject* video = d().find(std::string(Result) + "Bottom/newGame/newGameADBtn");
+    ASSERT_TRUE(video && video->activeInHierarchy());
+    const float scale = d().find("UIRoot")->rectTransform().localScale().y;
+    ASSERT_GT(ScreenAdapter::AdBannerHeight, 0.0f);
+    EXPECT_GE(video->rectTransform().worldBounds().y / scale, ScreenAdapter::AdBannerHeight - 0.5f);
     shoot("PlayThrough_Result16_Day");
 }
 
