@@ -2,6 +2,11 @@
 // A picture in main memory (32-bit ARGB) with a copy on the renderer that draws it. The copy
 // is made on first use and refreshed when the pixels changed (the glyph atlas grows while
 // texts are built), so pictures can be loaded and edited before any renderer exists.
+//
+// A decoded picture drawn by the software renderer keeps no second copy: once the
+// renderer has its copy, which lies in main memory too, surface() reads that copy. Should
+// the renderer go, or another renderer draw the picture, the pixels become the picture's
+// own again first. Pictures made to be drawn into (create) always keep their own pixels.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,8 +48,15 @@ public:
     // texture coordinates run 0..1, so it draws the same, only softer.
     SDL_Texture* gpuTexture(SDL_Renderer* renderer, std::uint64_t rendererId, int maxSide = 0);
 
+    // Whether surface() reads the renderer's copy (see above).
+    bool sharesRendererPixels() const { return shared_; }
+    // Makes the pixels the picture's own again, before the renderer whose copy it reads goes.
+    void keepOwnPixels();
+
 private:
     Texture(SDL_Surface* surface, std::string name);
+    // Makes the renderer's copy the picture's pixels; false (nothing changed) when it cannot.
+    bool shareWithSoftwareRenderer(SDL_Renderer* renderer);
 
     SDL_Surface* surface_ = nullptr;
     int width_ = 0;
@@ -58,6 +70,8 @@ private:
     std::uint64_t refusedRenderer_ = 0;
     std::uint32_t refusedVersion_ = 0;
     bool toldScaled_ = false;
+    bool shareable_ = false;  // decoded pictures, which nothing draws into
+    bool shared_ = false;
     bool smooth_ = true;
     bool wholeDirty_ = true;
     int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // empty when x1 <= x0

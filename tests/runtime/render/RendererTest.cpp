@@ -272,6 +272,70 @@ TEST(Renderer, TextureOutlivingItsRendererIsSafeAndUploadsToTheNextOne) {
     SDL_FreeSurface(s);
 }
 
+// A decoded picture drawn by the software renderer reads the renderer's copy of its pixels
+// instead of keeping its own; it takes them back before that renderer goes or when another
+// renderer draws it, and draws the same everywhere. A picture made to be drawn into keeps its own.
+TEST(Renderer, ADecodedPictureKeepsOneCopyOfItsPixelsAndTakesThemBackBeforeItsRendererGoes) {
+    // Six colours, in the byte order of a decoder other than the renderer's.
+    SDL_Surface* decoded = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_TRUE(decoded);
+    const Rgba colours[6] = {{255, 0, 0, 255},   {0, 255, 0, 255},  {0, 0, 255, 255},
+                             {255, 255, 0, 255}, {0, 255, 255, 255}, {90, 40, 200, 255}};
+    for (int i = 0; i < 6; ++i) {
+        SDL_Rect at{i % 3, i / 3, 1, 1};
+        SDL_FillRect(decoded, &at, SDL_MapRGBA(decoded->format, colours[i].r, colours[i].g, colours[i].b, colours[i].a));
+    }
+    auto picture = runtime::Texture::fromSurface(decoded, "decoded");
+    ASSERT_TRUE(picture);
+    auto read = [](SDL_Surface* s) {
+        std::vector<Rgba> out;
+        for (int i = 0; i < 6; ++i) out.push_back(pixel(s, i % 3, i / 3));
+        return out;
+    };
+    const std::vector<Rgba> expected(colours, colours + 6);
+    auto drawn = [&](runtime::Renderer& r, runtime::Texture& t) {
+        r.clear(Color::black());
+        quad(r, &t, 0, 0, 3, 2, {255, 255, 255, 255});
+        SDL_Surface* s = r.readPixels();
+        std::vector<Rgba> out = read(s);
+        SDL_FreeSurface(s);
+        return out;
+    };
+    EXPECT_EQ(read(picture->surface()), expected);
+    EXPECT_FALSE(picture->sharesRendererPixels());
+    {
+        auto first = runtime::Renderer::createOffscreen(3, 2);
+        EXPECT_EQ(drawn(*first, *picture), expected);
+        EXPECT_TRUE(picture->sharesRendererPixels());
+        EXPECT_EQ(read(picture->surface()), expected);
+        // Another renderer while the first lives, then the first again.
+        auto second = runtime::Renderer::createOffscreen(3, 2);
+        EXPECT_EQ(drawn(*second, *picture), expected);
+        EXPECT_EQ(drawn(*first, *picture), expected);
+        second.reset();
+        EXPECT_EQ(drawn(*first, *picture), expected);
+        // A new offscreen size is a new renderer too.
+        first->resizeOffscreen(4, 3);
+        EXPECT_FALSE(picture->sharesRendererPixels());
+        EXPECT_EQ(read(picture->surface()), expected);
+        EXPECT_EQ(drawn(*first, *picture), expected);
+        EXPECT_TRUE(picture->sharesRendererPixels());
+    }
+    EXPECT_FALSE(picture->sharesRendererPixels());
+    EXPECT_EQ(read(picture->surface()), expected);
+    auto later = runtime::Renderer::createOffscreen(3, 2);
+    EXPECT_EQ(drawn(*later, *picture), expected);
+
+    auto canvas = runtime::Texture::create(3, 2, "canvas");
+    SDL_BlitSurface(picture->surface(), nullptr, canvas->surface(), nullptr);
+    canvas->markDirty();
+    EXPECT_EQ(drawn(*later, *canvas), expected);
+    EXPECT_FALSE(canvas->sharesRendererPixels());
+    // Released while its renderer lives, and the renderer goes after it.
+    picture.reset();
+    later.reset();
+}
+
 TEST(Renderer, ScreenshotIsAPngWithTheDrawnPixels) {
     testsupport::TempDir dir;
     auto r = runtime::Renderer::createOffscreen(20, 10);
