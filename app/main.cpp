@@ -20,7 +20,12 @@
 #include <string>
 
 namespace {
-void onSignal(int) { runtime::Host::requestStop(); }
+// A stop asked for before the frame loop exists is kept and handed to it once it does.
+volatile std::sig_atomic_t g_signalled = 0;
+void onSignal(int) {
+    g_signalled = 1;
+    runtime::Host::requestStop();
+}
 
 // A start that cannot go on: one line on the console and, for a player who started the game
 // from a desktop, the same words in a message box.
@@ -32,6 +37,9 @@ int refuse(const runtime::CommandLine& options, const std::string& line, int sta
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before anything else: a stop during start-up must end the game cleanly, not kill it.
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
     const runtime::CommandLineResult parsed = runtime::parseCommandLine(argc, argv);
     if (!parsed.ok()) {
         std::fprintf(stderr, "sudoku: %s\n%s", parsed.error.c_str(), runtime::commandLineUsage().c_str());
@@ -77,8 +85,7 @@ int main(int argc, char** argv) {
                       runtime::kNewerStoreExitCode);
     }
     host.setPresenter(presenter.get());
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
+    if (g_signalled) runtime::Host::requestStop();
     // The game's first object: it starts everything else.
     sudoku::Main::Create(host.engine());
 

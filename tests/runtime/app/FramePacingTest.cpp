@@ -291,17 +291,18 @@ TEST(HostPacing, AWindowRestsWhileNothingDrawsUntilInputOrTheDueMomentAndRunsAtT
         ASSERT_EQ(window.waits.size(), 5u);
         for (double w : window.waits) EXPECT_EQ(w, kNever);
     }
-    // A routine due in 0.2 s: the rests last to its moment, counted down frame by frame.
+    // A routine due in 2 s: the rests last to its moment, counted down frame by frame (six
+    // frames take far less than a second, even on a busy machine).
     runtime::Host host(o, runtime::Settings());
     RestingPresenter window;
     host.setPresenter(&window);
     auto* h = host.engine().scene().createObject("h")->addComponent<runtime::RoutineHost>();
-    h->startRoutine(waitReal(0.2));
+    h->startRoutine(waitReal(2.0));
     EXPECT_EQ(host.run(), 0);
     ASSERT_EQ(window.waits.size(), 5u);
     for (std::size_t i = 0; i < window.waits.size(); ++i) {
-        EXPECT_LE(window.waits[i], 0.2);
-        EXPECT_GT(window.waits[i], 0.1);
+        EXPECT_LE(window.waits[i], 2.0);
+        EXPECT_GT(window.waits[i], 1.0);
         if (i > 0) {
             EXPECT_LT(window.waits[i], window.waits[i - 1]);
         }
