@@ -100,13 +100,12 @@ void MgrAdCutscene::ShowAdCutscenes(const std::string& placement, std::function<
         duration = cutscenesAnimator->currentClipLength(0).value_or(0.0f);
     }
     if (duration <= 0.0f) runtime::logError("AdCutscene{} clips.Length<=0", static_cast<int>(form));
-    MgrInput::BlockInput(true);
-    StartRoutine(EnterRoutine(duration));
+    StartRoutine(EnterRoutine(duration, InputHold::Raise()));
 }
 
-runtime::Routine MgrAdCutscene::EnterRoutine(float seconds) {
+runtime::Routine MgrAdCutscene::EnterRoutine(float seconds, InputHold hold) {
     co_await runtime::realSeconds(seconds);
-    MgrInput::BlockInput(false);
+    hold.Release();
     if (!Exists()) co_return;
     MgrAdCutscene& self = Instance();
     auto enter = std::move(self.onEnterAniComplete);
@@ -128,13 +127,12 @@ void MgrAdCutscene::EndCutscene() {
         else cutscenesAnimator->play("adloadingOut", 0, 0.0f);
         if (auto clip = cutscenesAnimator->findClip("HotStart_Out")) duration = clip->length;
     }
-    MgrInput::BlockInput(true);
-    StartRoutine(LeaveRoutine(duration));
+    StartRoutine(LeaveRoutine(duration, InputHold::Raise()));
 }
 
-runtime::Routine MgrAdCutscene::LeaveRoutine(float seconds) {
+runtime::Routine MgrAdCutscene::LeaveRoutine(float seconds, InputHold hold) {
     co_await runtime::realSeconds(seconds);
-    MgrInput::BlockInput(false);
+    hold.Release();
     if (Exists()) Instance().HideCutscene();
 }
 

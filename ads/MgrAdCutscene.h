@@ -9,6 +9,7 @@
 #include "play/common/SingletonHolder.h"
 #include "runtime/core/Handle.h"
 #include "runtime/routine/Routine.h"
+#include "ui/framework/MgrInput.h"
 
 namespace runtime {
 class GameObject;
@@ -36,8 +37,8 @@ private:
     friend class SingletonHolder<MgrAdCutscene>;
     MgrAdCutscene() = default;
     void Lookup();
-    static runtime::Routine EnterRoutine(float seconds);
-    static runtime::Routine LeaveRoutine(float seconds);
+    static runtime::Routine EnterRoutine(float seconds, InputHold hold);
+    static runtime::Routine LeaveRoutine(float seconds, InputHold hold);
 
     bool looked_ = false;
     runtime::Handle<runtime::GameObject> adloadingObj, defaultScene, hotStartScene, cutscenes;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "ads/PageMoreGame.h"
 #include "play/debug/AppBuildInfo.h"
@@ -115,6 +116,8 @@ void CtrPageDaily::Show(const UIParam& param) {
     PageMainBase::Show(param);
     if (CtrDailySchedule* s = schedule_.get()) s->HideDust();
     if (NeedUpdateUI) UpdateUI();
+    // A win left while another tab showed: its medal flies now, as it would have on the way back.
+    if (medalWaiting_) PlayMedal(medalWaiting_->year, medalWaiting_->month, medalWaiting_->day);
 }
 
 void CtrPageDaily::OnCrossDay() {
@@ -441,52 +444,59 @@ void CtrPageDaily::AutoSelect(const SudokuGame* game) {
 void CtrPageDaily::ShowDailyResultAnimation(const SudokuGame* game) {
     MgrDaily& daily = MgrDaily::Instance();
     if (!daily.ToShowAni || !game) return;
+    const SaveData& save = game->CurSaveData;
     runtime::GameObject* root = page();
     if (!root || !root->activeInHierarchy()) {
-        // Left for another tab: no medal flies where nobody looks (it could never land under a
-        // hidden tab). The day is complete already; the calendars show it when the tab opens.
-        daily.ToShowAni = false;
-        NeedUpdateUI = true;
+        // Left for another tab: the medal waits for the daily tab (it could never land under a
+        // hidden one), and with it the box the day may open.
+        medalWaiting_ = runtime::DateTime{};
+        medalWaiting_->year = save.year;
+        medalWaiting_->month = save.month;
+        medalWaiting_->day = save.day;
         return;
     }
+    PlayMedal(save.year, save.month, save.day);
+}
+
+void CtrPageDaily::PlayMedal(int year, int month, int dayOfMonth) {
+    MgrDaily& daily = MgrDaily::Instance();
+    medalWaiting_.reset();
+    if (!daily.ToShowAni) return;
     CtrCalender* cal = CurCalender();
-    const SaveData& save = game->CurSaveData;
-    if (!cal || cal->Year != save.year || cal->Month != save.month || !cal->CurSelectedDay ||
-        cal->CurSelectedDay->Day != save.day)
-        AutoSelect(game);
+    if (!cal || cal->Year != year || cal->Month != month || !cal->CurSelectedDay || cal->CurSelectedDay->Day != dayOfMonth)
+        ShowDate(year, month, dayOfMonth, false);
     cal = CurCalender();
     daily.ToShowAni = false;
     ++resultAnimations_;
-    if (!cal || !cal->DayCell(save.day)) return;
-    const int day = save.day;
+    if (!cal || !cal->DayCell(dayOfMonth)) return;
+    const int day = dayOfMonth;
     CtrDailyAni* medal = medalAni_.get();
     if (!medal) {
         cal->CompleteDayWithAni(day);
         return;
     }
     // The medal holds the block: should it stop running, the block cannot outlive it.
-    const runtime::Component* holder = medal;
-    MgrInput::BlockInput(true, *medal);
+    auto hold = std::make_shared<InputHold>(InputHold::Raise(*medal));
     medalFlying_ = true;
     runtime::GameObject* target = cal->DayCell(day)->gameObject();
     const runtime::Vec2 size = medal->gameObject()->rectTransform().sizeDelta();
     const float smaller = std::min(size.x, size.y);
     const float scale = smaller > 0.0f ? 72.0f / smaller : 1.0f;
     runtime::Handle<CtrPageDaily> self(this);
-    medal->StartAni(target->rectTransform().position(), scale, [self, day, holder] {
+    medal->StartAni(target->rectTransform().position(), scale, [self, day, hold] {
         CtrPageDaily* live = self.get();
         if (!live) {
-            MgrInput::UnblockInputOf(holder);
+            hold->Release();
             return;
         }
         live->medalFlying_ = false;
         CtrCalender* c = live->CurCalender();
         if (!c) {
-            MgrInput::UnblockInputOf(holder);
+            hold->Release();
             return;
         }
         // Taps wait until the day is complete and the bar has moved.
-        c->CompleteDayWithAni(day, [holder] { MgrInput::UnblockInputOf(holder); });
+        c->CompleteDayWithAni(day, [hold] { hold->Release(); });
     });
 }
 

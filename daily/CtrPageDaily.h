@@ -6,6 +6,7 @@
 // its cell when the player comes back to the tab.
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "daily/MgrDaily.h"
 #include "runtime/core/Component.h"
@@ -74,6 +75,7 @@ public:
     void PlayTodayChallenge();
     // The medal flight to the won day, when a first win waits for it.
     void ShowDailyResultAnimation(const SudokuGame* game);
+    void PlayMedal(int year, int month, int dayOfMonth);
     void RefreshDailyLanguage();
 
     // A first win waits for its medal.
@@ -134,6 +136,8 @@ private:
     bool NeedUpdateUI = true;
     bool followingDays_ = false;
     bool medalFlying_ = false;
+    // The won day whose medal waits for this tab to show.
+    std::optional<runtime::DateTime> medalWaiting_;
     int effectLayer_ = 0;
     int resultAnimations_ = 0;
     int playBtnAnimations_ = 0;

@@ -303,10 +303,11 @@ void PageActivityPuzzle::RefreshUI() {
 void PageActivityPuzzle::LoadPictures() {
     if (!MgrActivity::Exists()) return;
     const int acti = MgrActivity::Instance().ActiID();
+    const int request = ++pictureRequest_;
     runtime::Handle<PageActivityPuzzle> self(this);
     for (int id = 1; id <= GROUP_COUNT; ++id)
-        MgrActiConf::Instance().LoadSpriteAsyncById(acti, id, [self, id](TexturePtr texture) {
-            if (PageActivityPuzzle* page = self.get())
+        MgrActiConf::Instance().LoadSpriteAsyncById(acti, id, [self, id, request](TexturePtr texture) {
+            if (PageActivityPuzzle* page = self.get(); page && page->pictureRequest_ == request)
                 if (CtrActiPuzzleContent* c = page->Content(id - 1)) c->SetSprite(std::move(texture));
         });
 }

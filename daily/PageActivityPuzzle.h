@@ -117,6 +117,8 @@ private:
     int curIndex = -1;
     int toShowSpriteID = -1;
     bool toUpdateUI = false;
+    // Pictures are shown only for the latest request: a late answer for an earlier activity is dropped.
+    int pictureRequest_ = 0;
     bool subscribed_ = false;
     int stateSub_ = -1, completedSub_ = -1, restSub_ = -1, roundSub_ = -1;
 };

@@ -1,5 +1,7 @@
 #include "shell/Main.h"
 
+#include <utility>
+
 #include "analytics/AnalyticsLogger.h"
 #include "common/MgrSound.h"
 #include "net/MgrAnalyticsDot.h"
@@ -105,6 +107,7 @@ void Main::EnsureEngineServices() {
 void Main::awake() {
     inited_ = false;
     lastDateTime_ = runtime::Clock::localNow();
+    holdGuard_ = MgrInput::WatchHolds(engine());
     EnsureEngineServices();
     WireLandedServices();
     AroundGame::Wire(engine().scene().find("UIRoot"));
@@ -234,7 +237,6 @@ void Main::WatchStoreWrites() {
 }
 
 void Main::update() {
-    MgrInput::CheckHolds(engine().time().unscaledTime());
     if (!inited_) return;
     WatchStoreWrites();
     deltaTime_ = static_cast<float>(engine().time().deltaTime());
@@ -270,6 +272,7 @@ void Main::onApplicationQuit() { AppEvents::GameQuit.raise(); }
 
 void Main::onDestroy() {
     inited_ = false;
+    if (holdGuard_) engine().removeFrameHook(std::exchange(holdGuard_, 0));
     uiRoot_ = {};
     adLoading_ = {};
     if (ownEvents_) {

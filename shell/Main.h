@@ -69,6 +69,7 @@ private:
     // again only after it has written since.
     void WatchStoreWrites();
     bool toldStoreRefuses_ = false;
+    int holdGuard_ = 0;  // the input block guard's frame hook
 
     std::unique_ptr<runtime::KeyValueStore> ownStore_;
     std::unique_ptr<runtime::EventSystem> ownEvents_;

@@ -1,6 +1,7 @@
 #include "store/PopTurnPlate.h"
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 #include "ads/AdPlaces.h"
@@ -263,20 +264,19 @@ void CtrPopTurnPlate::Spin() {
     isRolling = true;
     UpdateUI();
     // The spin outlasts the guard's grace for anonymous holds: the wheel holds it while it shows.
-    const runtime::Component* holder = this;
-    MgrInput::BlockInput(true, *this);
+    auto hold = std::make_shared<InputHold>(InputHold::Raise(*this));
     runtime::Handle<CtrPopTurnPlate> self(this);
     CtrTurnPlate* plate = turnPlate_.get();
-    auto end = [self, holder] {
+    auto end = [self, hold] {
         CtrPopTurnPlate* live = self.get();
         if (!live) {
-            MgrInput::UnblockInputOf(holder);
+            hold->Release();
             return;
         }
         live->UpdateUI();
         live->isRolling = false;
         live->RefreshBonus();
-        MgrInput::UnblockInputOf(holder);
+        hold->Release();
         if (MgrTurnPlate::Instance().isReachRollTimesLimit())
             if (PopTurnPlate* pop = live->pop_.get()) pop->Close();
     };

@@ -5,23 +5,24 @@
 namespace sudoku {
 
 runtime::Routine WaitUtil::WaitSecondsRoutine(double seconds, bool block, std::function<void()> endAction) {
-    if (block) MgrInput::BlockInput(true);
+    // Freed with the routine, however it ends.
+    InputHold hold = block ? InputHold::Raise() : InputHold();
     co_await runtime::seconds(seconds);
-    if (block) MgrInput::BlockInput(false);
+    hold.Release();
     if (endAction) endAction();
 }
 
 runtime::Routine WaitUtil::WaitRealSecondsRoutine(double seconds, bool block, std::function<void()> endAction) {
-    if (block) MgrInput::BlockInput(true);
+    InputHold hold = block ? InputHold::Raise() : InputHold();
     co_await runtime::realSeconds(seconds);
-    if (block) MgrInput::BlockInput(false);
+    hold.Release();
     if (endAction) endAction();
 }
 
 runtime::Routine WaitUtil::WaitFramesRoutine(int frames, bool block, std::function<void()> endAction) {
-    if (block) MgrInput::BlockInput(true);
+    InputHold hold = block ? InputHold::Raise() : InputHold();
     for (int i = 0; i < frames; ++i) co_await runtime::nextFrame();
-    if (block) MgrInput::BlockInput(false);
+    hold.Release();
     if (endAction) endAction();
 }
 

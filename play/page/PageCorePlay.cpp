@@ -363,12 +363,11 @@ void PageCorePlay::OnShowEnd() {
     OnPageCorePlayShowEnd.raise();
     // Pop-ups that waited for the board come a moment after it, with input held meanwhile.
     if (PlayPopupQueue::Instance().StepCount() > 0) {
-        MgrInput::BlockInput(true);
-        startRoutine([]() -> runtime::Routine {
+        startRoutine([](InputHold hold) -> runtime::Routine {
             co_await runtime::seconds(0.4);
-            MgrInput::BlockInput(false);
+            hold.Release();
             PlayPopupQueue::Instance().StartQueue();
-        }());
+        }(InputHold::Raise(*this)));
     }
     if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(true);
 }
@@ -445,11 +444,9 @@ void PageCorePlay::StartGameInCorePlay(std::shared_ptr<SudokuGame> game) {
 
 void PageCorePlay::BeginGame(std::shared_ptr<SudokuGame> game) {
     if (StartupSteps::logFirstEvent) StartupSteps::logFirstEvent("FDC", "KEY_LOG_FIRST_DEAL_CARD");
-    if (blockedForEnd_) {
-        MgrInput::BlockInput(false);
-        blockedForEnd_ = false;
-    }
+    endHold_.Release();
     if (autoRoutine_) autoRoutine_.stop();
+    IsAutoCompleting = false;
     CurGame = std::move(game);
     OnStartGame.raise(CurGame->Id());
     ShowMistakes(CurGame->Mistakes(), CurGame->RestLives());
@@ -512,8 +509,7 @@ void PageCorePlay::CompleteGame(bool win) {
             MgrSaveGame::Instance().SaveAnalyse();
         }
         OnCompleteGame.raise(game->CompleteInfo);
-        MgrInput::BlockInput(true);
-        blockedForEnd_ = true;
+        endHold_ = InputHold::Raise();
         startRoutine(WinRoutine(this, game));
         return;
     }
@@ -523,8 +519,7 @@ void PageCorePlay::CompleteGame(bool win) {
 
 void PageCorePlay::LoseGame() {
     MgrSaveGame::Instance().RecordGameState(*CurGame, SaveState::UnComplete_Fail);
-    MgrInput::BlockInput(true);
-    blockedForEnd_ = true;
+    endHold_ = InputHold::Raise();
     startRoutine(LoseRoutine(this));
 }
 
@@ -545,20 +540,14 @@ runtime::Routine PageCorePlay::WinRoutine(PageCorePlay* self, std::shared_ptr<Su
     }
     co_await runtime::seconds(DELAY_TO_SHOWRESULT);
     MgrSound::Instance().PlaySound("sound_won");
-    if (self->blockedForEnd_) {
-        MgrInput::BlockInput(false);
-        self->blockedForEnd_ = false;
-    }
+    self->endHold_.Release();
     if (PlayLinks::OpenResult) PlayLinks::OpenResult(game);
     else UIManager::Instance().Back(UIParam(self));
 }
 
 runtime::Routine PageCorePlay::LoseRoutine(PageCorePlay* self) {
     co_await runtime::seconds(LOSE_POP_DELAY);
-    if (self->blockedForEnd_) {
-        MgrInput::BlockInput(false);
-        self->blockedForEnd_ = false;
-    }
+    self->endHold_.Release();
     if (PlayLinks::OpenGameOver) {
         PlayLinks::OpenGameOver(*self, MgrVIP::Instance().VIP());
         co_return;
@@ -913,7 +902,8 @@ runtime::Routine PageCorePlay::AutoCompleteRoutine(PageCorePlay* self) {
     self->ShowSameNumberHighlight = true;
     self->CancelHighlightSameNumbers();
     self->CancelHighlightSameNotes();
-    MgrInput::BlockInput(true);
+    // The page's own run: a stopped routine frees it with its frame.
+    InputHold hold = InputHold::Raise(*self);
     self->IsAutoCompleting = true;
     bool first = true;
     const std::vector<CtrBlock*> cells = self->blockList_;
@@ -927,7 +917,7 @@ runtime::Routine PageCorePlay::AutoCompleteRoutine(PageCorePlay* self) {
         cell->FillNumForCheat(cell->Ans());
         self->PlaySameEffect(*cell);
     }
-    MgrInput::BlockInput(false);
+    hold.Release();
     self->IsAutoCompleting = false;
     self->showCorePlayEffect = true;
     self->ShowSameNumberHighlight = true;

@@ -22,6 +22,7 @@
 #include "runtime/routine/Routine.h"
 #include "ui/animation/FlyObjects.h"
 #include "ui/framework/BasePage.h"
+#include "ui/framework/MgrInput.h"
 
 namespace runtime {
 class GameObject;
@@ -263,7 +264,8 @@ private:
     runtime::Handle<runtime::GameObject> tip_;
     runtime::RoutineHandle tipRoutine_;
     runtime::RoutineHandle autoRoutine_;
-    bool blockedForEnd_ = false;
+    // Input stays blocked from the game's end until its result (or game-over) page opens.
+    InputHold endHold_;
     bool resumeOnFocus_ = false;
     bool revealAfterShow_ = false;
     ThemeId theme_ = ThemeId::Day;

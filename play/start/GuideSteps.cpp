@@ -92,9 +92,9 @@ bool GuideSteps::Begin(PageCorePlay& page, std::string preQus) {
 }
 
 runtime::Routine GuideSteps::StartRoutine(GuideSteps* self, float seconds) {
-    MgrInput::BlockInput(true);
+    InputHold hold = InputHold::Raise();  // freed with the routine, however it ends
     co_await runtime::seconds(seconds);
-    MgrInput::BlockInput(false);
+    hold.Release();
     self->StartGuideStep1();
 }
 

@@ -15,6 +15,7 @@
 #include "tests/support/Harness.h"
 #include "ui/animation/BackgroundAudioSource.h"
 #include "ui/animation/SoundClipNames.h"
+#include "ui/framework/MgrInput.h"
 #include "ui/framework/SingletonBase.h"
 
 namespace sudoku {
@@ -28,6 +29,8 @@ struct SoundFixture : ::testing::Test {
 
     SoundFixture() {
         h.engine().addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
+        // The input block guard, as the game runs it every frame.
+        sudoku::MgrInput::WatchHolds(h.engine());
         AudioClipCache::loader = [this](const std::string& path) {
             ++loads[path];
             return runtime::AudioLibrary::instance().load(path);

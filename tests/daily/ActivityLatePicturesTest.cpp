@@ -15,6 +15,7 @@
 #include "daily/MgrActivity.h"
 #include "daily/MgrLocalActiJson.h"
 #include "daily/MgrPicLoader.h"
+#include "daily/PageActivityPuzzle.h"
 #include "daily/PopActi.h"
 #include "play/services/GameLinks.h"
 #include "runtime/core/GameObject.h"
@@ -31,19 +32,19 @@ namespace {
 using runtime::Clock;
 
 // An event whose pictures come from the network.
-ActiPuzzleJson Event(int id) {
+ActiPuzzleJson Event(int id, const char* start = "2026-12-1 0:0:0", const char* end = "2027-2-1 0:0:0") {
     const std::string text = fmt::format(
-        R"({{"url":"https://pics.example/{0}/","bundles":[{{"id":{0},"startTime":"2026-12-1 0:0:0","endTime":"2027-2-1 0:0:0","activity_name":"Acti{0}","activity_type":"Seasons","images":[{{"image":"cover","version":1}},{{"image":"p1","version":1}},{{"image":"p2","version":1}},{{"image":"p3","version":1}}]}}],"getArr":[false,false,false,false]}})",
-        id);
+        R"({{"url":"https://pics.example/{0}/","bundles":[{{"id":{0},"startTime":"{1}","endTime":"{2}","activity_name":"Acti{0}","activity_type":"Seasons","images":[{{"image":"cover","version":1}},{{"image":"p1","version":1}},{{"image":"p2","version":1}},{{"image":"p3","version":1}}]}}],"getArr":[false,false,false,false]}})",
+        id, start, end);
     return *runtime::json::fromText<ActiPuzzleJson>(text);
 }
 
-struct LatePictures : testpages::PagesFixture {
+struct PictureDownloads : testpages::PagesFixture {
     std::filesystem::path savedPersistent = runtime::DataPaths::current().persistentFolder();
     // Downloads on their way, by address; answered when the test says.
     std::map<std::string, std::vector<std::function<void()>>> held;
 
-    LatePictures() {
+    PictureDownloads() {
         runtime::DataPaths::current().setPersistentFolder(h.persistentDir());
         Clock::setUtcOffset(std::chrono::minutes(0));
         Clock::setTestTime(Clock::fromLocal(2027, 1, 2, 12, 0, 0));
@@ -64,10 +65,8 @@ struct LatePictures : testpages::PagesFixture {
                 done(true, MgrPicLoader::Bytes(svg.begin(), svg.end()));
             });
         };
-        MgrActivity::Instance().Init(nullptr);
-        for (int id : {21, 22, 23, 24}) MgrActiConf::Instance().AddOrReplace(Event(id));
     }
-    ~LatePictures() override {
+    ~PictureDownloads() override {
         MgrPicLoader::fetch = nullptr;
         MgrPicLoader::beforeRetry = nullptr;
         ActivityLinks::Reset();
@@ -95,6 +94,22 @@ struct LatePictures : testpages::PagesFixture {
         runtime::RawImage* raw = cover();
         if (!raw || !raw->texture()) return "none";
         return raw->texture()->width() > raw->texture()->height() ? "wide" : "tall";
+    }
+};
+
+struct LatePictures : PictureDownloads {
+    LatePictures() {
+        MgrActivity::Instance().Init(nullptr);
+        for (int id : {21, 22, 23, 24}) MgrActiConf::Instance().AddOrReplace(Event(id));
+    }
+};
+
+// One event ends on the 10th of January and the next begins.
+struct NextEventPictures : PictureDownloads {
+    NextEventPictures() {
+        MgrActiConf::Instance().AddOrReplace(Event(21, "2026-12-1 0:0:0", "2027-1-10 0:0:0"));
+        MgrActiConf::Instance().AddOrReplace(Event(22, "2027-1-10 0:0:0", "2027-2-10 0:0:0"));
+        MgrActivity::Instance().Init(nullptr);
     }
 };
 
@@ -137,6 +152,53 @@ TEST_F(LatePictures, APictureThatComesAfterThePopUpClosedIsKeptAndShownNextTime)
     settle(0.5);
     EXPECT_TRUE(held.empty()) << "fetched again although it was kept";
     EXPECT_EQ(coverShape(), "wide");
+}
+
+// The event page asks for its groups' pictures, is closed, the next event begins, and the page
+// opens for it: the first event's pictures, answered last, do not take the new event's places.
+TEST_F(NextEventPictures, TheEventPageReopenedForTheNextEventKeepsItsOwnPictures) {
+    ASSERT_EQ(MgrActivity::Instance().ActiID(), 21);
+    auto shapes = [&] {
+        std::string all;
+        PageActivityPuzzle* page = ui().FindPanel<PageActivityPuzzle>();
+        for (int g = 0; g < PageActivityPuzzle::GROUP_COUNT; ++g) {
+            CtrActiPuzzleContent* c = page ? page->Content(g) : nullptr;
+            std::vector<runtime::RawImage*> raws;
+            if (c) c->gameObject()->getComponentsInChildren(raws, true);
+            std::string shape = "none";
+            for (runtime::RawImage* r : raws)
+                if (r->texture()) shape = r->texture()->width() > r->texture()->height() ? "wide" : "tall";
+            all += (g ? " " : "") + shape;
+        }
+        return all;
+    };
+    auto answerEvent = [&](int id) {
+        for (auto it = held.begin(); it != held.end();) {
+            if (it->first.find("/" + std::to_string(id) + "/") == std::string::npos) {
+                ++it;
+                continue;
+            }
+            auto answers = std::move(it->second);
+            it = held.erase(it);
+            for (auto& a : answers) a();
+        }
+        settle(0.3);
+    };
+    ui().OpenPage<PageActivityPuzzle>();
+    settle(1.0);
+    EXPECT_EQ(shapes(), "none none none") << "the pictures are still on their way";
+    ui().Back({});
+    settle(1.0);
+    Clock::setTestTime(Clock::fromLocal(2027, 1, 15, 12, 0, 0));
+    MgrActivity::Instance().Refresh();
+    settle(0.5);
+    ASSERT_EQ(MgrActivity::Instance().ActiID(), 22);
+    ui().OpenPage<PageActivityPuzzle>();
+    settle(1.0);
+    answerEvent(22);
+    EXPECT_EQ(shapes(), "tall tall tall");
+    answerEvent(21);
+    EXPECT_EQ(shapes(), "tall tall tall") << "event 21's pictures on event 22's page";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/Harness.h"
+#include "ui/framework/MgrInput.h"
 #include "ui/framework/SingletonBase.h"
 
 namespace sudoku {
@@ -18,6 +19,8 @@ struct PopQueueTest : ::testing::Test {
 
     PopQueueTest() {
         h.engine().addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
+        // The input block guard, as the game runs it every frame.
+        sudoku::MgrInput::WatchHolds(h.engine());
     }
     ~PopQueueTest() override { SingletonBase::DestroyAll(); }
 

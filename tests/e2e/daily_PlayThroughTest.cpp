@@ -21,6 +21,7 @@
 #include "play/popups/CorePlayLinks.h"
 #include "play/result/PageResult.h"
 #include "play/services/GameManager.h"
+#include "runtime/time/Clock.h"
 #include "store/MgrProp.h"
 #include "store/PopFreeGift.h"
 #include "tests/e2e/AroundGameScreens.h"
@@ -118,18 +119,37 @@ TEST(DailyPlayThrough, EveryWayOutOfThePagesAndPopUpsOfTheMainPageLeavesTheTabsA
     EXPECT_FALSE(run.h.hasError(MgrInput::StaleHoldMessage));
 }
 
-TEST(DailyPlayThrough, BackFromTheResultOfTheDaysFirstWinLeavesEveryTabAnsweringTaps) {
+// The win that completes the month's tenth day, its result left with the back key for the home
+// tab: the medal waits for the daily tab, then flies, and the box the tenth day opens offers its
+// reward (tripled by a video) as it does after Continue. Taps are never left blocked.
+TEST(DailyPlayThrough, BackFromTheResultOfTheTenthDaysWinKeepsTheMedalAndTheBoxForTheDailyTab) {
+    using runtime::Clock;
     GameRun run;
     run.store->setInt(PrivacyConsent::Key_Privacy, 1);
     run.store->setInt(platform::MgrUMP::Key_Consent, 1);
+    Clock::setTestTime(Clock::fromLocal(2026, 12, 20, 12, 0, 0));
+    MgrDaily::SetRegisterTimeIfAbsent(MyDateDtime{2026, 12, 20, 12, 0, 0});
+    MgrDaily::Instance().Init(nullptr);
+    for (int day = 1; day <= 9; ++day) MgrDaily::Instance().SetDayState(2026, 12, day, DailyGameState::Complete);
+    run.store->save();
     run.start();
     testsupport::Driver& d = *run.d;
     UIManager& ui = UIManager::Instance();
     auto idle = [] { return !MgrInput::block(); };
+    auto heldAt = [] { return MgrInput::HoldSites().empty() ? std::string() : MgrInput::HoldSites().front(); };
     ASSERT_TRUE(d.waitUntil([&] { return Main::Inited() && ui.GetTopPage() == ui.FindPanel<PageMain>() && idle(); }, 10.0,
                             "main page"));
     run.h.stepSeconds(0.5);
     AroundGameServices::ShowInterstitial = nullptr;
+    // The pop-ups of the start (the event's opening) are left with their buttons or the back key.
+    for (int i = 0; i < 6 && ui.GetTopPop(); ++i) {
+        d.stepSeconds(1.5);
+        BasePop* top = ui.GetTopPop();
+        if (!top) break;
+        if (!d.tap(top->panel()->path() + "/Bottom/OKBtn")) d.pressBack();
+        d.stepSeconds(1.0);
+    }
+    ASSERT_TRUE(d.waitUntil([&] { return !ui.GetTopPop() && idle(); }, 5.0, "no pop-up"));
     // The home page's Daily Challenge card starts today's game.
     ASSERT_TRUE(d.tap(std::string(Main) + "PageHome/Center/DailyChallenge"));
     ASSERT_TRUE(d.waitUntil([&] { auto* p = ui.FindPanel<PageCorePlay>(); return p && ui.GetTopPage() == p && p->CurGame && idle(); },
@@ -137,7 +157,8 @@ TEST(DailyPlayThrough, BackFromTheResultOfTheDaysFirstWinLeavesEveryTabAnswering
     PageCorePlay* page = ui.FindPanel<PageCorePlay>();
     SudokuGame& game = *page->CurGame;
     ASSERT_EQ(game.SourceID(), PuzzleSource::Daily);
-    const runtime::DateTime day{game.CurSaveData.year, game.CurSaveData.month, game.CurSaveData.day, 0, 0, 0};
+    const int wonDay = game.CurSaveData.day;
+    ASSERT_EQ(wonDay, 20);
     d.stepSeconds(1.5);
     auto cell = [](int i) { return std::string(Play) + "Center/Panel/Board9/Grid/RowParent/Block" + std::to_string(i) + "/bg/ClickAera"; };
     auto pad = [](int digit) { return std::string(Play) + "Center/NumBtnsGroup/NumBtns9/NumBtn" + std::to_string(digit); };
@@ -147,36 +168,59 @@ TEST(DailyPlayThrough, BackFromTheResultOfTheDaysFirstWinLeavesEveryTabAnswering
         ASSERT_TRUE(d.tap(pad(game.GetAns(i)))) << i;
     }
     ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageResult>(); }, 8.0, "result page"));
-    auto taskReward = [&] {
+    // What comes over the result (the daily task's list and reward) is collected or left with the
+    // back key.
+    for (int i = 0; i < 10; ++i) {
+        d.stepSeconds(2.5);
+        BasePop* top = ui.GetTopPop();
+        if (!top) break;
+        if (auto* r = dynamic_cast<PopDailyReward*>(top)) {
+            d.tap(r->panel()->path() + "/Bottom/Collect");
+            continue;
+        }
+        d.pressBack();
+    }
+    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageResult>() && !ui.GetTopPop() && idle(); }, 6.0,
+                            "the result page alone")) << (ui.GetTopPop() ? runtime::typeNameOf(*ui.GetTopPop()) : "") << heldAt();
+
+    // The back key leaves the result page for the home tab, not the daily tab.
+    d.pressBack();
+    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageMain>() && idle(); }, 4.0, "the main page"))
+        << heldAt();
+    PageMain& main = *ui.FindPanel<PageMain>();
+    CtrPageDaily& daily = *main.ctrPageDaily();
+    EXPECT_NE(main.CurPage(), &daily);
+    d.stepSeconds(MgrInput::StaleHoldSeconds + 1.0);
+    EXPECT_FALSE(MgrInput::block()) << "held at " << heldAt();
+    EXPECT_EQ(daily.ResultAnimationsPlayed(), 0) << "no medal under a hidden tab";
+
+    // The daily tab: the medal flies into the day, the bar reaches the month's first box, and the
+    // box offers its reward.
+    ASSERT_TRUE(d.tap(std::string(Main) + "HomeTabs/Daily"));
+    ASSERT_TRUE(d.waitUntil([&] { return daily.MedalFlying(); }, 2.0, "the medal"));
+    auto boxPop = [&] {
         auto* p = ui.FindPanel<PopDailyReward>();
         return p && ui.GetTopPop() == p ? p : nullptr;
     };
-    ASSERT_TRUE(d.waitUntil([&] { return taskReward() != nullptr && idle(); }, 8.0, "the daily task's reward"));
+    ASSERT_TRUE(d.waitUntil([&] { return boxPop() != nullptr && idle(); }, 8.0, "the box's reward pop-up")) << heldAt();
+    CtrCalender& cal = *daily.CurCalender();
+    EXPECT_EQ(cal.Jindu, 10);
+    const std::string cellPath = cal.gameObject()->path() + "/Days/Day" + std::to_string(cal.firstDayOfWeek + wonDay - 1);
+    EXPECT_TRUE(d.isActive(cellPath + "/complete"));
     d.stepSeconds(2.1);
-    ASSERT_TRUE(d.tap(taskReward()->panel()->path() + "/Bottom/Collect"));
-    ASSERT_TRUE(d.waitUntil([&] { return !taskReward() && idle(); }, 4.0, "the reward collected"));
+    ASSERT_TRUE(d.tap(boxPop()->panel()->path() + "/Bottom/Collect"));
+    ASSERT_TRUE(d.waitUntil([&] { return !ui.GetTopPop() && idle(); }, 6.0, "the box collected")) << heldAt();
     d.stepSeconds(1.0);
-
-    // The back key leaves the result page for the home tab, not the daily tab.
-    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageResult>() && !ui.GetTopPop() && idle(); }, 6.0,
-                            "the result page alone")) << (ui.GetTopPop() ? runtime::typeNameOf(*ui.GetTopPop()) : "");
-    d.pressBack();
-    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageMain>() && idle(); }, 4.0,
-                            "the main page"));
-    d.stepSeconds(1.0);
-    EXPECT_FALSE(MgrInput::block()) << "held at " << (MgrInput::HoldSites().empty() ? "" : MgrInput::HoldSites().front());
     ExpectHomeTabsAnswer(d);
-
-    // The daily tab shows the won day complete and counted on the month's bar.
+    // Shown again, the tab plays no second medal.
     ASSERT_TRUE(d.tap(std::string(Main) + "HomeTabs/Daily"));
     d.stepSeconds(1.0);
-    CtrCalender& cal = *ui.FindPanel<PageMain>()->ctrPageDaily()->CurCalender();
-    EXPECT_EQ(cal.Jindu, 1);
-    const std::string cellPath = cal.gameObject()->path() + "/Days/Day" + std::to_string(cal.firstDayOfWeek + day.day - 1);
-    EXPECT_TRUE(d.isActive(cellPath + "/complete"));
-    // Long after, nothing is still held and the guard had nothing to drop.
+    EXPECT_EQ(daily.ResultAnimationsPlayed(), 1);
+    EXPECT_FALSE(ui.GetTopPop());
+    EXPECT_FALSE(MgrInput::block()) << heldAt();
     d.stepSeconds(MgrInput::StaleHoldSeconds + 1.0);
     EXPECT_FALSE(run.h.hasError(MgrInput::StaleHoldMessage));
+    Clock::useSystemTime();
 }
 
 TEST(DailyPlayThrough, TodayWonByTapsIsMarkedWhenTheMedalLands) {

@@ -8,6 +8,7 @@
 #include "play/result/MgrActionLanes.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
+#include "ui/framework/MgrInput.h"
 
 namespace sudoku {
 namespace {
@@ -17,6 +18,8 @@ struct GardenFixture : ::testing::Test {
     GardenFixture() {
         engine.time().setFixedStep(0.1);
         engine.addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
+        // The input block guard, as the game runs it every frame.
+        sudoku::MgrInput::WatchHolds(engine);
     }
     ~GardenFixture() override { SingletonBase::DestroyAll(); }
     void steps(int n) {

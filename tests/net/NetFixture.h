@@ -18,6 +18,7 @@
 #include "tests/support/Harness.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/TempDir.h"
+#include "ui/framework/MgrInput.h"
 #include "ui/framework/SingletonBase.h"
 
 namespace sudoku::nettest {
@@ -53,6 +54,8 @@ struct NetFixture : ::testing::Test {
         h = std::make_unique<testsupport::Harness>(options);
         store = std::make_unique<runtime::KeyValueStore>(runtime::KeyValueStore::fileIn(storeDir.path()));
         h->engine().addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
+        // The input block guard, as the game runs it every frame.
+        sudoku::MgrInput::WatchHolds(h->engine());
         PrivacyConsent::Reset();  // the answers are read again from this run's store
     }
     void stop() {

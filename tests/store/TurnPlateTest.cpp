@@ -6,6 +6,7 @@
 #include "store/MgrProp.h"
 #include "store/MgrTurnPlate.h"
 #include "tests/shell/ShellFixture.h"
+#include "ui/framework/MgrInput.h"
 
 namespace sudoku::shelltest {
 namespace {
@@ -19,6 +20,8 @@ struct Wheel : ::testing::Test {
         MgrProp::DestroyInstance();
         store->attachTo(h.engine());
         h.engine().addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
+        // The input block guard, as the game runs it every frame.
+        sudoku::MgrInput::WatchHolds(h.engine());
         h.setLocalTime(2026, 6, 15, 23, 50, 0);
         MgrTurnPlate::Instance().Init(nullptr);
     }

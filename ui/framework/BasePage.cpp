@@ -156,11 +156,11 @@ void BasePage::Shrink(bool withSlide, bool delayed, BasePage* openingPage) {
 
 runtime::Routine BasePage::DelayedShrink(runtime::Handle<BasePage> self, bool withSlide,
                                          runtime::Handle<BasePage> openingPage) {
-    MgrInput::BlockInput(true);
+    InputHold hold = InputHold::Raise();  // freed with the routine, however it ends
     // The opening page's delay is read every frame: its first show may wait longer.
     for (int waited = 0; waited < (openingPage ? openingPage->DELAY_SHOW_FRAME : 1); ++waited)
         co_await runtime::nextFrame();
-    MgrInput::BlockInput(false);
+    hold.Release();
     if (BasePage* page = self.get())
         page->ShrinkNow([self] {
             if (BasePage* p = self.get()) p->OnShrunk();

@@ -120,10 +120,10 @@ runtime::Routine BasePop::ClipRoutine(runtime::Handle<BasePop> self, bool show, 
     ani->play(name);
     if (show) pop->FadeInMask(pop->UIMaskCg(), length, nullptr);
     else pop->FadeOutMask(pop->UIMaskCg(), length, nullptr);
-    MgrInput::BlockInput(true);
+    InputHold hold = InputHold::Raise();  // freed with the routine, however it ends
     runtime::Handle<runtime::Animation> player(ani);
     while (player && player->isPlaying()) co_await runtime::nextFrame();
-    MgrInput::BlockInput(false);
+    hold.Release();
     if (then) then();
 }
 

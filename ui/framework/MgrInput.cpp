@@ -1,11 +1,13 @@
 #include "ui/framework/MgrInput.h"
 
 #include "play/debug/ObjectUtil.h"
+#include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/input/GraphicRaycaster.h"
 #include "runtime/log/Log.h"
 #include "runtime/ui/graphics/Canvas.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -22,48 +24,47 @@ int touchCount() {
 
 void MgrInput::BlockInput(bool raise, std::source_location where) {
     if (raise) {
-        holds_.push_back(Hold{{}, nullptr, where});
+        holds_.push_back(Hold{0, false, {}, where});
         Recount();
         return;
     }
-    Release(nullptr, where);
-}
-
-void MgrInput::BlockInput(bool raise, const runtime::Component& owner, std::source_location where) {
-    if (raise) {
-        holds_.push_back(Hold{runtime::Handle<runtime::Component>(const_cast<runtime::Component*>(&owner)), &owner, where});
-        Recount();
-        return;
-    }
-    Release(&owner, where);
-}
-
-void MgrInput::Release(const void* ownerKey, std::source_location where) {
-    // The latest matching hold: the owner's own, or one raised in the same file.
+    // One counted raise: the latest from the same file, so that the sites left tell the truth
+    // about which pairs are still open; else the latest anywhere.
     auto match = holds_.end();
     for (auto it = holds_.rbegin(); it != holds_.rend(); ++it) {
-        if (it->ownerKey != ownerKey) continue;
-        if (ownerKey || std::string_view(it->where.file_name()) == where.file_name()) {
+        if (it->id != 0) continue;
+        if (std::string_view(it->where.file_name()) == where.file_name()) {
             match = std::next(it).base();
             break;
         }
         if (match == holds_.end()) match = std::next(it).base();
     }
-    if (match == holds_.end() && !ownerKey)
-        for (auto it = holds_.rbegin(); it != holds_.rend(); ++it)
-            if (!it->ownerKey) {
-                match = std::next(it).base();
-                break;
-            }
     if (match != holds_.end()) {
         holds_.erase(match);
-    } else if (dropped_ > 0) {
-        --dropped_;  // the late release of a hold the guard already dropped
     } else {
         runtime::logError("blockTimer < 0  {}", blockTimer_ - 1);
         runtime::logInfo("released at {}:{}", where.file_name(), where.line());
     }
     Recount();
+}
+
+std::uint64_t MgrInput::Raise(const runtime::Component* owner, std::source_location where) {
+    const std::uint64_t id = ++nextId_;
+    holds_.push_back(Hold{id, owner != nullptr,
+                          runtime::Handle<runtime::Component>(const_cast<runtime::Component*>(owner)), where});
+    Recount();
+    return id;
+}
+
+void MgrInput::Release(std::uint64_t id) {
+    // A hold the guard dropped (or a reset cleared) is simply gone.
+    const auto it = std::find_if(holds_.begin(), holds_.end(), [id](const Hold& h) { return h.id == id; });
+    if (it != holds_.end()) holds_.erase(it);
+    Recount();
+}
+
+bool InputHold::Held() const {
+    return id_ && std::any_of(MgrInput::holds_.begin(), MgrInput::holds_.end(), [this](const MgrInput::Hold& h) { return h.id == id_; });
 }
 
 void MgrInput::Recount() {
@@ -73,6 +74,15 @@ void MgrInput::Recount() {
 
 void MgrInput::CheckHolds(double now) {
     for (auto it = holds_.begin(); it != holds_.end();) {
+        if (it->raisedAt < 0.0) it->raisedAt = now;
+        if (!it->owned) {
+            if (!it->toldLong && now - it->raisedAt > LongHoldSeconds) {
+                it->toldLong = true;
+                runtime::logError("{}, raised at {}:{}", LongHoldMessage, it->where.file_name(), it->where.line());
+            }
+            ++it;
+            continue;
+        }
         runtime::Component* owner = it->owner.get();
         if (owner && owner->isActiveAndEnabled()) {
             it->idleSince = -1.0;
@@ -85,11 +95,16 @@ void MgrInput::CheckHolds(double now) {
             continue;
         }
         runtime::logError("{} for {:.1f} s, raised at {}:{}{}", StaleHoldMessage, now - it->idleSince, it->where.file_name(),
-                          it->where.line(), it->ownerKey ? (owner ? " (owner inactive)" : " (owner destroyed)") : "");
+                          it->where.line(), owner ? " (owner inactive)" : " (owner destroyed)");
         it = holds_.erase(it);
-        ++dropped_;
     }
     Recount();
+}
+
+int MgrInput::WatchHolds(runtime::Engine& engine) {
+    runtime::Engine* watched = &engine;
+    return engine.addFrameHook(runtime::FramePhase::BeforeUpdate, "input block guard",
+                               [watched] { CheckHolds(watched->time().unscaledTime()); });
 }
 
 std::vector<std::string> MgrInput::HoldSites() {
@@ -104,7 +119,6 @@ void MgrInput::AddNoBlockClickObject(runtime::GameObject* object) {
 
 void MgrInput::ResetBlock() {
     holds_.clear();
-    dropped_ = 0;
     block_ = false;
     blockTimer_ = 0;
     noBlockClickList_.clear();

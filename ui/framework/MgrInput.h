@@ -1,9 +1,11 @@
 #pragma once
 // Touch relays: small components that forward an object's pointer events to callbacks set by
 // the panel that owns the object. Every relay obeys the counted input block.
+#include <cstdint>
 #include <functional>
 #include <source_location>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/Component.h"
@@ -11,6 +13,7 @@
 #include "runtime/input/EventSystem.h"
 
 namespace runtime {
+class Engine;
 class GameObject;
 }
 
@@ -71,23 +74,23 @@ public:
 
     // ---- The counted input block ----
     // Every raise must be matched by one release; input is free only when all are released.
-    // A raise may name the component whose animation holds it: that hold lasts only while the
-    // component runs. Raises without an owner count as never running, so they must be short.
+    // A counted release frees one counted raise. Holds that outlast a routine or an animation
+    // are taken as an InputHold instead, which frees exactly its own hold.
     static void BlockInput(bool raise, std::source_location where = std::source_location::current());
-    static void BlockInput(bool raise, const runtime::Component& owner,
-                           std::source_location where = std::source_location::current());
-    // The release of an owned hold, by the owner's address (the owner may be gone by then).
-    static void UnblockInputOf(const runtime::Component* owner, std::source_location where = std::source_location::current()) {
-        Release(owner, where);
-    }
     static bool block() { return block_; }
     static int blockTimer() { return blockTimer_; }
     // A hold whose owner has not been running for this long (seconds of unscaled game time) is
     // logged as an error and dropped, so that no lost release can freeze the screen.
     static constexpr double StaleHoldSeconds = 4.0;
     static constexpr const char* StaleHoldMessage = "input block held with no running owner";
+    // A hold without an owner is never dropped (nothing tells whether its cause still runs),
+    // but one standing this long is logged once.
+    static constexpr double LongHoldSeconds = 30.0;
+    static constexpr const char* LongHoldMessage = "input block held for over 30 s";
     // Called once a frame with the unscaled game time.
     static void CheckHolds(double now);
+    // Runs CheckHolds before every frame's updates of this engine; returns the hook's id.
+    static int WatchHolds(runtime::Engine& engine);
     // Where the holds still standing were raised ("file:line", oldest first).
     static std::vector<std::string> HoldSites();
     static void AddNoBlockClickObject(runtime::GameObject* object);
@@ -126,21 +129,65 @@ protected:
     void RelayDrag(runtime::PointerEventData& data) override;
 
 private:
+    friend class InputHold;
     struct Hold {
+        std::uint64_t id = 0;  // 0 for a counted raise
+        bool owned = false;
         runtime::Handle<runtime::Component> owner;
-        const void* ownerKey = nullptr;  // only compared, never read: the owner may be gone
         std::source_location where;
+        double raisedAt = -1.0;   // first seen by the guard
         double idleSince = -1.0;  // when the owner was first seen not running
+        bool toldLong = false;
     };
-    static void Release(const void* ownerKey, std::source_location where);
+    static std::uint64_t Raise(const runtime::Component* owner, std::source_location where);
+    static void Release(std::uint64_t id);
     static void Recount();
 
     static inline bool block_ = false;
     static inline int blockTimer_ = 0;
     static inline std::vector<Hold> holds_;
-    // Holds the guard dropped whose late release may still come.
-    static inline int dropped_ = 0;
+    static inline std::uint64_t nextId_ = 0;
     static inline std::vector<runtime::Handle<runtime::GameObject>> noBlockClickList_;
+};
+
+// One hold of the input block, freed exactly once: by Release, or when the hold goes (a routine
+// stopped, its panel destroyed). An owner, when given, is the component whose run the hold
+// belongs to: once the owner stops running for a few seconds the guard drops the hold.
+//
+//   InputHold hold = InputHold::Raise(*this);
+//   ...
+//   hold.Release();
+class InputHold {
+public:
+    InputHold() = default;
+    [[nodiscard]] static InputHold Raise(std::source_location where = std::source_location::current()) {
+        return InputHold(MgrInput::Raise(nullptr, where));
+    }
+    [[nodiscard]] static InputHold Raise(const runtime::Component& owner,
+                                         std::source_location where = std::source_location::current()) {
+        return InputHold(MgrInput::Raise(&owner, where));
+    }
+    InputHold(InputHold&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+    InputHold& operator=(InputHold&& other) noexcept {
+        if (this != &other) {
+            Release();
+            id_ = std::exchange(other.id_, 0);
+        }
+        return *this;
+    }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+    ~InputHold() { Release(); }
+    // Frees this hold (nothing when released already or dropped by the guard).
+    void Release() {
+        if (id_) MgrInput::Release(std::exchange(id_, 0));
+    }
+    // Whether this hold still blocks input.
+    bool Held() const;
+
+private:
+    explicit InputHold(std::uint64_t id) : id_(id) {}
+    std::uint64_t id_ = 0;
 };
 
 // Clicks only: the relay of buttons.

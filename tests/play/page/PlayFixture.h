@@ -47,6 +47,8 @@ struct PlayRun {
     explicit PlayRun(const std::filesystem::path& previous = {}, const std::function<void()>& beforePages = {}) {
         store = testsupport::TakeOverDataFolder(h, previous);
         h.engine().addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
+        // The input block guard, as the game runs it every frame.
+        MgrInput::WatchHolds(h.engine());
         h.engine().addFrameHook(runtime::FramePhase::AfterLateUpdate, "managers-late", [] { SingletonBase::LateTickAll(); });
         runtime::Templates::main().instantiate("UI/UIRoot", h.scene());
         if (beforePages) beforePages();

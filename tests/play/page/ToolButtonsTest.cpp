@@ -3,6 +3,10 @@
 // button's clip, and the auto-complete button sliding in and back out.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
+#include "play/page/PlayLinks.h"
 #include "play/tools/CtrToolBtns.h"
 #include "play/tools/MgrToolCount.h"
 #include "play/tools/MgrVIP.h"
@@ -190,6 +194,45 @@ TEST_F(ToolButtons, AutoCompleteSlidesInOnceAndSlidesBackOutWhenTapped) {
     h().stepSeconds(0.3);
     EXPECT_FALSE(button->activeSelf());
     EXPECT_FLOAT_EQ(button->rectTransform().anchoredPosition().x, 0.0f);
+}
+
+// On a 16-digit board the button fills the last 16 cells one by one, well past the guard's few
+// seconds of grace: taps stay blocked to the last cell, and the win's own block then stands until
+// the result page opens.
+TEST_F(ToolButtons, ASixteenBoardsAutoCompleteKeepsTapsBlockedUntilTheResultPage) {
+    bool resultOpened = false;
+    PlayLinks::OpenResult = [&](std::shared_ptr<SudokuGame>) { resultOpened = true; };
+    ASSERT_TRUE(StartGame(SudokuType::Sixteen));
+    std::vector<int> empty;
+    for (int i = 0; i < game().CellCount(); ++i)
+        if (game().GetFlag(i) == QusFlag::None && game().GetNum(i) == 0) empty.push_back(i);
+    ASSERT_GT(empty.size(), 16u);
+    for (std::size_t k = 0; k + 16 < empty.size(); ++k) {
+        CellView(empty[k]).OnClickNoAni();
+        CellView(empty[k]).FillNumForCheat(game().GetAns(empty[k]));
+    }
+    ASSERT_TRUE(d().waitUntil([&] { return !MgrInput::block(); }, 2.0, "the board settles"));
+    const std::string button = std::string(Page) + "/Center/AutoComplete";
+    ASSERT_TRUE(d().waitUntil([&] { return d().tap(button); }, 3.0, "the auto-complete button"));
+    double blockedFor = 0.0;
+    bool freed = false;
+    while (!resultOpened && blockedFor < 15.0) {
+        h().stepSeconds(0.1);
+        if (resultOpened) break;
+        if (!MgrInput::block()) {
+            freed = true;
+            ADD_FAILURE() << "taps free " << blockedFor << " s into the run, " << game().RestCount << " cells left, auto "
+                          << page().IsAutoCompleting;
+            break;
+        }
+        blockedFor += 0.1;
+    }
+    EXPECT_FALSE(freed);
+    EXPECT_TRUE(resultOpened);
+    EXPECT_GT(blockedFor, 4.5) << "15 waits of 0.3 s, then the win's wave";
+    EXPECT_EQ(game().GameState, GameStateType::End_Win);
+    EXPECT_FALSE(h().hasError(MgrInput::StaleHoldMessage));
+    EXPECT_TRUE(d().waitUntil([] { return !MgrInput::block(); }, 1.0, "taps free after the result"));
 }
 
 }  // namespace

@@ -200,11 +200,11 @@ TEST(InputBlock, IsCountedAndNeverGoesBelowZero) {
 
 struct Holder : runtime::Component {};
 
-// A hold lasts while its owner runs; once the owner is switched off or gone (or when nobody
-// owns it) the guard drops it a few seconds later and logs it, and the late release of a
-// dropped hold is not counted again.
-TEST_F(ManagerFixture, AnInputHoldWithNoRunningOwnerIsDroppedAndLoggedAfterAFewSeconds) {
-    enum class Fate { KeepsRunning, Deactivated, Destroyed, Unowned };
+// A hold lasts while its owner runs; once the owner is switched off or gone the guard drops it a
+// few seconds later and logs it. A hold without an owner is never dropped, but one standing for
+// over half a minute is logged, once.
+TEST_F(ManagerFixture, TheGuardDropsOnlyHoldsWhoseOwnerStoppedRunning) {
+    enum class Fate { KeepsRunning, Deactivated, Destroyed, Unowned, Counted };
     struct Case {
         const char* name;
         Fate fate;
@@ -214,7 +214,8 @@ TEST_F(ManagerFixture, AnInputHoldWithNoRunningOwnerIsDroppedAndLoggedAfterAFewS
         {"running owner", Fate::KeepsRunning, false, ""},
         {"owner switched off", Fate::Deactivated, true, "(owner inactive)"},
         {"owner destroyed", Fate::Destroyed, true, "(owner destroyed)"},
-        {"no owner", Fate::Unowned, true, "ManagersTest.cpp"},
+        {"no owner", Fate::Unowned, false, "ManagersTest.cpp"},
+        {"counted raise", Fate::Counted, false, "ManagersTest.cpp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,9 +227,11 @@ TEST_F(ManagerFixture, AnInputHoldWithNoRunningOwnerIsDroppedAndLoggedAfterAFewS
             if (level == runtime::LogLevel::Error) errors.emplace_back(text);
         });
         runtime::log::setQuiet(true);
-        if (c.fate == Fate::Unowned) MgrInput::BlockInput(true);
-        else MgrInput::BlockInput(true, *holder);
-        MgrInput::BlockInput(true);  // a short anonymous hold beside it, released in time
+        InputHold hold;
+        if (c.fate == Fate::Unowned) hold = InputHold::Raise();
+        else if (c.fate == Fate::Counted) MgrInput::BlockInput(true);
+        else hold = InputHold::Raise(*holder);
+        MgrInput::BlockInput(true);  // a short counted hold beside it, released in time
         MgrInput::CheckHolds(10.0);
         MgrInput::BlockInput(false);
         if (c.fate == Fate::Deactivated) object->setActive(false);
@@ -242,14 +245,24 @@ TEST_F(ManagerFixture, AnInputHoldWithNoRunningOwnerIsDroppedAndLoggedAfterAFewS
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_NE(errors[0].find(MgrInput::StaleHoldMessage), std::string::npos) << errors[0];
             EXPECT_NE(errors[0].find(c.note), std::string::npos) << errors[0];
-            // The owner's own release, should it still come, finds nothing left to count.
-            if (c.fate == Fate::Unowned) MgrInput::BlockInput(false);
-            else MgrInput::UnblockInputOf(holder);
-            EXPECT_EQ(errors.size(), 1u) << errors.back();
+            EXPECT_FALSE(hold.Held());
         } else {
-            EXPECT_TRUE(errors.empty());
-            MgrInput::BlockInput(false, *holder);
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            if (c.fate == Fate::Unowned || c.fate == Fate::Counted) {
+                // Long past any animation: told once, still held.
+                MgrInput::CheckHolds(10.0 + MgrInput::LongHoldSeconds - 0.5);
+                EXPECT_TRUE(errors.empty());
+                MgrInput::CheckHolds(10.5 + MgrInput::LongHoldSeconds);
+                MgrInput::CheckHolds(20.0 + MgrInput::LongHoldSeconds);
+                ASSERT_EQ(errors.size(), 1u);
+                EXPECT_NE(errors[0].find(MgrInput::LongHoldMessage), std::string::npos) << errors[0];
+                EXPECT_NE(errors[0].find(c.note), std::string::npos) << errors[0];
+                EXPECT_TRUE(MgrInput::block());
+            }
         }
+        // The hold's own release, should it still come, frees nothing else.
+        if (c.fate == Fate::Counted) MgrInput::BlockInput(false);
+        else hold.Release();
         EXPECT_FALSE(MgrInput::block());
         EXPECT_EQ(MgrInput::blockTimer(), 0);
         MgrInput::BlockInput(true);
@@ -260,21 +273,34 @@ TEST_F(ManagerFixture, AnInputHoldWithNoRunningOwnerIsDroppedAndLoggedAfterAFewS
     MgrInput::ResetBlock();
 }
 
-// An owner's release frees its own hold, not one raised elsewhere.
-TEST_F(ManagerFixture, AnOwnersReleaseFreesItsOwnHold) {
+// A hold's release frees that hold and no other: not a later one from the same place, not a
+// counted one, not twice.
+TEST_F(ManagerFixture, AHoldsReleaseFreesExactlyItsOwnHold) {
     runtime::GameObject* a = engine.scene().createObject("a");
-    runtime::GameObject* b = engine.scene().createObject("b");
-    const Holder* first = a->addComponent<Holder>();
-    const Holder* second = b->addComponent<Holder>();
-    MgrInput::BlockInput(true, *first);
-    MgrInput::BlockInput(true, *second);
-    b->setActive(false);
-    MgrInput::BlockInput(false, *first);
-    EXPECT_EQ(MgrInput::blockTimer(), 1);
+    const Holder* owner = a->addComponent<Holder>();
     runtime::log::setQuiet(true);
+    InputHold first = InputHold::Raise(*owner);
+    InputHold second = InputHold::Raise();
+    MgrInput::BlockInput(true);
+    a->setActive(false);
     MgrInput::CheckHolds(0.0);
     MgrInput::CheckHolds(MgrInput::StaleHoldSeconds + 1.0);
-    EXPECT_FALSE(MgrInput::block()) << "the switched-off owner's hold went, not the running one's";
+    EXPECT_FALSE(first.Held()) << "its owner stopped running";
+    EXPECT_EQ(MgrInput::blockTimer(), 2);
+    // The late release of the dropped hold, twice over: the others stand.
+    first.Release();
+    first.Release();
+    EXPECT_EQ(MgrInput::blockTimer(), 2);
+    EXPECT_TRUE(second.Held());
+    {
+        InputHold moved = std::move(second);
+        EXPECT_FALSE(second.Held());
+        EXPECT_TRUE(moved.Held());
+    }  // a hold that goes frees itself
+    EXPECT_EQ(MgrInput::blockTimer(), 1);
+    MgrInput::BlockInput(false);
+    EXPECT_FALSE(MgrInput::block());
+    EXPECT_EQ(MgrInput::HoldSites().size(), 0u);
     MgrInput::ResetBlock();
 }
 

@@ -503,7 +503,8 @@ TEST_F(PageMainTest, BackFromADailyGamesResultStartsTheDailyResultAnimation) {
         const char* tab;  // the tab shown when the main page comes back
         int played;
     };
-    // Under the home tab the medal could never land: nothing plays, nothing stays blocked.
+    // Under the home tab the medal could never land: it waits for the daily tab, nothing stays
+    // blocked meanwhile.
     const Case cases[] = {{"an ordinary game's result", true, PuzzleSource::Ordinary, "HomeTabs/Daily", 0},
                           {"another page", false, PuzzleSource::Daily, "HomeTabs/Daily", 0},
                           {"a daily game's result left for the home tab", true, PuzzleSource::Daily, "HomeTabs/Home", 0},
@@ -511,6 +512,7 @@ TEST_F(PageMainTest, BackFromADailyGamesResultStartsTheDailyResultAnimation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(tapAndSettle(c.tab));
+        const int before = daily.ResultAnimationsPlayed();
         daily.SetResultAnimationPending(true);
         BasePage* page = nullptr;
         if (c.resultPage) {
@@ -525,9 +527,16 @@ TEST_F(PageMainTest, BackFromADailyGamesResultStartsTheDailyResultAnimation) {
         ui().Back(UIParam(page));
         settle();
         EXPECT_EQ(daily.EffectLayer(), PageMain::DailyEffectLayerTop);
-        EXPECT_EQ(daily.ResultAnimationsPlayed(), c.played);
+        EXPECT_EQ(daily.ResultAnimationsPlayed() - before, c.played);
         h.stepSeconds(3.0);
         EXPECT_FALSE(MgrInput::block());
+        if (c.resultPage && c.source == PuzzleSource::Daily && std::string(c.tab) == "HomeTabs/Home") {
+            ASSERT_TRUE(tapAndSettle("HomeTabs/Daily"));
+            EXPECT_EQ(daily.ResultAnimationsPlayed() - before, 1) << "the medal flies once the daily tab shows";
+            h.stepSeconds(3.0);
+            EXPECT_FALSE(MgrInput::block());
+        }
+        daily.SetResultAnimationPending(false);
     }
     // The medal showed the game's month; once it landed the latest open day of it is selected.
     EXPECT_EQ(daily.SelectedDay().year, 2026);

@@ -32,6 +32,8 @@ struct PagesFixture : ::testing::Test {
 
     PagesFixture() {
         h.engine().addFrameHook(runtime::FramePhase::BeforeUpdate, "managers", [] { SingletonBase::TickAll(); });
+        // The input block guard, as the game runs it every frame.
+        MgrInput::WatchHolds(h.engine());
         h.engine().addFrameHook(runtime::FramePhase::AfterLateUpdate, "managers-late", [] { SingletonBase::LateTickAll(); });
         root = runtime::Templates::main().instantiate("UI/UIRoot", h.scene());
         UIEnvironment::Reset();
