@@ -15,6 +15,7 @@
 #include "engine/puzzle/SudokuDefine.h"
 #include "play/board/CtrBlock.h"
 #include "play/board/BoardOverlays.h"
+#include "play/board/GameTips.h"
 #include "play/board/CtrBoard.h"
 #include "play/debug/MgrVibration.h"
 #include "play/model/Operate.h"
@@ -212,6 +213,13 @@ void PageCorePlay::LoadUI() {
     SwitchBoard(SudokuType::Sixteen);
     FitBannerSpace();
     CenterGamePanel();
+    // After the panel has its place: the tips keep inside its edges on screen.
+    if (GameObject* gamePanel = Child("Center/Panel")) {
+        MgrGameTip* tips = gamePanel->getComponent<MgrGameTip>();
+        if (!tips) tips = gamePanel->addComponent<MgrGameTip>();
+        tips->Init(Child("Center/Panel/Templates/GameTip"), gamePanel, gamePanel);
+        gameTip_ = runtime::Handle<MgrGameTip>(tips);
+    }
     SwitchBoard(SudokuType::Nine);
 }
 
@@ -503,12 +511,15 @@ void PageCorePlay::CompleteGame(bool win) {
     std::shared_ptr<SudokuGame> game = CurGame;
     if (win) {
         GameManager& flow = GameManager::Instance();
-        if (flow.CurGame == game) flow.FinishWonGame();
+        const bool current = flow.CurGame == game;
+        if (current) flow.RecordWonGame();
         else {
             game->FinishRecord(true);
             MgrSaveGame::Instance().SaveAnalyse();
         }
+        // The listeners still see the game as the running one.
         OnCompleteGame.raise(game->CompleteInfo);
+        if (current && flow.CurGame == game) flow.CloseCurrentGame();
         endHold_ = InputHold::Raise();
         startRoutine(WinRoutine(this, game));
         return;
@@ -536,13 +547,15 @@ runtime::Routine PageCorePlay::WinRoutine(PageCorePlay* self, std::shared_ptr<Su
     for (int ring = 0; ring <= last; ++ring) {
         for (CtrBlock* c : self->blockList_)
             if (std::max(std::abs(c->Row - r0), std::abs(c->Col - c0)) == ring) c->Flash(colour, FLASH_OUT_RCS, FLASH_BACK_RCS);
-        co_await runtime::seconds(INTERVAL_RC_COMPLETE);
+        // The result is timed from the moment the last ring starts to flash.
+        if (ring < last) co_await runtime::seconds(INTERVAL_RC_COMPLETE);
     }
     co_await runtime::seconds(DELAY_TO_SHOWRESULT);
     MgrSound::Instance().PlaySound("sound_won");
-    self->endHold_.Release();
     if (PlayLinks::OpenResult) PlayLinks::OpenResult(game);
     else UIManager::Instance().Back(UIParam(self));
+    // Taps are taken again only once the result page is there.
+    self->endHold_.Release();
 }
 
 runtime::Routine PageCorePlay::LoseRoutine(PageCorePlay* self) {
@@ -806,6 +819,18 @@ void PageCorePlay::AutoFill() {
     }
 }
 
+void PageCorePlay::FillReportedCell(int row, int col) {
+    if (!CurGame || CurGame->BoardType() != SudokuType::Nine) return;
+    CtrBlock* cell = Cell(col + row * 9);
+    if (!cell || cell->IsPreFilled() || (cell->IsNum() && cell->IsAnswer())) return;
+    // Only the last cell's fill is heard, not a burst of one sound per cell.
+    MgrSetting& settings = MgrSetting::Instance();
+    const bool mute = CurGame->RestCount >= 2 && settings.Sound();
+    if (mute) settings.Sound(false);
+    cell->FillNumForCheat(cell->Ans());
+    if (mute) settings.Sound(true);
+}
+
 void PageCorePlay::FillAllYiChuiZi() {
     if (!CurGame || CurGame->GameState != GameStateType::Playing || CurGame->BoardType() != SudokuType::Nine) return;
     if (!CurGame->CompleteInfo.useCheatYCZ) {
@@ -833,9 +858,7 @@ void PageCorePlay::FillAllYiChuiZi() {
     showCorePlayEffect = false;
     for (int index : reported) {
         if (!CurGame || CurGame->GameState != GameStateType::Playing) break;
-        CtrBlock* cell = Cell(index);
-        if (!cell || cell->IsPreFilled() || (cell->IsNum() && cell->IsAnswer())) continue;
-        cell->FillNumForCheat(cell->Ans());
+        FillReportedCell(index / 9, index % 9);
     }
     if (CurGame && CurGame->GameState == GameStateType::Playing) {
         if (NumberFirstMode) LeaveNumberFirst();
@@ -931,34 +954,14 @@ void PageCorePlay::RefreshToolCounts() {
 }
 
 void PageCorePlay::AddTips(const CtrBlock& cell, GameTipType tip) {
-    static const char* const texts[] = {"Can't fill in pre-filled cell", "Can't fill in pre-filled cell",
-                                        "Can't clear pre-filled cell",   "Can't fill in correct cell",
-                                        "Can't fill in correct cell",    "Can't clear correct cell"};
-    GameObject* board = BoardObject(curType_);
-    GameObject* tmpl = Child("Center/Panel/Templates/GameTip");
-    if (!board || !tmpl) return;
-    GameObject* t = tip_.get();
-    if (!t) {
-        t = tmpl->clone(Child("Center/Panel"));
-        t->setName("GameTip");
-        tip_ = t->handle();
-    }
-    t->setActive(true);
-    t->setAsLastSibling();
-    const auto cellPos = cell.gameObject()->rectTransform().transformPoint({0, 0, 0});
-    t->rectTransform().setPosition(cellPos);
-    auto lp = t->rectTransform().anchoredPosition();
-    const float half = cell.gameObject()->rectTransform().sizeDelta().y * 0.5f;
-    t->rectTransform().setAnchoredPosition({std::clamp(lp.x, -260.0f, 260.0f), lp.y + half + 10.0f});
-    if (runtime::Text* text = t->find("Text") ? t->find("Text")->getComponent<runtime::Text>() : nullptr)
-        LanguageManager::Instance().ApplyText(text, texts[static_cast<int>(tip)], true, false);
-    Tint(t, ThemeColors::Table().gameTipNormal, Theme());
-    if (tipRoutine_) tipRoutine_.stop();
-    runtime::Handle<GameObject> handle = t->handle();
-    tipRoutine_ = startRoutine([](runtime::Handle<GameObject> h) -> runtime::Routine {
-        co_await runtime::seconds(1.0);
-        if (GameObject* o = h.get()) o->setActive(false);
-    }(handle));
+    if (MgrGameTip* tips = gameTip_.get()) tips->AddTipsCorePlay(cell.Index(), TipPosition(cell), tip, 1.0f);
+}
+
+runtime::Vec3 PageCorePlay::TipPosition(const CtrBlock& cell) const {
+    // The middle of the cell's top edge, a little above it: the bubble's arrow points there.
+    const auto& rt = cell.gameObject()->rectTransform();
+    const runtime::Rect r = rt.rect();
+    return rt.transformPoint({r.x + r.width * 0.5f, r.y + r.height + 6.0f, 0});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1407,6 +1410,7 @@ void PageCorePlay::ApplyTheme(ThemeId theme) {
                              "Center/Panel/Infos/difficulty/daily", "Center/Panel/Infos/difficulty/daily/Text"})
         Tint(Child(info), c.info3Text, theme);
     SameNumberEffectColor = ThemeColors::Get(c.effectSameNumber, theme);
+    if (MgrGameTip* tips = gameTip_.get()) tips->theme = theme;
     if (CtrTurnPlateButton* wheel = turnPlateButton_.get()) wheel->SetTheme(theme);
     if (CtrShopCoinWithAdd* coin = shopCoin_.get()) coin->SetTheme(theme);
     ApplyToolTheme(theme);

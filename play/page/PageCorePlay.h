@@ -17,6 +17,7 @@
 #include "engine/puzzle/PuzzleTypes.h"
 #include "play/model/SudokuGame.h"
 #include "runtime/core/Handle.h"
+#include "runtime/core/Vector.h"
 #include "runtime/event/MulticastEvent.h"
 #include "runtime/render/Color.h"
 #include "runtime/routine/Routine.h"
@@ -43,6 +44,7 @@ class CtrTimer;
 class CtrToolBtnBase;
 class CtrTurnPlateButton;
 class CtrWrongTxt;
+class MgrGameTip;
 class SudokuDefine;
 
 enum class NumBtnsGroupState { NormalNum = 0, FirstNum = 1, NormalNote = 2, FirstNote = 3 };
@@ -136,6 +138,8 @@ public:
     void CheatFastPencil();
     void AutoFill();
     void FillAllYiChuiZi();
+    // A cell the singles filler reported takes its answer; silent while others remain.
+    void FillReportedCell(int row, int col);
     // A confirmed hint that rules out candidates: the digits leave the notes of those cells
     // that hold no digit, each flashing, as one undo step.
     void RemoveNotesByHint(const std::vector<CtrBlock*>& cells, const std::vector<int>& digits);
@@ -146,6 +150,9 @@ public:
     // Cells of the box, then of the row, then of the column; never the cell itself.
     std::vector<CtrBlock*> GetRowColAndSquare(const CtrBlock& cell, const std::function<bool(const CtrBlock&)>& filter = nullptr) const;
     void AddTips(const CtrBlock& cell, GameTipType tip);
+    // Where a tip over the cell points, in world space.
+    runtime::Vec3 TipPosition(const CtrBlock& cell) const;
+    MgrGameTip* GameTip() const { return gameTip_.get(); }
 
     // ---- Highlighting ----
     void RegionHighlight(CtrBlock& cell);
@@ -261,8 +268,7 @@ private:
     runtime::Handle<CtrAutoComplete> autoComplete_;
     runtime::Handle<runtime::GameObject> shopCoinGo_;
     runtime::Handle<CtrShopCoinWithAdd> shopCoin_;
-    runtime::Handle<runtime::GameObject> tip_;
-    runtime::RoutineHandle tipRoutine_;
+    runtime::Handle<MgrGameTip> gameTip_;
     runtime::RoutineHandle autoRoutine_;
     // Input stays blocked from the game's end until its result (or game-over) page opens.
     InputHold endHold_;

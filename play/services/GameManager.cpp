@@ -488,12 +488,17 @@ void GameManager::CloseCurrentGame() {
     MgrSaveGame::Instance().RecordGameState(*game, SaveState::Complete);
 }
 
-void GameManager::FinishWonGame() {
+void GameManager::RecordWonGame() {
     if (!CurGame) return;
     CurGame->FinishRecord(true);
     MgrSaveGame::Instance().SaveAnalyse();
     const GameCompleteInfo record = CurGame->CompleteInfo;
     EndGame(GameResult::Win, record);
+}
+
+void GameManager::FinishWonGame() {
+    if (!CurGame) return;
+    RecordWonGame();
     CloseCurrentGame();
 }
 

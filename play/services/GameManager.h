@@ -103,6 +103,8 @@ public:
     void CloseCurrentGame();
     // A won board: closes the record, reports the win and closes the game.
     void FinishWonGame();
+    // The first half of it, for a caller that tells others of the win before the game closes.
+    void RecordWonGame();
     // A lost board given up (game-over pop-up closed): closes the record and reports the loss.
     void FinishLostGame();
     // The unfinished ordinary game that a new one replaces is reported as given up (or as

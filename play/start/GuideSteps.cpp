@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "play/board/CtrBlock.h"
+#include "play/board/GameTips.h"
 #include "play/page/PageCorePlay.h"
 #include "play/popups/PopTheme.h"
 #include "play/services/GameAnalytics.h"
@@ -82,6 +83,7 @@ bool GuideSteps::Begin(PageCorePlay& page, std::string preQus) {
     // Before the game shows: the page without its bars, the tutorial's settings, no mistakes.
     for (const char* p : kHiddenParts) SetActive(panel->find(p), false);
     MgrSetting::Instance().ApplyGuidePreset();
+    if (MgrGameTip* tips = page.GameTip()) tips->ShowTip = false;
     page.CurGame->CountMistake = false;
     // The board is laid out: the mask over it, no selection, the pad away until step 1.
     PlaceMask(nullptr);
@@ -192,23 +194,16 @@ void GuideSteps::MoveGuideHand(GameObject& target) {
     hand->setAsLastSibling();
 }
 
-void GuideSteps::ShowPadOnly(int digit) {
-    PageCorePlay* page = page_.get();
-    CtrNumBtns* pad = page ? page->CurNumBtns() : nullptr;
-    if (!pad) return;
-    for (CtrNumBtn* b : pad->Buttons()) b->Show(b->Num() == digit);
-}
-
 void GuideSteps::StartGuideStep1() {
     PageCorePlay* page = page_.get();
     if (!page || ended_) return;
     SetActive(Part("guideTxt"), true);
     step_ = 1;
     SetGuideText(1);
-    // The pad holds its place under the board but shows no digit yet.
+    // The pad is there but drawn at nothing until the first digit is asked for.
     if (CtrNumBtns* pad = page->CurNumBtns()) {
         SetActive(pad->gameObject(), true);
-        ShowPadOnly(0);
+        pad->SetScaleVisible(false);
     }
     runtime::Handle<GuideSteps> self(this);
     GuideTapCell(RowUnit, 5, 5, [self] {
@@ -256,8 +251,8 @@ int GuideSteps::GuideFillCell(int kind, int number, int position, std::function<
     target->OnClickNoAni();
     const Rect hole = LocalBounds(*target->gameObject());
     PlaceMask(&hole);
-    // Only the answer's button can be pressed.
-    ShowPadOnly(answer);
+    // Only the answer's button can be pressed; the others stay in sight, faint.
+    if (CtrNumBtns* pad = page->CurNumBtns()) pad->SetGuide(answer);
     target->OnFillNumEventForGuide = [target, answer, onFilled = std::move(onFilled)](int digit) {
         // Copies first: clearing the hook destroys this closure.
         auto run = onFilled;
@@ -275,6 +270,13 @@ int GuideSteps::GuideFillCell(int kind, int number, int position, std::function<
 void GuideSteps::GuideStep2() {
     step_ = 2;
     GameAnalytics::LogEvent("B_S1");
+    // The pad comes up to full size, raised to its guide place while the tutorial points at
+    // its digits.
+    if (PageCorePlay* page = page_.get())
+        if (CtrNumBtns* pad = page->CurNumBtns()) {
+            pad->SetScaleVisible(true);
+            pad->SetGuidePos();
+        }
     SetGuideText(2);
     runtime::Handle<GuideSteps> self(this);
     GuideFillCell(RowUnit, 5, 5, [self] { if (GuideSteps* s = self.get()) s->GuideStep3(); }, false);
@@ -300,7 +302,6 @@ void GuideSteps::GuideStep5() {
     step_ = 5;
     GameAnalytics::LogEvent("B_S4");
     SetGuideText(5);
-    ShowPadOnly(0);
     SetActive(Part("showMaskKuang"), false);
     PlaceMask(nullptr);
     if (GameObject* start = Part("startBtn")) {
@@ -355,9 +356,13 @@ void GuideSteps::EndGuide() {
     PageCorePlay* page = page_.get();
     if (page) {
         if (CtrNumBtns* pad = page->CurNumBtns()) {
+            pad->QuitGuide();
+            pad->SetNormalPos();
+            pad->SetScaleVisible(true);
             SetActive(pad->gameObject(), true);
             pad->ShowAllNums();
         }
+        if (MgrGameTip* tips = page->GameTip()) tips->ShowTip = true;
         if (GameObject* panel = page->panel())
             for (const char* p : kHiddenParts) SetActive(panel->find(p), true);
         page->ShowCurCtrBlock(true);
@@ -381,35 +386,15 @@ void GuideSteps::ShowClashTip(CtrBlock& cell, int digit) {
     else if (UnitHasNumber(ColumnUnit, cell.Col, cell.Index(), digit)) unit = "COLUMN";
     else if (UnitHasNumber(BoxUnit, (cell.Row / 3) * 3 + cell.Col / 3, cell.Index(), digit)) unit = "BLOCK";
     if (!unit) return;
-    GameObject* tip = clashTip_.get();
-    if (!tip) {
-        GameObject* tmpl = page->TemplateOf("GameTip");
-        GameObject* parent = page->panel() ? page->panel()->find("Center/Panel") : nullptr;
-        if (!tmpl || !parent) {
-            runtime::logError("tutorial: no tip template on the play page");
-            return;
-        }
-        tip = tmpl->clone(parent);
-        tip->setName("ClashTip");
-        clashTip_ = tip->handle();
+    MgrGameTip* tips = page->GameTip();
+    if (!tips) {
+        runtime::logError("tutorial: the play page has no tips");
+        return;
     }
-    tip->setActive(true);
-    tip->setAsLastSibling();
-    // Just above the cell, kept inside the board's width.
-    tip->rectTransform().setPosition(cell.gameObject()->rectTransform().transformPoint({0, 0, 0}));
-    const runtime::Vec2 at = tip->rectTransform().anchoredPosition();
-    const float half = cell.gameObject()->rectTransform().sizeDelta().y * 0.5f;
-    tip->rectTransform().setAnchoredPosition({std::clamp(at.x, -260.0f, 260.0f), at.y + half + 10.0f});
-    if (GameObject* t = tip->find("Text"))
-        if (auto* text = t->getComponent<runtime::Text>())
-            text->setText(LanguageManager::FormatText(BehavApplyLanguage::Translate("There is already a {0} in this {1}"),
-                                                      {std::to_string(digit), BehavApplyLanguage::Translate(unit)}));
-    TintAt(tip, "", ThemeColors::Table().gameTipNormal, page->Theme());
-    if (clashRoutine_) clashRoutine_.stop();
-    clashRoutine_ = startRoutine([](runtime::Handle<GameObject> h) -> runtime::Routine {
-        co_await runtime::seconds(CLASH_TIP_TIME);
-        if (GameObject* o = h.get()) o->setActive(false);
-    }(tip->handle()));
+    tips->AddTipsGuide(cell.Index(), page->TipPosition(cell),
+                       LanguageManager::FormatText(BehavApplyLanguage::Translate("There is already a {0} in this {1}"),
+                                                   {std::to_string(digit), BehavApplyLanguage::Translate(unit)}),
+                       CLASH_TIP_TIME);
 }
 
 void GuideSteps::onDestroy() {

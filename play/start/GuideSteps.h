@@ -67,7 +67,6 @@ private:
     // The dark mask covers the board but for the hole (in overlay space); none covers all.
     void PlaceMask(const runtime::Rect* hole);
     runtime::Rect LocalBounds(runtime::GameObject& o) const;
-    void ShowPadOnly(int digit);
     runtime::GameObject* Part(const char* path) const;
     static runtime::Routine StartRoutine(GuideSteps* self, float seconds);
 
@@ -77,8 +76,6 @@ private:
     int step_ = -1;
     bool ended_ = false;
     std::vector<CtrBlock*> toRevertEventList;
-    runtime::Handle<runtime::GameObject> clashTip_;
-    runtime::RoutineHandle clashRoutine_;
 };
 
 }  // namespace sudoku

@@ -104,6 +104,27 @@ void CtrNumBtn::Show(bool on) {
     if (was != on && pad_) pad_->KeepDigitsInSight();
 }
 
+void CtrNumBtn::SetGuide() {
+    if (runtime::Image* bg = bg_.get()) {
+        bg->setRaycastTarget(true);
+        bg->setColor({1, 1, 1, 0});
+    }
+    if (runtime::Text* t = text_.get()) {
+        runtime::Color col = t->color();
+        col.a = 1.0f;
+        t->setColor(col);
+    }
+}
+
+void CtrNumBtn::SetDimmed() {
+    if (runtime::Image* bg = bg_.get()) bg->setRaycastTarget(false);
+    if (runtime::Text* t = text_.get()) {
+        runtime::Color col = t->color();
+        col.a = DIMMED_ALPHA;
+        t->setColor(col);
+    }
+}
+
 bool CtrNumBtn::Shown() const {
     const runtime::Text* t = text_.get();
     return t && t->gameObject()->activeSelf();
@@ -208,6 +229,7 @@ void CtrNumBtn::HandleClick() {
 
 void CtrNumBtns::Init(PageCorePlay& page, int digits, runtime::GameObject* buttonTemplate) {
     buttons_.clear();
+    normalLocalPos = gameObject()->rectTransform().localPosition();
     if (!buttonTemplate) return;
     runtime::GameObject* self = gameObject();
     const auto size = self->rectTransform().rect();
@@ -309,6 +331,28 @@ void CtrNumBtns::Init(PageCorePlay& page, int digits, runtime::GameObject* butto
 }
 
 void CtrNumBtns::ResetNumbtnsPos() { MoveToPage(0, 0.0f); }
+
+void CtrNumBtns::SetGuidePos() {
+    gameObject()->rectTransform().setLocalPosition({normalLocalPos.x, normalLocalPos.y + GUIDE_RAISE, normalLocalPos.z});
+}
+
+void CtrNumBtns::SetNormalPos() { gameObject()->rectTransform().setLocalPosition(normalLocalPos); }
+
+void CtrNumBtns::SetGuide(int digit) {
+    for (CtrNumBtn* b : buttons_) {
+        if (b->Num() == digit) b->SetGuide();
+        else b->SetDimmed();
+    }
+}
+
+void CtrNumBtns::QuitGuide() {
+    for (CtrNumBtn* b : buttons_) b->SetGuide();
+}
+
+void CtrNumBtns::SetScaleVisible(bool on) {
+    const float s = on ? 1.0f : 0.0f;
+    gameObject()->rectTransform().setLocalScale({s, s, 1});
+}
 
 void CtrNumBtns::StartMove() {
     if (!paged_) return;

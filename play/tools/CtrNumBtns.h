@@ -7,6 +7,7 @@
 
 #include "runtime/core/Component.h"
 #include "runtime/core/Handle.h"
+#include "runtime/core/Vector.h"
 #include "runtime/render/Color.h"
 #include "runtime/routine/Routine.h"
 #include "ui/theme/ThemeId.h"
@@ -53,6 +54,11 @@ public:
     void Show(bool on);
     bool Shown() const;
     void SetLook(NumBtnsGroupState state, bool chosen, ThemeId theme);
+    // The tutorial's looks: the button it points at takes touches in full colour on a clear
+    // ground; the others are faint and take none.
+    static constexpr float DIMMED_ALPHA = 0.4f;
+    void SetGuide();
+    void SetDimmed();
     void PassDragsTo(CtrNumBtns* pad);
     bool draging = false;
     void update() override;
@@ -82,6 +88,15 @@ public:
     CtrNumBtn* Button(int digit) const;
     // The 16-digit pad turns back to its first page at once.
     void ResetNumbtnsPos();
+    // The tutorial raises the pad this far above its own place while it points at a digit.
+    static constexpr float GUIDE_RAISE = 164.0f;
+    void SetGuidePos();
+    void SetNormalPos();
+    // Only the button of the digit takes touches; QuitGuide gives every button its touches back.
+    void SetGuide(int digit);
+    void QuitGuide();
+    // Present in the layout but drawn at scale 0 while off.
+    void SetScaleVisible(bool on);
     int Page() const { return page_; }
     void MoveToPage(int page, float seconds);
     void PageBeginDrag(const runtime::PointerEventData& data);
@@ -100,6 +115,7 @@ public:
 
 private:
     std::vector<CtrNumBtn*> buttons_;
+    runtime::Vec3 normalLocalPos{};
     bool paged_ = false;
     int page_ = 0;
     float pageWidth_ = 0, dragStartLocal_ = 0, dragStartX_ = 0;

@@ -11,7 +11,9 @@
 #include "analytics/AnalyticsLogger.h"
 #include "platform/MgrUMP.h"
 #include "play/board/CtrBlock.h"
+#include "play/board/GameTips.h"
 #include "play/page/PageCorePlay.h"
+#include "play/tools/CtrNumBtns.h"
 #include "play/services/GameAnalytics.h"
 #include "play/services/GameManager.h"
 #include "play/services/MgrMemento.h"
@@ -97,6 +99,12 @@ void PlayGuidedSteps(GameRun& run, const std::string& shots, const std::function
     EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount() + MgrToolCount::Instance().SpecialHintCount(), hints);
     EXPECT_EQ(MgrMemento::Instance().Count(), 0);
     EXPECT_FALSE(MgrSetting::Instance().RegionHighlight());
+    // The pad waits in its own place and no tip pops up while the steps explain.
+    const std::string pad = Page + "Center/NumBtnsGroup/NumBtns9";
+    ASSERT_NE(d.find(pad), nullptr);
+    const runtime::Vec3 padPlace = d.find(pad)->rectTransform().localPosition();
+    ASSERT_NE(page.GameTip(), nullptr);
+    EXPECT_FALSE(page.GameTip()->ShowTip);
     // Row 5 shows all but its middle cell; no other cell takes the tap.
     for (int c = 0; c < 9; ++c) EXPECT_EQ(game.GetNum(4 * 9 + c) != 0, c != 4) << "row 5, cell " << c;
     const auto beside = d.screenCentre(CellPath(39));
@@ -111,6 +119,11 @@ void PlayGuidedSteps(GameRun& run, const std::string& shots, const std::function
         ASSERT_TRUE(d.waitUntil([&] { return AtStep(2 + i); }, 1.0, "fill step"));
         d.stepSeconds(0.6);
         shoot(2 + i);
+        // While it points at a digit the pad stands higher, in the tool bar's room.
+        const runtime::Vec3 raised = d.find(pad)->rectTransform().localPosition();
+        EXPECT_FLOAT_EQ(raised.x, padPlace.x);
+        EXPECT_FLOAT_EQ(raised.y, padPlace.y + CtrNumBtns::GUIDE_RAISE);
+        EXPECT_FALSE(page.GameTip()->ShowTip);
         const int answer = game.GetAns(targets[i]);
         const int other = answer % 9 + 1;
         const auto otherAt = d.screenCentre(PadPath(other));
@@ -127,6 +140,8 @@ void PlayGuidedSteps(GameRun& run, const std::string& shots, const std::function
     EXPECT_EQ(game.Mistakes(), 0);
     ASSERT_TRUE(d.tap(Page + "GuideUI/startBtn"));
     ASSERT_TRUE(d.waitUntil([] { return AtStep(6); }, 1.0, "player alone"));
+    EXPECT_FLOAT_EQ(d.find(pad)->rectTransform().localPosition().y, padPlace.y) << "back in its place";
+    EXPECT_TRUE(page.GameTip()->ShowTip);
 }
 
 TEST(TutorialFirstStart, NeverLeadsThroughTheStepsIntoThePuzzleThenHomeAndNeverAgain) {
@@ -173,11 +188,14 @@ TEST(TutorialFirstStart, NeverLeadsThroughTheStepsIntoThePuzzleThenHomeAndNeverA
         ASSERT_NE(clash, 0);
         ASSERT_TRUE(d.tap(CellPath(empty)));
         ASSERT_TRUE(d.tap(PadPath(clash)));
-        const std::string tip = Page + "Center/Panel/ClashTip";
+        const std::string tip = Page + "Center/Panel/GameTip";
         EXPECT_TRUE(d.isActive(tip));
-        EXPECT_EQ(d.text(tip + "/Text"), "There is already a " + std::to_string(clash) + " in this ROW");
+        EXPECT_EQ(d.text(tip + "/bg/tipContent"), "There is already a " + std::to_string(clash) + " in this ROW");
+        // Faded in after a tenth of a second.
+        d.stepSeconds(0.3);
         d.screenshot(Shots + "Tutorial_Day_clash.png");
-        d.stepSeconds(1.4);
+        // Its time, with a tenth of a second to fade in and another to fade out.
+        d.stepSeconds(1.2 + 0.2 + 0.1 - 0.3);
         EXPECT_FALSE(d.isActive(tip));
         ASSERT_TRUE(d.tap(PadPath(game.GetAns(empty))));
         EXPECT_FALSE(d.isActive(tip));

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "play/board/GameTips.h"
 #include "play/services/MgrMemento.h"
 #include "play/tools/CtrNumBtns.h"
 #include "play/tools/MgrToolCount.h"
@@ -38,13 +39,37 @@ struct PlayPage : PlayFixture {
     std::string StoredState() { return run->store->getString(MgrSaveGame::GAMESTATE_KEY, "0"); }
     std::optional<SaveData> Stored() { return SaveData::FromJsonText(run->store->getString(MgrSaveGame::SAVEDATA_KEY, "")); }
     std::string MistakeText() { return d().text(std::string(Page) + "/Center/Panel/Infos/mistake"); }
+    // The text of the tip shown over the cell, empty without one.
+    std::string TipText(int index) {
+        CtrGameTip* tip = page().GameTip() ? page().GameTip()->TipOf(index) : nullptr;
+        runtime::GameObject* text = tip ? tip->gameObject()->find("bg/tipContent") : nullptr;
+        return text && text->getComponent<runtime::Text>() ? text->getComponent<runtime::Text>()->text() : std::string();
+    }
 };
 
 TEST_F(PlayPage, ANineByNineGameFromNewGameToTheWinInBothInputOrders) {
     std::vector<std::shared_ptr<SudokuGame>> results;
-    PlayLinks::OpenResult = [&](std::shared_ptr<SudokuGame> g) { results.push_back(g); };
-    std::vector<GameResult> ends;
-    GameManager::Instance().OnEndGame.add([&](GameResult r, const GameCompleteInfo&) { ends.push_back(r); });
+    bool blockedAsResultOpens = false;
+    double resultAt = 0;
+    PlayLinks::OpenResult = [&](std::shared_ptr<SudokuGame> g) {
+        results.push_back(g);
+        blockedAsResultOpens = MgrInput::block();
+        resultAt = h().time().time();
+    };
+    // The end is reported, then the listeners of the win hear it while the game still runs.
+    std::vector<std::string> order;
+    GameManager::Instance().OnEndGame.add([&](GameResult r, const GameCompleteInfo&) {
+        order.push_back(r == GameResult::Win ? "end: win" : "end: other");
+    });
+    const runtime::Delegate<void(const GameCompleteInfo&)> onWin = [&](const GameCompleteInfo& info) {
+        const auto& running = GameManager::Instance().CurGame;
+        order.push_back(running && running->Id() == info.id ? "win, game running" : "win, game closed");
+    };
+    PageCorePlay::OnCompleteGame.add(onWin);
+    struct Unlisten {
+        const runtime::Delegate<void(const GameCompleteInfo&)>& d;
+        ~Unlisten() { PageCorePlay::OnCompleteGame.remove(d); }
+    } unlisten{onWin};
     GameManager::Instance().StartOrdinaryGame(Difficulty::Easy);
     ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 5.0, "play page"));
     std::shared_ptr<SudokuGame> played = page().CurGame;
@@ -74,11 +99,20 @@ TEST_F(PlayPage, ANineByNineGameFromNewGameToTheWinInBothInputOrders) {
         EXPECT_EQ(played->GetRestRight(digit), 0) << digit;
     }
     EXPECT_EQ(played->GameState, GameStateType::End_Win);
-    EXPECT_EQ(ends, std::vector<GameResult>{GameResult::Win});
-    // Input waits for the closing wave, then the result page takes the game.
+    const double wonAt = h().time().time();
+    EXPECT_EQ(order, (std::vector<std::string>{"end: win", "win, game running"}));
+    EXPECT_EQ(GameManager::Instance().CurGame, nullptr) << "closed right after";
+    // The wave runs out in rings from the last cell; the result page comes a second after the
+    // last ring starts, and input waits until it is there.
+    int rings = 0;
+    const CtrBlock* last = page().CurCtrBlock();
+    ASSERT_NE(last, nullptr);
+    for (int i = 0; i < 81; ++i) rings = std::max(rings, std::max(std::abs(i / 9 - last->Row), std::abs(i % 9 - last->Col)));
     EXPECT_TRUE(MgrInput::block());
     ASSERT_TRUE(d().waitUntil([&] { return !results.empty(); }, 5.0, "result page"));
     EXPECT_EQ(results[0], played);
+    EXPECT_TRUE(blockedAsResultOpens);
+    EXPECT_NEAR(resultAt - wonAt, rings * PageCorePlay::INTERVAL_RC_COMPLETE + PageCorePlay::DELAY_TO_SHOWRESULT, 0.05);
     EXPECT_FALSE(MgrInput::block());
     EXPECT_EQ(StoredState(), "3");
     EXPECT_EQ(played->Mistakes(), 0);
@@ -334,9 +368,9 @@ TEST_F(PlayPage, TapsThatMayNotChangeACellChangeNothing) {
     ASSERT_TRUE(TapCell(given));
     ASSERT_TRUE(TapPad(WrongDigit(given)));
     EXPECT_TRUE(d().isActive(std::string(Page) + "/Center/Panel/GameTip"));
-    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/GameTip/Text"), "Can't fill in pre-filled cell");
+    EXPECT_EQ(TipText(given), "Can't fill in pre-filled cell");
     ASSERT_TRUE(d().tap(Tool("EraseBtn")));
-    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/GameTip/Text"), "Can't clear pre-filled cell");
+    EXPECT_EQ(TipText(given), "Can't clear pre-filled cell");
     ASSERT_TRUE(d().tap(Tool("PencilBtn")));
     ASSERT_TRUE(TapPad(1));
     ASSERT_TRUE(d().tap(Tool("PencilBtn")));
@@ -345,7 +379,7 @@ TEST_F(PlayPage, TapsThatMayNotChangeACellChangeNothing) {
     PlaceAnswer(cell);
     const auto afterRight = Board();
     ASSERT_TRUE(d().tap(Tool("EraseBtn")));
-    EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/GameTip/Text"), "Can't clear correct cell");
+    EXPECT_EQ(TipText(cell), "Can't clear correct cell");
     EXPECT_EQ(Board(), afterRight);
     EXPECT_EQ(MgrMemento::Instance().Count(), records + 1);
     // Auto notes with no uses left offer more and leave the board alone.
@@ -414,6 +448,33 @@ TEST_F(PlayPage, HoldingAPadButtonChoosesItsDigitAndASecondHoldChoosesAnother) {
     while (game().GetFlag(given) != QusFlag::PreFilled || game().GetNum(given) == a) ++given;
     ASSERT_TRUE(TapCell(given));
     EXPECT_EQ(page().NumberFirstNum, game().GetNum(given));
+}
+
+TEST_F(PlayPage, TheSinglesFillIsHeardOnlyAtItsLastCellAndLeavesTheSoundSettingAsItWas) {
+    int results = 0;
+    PlayLinks::OpenResult = [&](std::shared_ptr<SudokuGame>) { ++results; };
+    for (bool sound : {true, false}) {
+        SCOPED_TRACE(sound);
+        MgrSetting::Instance().Sound(sound);
+        ASSERT_TRUE(StartGame(SudokuType::Nine));
+        std::shared_ptr<SudokuGame> played = page().CurGame;
+        ASSERT_GT(played->RestCount, 2);
+        // What the player would hear at each fill: the sound setting as the cell takes its digit.
+        std::vector<std::pair<int, bool>> fills;
+        for (int i = 0; i < 81; ++i)
+            CellView(i).OnFillNumEventForGuide = [&](int) { fills.emplace_back(played->RestCount, MgrSetting::Instance().Sound()); };
+        page().FillAllYiChuiZi();
+        for (int i = 0; i < 81; ++i) CellView(i).OnFillNumEventForGuide = nullptr;
+        ASSERT_EQ(played->RestCount, 0) << "an easy board falls to singles";
+        ASSERT_GE(fills.size(), 2u);
+        for (std::size_t k = 0; k + 1 < fills.size(); ++k) {
+            EXPECT_FALSE(fills[k].second) << k;
+        }
+        EXPECT_EQ(fills.back(), std::make_pair(0, sound));
+        EXPECT_EQ(MgrSetting::Instance().Sound(), sound);
+        EXPECT_EQ(played->CompleteInfo.set_sound, sound) << "the play record keeps the player's setting";
+        ASSERT_TRUE(d().waitUntil([&] { return results == (sound ? 1 : 2) && !MgrInput::block(); }, 5.0, "result page"));
+    }
 }
 
 TEST_F(PlayPage, ASixBySixGameIsPlayedToTheWin) {
