@@ -3,6 +3,7 @@
 // pop-ups open over the play page and their buttons act on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include "platform/sdk/SdkLog.h"
 #ifdef SUDOKU_DEBUG_TOOLS
 #include "play/debug/tools/DebugItem.h"
+#include "play/debug/tools/UISodokuInfo.h"
 #endif
 #include "play/board/CtrBlock.h"
 #include "play/model/SudokuGame.h"
@@ -35,6 +37,7 @@
 #include "play/start/MgrRecommend.h"
 #include "play/start/UIDifficultySelect.h"
 #include "play/tools/MgrToolCount.h"
+#include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/GridLayoutGroup.h"
 #include "storage/MgrStatistics.h"
 #include "store/MgrProp.h"
@@ -743,7 +746,8 @@ TEST_F(AroundGameFlow, TheCheatPanelListsItsItemsAndGamePlayItemsWaitForThePlayP
     ASSERT_TRUE(d().tap(beta + "BetaBtn"));
     EXPECT_TRUE(d().isActive(beta + "Items"));
     const char* names[] = {"ShowGameID", "Switch Game", "ShowGameConfig", "VAD",        "IAD",       "Fast Pencil",
-                           "Auto Fill",  "YiChuiZi",    "Add Hint Count", "Auto Daily", "Auto Acti1", "UnlockGarden", "Add100SunShine"};
+                           "Auto Fill",  "YiChuiZi",    "Add Hint Count", "Auto Daily", "Auto Acti1", "UnlockGarden", "Add100SunShine",
+                           "SudokuInfo"};
     for (const char* n : names) EXPECT_EQ(d().text(beta + "Items/" + n + "/Text"), n);
 
     int fills = 0, hints = 0;
@@ -819,6 +823,49 @@ TEST_F(AroundGameFlow, TheCheatItemsFillTheShownGameAndMarkItsRecord) {
         }
     ASSERT_GT(empty, 0);
     EXPECT_EQ(withAnswerNote, empty) << "every empty cell holds its answer among its notes";
+
+    // The analysis panel grades the shown game's correct part and slides in from the left.
+    ASSERT_TRUE(d().tap(beta + "BetaBtn"));
+    ASSERT_TRUE(d().tap(beta + "Items/SudokuInfo"));
+    auto* info = ui().FindPanel<UISodokuInfo>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->panel(), nullptr);
+    auto& rt = info->panel()->rectTransform();
+    // From half a screen left of the centre, fading in and growing, in a little over a tenth.
+    const float width = d().find("UIRoot")->rectTransform().worldBounds().width;
+    float leftmost = rt.position().x;
+    for (int frame = 0; frame < 30; ++frame) {
+        d().step(1);
+        leftmost = std::min(leftmost, rt.position().x);
+    }
+    EXPECT_NEAR(leftmost, info->StartPos().x, width * 0.2f);
+    EXPECT_NEAR(info->StartPos().x, rt.position().x - width * 0.5f, 1.0f);
+    EXPECT_FLOAT_EQ(rt.localScale().x, 1.0f);
+    std::filesystem::create_directories(std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "debug");
+    d().screenshot(std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "debug" / "sudoku_info.png");
+    auto infoText = [&](const char* path) {
+        runtime::GameObject* o = info->panel()->find(path);
+        return o && o->getComponent<runtime::Text>() ? o->getComponent<runtime::Text>()->text() : std::string("<none>");
+    };
+    EXPECT_EQ(infoText("Info/Type/Text"), "9\u00d79");
+    EXPECT_EQ(infoText("Info/Diff/Text"), "Easy");
+    EXPECT_EQ(infoText("Info/HoleCount/Text"), std::to_string(game()->RestCount));
+    EXPECT_EQ(infoText("SolveTable").rfind("01  02  03  ", 0), 0u) << infoText("SolveTable");
+    EXPECT_NE(infoText("nextStep"), "");
+    EXPECT_NE(infoText("SequenceTable").find("\n-----------\n"), std::string::npos);
+    ui().HideTransient<UISodokuInfo>();
+    settle(0.5);
+    EXPECT_FLOAT_EQ(rt.localScale().x, 0.0f) << "shrunk away";
+    // Over a pop-up the item does nothing.
+    AroundGame::OpenPause(*ui().GetTopPage());
+    settle();
+    ASSERT_TRUE(d().tap(beta + "BetaBtn"));
+    ASSERT_TRUE(d().tap(beta + "Items/SudokuInfo"));
+    settle(0.3);
+    EXPECT_FLOAT_EQ(rt.localScale().x, 0.0f) << "not shown over the pause pop-up";
+    ui().ClosePop<PopPause>();
+    settle();
+    ASSERT_TRUE(d().tap(beta + "BetaBtn"));
 
     // An easy 9x9 board falls to singles: the fill-everything item wins the game.
     const std::shared_ptr<SudokuGame> shown = GameManager::Instance().CurGame;

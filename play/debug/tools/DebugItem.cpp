@@ -1,5 +1,7 @@
 #include "play/debug/tools/DebugItem.h"
 
+#include "play/debug/tools/UISodokuInfo.h"
+
 #include <charconv>
 
 #include "daily/PageActivityPuzzle.h"
@@ -100,6 +102,14 @@ void DebugAddHintCount::Action(MgrBetaMode&) {
     if (DebugPlayLinks::AddHints) DebugPlayLinks::AddHints(5);
 }
 
+void DebugSudokuInfo::Action(MgrBetaMode& panel) {
+    if (popUpOpen() || !playPageOnTop()) return;
+    std::shared_ptr<SudokuGame> game = DebugPlayLinks::PlayPageGame ? DebugPlayLinks::PlayPageGame() : nullptr;
+    if (!game) return;
+    panel.HideItems();
+    UIManager::Instance().ShowTransient<UISodokuInfo>(UIParam(std::move(game)));
+}
+
 // ---- switch panel ----
 
 void CtrSwitchGame::Init() {
@@ -183,6 +193,7 @@ void MgrBetaMode::Build() {
     items_.push_back(std::make_unique<DebugCmdAutoActi1>());
     items_.push_back(std::make_unique<DebugCmdUnlockGarden>());
     items_.push_back(std::make_unique<DebugCmdAdd100SunShine>());
+    items_.push_back(std::make_unique<DebugSudokuInfo>());
     for (auto& item : items_) item->Init(*this);
     GameObject* list = Find("Items");
     GameObject* buttonTemplate = Find("Items/ItemBtn");

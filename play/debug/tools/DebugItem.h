@@ -21,6 +21,7 @@ class Text;
 namespace sudoku {
 
 class MgrBetaMode;
+class SudokuGame;
 
 // What the items ask of the play page; the play page sets these in debug builds.
 struct DebugPlayLinks {
@@ -33,6 +34,8 @@ struct DebugPlayLinks {
     static inline std::function<void(std::int32_t id)> SwitchGameInPlayPage;
     // Five more universal hints, stored and announced.
     static inline std::function<void(int)> AddHints;
+    // The game on the play page, or none.
+    static inline std::function<std::shared_ptr<SudokuGame>()> PlayPageGame;
     static void Reset() {
         IsPlayPageOnTop = nullptr;
         CheatFastPencil = nullptr;
@@ -40,6 +43,7 @@ struct DebugPlayLinks {
         FillAllYiChuiZi = nullptr;
         SwitchGameInPlayPage = nullptr;
         AddHints = nullptr;
+        PlayPageGame = nullptr;
     }
 };
 
@@ -108,6 +112,13 @@ public:
 class DebugCmdAutoActi1 : public DebugItem {
 public:
     std::string DisplayName() const override { return "Auto Acti1"; }
+    void Action(MgrBetaMode& panel) override;
+};
+
+// The analysis of the play page's game.
+class DebugSudokuInfo : public DebugItem {
+public:
+    std::string DisplayName() const override { return "SudokuInfo"; }
     void Action(MgrBetaMode& panel) override;
 };
 

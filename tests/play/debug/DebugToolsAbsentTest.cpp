@@ -17,7 +17,7 @@ TEST(DebugToolsAbsent, TheGameLibraryHoldsNoneOfTheCheatPanel) {
     ASSERT_GT(bytes.size(), 100000u);
     ASSERT_NE(bytes.find("UIDifficultySelect"), std::string::npos);  // the search itself works
     for (const char* name : {"MgrBetaMode", "DebugSwitchGame", "CtrSwitchGame", "DebugYiChuiZi", "UIGameConfig",
-                             "check prefix"})
+                             "UISodokuInfo", "check prefix"})
         EXPECT_EQ(bytes.find(name), std::string::npos) << name;
 }
 #endif
