@@ -17,6 +17,9 @@
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
 #include "runtime/template/Templates.h"
+#include "runtime/tween/GraphicTweens.h"
+#include "runtime/tween/Tweens.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "ui/framework/MgrInput.h"
@@ -45,6 +48,17 @@ void Place(GameObject* o, const Rect& r) {
     t.setPivot({0.5f, 0.5f});
     t.setAnchoredPosition({r.x + r.width / 2, r.y + r.height / 2});
     t.setSizeDelta({std::max(0.0f, r.width), std::max(0.0f, r.height)});
+}
+// The guide's elements appear and move over half a second.
+constexpr float GUIDE_ANI_TIME = 0.5f;
+
+void FadeIn(GameObject* o, float seconds) {
+    if (!o) return;
+    auto* group = o->getComponent<runtime::CanvasGroup>();
+    if (!group) group = o->addComponent<runtime::CanvasGroup>();
+    runtime::tweens::kill(group);
+    group->setAlpha(0.0f);
+    runtime::tweens::fade(*group, 1.0f, seconds);
 }
 }  // namespace
 
@@ -180,8 +194,11 @@ void GuideSteps::ShowGuideFrame(CtrBlock& first, CtrBlock& last) {
     const Rect a = LocalBounds(*first.gameObject()), b = LocalBounds(*last.gameObject());
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
-    Place(frame, {x0, y0, x1 - x0, y1 - y0});
+    // The frame stretches from where it stands over the new unit.
+    runtime::tweens::kill(frame);
     SetActive(frame, true);
+    runtime::tweens::anchorPos(*frame, {(x0 + x1) / 2, (y0 + y1) / 2}, GUIDE_ANI_TIME);
+    runtime::tweens::sizeDelta(*frame, {x1 - x0, y1 - y0}, GUIDE_ANI_TIME);
 }
 
 void GuideSteps::MoveGuideHand(GameObject& target) {
@@ -198,6 +215,7 @@ void GuideSteps::StartGuideStep1() {
     PageCorePlay* page = page_.get();
     if (!page || ended_) return;
     SetActive(Part("guideTxt"), true);
+    FadeIn(Part("guideTxt"), GUIDE_ANI_TIME);
     step_ = 1;
     SetGuideText(1);
     // The pad is there but drawn at nothing until the first digit is asked for.
@@ -316,6 +334,8 @@ void GuideSteps::OnGuideStartClick() {
     std::shared_ptr<SudokuGame> game = page->CurGame;
     if (game) game->CountMistake = true;
     EndGuide();
+    // The top bar comes back fading in.
+    if (GameObject* panel = page->panel()) FadeIn(panel->find("Top"), GUIDE_ANI_TIME);
     step_ = 6;
     GameAnalytics::LogEvent("B_S5");
     CtrBlock* selected = page->CurCtrBlock();

@@ -11,6 +11,7 @@
 #include "analytics/AnalyticsLogger.h"
 #include "platform/MgrUMP.h"
 #include "play/board/CtrBlock.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
 #include "play/board/GameTips.h"
 #include "play/page/PageCorePlay.h"
 #include "play/tools/CtrNumBtns.h"
@@ -40,6 +41,7 @@ const std::string Privacy = "UIRoot/CanvasPage/PageLoading/privacy/";
 const std::string Shots = std::string(SUDOKU_BINARY_DIR) + "/screenshots/tutorial/";
 
 std::string CellPath(int index) { return Page + "Center/Panel/Board9/Grid/RowParent/Block" + std::to_string(index) + "/bg/ClickAera"; }
+std::string CellRoot(int index) { return Page + "Center/Panel/Board9/Grid/RowParent/Block" + std::to_string(index); }
 std::string PadPath(int digit) { return Page + "Center/NumBtnsGroup/NumBtns9/NumBtn" + std::to_string(digit); }
 
 bool MainPageUp() {
@@ -93,7 +95,15 @@ void PlayGuidedSteps(GameRun& run, const std::string& shots, const std::function
     };
     const int hints = MgrToolCount::Instance().UniversalHintCount() + MgrToolCount::Instance().SpecialHintCount();
     ASSERT_TRUE(d.waitUntil([] { return AtStep(1); }, 2.0, "step 1"));
+    // The text fades in over half a second.
+    auto alphaOf = [&](const std::string& path) {
+        runtime::GameObject* o = d.find(path);
+        auto* group = o ? o->getComponent<runtime::CanvasGroup>() : nullptr;
+        return group ? group->alpha() : -1.0f;
+    };
+    EXPECT_LT(alphaOf(Page + "GuideUI/guideTxt"), 0.5f);
     d.stepSeconds(0.6);
+    EXPECT_FLOAT_EQ(alphaOf(Page + "GuideUI/guideTxt"), 1.0f);
     shoot(1);
     // The guide's own fills spend no hint and leave nothing to undo; the tutorial's settings hold.
     EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount() + MgrToolCount::Instance().SpecialHintCount(), hints);
@@ -119,6 +129,17 @@ void PlayGuidedSteps(GameRun& run, const std::string& shots, const std::function
         ASSERT_TRUE(d.waitUntil([&] { return AtStep(2 + i); }, 1.0, "fill step"));
         d.stepSeconds(0.6);
         shoot(2 + i);
+        // The frame has stretched over the unit by now (none at step 2).
+        if (i > 0) {
+            const runtime::Rect frame = d.find(Page + "GuideUI/showMaskKuang")->rectTransform().worldBounds();
+            const int first = i == 1 ? 4 : 30, last = i == 1 ? 76 : 50;
+            const runtime::Rect a = d.find(CellRoot(first))->rectTransform().worldBounds();
+            const runtime::Rect b = d.find(CellRoot(last))->rectTransform().worldBounds();
+            EXPECT_NEAR(frame.x, std::min(a.x, b.x), 1.0f);
+            EXPECT_NEAR(frame.x + frame.width, std::max(a.x + a.width, b.x + b.width), 1.0f);
+            EXPECT_NEAR(frame.y, std::min(a.y, b.y), 1.0f);
+            EXPECT_NEAR(frame.y + frame.height, std::max(a.y + a.height, b.y + b.height), 1.0f);
+        }
         // While it points at a digit the pad stands higher, in the tool bar's room.
         const runtime::Vec3 raised = d.find(pad)->rectTransform().localPosition();
         EXPECT_FLOAT_EQ(raised.x, padPlace.x);
@@ -140,6 +161,11 @@ void PlayGuidedSteps(GameRun& run, const std::string& shots, const std::function
     EXPECT_EQ(game.Mistakes(), 0);
     ASSERT_TRUE(d.tap(Page + "GuideUI/startBtn"));
     ASSERT_TRUE(d.waitUntil([] { return AtStep(6); }, 1.0, "player alone"));
+    // The top bar is back, fading in.
+    EXPECT_TRUE(d.isActive(Page + "Top"));
+    EXPECT_LT(alphaOf(Page + "Top"), 0.5f);
+    d.stepSeconds(0.6);
+    EXPECT_FLOAT_EQ(alphaOf(Page + "Top"), 1.0f);
     EXPECT_FLOAT_EQ(d.find(pad)->rectTransform().localPosition().y, padPlace.y) << "back in its place";
     EXPECT_TRUE(page.GameTip()->ShowTip);
 }
