@@ -1,5 +1,6 @@
 #include "play/board/GameTips.h"
 
+#include "play/debug/ObjectUtil.h"
 #include "play/page/PageCorePlay.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
@@ -15,11 +16,6 @@
 namespace sudoku {
 
 using runtime::GameObject;
-
-namespace {
-// Far outside any screen, where a parked bubble can never be seen or hit.
-constexpr runtime::Vec3 PARKED{-100000.0f, -100000.0f, 0.0f};
-}  // namespace
 
 std::string CtrGameTip::TextOf(GameTipType type) {
     switch (type) {
@@ -130,18 +126,14 @@ void CtrGameTip::ForceStopTip() {
     stopAllRoutines();
 }
 
-void CtrGameTip::OnTaken() {
-    gameObject()->rectTransform().setLocalPosition({0, 0, 0});
-    gameObject()->setActive(true);
-}
+void CtrGameTip::OnTaken() { ObjectUtil::SetVisibleByOffset(gameObject(), true); }
 
 void CtrGameTip::OnReturned() {
     // Called from the end of the show routine itself, which is finishing: only its fades stop.
     StopFade();
     showing = false;
     onEnd_ = nullptr;
-    gameObject()->rectTransform().setPosition(PARKED);
-    gameObject()->setActive(false);
+    ObjectUtil::SetVisibleByOffset(gameObject(), false);
 }
 
 // ---------------------------------------------------------------------------------------------
