@@ -71,11 +71,14 @@ TEST(DailyPlayThrough, EveryWayOutOfThePagesAndPopUpsOfTheMainPageLeavesTheTabsA
     };
     ASSERT_TRUE(d.waitUntil([&] { return Main::Inited() && home(); }, 10.0, "main page"));
     run.h.stepSeconds(0.5);
+    // What the player tries first, which these panels ignore: afterwards they still answer.
+    enum class First { Nothing, BackKey, TapBeside };
     struct Way {
         const char* tab;     // the tab the opener is on
         const char* opener;  // under the main page
         const char* panel;   // the opened page or pop-up
         const char* exit;    // under the panel (or from the root); none: the back key
+        First first = First::Nothing;
     };
     const Way ways[] = {
         // These pop-ups and the theme strip leave the back key alone: their buttons (or a tap
@@ -90,6 +93,18 @@ TEST(DailyPlayThrough, EveryWayOutOfThePagesAndPopUpsOfTheMainPageLeavesTheTabsA
         {"HomeTabs/Home", "PageHome/Top/PlayerCoinAdd", "UIRoot/CanvasPopup/PageStore", "/Content/Top/Close"},
         {"HomeTabs/Daily", "PageChallenge/Top/UIPanel/reward", "UIRoot/CanvasPage/PageCupRoom", nullptr},
         {"HomeTabs/Daily", "PageChallenge/Top/UIPanel/reward", "UIRoot/CanvasPage/PageCupRoom", "/Top/backBtn"},
+        {"HomeTabs/Home", "PageHome/Top/reward", "UIRoot/CanvasPage/PageCupRoom", nullptr},
+        {"HomeTabs/Home", "PageHome/Top/reward", "UIRoot/CanvasPage/PageCupRoom", "/Top/backBtn"},
+        {"HomeTabs/Home", "PageHome/Top/GardenBtn", "UIRoot/CanvasPopup/PopTipGardenUnlock", "/Pop/Title/BtnClose"},
+        {"HomeTabs/Home", "PageHome/Bottom/NewGameBtn", "UIRoot/CanvasThrowaway/UIDifficultySelect", nullptr},
+        {"HomeTabs/Daily", "PageChallenge/Top/UIPanel/MoreGame", "UIRoot/CanvasPage/PageMoreGame", nullptr},
+        {"HomeTabs/Daily", "PageChallenge/Top/UIPanel/MoreGame", "UIRoot/CanvasPage/PageMoreGame", "/Top/backBtn"},
+        // The back key and a tap beside the panel, which leave it open, then its own way out.
+        {"HomeTabs/Home", "PageHome/Center/DailyTask", "UIRoot/CanvasPopup/PopDailyTask", "/Top/closeBtn", First::BackKey},
+        {"HomeTabs/Home", "PageHome/Center/DailyTask", "UIRoot/CanvasPopup/PopDailyTask", "/Top/closeBtn", First::TapBeside},
+        {"HomeTabs/Home", "PageHome/Center/ActivityBtn", "UIRoot/CanvasPopup/PopActiTrailer", "/Bottom/OKBtn", First::BackKey},
+        {"HomeTabs/Home", "PageHome/Top/GardenBtn", "UIRoot/CanvasPopup/PopTipGardenUnlock", "/Pop/Title/BtnClose",
+         First::TapBeside},
     };
     for (const Way& w : ways) {
         SCOPED_TRACE(std::string(w.opener) + (w.exit ? w.exit : " (back key)"));
@@ -98,6 +113,13 @@ TEST(DailyPlayThrough, EveryWayOutOfThePagesAndPopUpsOfTheMainPageLeavesTheTabsA
         ASSERT_TRUE(d.tap(std::string(Main) + w.opener));
         ASSERT_TRUE(d.waitUntil([&] { return d.isActive(w.panel) && idle(); }, 4.0, "opened"));
         d.stepSeconds(0.3);
+        if (w.first != First::Nothing) {
+            if (w.first == First::BackKey) d.pressBack();
+            else d.tapAt({4.0f, 4.0f});  // the screen's corner, outside every panel
+            d.stepSeconds(0.6);
+            ASSERT_TRUE(d.isActive(w.panel)) << "still open";
+            EXPECT_FALSE(MgrInput::block()) << "held at " << (MgrInput::HoldSites().empty() ? "" : MgrInput::HoldSites().front());
+        }
         if (w.exit) ASSERT_TRUE(d.tap(w.exit[0] == '/' ? std::string(w.panel) + w.exit : std::string(w.exit)));
         else d.pressBack();
         // The store's free-coin offer may follow; it leaves the back key alone, so its own
