@@ -12,6 +12,8 @@
 #include "garden/MgrGardenModel.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
+#include "runtime/anim/Animation.h"
+#include "runtime/tween/GraphicTweens.h"
 #include "runtime/tween/Sequence.h"
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/graphics/Image.h"
@@ -32,6 +34,12 @@ GameObject* part(GameObject* root, const char* path) {
 }
 void setActive(const runtime::Handle<GameObject>& h, bool on) {
     if (GameObject* g = h.get()) g->setActive(on);
+}
+void playClip(const runtime::Handle<GameObject>& h, const char* clip) {
+    GameObject* g = h.get();
+    runtime::Animation* a = g ? g->getComponent<runtime::Animation>() : nullptr;
+    if (a && a->hasClip(clip)) a->play(clip);
+    else runtime::logError("CtrGiftSlider: no clip \"{}\" on {}", clip, g ? g->name() : std::string("a gone object"));
 }
 }  // namespace
 
@@ -219,20 +227,29 @@ void CtrGiftSlider::GetFlyShopPos(GardenThingType type, int id, runtime::Vec2 it
     switch (type) {
         case GardenThingType::Plant: {
             const PlantPtr p = ConfPlant::GetPlant(id);
-            if (!p || !showingInfo || p->idx < 0 || p->idx >= static_cast<int>(showingInfo->plantPos.size())) return;
+            if (!p || !showingInfo || p->idx < 0 || p->idx >= static_cast<int>(showingInfo->plantPos.size())) {
+                runtime::logError("Error in GetFlyShopPos");
+                return;
+            }
             const Vec2f v = showingInfo->plantPos[static_cast<std::size_t>(p->idx)];
             at = {v.x, v.y};
             break;
         }
         case GardenThingType::Clean: {
             const CleanPtr c = ConfClean::GetInfoClean(id);
-            if (!c) return;
+            if (!c) {
+                runtime::logError("Error in GetFlyShopPos");
+                return;
+            }
             at = {c->world_x, c->world_y};
             break;
         }
         case GardenThingType::Item: {
             const ItemPtr i = ConfShelfItems::GetItem(id);
-            if (!i) return;
+            if (!i) {
+                runtime::logError("Error in GetFlyShopPos");
+                return;
+            }
             at = {itemPosition.x + i->world_x, itemPosition.y + i->world_y};
             break;
         }
@@ -282,9 +299,12 @@ void CtrGiftSlider::Animate(const ShelfPtr& garden) {
         flower->rectTransform().setLocalScale({0, 0, 1});
         if (GameObject* t = trails.get()) t->setActive(false);
         const float flight = FlightSeconds(disFly, *this);
+        runtime::Image* picture = flower->getComponent<runtime::Image>();
+        if (picture) picture->setAlpha(0);
         auto pop = tw::scale(*flower, 1.0f, flowerBiger);
         pop->setEase(runtime::Ease::OutBack);
         seq->append(pop);
+        if (picture) seq->join(tw::fade(*picture, 1.0f, flowerBiger));
         seq->appendInterval(flowerInterval);
         seq->appendCallback([this] { setActive(trails, true); });
         seq->append(tw::scale(*flower, 0.6f, flight));
@@ -297,6 +317,7 @@ void CtrGiftSlider::Animate(const ShelfPtr& garden) {
         MgrSound::Instance().PlaySound("FlyObjects/FlyEndStar");
         if (nowExpressTxt) nowExpressTxt->setText(std::to_string(unlockGoodsNum));
         TweenBars(BarValues(unlockGoodsNum, allGoodsNum));
+        playClip(flowerNum, "btnrecieve");
         setActive(flyToGift, false);
         setActive(trails, false);
     });
@@ -304,9 +325,7 @@ void CtrGiftSlider::Animate(const ShelfPtr& garden) {
     const auto reached = ReachedBoxes(unlockGoodsNum, allGoodsNum, MgrGardenGift::Instance().GetFlags(garden ? garden->id : 0));
     if (!reached.empty()) {
         seq->appendCallback([this, reached] {
-            for (int box : reached)
-                if (GameObject* g = giftRoots[static_cast<std::size_t>(box - 1)].get())
-                    tw::scale(*g, 1.15f, 0.2f)->setLoops(2, runtime::LoopType::Yoyo);
+            for (int box : reached) playClip(giftRoots[static_cast<std::size_t>(box - 1)], "gardenboxready");
         });
         seq->appendInterval(gifteInterval);
         seq->appendCallback([this] {

@@ -3,13 +3,16 @@
 // tap claims it (or a video triples the coins), and a box opens only once.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "garden/CtrGift.h"
 #include "garden/CtrGiftSlider.h"
 #include "play/tools/MgrToolCount.h"
+#include "runtime/anim/Animation.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/template/Templates.h"
+#include "runtime/ui/graphics/Image.h"
 #include "store/MgrProp.h"
 #include "tests/garden/GardenFixture.h"
 #include "tests/support/Driver.h"
@@ -197,6 +200,72 @@ TEST_F(GiftPanel, TheThirdThingOpensTheFirstBoxWhichATapClaimsOnce) {
     restartGame();
     MgrToolCount::Instance().Init(nullptr);
     EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount(), MgrToolCount::DEFAULT_UNIVERSAL_HINTS + 1);
+}
+
+TEST_F(GiftPanel, TheFlowerFadesInTheCounterBouncesAndAReachedBoxPulsesBeforeItOpens) {
+    constexpr const char* Slider = "GardenGiftPanel/UI/top/ProgreeContent/GardenSlider";
+    runtime::GameObject* flower = d->find(path(Slider) + "/flyToGift");
+    runtime::GameObject* counter = d->find(path(Slider) + "/flowerNum");
+    ASSERT_NE(flower, nullptr);
+    ASSERT_NE(counter, nullptr);
+    auto* picture = flower->getComponent<runtime::Image>();
+    auto* counterAni = counter->getComponent<runtime::Animation>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(counterAni, nullptr);
+    std::array<runtime::Animation*, 3> boxAni{};
+    for (int i = 0; i < 3; ++i) {
+        runtime::GameObject* g = d->find(path(Slider) + "/Gifts/Gift" + std::to_string(i + 1));
+        ASSERT_NE(g, nullptr);
+        boxAni[static_cast<std::size_t>(i)] = g->getComponent<runtime::Animation>();
+        ASSERT_NE(boxAni[static_cast<std::size_t>(i)], nullptr);
+    }
+    unlockNext();
+    unlockNext();
+    ASSERT_TRUE(d->waitUntil([&] { return slider->FinishAnim(); }, 6.0, "two flights"));
+    for (auto* a : boxAni) EXPECT_FALSE(a->isPlaying("gardenboxready")) << "no box reached yet";
+    unlockNext();  // the third thing reaches box 1
+    ASSERT_TRUE(d->waitUntil([&] { return flower->activeSelf(); }, 1.0, "the flower shows"));
+    EXPECT_LT(picture->color().a, 0.5f) << "the flower starts faint";
+    h->stepSeconds(slider->flowerBiger + 0.05);
+    EXPECT_FLOAT_EQ(picture->color().a, 1.0f) << "faded in over the pop-in";
+    EXPECT_FALSE(counterAni->isPlaying("btnrecieve")) << "the counter waits for the flower";
+    const std::string counterText = path(Slider) + "/flowerNum/nowExpress";
+    ASSERT_TRUE(d->waitUntil([&] { return d->text(counterText) == "3"; }, 3.0, "the flower arrives"));
+    EXPECT_TRUE(counterAni->isPlaying("btnrecieve")) << "the counter bounces as the flower lands";
+    EXPECT_FALSE(boxAni[0]->isPlaying("gardenboxready")) << "the box waits for the bar";
+    ASSERT_TRUE(d->waitUntil([&] { return boxAni[0]->isPlaying("gardenboxready"); }, 1.5, "box 1 pulses"));
+    EXPECT_FALSE(boxShowing()) << "the pulse comes before the box opens";
+    EXPECT_FALSE(boxAni[1]->isPlaying("gardenboxready"));
+    EXPECT_FALSE(boxAni[2]->isPlaying("gardenboxready"));
+    ASSERT_TRUE(d->waitUntil([&] { return boxShowing(); }, 2.0, "box 1 opens"));
+}
+
+TEST_F(GiftPanel, AnUnlockWithNoPlaceToStartFromIsLoggedAndDoesNotHoldTheGarden) {
+    const PlantPtr plant = ConfPlant::GetShelfPlants(0).front();
+    const int idx = plant->idx;
+    struct Case {
+        GardenThingType type;
+        int id;
+        int plantIdx;  // the plant record's place, for the plant cases
+    };
+    const Case cases[] = {
+        {GardenThingType::Plant, 987654, idx},
+        {GardenThingType::Plant, plant->id, 999},
+        {GardenThingType::Plant, plant->id, -1},
+        {GardenThingType::Clean, 987654, idx},
+        {GardenThingType::Item, 987654, idx},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 1000 + c.plantIdx);
+        h->clearErrors();
+        plant->idx = c.plantIdx;
+        slider->GetFlyShopPos(c.type, c.id);
+        plant->idx = idx;
+        EXPECT_TRUE(h->hasError("Error in GetFlyShopPos"));
+        EXPECT_TRUE(slider->FinishAnim());
+        EXPECT_FALSE(MgrInput::block());
+    }
+    h->clearErrors();
 }
 
 TEST_F(GiftPanel, AWatchedVideoTriplesTheCoinsAndAClosedOneStillClaims) {

@@ -407,6 +407,11 @@ def pops():
 CLIPS = {
     "gardenmapPopin": {"length": 0.3, "curves": [{"property": "alpha", "keys": [{"t": 0, "v": 0, "ease": "OutQuad"}, {"t": 0.3, "v": 1}]}]},
     "gardenmapPopout": {"length": 0.3, "curves": [{"property": "alpha", "keys": [{"t": 0, "v": 1, "ease": "InQuad"}, {"t": 0.3, "v": 0}]}]},
+    # A reached gift box pulses twice before it opens.
+    "gardenboxready": {"length": 0.8, "curves": [
+        {"property": "localScale", "keys": [{"t": 0, "v": [1, 1, 1], "ease": "OutQuad"}, {"t": 0.2, "v": [1.15, 1.15, 1], "ease": "InQuad"},
+                                            {"t": 0.4, "v": [1, 1, 1], "ease": "OutQuad"}, {"t": 0.6, "v": [1.15, 1.15, 1], "ease": "InQuad"},
+                                            {"t": 0.8, "v": [1, 1, 1]}]}]},
     # The plant's unlock burst: it swells and fades, and closes its object at the end.
     "plant_unlock": {"length": 0.9, "curves": [
         {"property": "localScale", "keys": [{"t": 0, "v": [0.2, 0.2, 1], "ease": "OutCubic"}, {"t": 0.5, "v": [1.25, 1.25, 1]},
