@@ -16,6 +16,7 @@
 #include "play/popups/PopGameOver.h"
 #include "play/popups/PopPause.h"
 #include "play/tools/CtrNumBtns.h"
+#include "runtime/screen/Screen.h"
 #include "screen/ScreenAdapter.h"
 #include "play/result/PageResult.h"
 #include "play/services/GameManager.h"
@@ -132,8 +133,10 @@ TEST_F(PlayThrough, ANineByNineGameWonThroughThePadShowsItsResultAndLeadsToTheNe
 
 // The biggest board from the home page to its result by taps alone, on the page it started on:
 // New Game, the 16x16 choice, every empty cell tapped and its digit tapped on the pad, the pad
-// turned by its page dots whenever the digit is on the other page, and the last cells filled by
-// the auto-complete button once it offers itself.
+// turned by its page dots whenever the digit is on the other page. Once the auto-complete button
+// has slid in, every digit of both pad pages still takes its tap (the cells whose answer is the
+// last letter are played first, so that its button is tapped with the button showing), and the
+// last cell is filled by the auto-complete button.
 TEST_F(PlayThrough, ASixteenBySixteenGameIsPlayedToItsResultByTapsAlone) {
     run.store->setInt(PageCorePlay::SWIPE_HINT_KEY, 1);  // a player who has seen the swipe demonstration
     ASSERT_TRUE(d().tap(std::string(Home) + "NewGameBtn"));
@@ -141,31 +144,85 @@ TEST_F(PlayThrough, ASixteenBySixteenGameIsPlayedToItsResultByTapsAlone) {
     ASSERT_EQ(game().BoardType(), SudokuType::Sixteen);
     const std::string board = std::string(Play) + "Center/Panel/Board16/Grid/RowParent/Block";
     const std::string pad = std::string(Play) + "Center/NumBtnsGroup/NumBtns16/";
+    const std::string autoComplete = std::string(Play) + "Center/AutoComplete";
     CtrNumBtns* numbers = page().CurNumBtns();
     ASSERT_NE(numbers, nullptr);
+    auto button = [&](int digit) {
+        return pad + "Viewport/Content/Content" + (digit <= 9 ? "1" : "2") + "/NumBtn" + std::to_string(digit);
+    };
+    // The pad's page is turned by its dot, and the digits are tapped once it has come to rest
+    // (a page whose last digit was just placed turns away by itself).
+    auto turnTo = [&](int onPage) {
+        if (numbers->Page() != onPage && !d().tap(pad + "Page" + std::to_string(onPage))) return false;
+        const float width = d().find(pad)->rectTransform().rect().width;
+        return d().waitUntil(
+            [&] {
+                const float x = d().find(pad + "Viewport/Content")->rectTransform().anchoredPosition().x;
+                return numbers->Page() == onPage && std::abs(x + static_cast<float>(onPage) * width) < 0.5f && !MgrInput::block();
+            },
+            2.0, "the pad's page");
+    };
+    auto empties = [&] {
+        std::vector<int> cells;
+        for (int i = 0; i < game().CellCount(); ++i)
+            if (game().GetNum(i) == 0) cells.push_back(i);
+        return cells;
+    };
     int placed = 0;
-    for (int index = firstEmpty(); index >= 0 && ui().GetTopPage() == &page(); index = firstEmpty()) {
-        const int digit = game().GetAns(index);
-        ASSERT_TRUE(d().tap(board + std::to_string(index) + "/bg/ClickAera")) << index;
-        const int onPage = digit <= 9 ? 0 : 1;
-        if (numbers->Page() != onPage) {
-            ASSERT_TRUE(d().tap(pad + "Page" + std::to_string(onPage))) << "the dot of page " << onPage;
-            ASSERT_TRUE(d().waitUntil([&] { return numbers->Page() == onPage && !MgrInput::block(); }, 2.0, "the pad's page"));
-            d().stepSeconds(0.3);
-        }
-        const std::string button = pad + "Viewport/Content/Content" + (digit <= 9 ? "1" : "2") + "/NumBtn" + std::to_string(digit);
-        // Near the end the auto-complete button slides in over the pad's right-hand side: the
-        // player finishes with it.
-        if (d().isActive(std::string(Play) + "Center/AutoComplete") && d().objectUnder(button) != d().find(button)) {
+    int lettersTappedBesideAutoComplete = 0;
+    bool padChecked = false;
+    for (std::vector<int> left = empties(); left.size() > 1 && ui().GetTopPage() == &page(); left = empties()) {
+        const bool offered = d().isActive(autoComplete) && !page().IsAutoCompleting;
+        if (offered && !padChecked) {
+            // Wait for the slide to end, then look at every button the pad still shows on both pages.
             ASSERT_TRUE(d().waitUntil([&] { return !MgrInput::block(); }, 2.0, "input free"));
             d().stepSeconds(0.5);
-            ASSERT_TRUE(d().tap(std::string(Play) + "Center/AutoComplete")) << "with " << placed << " placed";
-            break;
+            for (int onPage : {0, 1}) {
+                const bool any = std::any_of(left.begin(), left.end(), [&](int i) { return (game().GetAns(i) >= 10) == (onPage == 1); });
+                if (!any) continue;
+                ASSERT_TRUE(turnTo(onPage)) << "the dot of page " << onPage;
+                for (int digit = onPage == 0 ? 1 : 10; digit <= (onPage == 0 ? 9 : 16); ++digit) {
+                    const bool needed = std::any_of(left.begin(), left.end(), [&](int i) { return game().GetAns(i) == digit; });
+                    if (needed) {
+                        EXPECT_EQ(d().objectUnder(button(digit)), d().find(button(digit))) << "digit " << digit << " is covered";
+                    }
+                }
+            }
+            padChecked = true;
+            // In every window shape the button keeps clear of the pad's area.
+            for (const auto& [w, h] : std::initializer_list<std::pair<int, int>>{
+                     {540, 960}, {720, 1280}, {1080, 2400}, {768, 1024}, {1200, 700}, {1440, 900}}) {
+                runtime::Screen::setWindowSize(w, h);
+                run.h.stepSeconds(0.3);
+                (void)d().pixel(0, 0);  // a drawn frame lays the canvases out for the new size
+                const runtime::Rect a = d().find(autoComplete)->rectTransform().worldBounds();
+                const runtime::Rect p = d().find(pad)->rectTransform().worldBounds();
+                const bool apart = a.x >= p.x + p.width || p.x >= a.x + a.width || a.y >= p.y + p.height || p.y >= a.y + a.height;
+                EXPECT_TRUE(apart) << w << "x" << h << ": the auto-complete button lies over the pad";
+            }
+            runtime::Screen::setWindowSize(540, 960);
+            run.h.stepSeconds(0.3);
+            (void)d().pixel(0, 0);
+            shoot("PlayThrough_AutoCompleteBesidePad16_Day");
         }
-        ASSERT_TRUE(d().tap(button)) << index << " digit " << digit;
+        int index = left.front();
+        if (offered) {
+            for (int i : left)
+                if (game().GetAns(i) == 16) index = i;
+        }
+        const int digit = game().GetAns(index);
+        ASSERT_TRUE(d().tap(board + std::to_string(index) + "/bg/ClickAera")) << index;
+        ASSERT_TRUE(turnTo(digit <= 9 ? 0 : 1)) << "the pad's page for " << digit;
+        ASSERT_TRUE(d().tap(button(digit))) << index << " digit " << digit << (offered ? " beside the auto-complete button" : "");
         ASSERT_EQ(game().GetNum(index), digit) << index;
+        if (offered && digit >= 10) ++lettersTappedBesideAutoComplete;
         ++placed;
     }
+    EXPECT_TRUE(padChecked) << "the auto-complete button never slid in";
+    EXPECT_GT(lettersTappedBesideAutoComplete, 0);
+    ASSERT_TRUE(d().waitUntil([&] { return !MgrInput::block(); }, 2.0, "input free"));
+    d().stepSeconds(0.5);
+    ASSERT_TRUE(d().tap(autoComplete)) << "with " << placed << " placed";
     EXPECT_GT(placed, 50);
     EXPECT_EQ(game().Mistakes(), 0);
     ASSERT_TRUE(d().waitUntil([&] { return ui().GetTopPage() == ui().FindPanel<PageResult>() && idle(); }, 8.0, "result page"));

@@ -91,5 +91,28 @@ TEST_F(ContrastTest, OurTextColoursStandOutFromTheirBackgroundInEveryTheme) {
     for (const std::string& line : low) ADD_FAILURE() << line;
 }
 
+// The garden entrance's count sits on its bar: over the yellow fill, over the green fill and over
+// the bar's empty track on the entrance's card, in every theme.
+TEST_F(ContrastTest, TheGardenCountReadsOverEveryPartOfItsBar) {
+    const std::string bar = ui().FindPanel<PageMain>()->panel()->path() + "/PageHome/Top/GardenBtn/RectGardenani/ProgressBar_BG";
+    runtime::GameObject* track = driver->find(bar);
+    ASSERT_NE(track, nullptr);
+    track->setActive(true);
+    for (ThemeId theme : {ThemeId::Day, ThemeId::Night, ThemeId::Eye}) {
+        const std::string name = theme == ThemeId::Day ? "Day" : theme == ThemeId::Night ? "Night" : "Eye";
+        settings().Theme(theme);
+        ui().ChangeThemeAll(theme);
+        settle(0.5);
+        const runtime::Color card = driver->find(bar)->parent()->parent()->getComponent<runtime::Image>()->color();
+        const runtime::Color text = driver->find(bar + "/Text")->getComponent<runtime::Text>()->color();
+        const runtime::Color empty = over(track->getComponent<runtime::Image>()->color(), over(card, runtime::Screen::backdrop()));
+        for (const auto& [part, under] : std::initializer_list<std::pair<const char*, runtime::Color>>{
+                 {"yellow fill", over(driver->find(bar + "/ProgressBar_FGYellow")->getComponent<runtime::Image>()->color(), empty)},
+                 {"green fill", over(driver->find(bar + "/ProgressBar_FGGreen")->getComponent<runtime::Image>()->color(), empty)},
+                 {"empty track", empty}})
+            EXPECT_GE(contrast(over(text, under), under), 4.5) << name << " " << part;
+    }
+}
+
 }  // namespace
 }  // namespace sudoku
