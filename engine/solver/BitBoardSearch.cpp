@@ -101,8 +101,12 @@ bool Run16(Run& run, const int* grid) { return Start(run, grid); }
 
 // AVX2 code is built for that instruction set alone and only entered after the processor
 // has been asked; the rest of the program stays plain x86-64.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 namespace avx2 {
 namespace {
 
@@ -128,7 +132,11 @@ inline std::uint32_t LaneBits(Vec v) { return static_cast<std::uint32_t>(_mm256_
 bool Run16(Run& run, const int* grid) { return Start(run, grid); }
 
 }  // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 bool Available(Unit unit) {
     if (unit == Unit::Sse2) return true;

@@ -22,7 +22,7 @@ int touchCount() {
 
 // ---- The counted block ----
 
-void MgrInput::BlockInput(bool raise, std::source_location where) {
+void MgrInput::BlockInput(bool raise, CallSite where) {
     if (raise) {
         holds_.push_back(Hold{0, false, {}, where});
         Recount();
@@ -48,7 +48,7 @@ void MgrInput::BlockInput(bool raise, std::source_location where) {
     Recount();
 }
 
-std::uint64_t MgrInput::Raise(const runtime::Component* owner, std::source_location where) {
+std::uint64_t MgrInput::Raise(const runtime::Component* owner, CallSite where) {
     const std::uint64_t id = ++nextId_;
     holds_.push_back(Hold{id, owner != nullptr,
                           runtime::Handle<runtime::Component>(const_cast<runtime::Component*>(owner)), where});

@@ -3,7 +3,6 @@
 // the panel that owns the object. Every relay obeys the counted input block.
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +17,18 @@ class GameObject;
 }
 
 namespace sudoku {
+
+// Where a call was written: the file and line of the caller, by the compiler's built-ins (the
+// clang of the fuzz build has no std::source_location).
+struct CallSite {
+    const char* file = "";
+    unsigned line_ = 0;
+    static constexpr CallSite current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+        return {file, line};
+    }
+    constexpr const char* file_name() const { return file; }
+    constexpr unsigned line() const { return line_; }
+};
 
 using ObjectCallback = std::function<void(runtime::GameObject*)>;
 using PointerCallback = std::function<void(runtime::PointerEventData&)>;
@@ -76,7 +87,7 @@ public:
     // Every raise must be matched by one release; input is free only when all are released.
     // A counted release frees one counted raise. Holds that outlast a routine or an animation
     // are taken as an InputHold instead, which frees exactly its own hold.
-    static void BlockInput(bool raise, std::source_location where = std::source_location::current());
+    static void BlockInput(bool raise, CallSite where = CallSite::current());
     static bool block() { return block_; }
     static int blockTimer() { return blockTimer_; }
     // A hold whose owner has not been running for this long (seconds of unscaled game time) is
@@ -134,12 +145,12 @@ private:
         std::uint64_t id = 0;  // 0 for a counted raise
         bool owned = false;
         runtime::Handle<runtime::Component> owner;
-        std::source_location where;
+        CallSite where;
         double raisedAt = -1.0;   // first seen by the guard
         double idleSince = -1.0;  // when the owner was first seen not running
         bool toldLong = false;
     };
-    static std::uint64_t Raise(const runtime::Component* owner, std::source_location where);
+    static std::uint64_t Raise(const runtime::Component* owner, CallSite where);
     static void Release(std::uint64_t id);
     static void Recount();
 
@@ -160,11 +171,11 @@ private:
 class InputHold {
 public:
     InputHold() = default;
-    [[nodiscard]] static InputHold Raise(std::source_location where = std::source_location::current()) {
+    [[nodiscard]] static InputHold Raise(CallSite where = CallSite::current()) {
         return InputHold(MgrInput::Raise(nullptr, where));
     }
     [[nodiscard]] static InputHold Raise(const runtime::Component& owner,
-                                         std::source_location where = std::source_location::current()) {
+                                         CallSite where = CallSite::current()) {
         return InputHold(MgrInput::Raise(&owner, where));
     }
     InputHold(InputHold&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
