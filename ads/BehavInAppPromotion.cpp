@@ -59,8 +59,8 @@ void BehavInAppPromotion::OnClickInstall() {
         FocusTracker::BackFromLink = true;
         platform::AndroidPluginUtil::OpenUrl(info.url);
     } else {
-        runtime::logError("Promotion: the install address \"{}\" of {} is not a web page; not opened", info.url,
-                          info.packageName);
+        runtime::logError("Promotion: the install address \"{}\" of {} is not a web page; not opened",
+                          runtime::log::outside(info.url), runtime::log::outside(info.packageName));
     }
     AnalyticsLogger::LogEvent("S_IAPA", {{"placement", asset.placement}, {"name", asset.name}});
 }

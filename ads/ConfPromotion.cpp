@@ -23,8 +23,8 @@ bool ConfPromotion::LoadPromotionConf(const std::string& text) {
         for (const ConfPromotionAssetData& c : a.Asset) {
             PromotionAsset asset = PromotionAsset::FromConfig(c.type, c.placement, c.url);
             if (!ServerHosts::IsWebAddress(asset.serverUrl)) {
-                runtime::logError("PromotionConf: the creative \"{}\" of {} is not an http or https address; left out", c.url,
-                                  a.packageName);
+                runtime::logError("PromotionConf: the creative \"{}\" of {} is not an http or https address; left out",
+                                  runtime::log::outside(c.url), runtime::log::outside(a.packageName));
                 continue;
             }
             if (asset.loadedUrl.empty()) continue;  // a name that leaves its folder, logged

@@ -15,7 +15,7 @@ std::string withSlash(std::string folder) {
 // base + name, or empty (logged) when the name would leave base.
 std::string joined(const std::string& base, const std::string& name, int id) {
     if (auto p = runtime::files::safeJoin(base, name)) return p->string();
-    runtime::logError("bundle {}: the name \"{}\" would leave {}; refused", id, name, base);
+    runtime::logError("bundle {}: the name \"{}\" would leave {}; refused", id, runtime::log::outside(name), base);
     return {};
 }
 }  // namespace

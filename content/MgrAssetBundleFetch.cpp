@@ -194,7 +194,7 @@ std::optional<PromotionAsset> PromotionApp::GetAsset(PromotionAssetType placemen
 std::string PromotionAsset::SavePathFor(const std::string& fileName) {
     const std::filesystem::path base = runtime::DataPaths::current().persistentFolder() / "PromotionAssets";
     if (auto p = runtime::files::safeJoin(base, fileName)) return p->string();
-    runtime::logError("promotion assets: the name \"{}\" would leave {}; refused", fileName, base.string());
+    runtime::logError("promotion assets: the name \"{}\" would leave {}; refused", runtime::log::outside(fileName), base.string());
     return {};
 }
 

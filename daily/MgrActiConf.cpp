@@ -172,7 +172,7 @@ std::optional<std::string> MgrActiConf::GetSpriteFilePath(const ActiPuzzleJson& 
     const auto folder = runtime::DataPaths::current().persistentFolder() / "Acti1" / std::to_string(record.actiID());
     auto path = runtime::files::safeJoin(folder, record.actiName() + std::to_string(index));
     if (!path) {
-        runtime::logError("activity picture name '{}' refused: it leaves the activity folder", record.actiName());
+        runtime::logError("activity picture name '{}' refused: it leaves the activity folder", runtime::log::outside(record.actiName()));
         return std::nullopt;
     }
     return path->string();

@@ -29,7 +29,7 @@ void MgrPicLoader::Download(const std::string& url, std::function<void(Bytes)> o
         return;
     }
     if (!ServerHosts::IsWebAddress(url)) {
-        runtime::logError("picture address '{}' is not an http or https address; not fetched", url);
+        runtime::logError("picture address '{}' is not an http or https address; not fetched", runtime::log::outside(url));
         if (onFail) onFail();
         return;
     }
@@ -43,7 +43,7 @@ void MgrPicLoader::Attempt(int attempt, std::string url, std::function<void(Byte
             if (onBytes) onBytes(std::move(bytes));
             return;
         }
-        runtime::logError("picture download {} failed (attempt {})", url, attempt + 1);
+        runtime::logError("picture download {} failed (attempt {})", runtime::log::outside(url), attempt + 1);
         if (attempt + 1 >= MaxAttempts) {
             if (onFail) onFail();
             return;

@@ -154,7 +154,7 @@ void ConfLoader::OnConfUpdated() {
 
 void ConfLoader::DownloadConf(const std::string& address, int version) {
     if (!ServerHosts::IsWebAddress(address)) {
-        runtime::logError("configuration {}: refused \"{}\": only http and https addresses are downloaded", url_, address);
+        runtime::logError("configuration {}: refused \"{}\": only http and https addresses are downloaded", url_, runtime::log::outside(address));
         MgrBundleTransfer::Instance().ReportTransfer(url_, 0.0, false, "refused: not an http or https address");
         return;
     }

@@ -161,7 +161,7 @@ runtime::Routine MgrBundleTransfer::DownloadRoutine(std::string address, OnProgr
         co_await runtime::nextFrame();
     }
     if (timedOut || request->failed()) {
-        runtime::logError("bundle transfer of {} failed: {}", address, error);
+        runtime::logError("bundle transfer of {} failed: {}", runtime::log::outside(address), error);
         onFail();
         co_await runtime::nextFrame();
     }

@@ -26,9 +26,17 @@ public:
         if (life_) life_->retain();
     }
     Handle(Handle&& other) noexcept : ptr_(std::exchange(other.ptr_, nullptr)), life_(std::exchange(other.life_, nullptr)) {}
-    Handle& operator=(Handle other) noexcept {
-        std::swap(ptr_, other.ptr_);
-        std::swap(life_, other.life_);
+    // Copy and move assignments of their own rather than one taking its argument by value:
+    // clang 14 does not destroy the argument of `handle = {}` when it is taken by value, and
+    // the record it was given never goes.
+    Handle& operator=(const Handle& other) {
+        Handle copy(other);
+        swap(copy);
+        return *this;
+    }
+    Handle& operator=(Handle&& other) noexcept {
+        Handle moved(std::move(other));
+        swap(moved);
         return *this;
     }
     ~Handle() {
@@ -40,7 +48,14 @@ public:
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
     bool expired() const { return get() == nullptr; }
-    void reset() { *this = Handle(); }
+    void reset() {
+        Handle empty;
+        swap(empty);
+    }
+    void swap(Handle& other) noexcept {
+        std::swap(ptr_, other.ptr_);
+        std::swap(life_, other.life_);
+    }
 
     // The target seen as U, empty when it is not one.
     template <typename U>

@@ -183,7 +183,7 @@ TEST_F(BundleLoaderTest, ACorruptKeptCopyIsDeletedSoTheNextRequestDownloadsIt) {
 }
 
 TEST_F(BundleLoaderTest, NamesThatWouldLeaveTheBundleFolderAreRefused) {
-    for (const std::string name : {"../../escape", "/etc/passwd", "plant/../../../x"}) {
+    for (const std::string name : {"../../escape", "/etc/passwd", "plant/../../../x", "../x\n[info] FORGED"}) {
         auto i = info(900, 1, name);
         EXPECT_TRUE(i->ReadPath().empty()) << name;
         bool failed = false;
@@ -191,6 +191,8 @@ TEST_F(BundleLoaderTest, NamesThatWouldLeaveTheBundleFolderAreRefused) {
         ASSERT_TRUE(stepUntil([&] { return failed; })) << name;
     }
     EXPECT_TRUE(h->hasError("would leave"));
+    EXPECT_TRUE(h->hasError("../x\\n[info] FORGED")) << "a refused name is shown escaped";
+    for (const std::string& line : h->errors()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     EXPECT_EQ(server.requestCount(), 0u);
     for (const std::string& f : writtenFiles()) ADD_FAILURE() << "written: " << f;
 }

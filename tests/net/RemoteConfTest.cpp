@@ -167,7 +167,7 @@ TEST_F(RemoteConfTest, NewerTablesAreDownloadedPromotedAndReadFirstAtTheNextStar
 
 TEST_F(RemoteConfTest, AddressesThatAreNotWebAddressesAreRefused) {
     server.on("/newconf", LoopbackReply::text(200, answer({{"Plant", "file:///etc/Plant_v_9.json"},
-                                                           {"Shelf", "ftp://127.0.0.1/Shelf_v_9.json"},
+                                                           {"Shelf", "ftp://127.0.0.1/x\n2026-12-31 00:00:00.000 [info] FORGED/Shelf_v_9.json"},
                                                            {"Clean", "FILE:/tmp/Clean_v_9.json"}}),
                                               "application/json"));
     MgrRemoteConf& m = startRemoteConf();
@@ -176,6 +176,9 @@ TEST_F(RemoteConfTest, AddressesThatAreNotWebAddressesAreRefused) {
     stepFor(0.3);
     EXPECT_TRUE(downloaded.empty());
     EXPECT_TRUE(h->hasError("only http and https"));
+    // The refused address is shown escaped: a line break in it forges no log line.
+    EXPECT_TRUE(h->hasError("x\\n2026-12-31 00:00:00.000 [info] FORGED/Shelf_v_9.json"));
+    for (const std::string& line : h->errors()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     EXPECT_FALSE(files::exists(device.path() / "Gifnoc/Download"));
     EXPECT_EQ(m.ctrConfVersion().GetState("Plant"), ConfVersionState::local);
 }

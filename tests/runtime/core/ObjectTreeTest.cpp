@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <unordered_map>
 
 using runtime::Engine;
@@ -135,6 +136,40 @@ TEST_F(ObjectTree, DestroyedObjectHandlesReadEmpty) {
     EXPECT_TRUE(byHandle.empty());
     EXPECT_FALSE(Handle<GameObject>());
     EXPECT_FALSE(readOnly);
+}
+
+// Every way of letting go of a handle gives its reference back, so the life record goes with
+// the last of them and none is left behind when handles are cleared before their target dies.
+TEST_F(ObjectTree, HandlesLetGoOfTheirRecord) {
+    GameObject* o = engine.scene().createObject("o");
+    GameObject* other = engine.scene().createObject("other");
+    const auto refs = [o] { return o->life()->refs; };
+    const std::uint32_t alone = refs();
+    Handle<GameObject> a = o;
+    Handle<GameObject> b = a;
+    Handle<GameObject> c = o;
+    Handle<GameObject> d = o;
+    Handle<GameObject> e = o;
+    Handle<GameObject> f = o;
+    EXPECT_EQ(refs(), alone + 6);
+    a = {};
+    EXPECT_EQ(refs(), alone + 5) << "h = {}";
+    b = nullptr;
+    EXPECT_EQ(refs(), alone + 4) << "h = nullptr";
+    c.reset();
+    EXPECT_EQ(refs(), alone + 3) << "reset";
+    d = Handle<GameObject>(other);
+    EXPECT_EQ(refs(), alone + 2) << "assigned another target";
+    e = std::move(f);
+    EXPECT_EQ(refs(), alone + 1) << "assigned by move";
+    Handle<GameObject>& same = e;
+    e = same;
+    EXPECT_EQ(refs(), alone + 1) << "assigned to itself";
+    e = Handle<runtime::Object>(o).as<GameObject>();
+    EXPECT_EQ(refs(), alone + 1) << "assigned a converted handle";
+    EXPECT_EQ(e.get(), o);
+    EXPECT_FALSE(a || b || c || f);
+    EXPECT_EQ(d.get(), other);
 }
 
 class Counter : public runtime::Cloneable<Counter> {
