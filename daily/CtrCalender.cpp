@@ -83,7 +83,8 @@ void CtrDay::InitEmpty() {
 void CtrDay::SetState(DailyGameState state) {
     const bool ring = state == DailyGameState::UnComplete_Normal || state == DailyGameState::Complete_UnComplete_Normal;
     const bool mark = IsComplete(state);
-    Show(circle_.get(), ring && !selected);
+    // By state alone: a day started while selected shows its ring at once.
+    Show(circle_.get(), ring);
     Show(complete_.get(), mark);
     State = state;
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "daily/FileStore.h"
 #include "daily/MgrLocalActiJson.h"
 #include "runtime/io/DataPaths.h"
 #include "runtime/io/Files.h"
@@ -49,8 +50,16 @@ void MgrActiConf::InitStore() {
     actiIDConfList.clear();
     if (runtime::KeyValueStore* store = Store()) {
         for (int id : SplitIds(store->getString(PREPARED_ACTIID_KEY, "NO_DATA"))) {
-            const std::string text = store->getString(fmt::format("{}{}", PREPARED_ACTIJSON_KEY, id));
             if (Contains(id)) continue;  // listed twice
+            const std::string key = fmt::format("{}{}", PREPARED_ACTIJSON_KEY, id);
+            std::string text;
+            if (store->hasKey(key)) {
+                text = store->getString(key);
+            } else {
+                // Older versions kept the record as a file: read it once and keep it under the key.
+                text = FileStore::ReadText(GetLegacyJsonPath(id));
+                store->setString(key, text);
+            }
             auto record = runtime::json::fromText<ActiPuzzleJson>(text);
             if (!record || record->actiID() != id) {
                 // The built-in record of the same activity stands in and takes the damaged text's place.
@@ -168,8 +177,14 @@ void MgrActiConf::SetToShowClosePopID(int id) {
     if (Store()) Store()->setInt(TOSHOW_CLOSEPOP_KEY, id);
 }
 
+std::string MgrActiConf::GetActiFolder(int id) {
+    return (runtime::DataPaths::current().persistentFolder() / "Acti1" / std::to_string(id)).string();
+}
+
+std::string MgrActiConf::GetLegacyJsonPath(int id) { return GetActiFolder(id) + "/" + std::to_string(id) + ".json"; }
+
 std::optional<std::string> MgrActiConf::GetSpriteFilePath(const ActiPuzzleJson& record, int index) const {
-    const auto folder = runtime::DataPaths::current().persistentFolder() / "Acti1" / std::to_string(record.actiID());
+    const std::filesystem::path folder = GetActiFolder(record.actiID());
     auto path = runtime::files::safeJoin(folder, record.actiName() + std::to_string(index));
     if (!path) {
         runtime::logError("activity picture name '{}' refused: it leaves the activity folder", runtime::log::outside(record.actiName()));

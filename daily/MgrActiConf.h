@@ -42,6 +42,10 @@ public:
     int GetToShowClosePopID() const;
     void SetToShowClosePopID(int id);
 
+    // <data folder>/Acti1/<id>
+    static std::string GetActiFolder(int id);
+    // Where older versions kept an activity's record: <data folder>/Acti1/<id>/<id>.json
+    static std::string GetLegacyJsonPath(int id);
     // <data folder>/Acti1/<id>/<name><index>; none when the name would leave the folder.
     std::optional<std::string> GetSpriteFilePath(const ActiPuzzleJson& record, int index) const;
 

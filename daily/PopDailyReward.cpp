@@ -5,7 +5,6 @@
 #include "daily/CtrDailySchedule.h"
 #include "daily/DailyLinks.h"
 #include "daily/MgrDailyTask.h"
-#include "platform/AndroidPluginUtil.h"
 #include "play/common/WaitUtil.h"
 #include "runtime/core/Engine.h"
 #include "runtime/core/GameObject.h"
@@ -19,7 +18,6 @@
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/Button.h"
 #include "ui/framework/UIManager.h"
-#include "ui/language/BehavApplyLanguage.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -40,6 +38,12 @@ void PopDailyReward::LoadUI() {
 
 void PopDailyReward::OnShow(const UIParam& param) {
     BasePop::OnShow(param);
+    // No dimming and no fade, yet the page behind takes no taps while the reward is open; a
+    // pop-up beneath keeps its own dimming.
+    if (runtime::GameObject* mask = GetMask(); mask && !mask->activeSelf()) {
+        if (runtime::CanvasGroup* group = UIMaskCg()) group->setAlpha(MaskAlpha());
+        mask->setActive(true);
+    }
     owner_ = nullptr;
     if (const auto* owner = std::any_cast<IDailyRewardOwner*>(&param)) owner_ = *owner;
     if (!owner_) {
@@ -82,6 +86,12 @@ void PopDailyReward::ShowBox(const char* look) {
     picture->setColor(from->color());
 }
 
+void PopDailyReward::OnHideEnd() {
+    BasePop::OnHideEnd();
+    // The clear mask goes with the pop-up, unless a dimming pop-up beneath still needs it.
+    SetUIMaskActive(false);
+}
+
 void PopDailyReward::update() {
     if (!blockCollectBtn_) return;
     collectWait_ += static_cast<float>(SingletonBase::deltaTime());
@@ -120,10 +130,8 @@ void PopDailyReward::OnCollect() {
 
 void PopDailyReward::OnCollect3() {
     if (videoPending_ || closing_ || !owner_) return;
-    if (!DailyLinks::RewardedVideoReady || !DailyLinks::ShowRewardedVideo || !DailyLinks::RewardedVideoReady()) {
-        platform::AndroidPluginUtil::Toast(BehavApplyLanguage::Translate("No video is available right now. Please try again later."), 0);
-        return;
-    }
+    // Without a video ready the button does nothing.
+    if (!DailyLinks::RewardedVideoReady || !DailyLinks::ShowRewardedVideo || !DailyLinks::RewardedVideoReady()) return;
     videoPending_ = true;
     runtime::Handle<PopDailyReward> self(this);
     DailyLinks::ShowRewardedVideo(owner_->VideoPlacement(), [self](bool watched) {

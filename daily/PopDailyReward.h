@@ -25,13 +25,15 @@ public:
     static constexpr float FLY_TIME = 1.0f;
 
     std::string GetTemplatePath() override { return "UI/PopDailyReward"; }
-    // The page behind stays in full sight (the items fly onto it); the clear mask still takes
-    // the taps meant for the page.
+    // The page behind stays in full sight (the items fly onto it), and a pop-up beneath keeps
+    // its own dimming.
     float MaskAlpha() override { return 0.0f; }
+    bool MaskFades() override { return false; }
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;
     void update() override;
+    void OnHideEnd() override;
 
     void OnCollect();
     void OnCollect3();

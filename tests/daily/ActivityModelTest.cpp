@@ -372,6 +372,28 @@ TEST_F(ActivityFixture, DamagedPreparedRecordsFallBackToTheBuiltInOneAndAReplace
     EXPECT_TRUE(errors.contains("GetJson: 77"));
 }
 
+TEST_F(ActivityFixture, ARecordKeptOnlyAsAnOlderVersionsFileIsReadOnceAndKeptUnderItsKey) {
+    ASSERT_TRUE(FileStore::WriteText(MgrActiConf::GetLegacyJsonPath(17), Record(17, "2026-12-28 0:0:0", "2027-1-8 0:0:0")));
+    EXPECT_EQ(MgrActiConf::GetLegacyJsonPath(17), (dir.path() / "Acti1" / "17" / "17.json").string());
+    store->setString("PREPARED_ACTIID_KEY", "17");
+    Restart();
+    EXPECT_TRUE(MgrActiConf::Instance().Contains(17));
+    EXPECT_EQ(A().ActiID(), 17) << "the player starts in the activity of the older version";
+    ASSERT_TRUE(store->hasKey("PREPARED_ACTIJSON_KEY17"));
+    ASSERT_TRUE(runtime::json::fromText<ActiPuzzleJson>(store->getString("PREPARED_ACTIJSON_KEY17")));
+    // The file is not needed again.
+    std::filesystem::remove(MgrActiConf::GetLegacyJsonPath(17));
+    Restart();
+    EXPECT_EQ(A().ActiID(), 17);
+}
+
+TEST_F(ActivityFixture, AMissingOlderVersionsFileIsReadOnceAndTheIdSkipped) {
+    store->setString("PREPARED_ACTIID_KEY", "18");
+    Restart();
+    EXPECT_FALSE(MgrActiConf::Instance().Contains(18));
+    EXPECT_EQ(store->getString("PREPARED_ACTIJSON_KEY18").rfind("no exist", 0), 0u) << "kept so the file is read only once";
+}
+
 TEST_F(ActivityFixture, BuiltInTableKeepsTheFirstRecordOfAnId) {
     MgrLocalActiJson::Reset();
     MgrLocalActiJson::Load("[" + Record(9, "2027-1-1 0:0:0", "2027-1-2 0:0:0", "First") + "," +

@@ -626,10 +626,11 @@ TEST_F(DailyPageTest, TheDailyRewardDimsNothingAndFadesItsCollectButtonIn) {
     EXPECT_FALSE(GameManager::Instance().CurGame) << "the tap belonged to the pop-up";
     ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect", 2.0));
     EXPECT_EQ(ui().GetTopPop(), nullptr);
+    EXPECT_FALSE(mask && mask->activeInHierarchy()) << "the page takes taps again";
     EXPECT_EQ(hintsPaid, 1);
 }
 
-TEST_F(DailyPageTest, WithoutAVideoTheTripleButtonSaysSo) {
+TEST_F(DailyPageTest, WithoutAVideoTheTripleButtonDoesNothing) {
     videoReady = false;
     markWon(2026, 6, 1, 9);
     ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
@@ -638,7 +639,8 @@ TEST_F(DailyPageTest, WithoutAVideoTheTripleButtonSaysSo) {
     settle(2.0);
     ASSERT_NE(ui().GetTopPop(), nullptr);
     ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect2"));
-    ASSERT_EQ(platform::AndroidPluginUtil::calls.toasts.size(), 1u);
+    EXPECT_TRUE(platform::AndroidPluginUtil::calls.toasts.empty());
+    EXPECT_EQ(ui().GetTopPop(), ui().FindPanel<PopDailyReward>());
     EXPECT_EQ(hintsPaid, 1);
     settle(2.1);
     ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect"));
@@ -655,7 +657,13 @@ TEST_F(DailyPageTest, AStartedDayAsksToRestartOrResume) {
     MgrSaveGame::Instance().SaveGame();
     GameManager::Instance().CurGame.reset();
     EXPECT_EQ(MgrDaily::Instance().GetDayState(2026, 6, 5), DailyGameState::UnComplete_Normal);
-    EXPECT_TRUE(shows(cell(5) + "/circle") || calender().CurSelectedDay->Day == 5);
+    // The state arrives while day 5 is selected: its ring shows; selecting it anew hides it.
+    ASSERT_EQ(calender().CurSelectedDay, calender().DayCell(5));
+    EXPECT_TRUE(shows(cell(5) + "/circle"));
+    ASSERT_TRUE(tapAndSettle(cell(6)));
+    EXPECT_TRUE(shows(cell(5) + "/circle"));
+    ASSERT_TRUE(tapAndSettle(cell(5)));
+    EXPECT_FALSE(shows(cell(5) + "/circle"));
 
     // Outside the panel: closed, nothing starts.
     ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));

@@ -15,6 +15,7 @@
 #include "daily/PopDailyReward.h"
 #include "daily/PopDailyTask.h"
 #include "play/result/PageResult.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/widgets/Slider.h"
 #include "tests/support/ShippedTexts.h"
@@ -197,6 +198,11 @@ TEST_F(DailyTaskPopTest, TwoTasksOfOneWinTickFlyTheirStarsFillTheBarAndOpenTheRe
     EXPECT_EQ(box->sprite()->name(), third->sprite()->name());
     EXPECT_EQ(box->color(), third->color());
     settle(2.2);
+    // The reward dims nothing of its own: the list beneath keeps its dimming.
+    runtime::GameObject* mask = ui().PopMask();
+    ASSERT_TRUE(mask && mask->activeInHierarchy());
+    ASSERT_NE(mask->getComponent<runtime::CanvasGroup>(), nullptr);
+    EXPECT_FLOAT_EQ(mask->getComponent<runtime::CanvasGroup>()->alpha(), ui().FindPanel<PopDailyTask>()->MaskAlpha());
     shootTasks("reward_third_box");
     ASSERT_TRUE(driver->tap(std::string(Reward) + "Bottom/Collect"));
     // The items fly to the owner's button; the landing runs the waiting actions.
