@@ -63,10 +63,9 @@ void CtrDailyBtn::SetTheme(ThemeId theme) {
     tint(nullptr, t.settingItemBG);
     tint("Icon", t.DC_Play);
     tint("Icon/Day", t.settingItemBG);
-    tint("Title", t.pageTitle);
-    tint("Date", t.DC_Title);
-    tint("Play", t.DC_Play);
-    tint("Play/Text", t.ContinueTxt);
+    tint("Title", t.DC_Title);
+    tint("Date", t.DC_Date);
+    tint("Play/Text", t.DC_Play);
 }
 
 }  // namespace sudoku

@@ -148,16 +148,63 @@ void MgrActivity::OnLinks(const std::vector<std::string>& links, bool atRefresh)
             links[i],
             [this, round, i, atRefresh](ActiPuzzleJson record) {
                 if (round != linkRound_) return;
-                arrived_[i] = std::move(record);
-                // Stored in link order: a later link waits for the one before it.
-                for (std::size_t k = 0; k < arrived_.size(); ++k) {
-                    if (waitList[k]) continue;
-                    if (!arrived_[k]) break;
-                    waitList[k] = true;
-                    OnRecordArrived(*arrived_[k], atRefresh && k == 0);
-                }
+                DownloadSprites(std::move(record), [round, i, atRefresh](ActiPuzzleJson ready) {
+                    // The pictures may come after the manager or this link list is gone.
+                    if (!MgrActivity::Exists()) return;
+                    MgrActivity& m = MgrActivity::Instance();
+                    if (round != m.linkRound_ || i >= m.arrived_.size()) return;
+                    m.arrived_[i] = std::move(ready);
+                    m.StoreArrivedInOrder(atRefresh);
+                });
             },
             nullptr);
+    }
+}
+
+void MgrActivity::StoreArrivedInOrder(bool atRefresh) {
+    // Stored in link order: a later link waits for the one before it.
+    for (std::size_t k = 0; k < arrived_.size(); ++k) {
+        if (waitList[k]) continue;
+        if (!arrived_[k]) break;
+        waitList[k] = true;
+        OnRecordArrived(*arrived_[k], atRefresh && k == 0);
+    }
+}
+
+void MgrActivity::DownloadSprites(ActiPuzzleJson record, std::function<void(ActiPuzzleJson)> ready) {
+    // A known activity keeps its stored record; what it lacks is fetched once it is stored.
+    if (MgrActiConf::Instance().Contains(record.actiID())) {
+        ready(std::move(record));
+        return;
+    }
+    // An activity new to this phone is stored only once every picture of it is here.
+    struct Pending {
+        ActiPuzzleJson record;
+        std::function<void(ActiPuzzleJson)> ready;
+        int remaining = 0;
+        bool failed = false;
+    };
+    auto pending = std::make_shared<Pending>(Pending{std::move(record), std::move(ready), 0, false});
+    const int count = std::min(pending->record.ImageCount(), ActiPuzzleJson::IMAGE_SLOTS);
+    pending->remaining = count;
+    if (count == 0) {
+        pending->ready(pending->record);
+        return;
+    }
+    const ActiPuzzleJson copy = pending->record;
+    const int id = copy.actiID();
+    for (int i = 0; i < count; ++i) {
+        ++requestCount;
+        MgrPicLoader::DownloadAndSave(copy, i, [pending, id, i](bool saved) {
+            if (MgrActivity::Exists() && MgrActivity::Instance().requestCount > 0) --MgrActivity::Instance().requestCount;
+            if (saved) pending->record.SetHasImage(i, true);
+            else {
+                pending->failed = true;
+                runtime::logError("activity {} picture {} not fetched; the activity is not stored", id, i);
+            }
+            if (--pending->remaining > 0 || pending->failed) return;
+            pending->ready(pending->record);
+        });
     }
 }
 

@@ -119,6 +119,10 @@ private:
     void QueuePop(ActivityLinks::Notice kind, int actiID);
     void RequestLinks(bool atRefresh);
     void OnLinks(const std::vector<std::string>& links, bool atRefresh);
+    void StoreArrivedInOrder(bool atRefresh);
+    // Hands the record on once its pictures are on this phone (at once for a known activity);
+    // a picture that cannot be had keeps a new activity from being stored.
+    void DownloadSprites(ActiPuzzleJson record, std::function<void(ActiPuzzleJson)> ready);
 
     ActiState state_ = ActiState::Close;
     int actiID_ = 0;

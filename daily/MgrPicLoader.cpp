@@ -86,7 +86,7 @@ void MgrPicLoader::DownloadAndSave(const ActiPuzzleJson& record, int index, std:
             }
             const bool saved = FileStore::WriteBytes(path, bytes);
             if (saved) {
-                if (auto stored = MgrActiConf::Instance().GetJson(id)) {
+                if (auto stored = MgrActiConf::Instance().Contains(id) ? MgrActiConf::Instance().GetJson(id) : std::nullopt) {
                     stored->SetHasImage(index, true);
                     MgrActiConf::Instance().AddOrReplace(*stored);
                 }

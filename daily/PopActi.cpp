@@ -28,9 +28,9 @@ runtime::Text* textAt(GameObject* root, const char* path) {
     return o ? o->getComponent<runtime::Text>() : nullptr;
 }
 
-std::string localized(runtime::Text* text, const std::string& key, const FormatArgs& args = {}) {
+std::string localized(runtime::Text* text, const std::string& key, const FormatArgs& args = {}, bool bestFit = true) {
     if (LanguageManager::Exists()) {
-        if (text) return LanguageManager::Instance().ApplyText(text, key, true, true, args);
+        if (text) return LanguageManager::Instance().ApplyText(text, key, bestFit, true, args);
         return LanguageManager::Instance().Translate(key, args);
     }
     std::string s = LanguageManager::FormatText(key, args);
@@ -112,7 +112,8 @@ void PopActiBase::SetActiInfo(int id) {
 }
 
 void PopActiBase::SetSentence(const std::string& key, const FormatArgs& args) {
-    mainText_ = localized(textAt(panel(), "Text"), key, args);
+    // The sentence keeps the layout's font size; it wraps rather than shrinks.
+    mainText_ = localized(textAt(panel(), "Text"), key, args, false);
 }
 
 void PopActiBase::ApplyTheme(ThemeId theme) {

@@ -134,9 +134,10 @@ void UIDailySelect::ApplyTheme(ThemeId theme) {
     tint("bg", t.pop_bg);
     tint("bg/Title", t.pageTitle);
     tint("bg/Restart", t.settingItemBG);
-    tint("bg/Restart/Icon/Text", t.uiDiff_txt);
     tint("bg/Resume", t.DC_Play);
-    tint("bg/Resume/Icon/Text", t.ContinueTxt);
+    // Both choices draw their icon and its word in one colour.
+    for (const char* path : {"bg/Restart/Icon", "bg/Restart/Icon/Text", "bg/Resume/Icon", "bg/Resume/Icon/Text"})
+        tint(path, t.uiDiff_txt);
 }
 
 }  // namespace sudoku

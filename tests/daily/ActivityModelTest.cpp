@@ -469,7 +469,19 @@ TEST_F(RequesterFixture, OnlyWebLinksAreFetchedAndArrivingRecordsAreAdopted) {
         EXPECT_TRUE(sent.empty()) << link;
         EXPECT_EQ(fails, 1) << link;
     }
-    // Nothing covers now: the links are asked for, and the first record is adopted at once.
+    // Nothing covers now: the links are asked for, and the first record is adopted as soon as
+    // its pictures are here (they answer at once).
+    std::vector<std::string> pictures;
+    MgrPicLoader::fetch = [&](const std::string& url, std::function<void(double)>,
+                              std::function<void(bool, MgrPicLoader::Bytes)> done) {
+        pictures.push_back(url);
+        static const std::string svg =
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#3c3"/></svg>)";
+        done(true, MgrPicLoader::Bytes(svg.begin(), svg.end()));
+    };
+    struct FetchReset {
+        ~FetchReset() { MgrPicLoader::fetch = nullptr; }
+    } fetchReset;
     Clock::setTestTime(Clock::fromLocal(2027, 3, 1, 0, 0, 0));
     sent.clear();
     replies = {{true, R"(["https://h/7","file:///x","https://h/9"])"},
@@ -478,6 +490,7 @@ TEST_F(RequesterFixture, OnlyWebLinksAreFetchedAndArrivingRecordsAreAdopted) {
     EXPECT_EQ(sent, (std::vector<std::string>{"POST /activityconfnew", "GET https://h/7"}));
     EXPECT_EQ(MgrActivity::Instance().Acti1State(), ActiState::Open);
     EXPECT_EQ(MgrActivity::Instance().ActiID(), 7);
+    EXPECT_EQ(pictures.size(), 4u);
 }
 
 }  // namespace
@@ -716,6 +729,85 @@ TEST_F(PictureFixture, ADownloadThatIsNoPictureIsNotSavedAndIsFetchedAgain) {
 }
 
 // A stored record that still misses a picture needs a download even with the same versions.
+// A configuration host that sends one link whose record is a new activity covering now.
+struct NewActivityFixture : PictureFixture {
+    std::vector<std::pair<bool, std::string>> replies;
+    NewActivityFixture() {
+        ActivityLinks::RequestLinks = nullptr;
+        MgrActivityConfigRequester::beforeRetry = [](std::function<void()> next) { next(); };
+        MgrActivityConfigRequester::transport = [this](bool, const std::string&, const std::string&,
+                                                       MgrActivityConfigRequester::Done done) {
+            auto reply = replies.empty() ? std::make_pair(false, std::string()) : replies.front();
+            if (!replies.empty()) replies.erase(replies.begin());
+            done(reply.first, HttpResult{reply.first ? 200 : 0, reply.second});
+        };
+        // The built-in activities are over: nothing covers now, so the links are asked for.
+        Clock::setTestTime(Clock::fromLocal(2027, 3, 1, 0, 0, 0));
+        replies = {{true, R"(["https://h/7"])"}, {true, Record(7, "2027-2-28 0:0:0", "2027-3-10 0:0:0", "S", "Kites")}};
+        hold = true;
+        fetched.clear();
+    }
+    ~NewActivityFixture() override {
+        MgrActivityConfigRequester::transport = nullptr;
+        MgrActivityConfigRequester::beforeRetry = nullptr;
+    }
+    void ReleaseHeld(std::size_t n) {
+        auto answers = held;
+        held.erase(held.begin(), held.begin() + static_cast<long>(n));
+        for (std::size_t k = 0; k < n; ++k) answers[k]();
+    }
+};
+
+TEST_F(NewActivityFixture, ANewActivityIsStoredAndStartedOnlyOnceAllFourPicturesHaveArrived) {
+    const int before = A().PictureDownloads();
+    A().Refresh();
+    EXPECT_EQ(A().PictureDownloads(), before + 4);
+    ASSERT_EQ(fetched.size(), 4u) << "all four pictures are asked for on arrival";
+    EXPECT_NE(fetched[0].find("/7/a"), std::string::npos) << fetched[0];
+    EXPECT_FALSE(MgrActiConf::Instance().Contains(7)) << "not stored before its pictures";
+    EXPECT_EQ(A().Acti1State(), ActiState::Close);
+    ReleaseHeld(3);
+    EXPECT_FALSE(MgrActiConf::Instance().Contains(7)) << "one picture still on its way";
+    EXPECT_EQ(A().Acti1State(), ActiState::Close);
+    ReleaseHeld(1);
+    ASSERT_TRUE(MgrActiConf::Instance().Contains(7));
+    EXPECT_EQ(A().Acti1State(), ActiState::Open);
+    EXPECT_EQ(A().ActiID(), 7);
+    EXPECT_EQ(A().PictureDownloads(), before);
+    auto stored = MgrActiConf::Instance().GetJson(7);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(stored->HasImage(i)) << i;
+        EXPECT_TRUE(FileStore::Exists(*MgrActiConf::Instance().GetSpriteFilePath(*stored, i))) << i;
+    }
+    // Across a restart the activity runs from its files, fetching nothing.
+    hold = false;
+    fetched.clear();
+    Restart();
+    EXPECT_EQ(A().ActiID(), 7);
+    EXPECT_TRUE(fetched.empty());
+}
+
+TEST_F(NewActivityFixture, ANewActivityWithAPictureThatCannotBeHadIsNotStored) {
+    hold = false;
+    failuresLeft = 5;  // every attempt at the first picture fails
+    const int before = A().PictureDownloads();
+    testsupport::ErrorLog errors;
+    A().Refresh();
+    EXPECT_TRUE(errors.contains("activity 7 picture 0 not fetched"));
+    EXPECT_FALSE(MgrActiConf::Instance().Contains(7));
+    EXPECT_EQ(A().Acti1State(), ActiState::Close);
+    EXPECT_EQ(A().PictureDownloads(), before);
+}
+
+TEST_F(NewActivityFixture, PicturesArrivingAfterTheManagerIsGoneStoreNothing) {
+    A().Refresh();
+    ASSERT_EQ(held.size(), 4u);
+    SingletonBase::DestroyAll();
+    ReleaseHeld(4);
+    EXPECT_FALSE(MgrActivity::Exists());
+    EXPECT_FALSE(MgrActiConf::Instance().Contains(7));
+}
+
 TEST(ActivityRecords, NeedDownloadTakesChangedVersionsAndReportsMissingPictures) {
     struct Case {
         const char* what;

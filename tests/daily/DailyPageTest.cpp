@@ -709,6 +709,35 @@ TEST_F(DailyPageTest, AStartedDayAsksToRestartOrResume) {
     EXPECT_EQ(events[1].second, gameInfo());
 }
 
+// The home tab's daily card and the restart-or-resume choice in the colours of every theme.
+TEST_F(DailyPageTest, TheDailyCardAndTheRestartOrResumeChoiceTakeTheirColoursInEveryTheme) {
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    ASSERT_TRUE(tapAndSettle(cell(5)));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    ASSERT_TRUE(h.runUntil([] { return GameManager::Instance().CurGame != nullptr; }, 300, "day 5"));
+    MgrSaveGame::Instance().SaveGame();
+    GameManager::Instance().CurGame.reset();
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    ASSERT_NE(ui().GetThrowaway(), nullptr);
+    const ThemeColors& t = ThemeColors::Table();
+    auto colour = [&](const std::string& path) {
+        runtime::GameObject* o = driver->find(path);
+        return o && o->getComponent<runtime::Graphic>() ? o->getComponent<runtime::Graphic>()->color() : runtime::Color{};
+    };
+    for (ThemeId theme : {ThemeId::Day, ThemeId::Night, ThemeId::Eye}) {
+        SCOPED_TRACE(static_cast<int>(theme));
+        ui().ChangeThemeAll(theme);
+        settle(0.2);
+        EXPECT_EQ(colour(selectPath() + "/bg"), ThemeColors::Get(t.pop_bg, theme));
+        for (const char* path : {"/bg/Restart/Icon/Text", "/bg/Resume/Icon/Text"})
+            EXPECT_EQ(colour(selectPath() + path), ThemeColors::Get(t.uiDiff_txt, theme)) << path;
+        const std::string card = at("PageHome/Center/DailyChallenge");
+        EXPECT_EQ(colour(card + "/Title"), ThemeColors::Get(t.DC_Title, theme));
+        EXPECT_EQ(colour(card + "/Date"), ThemeColors::Get(t.DC_Date, theme));
+        EXPECT_EQ(colour(card + "/Play/Text"), ThemeColors::Get(t.DC_Play, theme));
+    }
+}
+
 // The cup room on different days of a year: the current year's card ends with the grid line of
 // the current month, three cups to a line, so it shows no line of months to come.
 TEST_F(DailyPageTest, TheCupRoomsCurrentYearEndsWithTheLineOfTheCurrentMonth) {

@@ -21,6 +21,7 @@
 #include "play/result/PageResult.h"
 #include "play/services/GameManager.h"
 #include "runtime/time/Clock.h"
+#include "runtime/ui/graphics/Text.h"
 #include "tests/e2e/AroundGameScreens.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/TempDir.h"
@@ -290,6 +291,9 @@ TEST_F(ActivityPlayThrough, NoticesSayWhenAnEventStartsIsOverAndWhenTheNextOneCo
     EXPECT_EQ(ui().FindPanel<PopActiStart>()->MainText(),
               "Winter Lights event has started, take part in it to get the beautiful pictures.");
     EXPECT_EQ(d().text(std::string(StartPop) + "actiBG/Title"), "Winter Lights");
+    const runtime::GameObject* sentence = d().find(std::string(StartPop) + "Text");
+    ASSERT_TRUE(sentence && sentence->getComponent<runtime::Text>());
+    EXPECT_FALSE(sentence->getComponent<runtime::Text>()->resizeTextForBestFit()) << "the sentence keeps its font size";
     shootThemes("acti_notice_start");
     ASSERT_TRUE(d().tap(std::string(StartPop) + "Bottom/OKBtn"));
     ASSERT_TRUE(d().waitUntil([&] { return !ui().GetTopPop() && !PopActiStart::Visible; }, 3.0, "notice closed"));
