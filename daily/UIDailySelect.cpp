@@ -134,8 +134,8 @@ void UIDailySelect::ApplyTheme(ThemeId theme) {
     tint("bg", t.pop_bg);
     tint("bg/Title", t.pageTitle);
     tint("bg/Restart", t.settingItemBG);
-    tint("bg/Resume", t.DC_Play);
-    // Both choices draw their icon and its word in one colour.
+    // Both choices alike: one face, their icon and word in one colour that reads on it.
+    tint("bg/Resume", t.settingItemBG);
     for (const char* path : {"bg/Restart/Icon", "bg/Restart/Icon/Text", "bg/Resume/Icon", "bg/Resume/Icon/Text"})
         tint(path, t.uiDiff_txt);
 }
