@@ -1304,6 +1304,25 @@ row("Hide a digit once all sixteen are placed", "某个数字全部填完后将�
     "Ascunde o cifră când toate cele șaisprezece sunt puse")
 
 
+# The puzzle analysis panel of the debug tools.
+row("Type", "类型", "タイプ", "유형", "Type", "Typ", "Tipo", "Tipo", "Tipo", "Тип", "النوع", "ประเภท", "Loại", "Jenis", "Típus",
+    "Tip")
+row("Score", "分数", "スコア", "점수", "Score", "Punktzahl", "Puntuación", "Pontuação", "Punteggio", "Очки", "النتيجة", "คะแนน",
+    "Điểm", "Skor", "Pontszám", "Scor")
+row("Holes", "空格", "空きマス", "빈칸", "Cases vides", "Leere Felder", "Casillas vacías", "Casas vazias", "Caselle vuote",
+    "Пустые клетки", "الخانات الفارغة", "ช่องว่าง", "Ô trống", "Kotak kosong", "Üres mezők", "Căsuțe goale")
+row("Singles at start", "开局唯一数", "開始時のシングル", "시작 시 싱글", "Singletons au départ", "Singles zu Beginn",
+    "Únicos al inicio", "Únicos no início", "Singoli all'inizio", "Одиночки в начале", "الأحاديات في البداية",
+    "ซิงเกิลตอนเริ่ม", "Số đơn lúc đầu", "Tunggal di awal", "Egyesek kezdéskor", "Singulare la început")
+row("Fewest singles", "最少唯一数", "最少シングル", "최소 싱글", "Singletons au minimum", "Wenigste Singles",
+    "Mínimo de únicos", "Mínimo de únicos", "Minimo di singoli", "Меньше всего одиночек", "أقل عدد من الأحاديات",
+    "ซิงเกิลน้อยที่สุด", "Ít số đơn nhất", "Tunggal paling sedikit", "Legkevesebb egyes", "Cele mai puține singulare")
+row("Hardest technique", "最难技巧", "最難のテクニック", "가장 어려운 기법", "Technique la plus difficile",
+    "Schwierigste Technik", "Técnica más difícil", "Técnica mais difícil", "Tecnica più difficile", "Самый сложный приём",
+    "أصعب تقنية", "เทคนิคที่ยากที่สุด", "Kỹ thuật khó nhất", "Teknik tersulit", "Legnehezebb technika",
+    "Cea mai grea tehnică")
+
+
 # Plural forms: for a key shown with a count as its first argument, the text of each form a
 # language needs beyond the key's own row ("one", "few", ... as the language's plural rules name
 # them). A count whose form is not given here uses the row. English forms go to en.json.
