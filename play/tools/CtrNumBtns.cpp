@@ -81,6 +81,7 @@ void CtrNumBtn::InitUI(PageCorePlay& page, int num) {
             b->selected_ = false;
             b->effectState = false;
             b->total = 0;
+            b->pressedWhileTurning_ = b->pad_ && b->pad_->Turning();
         }
     };
     auto lift = [me] {
@@ -89,10 +90,24 @@ void CtrNumBtn::InitUI(PageCorePlay& page, int num) {
         b->down_ = false;
         if (CtrNumberFirstEffect* e = b->page_ ? b->page_->NumberFirstEffect() : nullptr) e->Show(false);
     };
-    input->onUp = [lift](runtime::PointerEventData&) { lift(); };
+    input->onUp = [me, lift](runtime::PointerEventData& data) {
+        lift();
+        CtrNumBtn* b = me.get();
+        if (!b || !b->pressedWhileTurning_) return;
+        b->pressedWhileTurning_ = false;
+        // The page slid on under a finger that stayed put: the tap belongs to the digit that was
+        // under the finger when it came down, wherever the slide has carried that digit since.
+        // A release still over the button clicks it the ordinary way.
+        runtime::GameObject* over = data.pointerCurrentRaycast.gameObject.get();
+        const bool stillOver = over && over->isChildOf(b->gameObject());
+        if (data.eligibleForClick && !data.dragging && !stillOver) b->HandleClick();
+    };
     input->onExit = [lift](runtime::GameObject*) { lift(); };
     input->onClick = [me](runtime::GameObject*) {
-        if (CtrNumBtn* b = me.get()) b->HandleClick();
+        if (CtrNumBtn* b = me.get()) {
+            b->pressedWhileTurning_ = false;
+            b->HandleClick();
+        }
     };
 }
 

@@ -73,6 +73,8 @@ private:
     PageCorePlay* page_ = nullptr;
     int num_ = 0;
     bool down_ = false;
+    // The press came while the pad's pages slid, and its tap has not been taken yet.
+    bool pressedWhileTurning_ = false;
     bool selected_ = false;
     bool effectState = false;
     float total = 0;
@@ -98,6 +100,8 @@ public:
     // Present in the layout but drawn at scale 0 while off.
     void SetScaleVisible(bool on);
     int Page() const { return page_; }
+    // The pages are sliding from one to the other.
+    bool Turning() const { return static_cast<bool>(move_); }
     void MoveToPage(int page, float seconds);
     void PageBeginDrag(const runtime::PointerEventData& data);
     void PageDrag(const runtime::PointerEventData& data);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "play/tools/CtrNumBtns.h"
 #include "runtime/ui/graphics/Text.h"
@@ -236,6 +237,74 @@ TEST_F(LetterDigits, APadPageWithNoDigitLeftIsNeverTheOneInSight) {
     h().stepSeconds(0.6);
     EXPECT_EQ(pad->Page(), 0);
     Shoot("pad_letters_all_placed");
+}
+
+// The last letter placed, the pad turns to the digits by itself; the player goes straight on
+// to the next cell and taps a digit while the page still slides. The digit seen under the
+// finger when it comes down is the one the cell takes, however far the page moves before the
+// finger lifts.
+TEST_F(LetterDigits, ADigitTappedWhileThePadTurnsByItselfTakesEffect) {
+    MgrSetting::Instance().AnsCheck(true);
+    MgrSetting::Instance().AutoHideCompleteNum(true);
+    CtrNumBtns* pad = page().CurNumBtns();
+    ASSERT_TRUE(pad);
+    std::vector<int> letterCells;
+    for (int i = 0; i < game().CellCount(); ++i)
+        if (game().GetAns(i) >= 10 && game().GetFlag(i) == QusFlag::None) letterCells.push_back(i);
+    ASSERT_FALSE(letterCells.empty());
+    const int lastLetter = letterCells.back();
+    letterCells.pop_back();
+    TurnPad(1);
+    for (int i : letterCells) PlaceAnswer(i);
+    ASSERT_EQ(pad->Page(), 1);
+    ASSERT_TRUE(pad->PageHasDigit(1));
+
+    struct Case {
+        int digit;       // the digit tapped, on the first page
+        int waitFrames;  // frames from when its button is wholly in sight to the press
+        int holdFrames;  // frames the finger stays down
+    };
+    const Case cases[] = {{9, 0, 1}, {9, 0, 6}, {8, 1, 12}, {6, 0, 4}, {3, 0, 2}};
+    const runtime::Rect view = Bounds(std::string(Page) + "/Center/NumBtnsGroup/NumBtns16/Viewport");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "digit " << c.digit << ", wait " << c.waitFrames << ", hold " << c.holdFrames);
+        int target = -1;
+        for (int i = FirstEmpty(); i >= 0 && target < 0; i = FirstEmpty(i))
+            if (game().GetAns(i) == c.digit) target = i;
+        ASSERT_GE(target, 0);
+        // The last letter: the second page is left empty and turns away.
+        PlaceAnswer(lastLetter);
+        ASSERT_FALSE(pad->PageHasDigit(1));
+        ASSERT_TRUE(TapCell(target));
+        const std::string button = PadPath(game(), c.digit);
+        auto inSight = [&] {
+            const runtime::Rect b = Bounds(button);
+            return b.x >= view.x && b.x + b.width <= view.x + view.width;
+        };
+        ASSERT_TRUE(d().waitUntil(inSight, 1.0, "the digit's button in sight"));
+        d().step(c.waitFrames);
+        ASSERT_TRUE(pad->Turning()) << "the press comes while the page slides";
+        const auto at = d().screenCentre(button);
+        ASSERT_TRUE(at);
+        ASSERT_TRUE(d().objectUnder(button)) << "the finger lands on the digit's button";
+        d().press(*at);
+        d().step(c.holdFrames);
+        d().release(*at);
+        d().step(2);
+        EXPECT_EQ(game().GetFlag(target), QusFlag::Right);
+        EXPECT_EQ(CellView(target).Num(), c.digit);
+        h().stepSeconds(0.6);
+        EXPECT_EQ(pad->Page(), 0);
+        // Back to one letter left with its page in sight, for the next case.
+        if (game().GetFlag(target) == QusFlag::Right) {
+            ASSERT_TRUE(d().tap(Tool("UndoBtn")));
+        }
+        h().step(2);
+        ASSERT_TRUE(d().tap(Tool("UndoBtn")));
+        h().step(2);
+        ASSERT_EQ(game().GetFlag(lastLetter), QusFlag::None);
+        TurnPad(1);
+    }
 }
 
 }  // namespace
