@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "daily/CtrDailyCollect3Btn.h"
 #include "daily/CtrDailySchedule.h"
 #include "daily/DailyLinks.h"
 #include "daily/MgrDailyTask.h"
@@ -34,6 +35,12 @@ void PopDailyReward::LoadUI() {
     };
     wire("Bottom/Collect", &PopDailyReward::OnCollect);
     wire("Bottom/Collect2", &PopDailyReward::OnCollect3);
+    if (runtime::GameObject* video = panel() ? panel()->find("Bottom/Collect2") : nullptr) {
+        auto* btn = video->getComponent<CtrDailyCollect3Btn>();
+        if (!btn) btn = video->addComponent<CtrDailyCollect3Btn>();
+        btn->Init();
+        collect3Btn_ = runtime::Handle<CtrDailyCollect3Btn>(btn);
+    }
 }
 
 void PopDailyReward::OnShow(const UIParam& param) {
@@ -243,10 +250,11 @@ void PopDailyReward::ApplyTheme(ThemeId theme) {
     tint("Center/Reward/Reward2/txt", t.pageTitle);
     tint("Center/Reward/Reward1/Icon", t.DC_Play);
     tint("Center/Reward/Reward2/Icon", t.DC_Play);
-    tint("Bottom/Collect2", t.popPause_continue_btn);
     tint("Bottom/Collect2/Text", t.popPause_continue_txt);
     tint("Bottom/Collect2/Text/Image", t.popPause_continue_txt);
     tint("Bottom/Collect/Text", t.sta_item_leftTxt);
+    // The video button's background says whether a video is ready, in this theme's colours.
+    if (CtrDailyCollect3Btn* video = collect3Btn_.get()) video->RefreshState();
 }
 
 }  // namespace sudoku

@@ -2,14 +2,17 @@
 // The contents of a daily box or a daily-task box just reached: hints and auto-notes, already
 // paid when it opens, under the picture of that box.
 // Collect closes it (usable after 2 s); the video button pays the box twice more once a
-// rewarded video was watched to the end, and shows the tripled counts before closing.
+// rewarded video was watched to the end, and shows the tripled counts before closing. While no
+// video is ready the video button is grey and a tap on it does nothing.
 #include <functional>
 #include <vector>
 
+#include "runtime/core/Handle.h"
 #include "ui/framework/BasePop.h"
 
 namespace sudoku {
 
+class CtrDailyCollect3Btn;
 class IDailyRewardOwner;
 
 class PopDailyReward : public BasePop {
@@ -49,6 +52,7 @@ public:
     bool CollectBlocked() const { return blockCollectBtn_; }
     // Copies of the items are on their way to the owner's button.
     int ItemsFlying() const { return flying_; }
+    CtrDailyCollect3Btn* Collect3Btn() const { return collect3Btn_.get(); }
 
 private:
     void ShowCounts();
@@ -57,6 +61,7 @@ private:
     void Close(bool wait);
     void FlyItems(IDailyRewardOwner* owner, std::vector<std::function<void()>> actions);
 
+    runtime::Handle<CtrDailyCollect3Btn> collect3Btn_;
     IDailyRewardOwner* owner_ = nullptr;
     int hintCount_ = 0, autoCount_ = 0;
     bool blockCollectBtn_ = false;

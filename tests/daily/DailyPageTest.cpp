@@ -17,6 +17,7 @@
 #include "ads/PageMoreGame.h"
 #include "analytics/AnalyticsLogger.h"
 #include "daily/CtrCalender.h"
+#include "daily/CtrDailyCollect3Btn.h"
 #include "daily/CtrDailySchedule.h"
 #include "daily/CtrPageDaily.h"
 #include "daily/DailyLinks.h"
@@ -43,6 +44,7 @@
 #include "ui/language/LanguageManager.h"
 #include "ui/language/TextTable.h"
 #include "ui/pages/IGameResultPage.h"
+#include "ui/theme/AdStateRegistry.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -60,7 +62,7 @@ public:
 };
 
 struct DailyPageTest : testpages::PagesFixture {
-    int hintsPaid = 0, autosPaid = 0;
+    int hintsPaid = 0, autosPaid = 0, videosShown = 0;
     bool videoReady = true, videoWatched = true;
 
     DailyPageTest() {
@@ -71,8 +73,10 @@ struct DailyPageTest : testpages::PagesFixture {
             autosPaid += autos;
         };
         DailyLinks::RewardedVideoReady = [this] { return videoReady; };
+        AdStateRegistry::videoReady = [this] { return videoReady; };
         DailyLinks::ShowRewardedVideo = [this](const std::string& placement, std::function<void(bool)> done) {
             EXPECT_EQ(placement, "VDT");
+            ++videosShown;
             done(videoWatched);
         };
         platform::AndroidPluginUtil::Reset();
@@ -92,6 +96,7 @@ struct DailyPageTest : testpages::PagesFixture {
         CtrPageDaily::InvalidDate = false;
         GameLinks::Reset();
         DailyLinks::Reset();
+        AdStateRegistry::videoReady = nullptr;
         EventListenerHub::Reset();
         platform::AndroidPluginUtil::Reset();
     }
@@ -646,6 +651,79 @@ TEST_F(DailyPageTest, WithoutAVideoTheTripleButtonDoesNothing) {
     ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect"));
     EXPECT_EQ(ui().GetTopPop(), nullptr);
     EXPECT_EQ(hintsPaid, 1);
+}
+
+// The triple button tells whether a video is ready: grey (and a tap plays nothing) until one
+// has loaded, in the main button's colours once it has, grey again when the videos run out, in
+// every theme while the reward stays open; a tap with a video ready plays it and pays once.
+TEST_F(DailyPageTest, TheTripleButtonTurnsGreyWhileNoVideoIsReadyAndPaysOnceWhenOneIs) {
+    videoReady = false;
+    markWon(2026, 6, 1, 9);
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    winStartedGameAndComeBack();
+    settle(2.0);
+    PopDailyReward* pop = ui().FindPanel<PopDailyReward>();
+    ASSERT_NE(pop, nullptr);
+    ASSERT_EQ(ui().GetTopPop(), pop);
+    runtime::Handle<CtrDailyCollect3Btn> button(pop->Collect3Btn());
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(AdStateRegistry::Instance().IsRegistered(button.get()));
+    const ThemeColors& t = ThemeColors::Table();
+    auto colour = [&](const std::string& child) {
+        runtime::GameObject* o = driver->find(popPath() + "/Bottom/Collect2" + child);
+        const auto* g = o ? o->getComponent<runtime::Graphic>() : nullptr;
+        return g ? g->color() : runtime::Color{};
+    };
+    auto expectLook = [&](bool video, ThemeId theme, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(colour(""), ThemeColors::Get(video ? t.popPause_continue_btn : t.noAdBtnBG, theme));
+        EXPECT_EQ(colour("/Text/Image"), ThemeColors::Get(t.popPause_continue_txt, theme));
+        EXPECT_EQ(colour("/Text"), ThemeColors::Get(t.popPause_continue_txt, theme));
+    };
+    auto setVideo = [&](bool ready) {
+        videoReady = ready;
+        ready ? AppEvents::ADVLoaded.raise() : AppEvents::ADVRunOutOf.raise();
+        settle(0.1);
+    };
+    const char* names[] = {"Day", "Night", "Eye"};
+    for (ThemeId theme : {ThemeId::Day, ThemeId::Night, ThemeId::Eye}) {
+        SCOPED_TRACE(names[static_cast<int>(theme)]);
+        ui().ChangeThemeAll(theme);
+        settle(0.3);
+        expectLook(false, theme, "opened or changed theme without a video");
+        shoot(std::string("daily_reward_novideo_") + names[static_cast<int>(theme)]);
+        // A tap on the grey button plays nothing, pays nothing and leaves the reward open.
+        ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect2", 0.3));
+        EXPECT_EQ(videosShown, 0);
+        EXPECT_EQ(ui().GetTopPop(), pop);
+        EXPECT_EQ(hintsPaid, 1);
+        EXPECT_EQ(driver->text(popPath() + "/Center/Reward/Reward1/txt"), "+1");
+        setVideo(true);
+        expectLook(true, theme, "a video loaded");
+        shoot(std::string("daily_reward_video_") + names[static_cast<int>(theme)]);
+        setVideo(false);
+        expectLook(false, theme, "the videos ran out");
+    }
+    // Changed theme while a video is ready, the button keeps the video look in the new colours.
+    setVideo(true);
+    ui().ChangeThemeAll(ThemeId::Day);
+    settle(0.3);
+    expectLook(true, ThemeId::Day, "theme changed with a video ready");
+    // Watched to the end: the box pays twice more, once, and the reward closes.
+    ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect2", 0.3));
+    EXPECT_EQ(videosShown, 1);
+    EXPECT_EQ(hintsPaid, 3);
+    EXPECT_EQ(driver->text(popPath() + "/Center/Reward/Reward1/txt"), "+3");
+    driver->tap(popPath() + "/Bottom/Collect2");
+    settle(2.0);
+    EXPECT_EQ(ui().GetTopPop(), nullptr);
+    EXPECT_EQ(videosShown, 1);
+    EXPECT_EQ(hintsPaid, 3);
+    EXPECT_EQ(autosPaid, 0);
+    EXPECT_FALSE(MgrInput::block());
+    // Gone with the pop-up, the button hears no more of the videos.
+    EXPECT_TRUE(!button || !AdStateRegistry::Instance().IsRegistered(button.get()));
 }
 
 TEST_F(DailyPageTest, AStartedDayAsksToRestartOrResume) {
