@@ -1,5 +1,6 @@
 #include "play/board/GameTips.h"
 
+#include "common/LocalText.h"
 #include "play/debug/ObjectUtil.h"
 #include "play/page/PageCorePlay.h"
 #include "runtime/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
-#include "ui/language/LanguageManager.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku {
@@ -54,7 +54,8 @@ void CtrGameTip::SetColor(const std::string& html) {
 }
 
 void CtrGameTip::SetText(const std::string& text) {
-    if (runtime::Text* t = tipText.get()) LanguageManager::Instance().ApplyText(t, text, true, false);
+    // Translated, fitted, and rewritten should the language change while it shows.
+    LocalText::SetText(tipText.get(), text);
 }
 
 void CtrGameTip::StopFade() {
@@ -146,55 +147,65 @@ void MgrGameTip::Init(GameObject* tipTemplate, GameObject* tipsParent, GameObjec
         rightX = r.x + r.width;
     }
     tipTemplate_ = tipTemplate ? tipTemplate->handle() : runtime::Handle<GameObject>();
-    tipPool.clear();
+    tipPool.emplace([this] { return NewTip(); });
     blockIndex_CtrTip_Dic.clear();
+}
+
+void MgrGameTip::PooledTip::OnBackToPool() {
+    if (CtrGameTip* t = tip.get()) t->OnReturned();
+}
+
+void MgrGameTip::PooledTip::OnOutPool() {
+    if (CtrGameTip* t = tip.get()) t->OnTaken();
 }
 
 CtrGameTip* MgrGameTip::TipOf(int cellIndex) const {
     auto it = blockIndex_CtrTip_Dic.find(cellIndex);
-    return it == blockIndex_CtrTip_Dic.end() ? nullptr : it->second.get();
+    return it == blockIndex_CtrTip_Dic.end() ? nullptr : it->second->tip.get();
+}
+
+MgrGameTip::TipPtr MgrGameTip::NewTip() {
+    GameObject* tmpl = tipTemplate_.get();
+    GameObject* parent = tipsParent_.get();
+    if (!tmpl || !parent) {
+        runtime::logError("game tip: no bubble template or parent");
+        return nullptr;
+    }
+    GameObject* o = tmpl->clone(parent);
+    o->setName("GameTip");
+    auto item = std::make_shared<PooledTip>();
+    item->tip = runtime::Handle<CtrGameTip>(o->addComponent<CtrGameTip>()->Init(parent));
+    return item;
 }
 
 CtrGameTip* MgrGameTip::Take(int cellIndex) {
-    if (CtrGameTip* shown = TipOf(cellIndex)) {
-        shown->ForceStopTip();
-        return shown;
-    }
-    CtrGameTip* tip = nullptr;
-    while (!tip && !tipPool.empty()) {
-        tip = tipPool.back().get();
-        tipPool.pop_back();
-    }
-    if (!tip) {
-        GameObject* tmpl = tipTemplate_.get();
-        GameObject* parent = tipsParent_.get();
-        if (!tmpl || !parent) {
-            runtime::logError("game tip: no bubble template or parent");
-            return nullptr;
-        }
-        GameObject* o = tmpl->clone(parent);
-        o->setName("GameTip");
-        tip = o->addComponent<CtrGameTip>()->Init(parent);
-    }
-    tip->OnTaken();
-    blockIndex_CtrTip_Dic[cellIndex] = runtime::Handle<CtrGameTip>(tip);
-    return tip;
-}
-
-void MgrGameTip::Release(int cellIndex, CtrGameTip* tip) {
     auto it = blockIndex_CtrTip_Dic.find(cellIndex);
-    if (it != blockIndex_CtrTip_Dic.end() && it->second.get() == tip) blockIndex_CtrTip_Dic.erase(it);
-    tip->OnReturned();
-    tipPool.push_back(runtime::Handle<CtrGameTip>(tip));
+    if (it != blockIndex_CtrTip_Dic.end()) {
+        if (CtrGameTip* shown = it->second->tip.get()) {
+            shown->ForceStopTip();
+            return shown;
+        }
+        blockIndex_CtrTip_Dic.erase(it);
+    }
+    if (!tipPool) return nullptr;
+    // A bubble destroyed with its panel is dropped; the pool's factory makes a new one.
+    TipPtr item = tipPool->Take();
+    while (item && !item->tip.get()) item = tipPool->Take();
+    if (!item) return nullptr;
+    blockIndex_CtrTip_Dic[cellIndex] = item;
+    return item->tip.get();
 }
 
-std::function<void()> MgrGameTip::EndOf(int cellIndex, CtrGameTip* tip, std::function<void()> onTipEnd) {
+void MgrGameTip::Release(int cellIndex, const TipPtr& tip) {
+    auto it = blockIndex_CtrTip_Dic.find(cellIndex);
+    if (it != blockIndex_CtrTip_Dic.end() && it->second == tip) blockIndex_CtrTip_Dic.erase(it);
+    if (tipPool) tipPool->Give(tip);
+}
+
+std::function<void()> MgrGameTip::EndOf(int cellIndex, TipPtr tip, std::function<void()> onTipEnd) {
     runtime::Handle<MgrGameTip> self(this);
-    runtime::Handle<CtrGameTip> bubble(tip);
-    return [self, bubble, cellIndex, onTipEnd = std::move(onTipEnd)] {
-        MgrGameTip* m = self.get();
-        CtrGameTip* t = bubble.get();
-        if (m && t) m->Release(cellIndex, t);
+    return [self, tip = std::move(tip), cellIndex, onTipEnd = std::move(onTipEnd)] {
+        if (MgrGameTip* m = self.get()) m->Release(cellIndex, tip);
         if (onTipEnd) onTipEnd();
     };
 }
@@ -205,7 +216,7 @@ void MgrGameTip::AddTipsCorePlay(int cellIndex, runtime::Vec3 position, GameTipT
     CtrGameTip* tip = Take(cellIndex);
     if (!tip) return;
     tip->SetColor(ThemeColors::Get(ThemeColors::Table().gameTipNormal, theme).toHtml());
-    tip->ShowNormalTips(type, position, EndOf(cellIndex, tip, std::move(onTipEnd)), time);
+    tip->ShowNormalTips(type, position, EndOf(cellIndex, blockIndex_CtrTip_Dic[cellIndex], std::move(onTipEnd)), time);
 }
 
 void MgrGameTip::AddTipsGuide(int cellIndex, runtime::Vec3 position, const std::string& text, float time,
@@ -214,7 +225,7 @@ void MgrGameTip::AddTipsGuide(int cellIndex, runtime::Vec3 position, const std::
     CtrGameTip* tip = Take(cellIndex);
     if (!tip) return;
     tip->SetColor(GUIDE_COLOR);
-    tip->ShowGuideTips(text, position, EndOf(cellIndex, tip, std::move(onTipEnd)), time);
+    tip->ShowGuideTips(text, position, EndOf(cellIndex, blockIndex_CtrTip_Dic[cellIndex], std::move(onTipEnd)), time);
 }
 
 }  // namespace sudoku

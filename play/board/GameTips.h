@@ -5,13 +5,15 @@
 // and keeps each bubble inside the game panel's width.
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "runtime/core/Component.h"
 #include "runtime/core/Handle.h"
 #include "runtime/core/Vector.h"
 #include "runtime/routine/Routine.h"
+#include "storage/ReusePool.h"
 #include "ui/theme/ThemeId.h"
 
 namespace runtime {
@@ -79,16 +81,25 @@ public:
     // The theme whose colour normal tips take.
     ThemeId theme = ThemeId::Day;
     CtrGameTip* TipOf(int cellIndex) const;
-    std::size_t PooledCount() const { return tipPool.size(); }
+    std::size_t PooledCount() const { return tipPool ? static_cast<std::size_t>(tipPool->IdleCount()) : 0; }
 
 private:
+    // A pooled bubble: the pool's hooks park it off screen and bring it back.
+    struct PooledTip : IPoolItem {
+        runtime::Handle<CtrGameTip> tip;
+        void OnBackToPool() override;
+        void OnOutPool() override;
+    };
+    using TipPtr = std::shared_ptr<PooledTip>;
+
+    TipPtr NewTip();
     CtrGameTip* Take(int cellIndex);
-    void Release(int cellIndex, CtrGameTip* tip);
-    std::function<void()> EndOf(int cellIndex, CtrGameTip* tip, std::function<void()> onTipEnd);
+    void Release(int cellIndex, const TipPtr& tip);
+    std::function<void()> EndOf(int cellIndex, TipPtr tip, std::function<void()> onTipEnd);
 
     runtime::Handle<runtime::GameObject> tipTemplate_, tipsParent_;
-    std::vector<runtime::Handle<CtrGameTip>> tipPool;
-    std::map<int, runtime::Handle<CtrGameTip>> blockIndex_CtrTip_Dic;
+    std::optional<ReusePool<PooledTip>> tipPool;
+    std::map<int, TipPtr> blockIndex_CtrTip_Dic;
 };
 
 }  // namespace sudoku

@@ -4,8 +4,15 @@
 
 #include "play/board/GameTips.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
+#include "runtime/screen/Screen.h"
 #include "runtime/ui/graphics/Image.h"
+#include "screen/ScreenAdapter.h"
 #include "tests/play/page/PlayFixture.h"
+#include "ui/pages/UITheme.h"
+#include "ui/language/BehavApplyLanguage.h"
+#include "ui/language/LanguageCodes.h"
+#include "ui/language/LanguageManager.h"
+#include "ui/language/TextTable.h"
 #include "ui/theme/ThemeColors.h"
 
 namespace sudoku::testplay {
@@ -59,6 +66,44 @@ TEST_F(GameTips, ARefusedGivenShowsItsTipAboveTheCellInsideThePanelOnBothEdges) 
         EXPECT_FALSE(tip->gameObject()->activeSelf());
     }
     EXPECT_EQ(Tips().PooledCount(), 1u) << "one bubble served every tip in turn";
+}
+
+TEST_F(GameTips, TipsAtBothEdgesTakeTheThemesColourAndStayInsideThePanel) {
+    const std::pair<ThemeId, const char*> themes[] = {{ThemeId::Day, "day"}, {ThemeId::Night, "night"}, {ThemeId::Eye, "eye"}};
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    const runtime::Rect panel = PanelBounds();
+    for (auto [theme, themeName] : themes) {
+        SCOPED_TRACE(themeName);
+        // The theme as the player picks it on the play page.
+        ASSERT_TRUE(d().tap(std::string(Page) + "/Top/themeBtn"));
+        h().stepSeconds(0.5);
+        UITheme* picker = UIManager::Instance().FindPanel<UITheme>();
+        ASSERT_TRUE(picker && picker->panel());
+        ASSERT_TRUE(d().tap(picker->panel()->path() + "/bg/" + themeName + "Btn"));
+        h().stepSeconds(0.3);
+        d().pressBack();
+        h().stepSeconds(0.5);
+        ASSERT_EQ(MgrSetting::Instance().Theme(), theme);
+        const int left = Given(0), right = Given(8);
+        ASSERT_TRUE(left >= 0 && right >= 0);
+        for (int cell : {left, right}) {
+            ASSERT_TRUE(TapCell(cell));
+            ASSERT_TRUE(TapPad(WrongDigit(cell)));
+        }
+        h().stepSeconds(0.15);
+        for (int cell : {left, right}) {
+            CtrGameTip* tip = Tips().TipOf(cell);
+            ASSERT_NE(tip, nullptr);
+            runtime::GameObject* bg = tip->gameObject()->find("bg");
+            EXPECT_EQ(bg->getComponent<runtime::Image>()->color(), ThemeColors::Get(ThemeColors::Table().gameTipNormal, theme));
+            const runtime::Rect bubble = bg->rectTransform().worldBounds();
+            EXPECT_GE(bubble.x, panel.x - 0.5f);
+            EXPECT_LE(bubble.x + bubble.width, panel.x + panel.width + 0.5f);
+        }
+        EXPECT_NE(Tips().TipOf(left), Tips().TipOf(right));
+        Shoot(std::string("game_tips_edges_") + themeName);
+        h().stepSeconds(1.5);
+    }
 }
 
 TEST_F(GameTips, FadesInShowsItsTimeAndFadesOutThenRunsItsEndOnce) {
@@ -147,6 +192,35 @@ TEST_F(GameTips, ATipShownAsThePlayerLeavesIsGoneWhenTheGameComesBack) {
     EXPECT_FALSE(tip->gameObject()->activeInHierarchy());
 }
 
+TEST_F(GameTips, TheTipSpeaksThePlayersLanguageEvenWhenItChangesWhileTheTipShows) {
+    struct Reset {
+        ~Reset() {
+            LanguageCodes::Clear();
+            TextTable::Clear();
+            BehavApplyLanguage::SetTranslator(nullptr);
+        }
+    } reset;
+    LanguageManager& languages = LanguageManager::Instance();
+    languages.Init(nullptr);
+    languages.BindToInterface();
+    h().step(2);
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    const int given = Given(3);
+    ASSERT_TRUE(TapCell(given));
+    ASSERT_TRUE(TapPad(WrongDigit(given)));
+    const std::string tipText = std::string(Page) + "/Center/Panel/GameTip/bg/tipContent";
+    EXPECT_EQ(d().text(tipText), "Can't fill in pre-filled cell");
+    languages.SwitchLanguage(15, nullptr);
+    ASSERT_TRUE(d().waitUntil([&] { return languages.CurrentCode() == "de"; }, 1.0, "German"));
+    ASSERT_NE(Tips().TipOf(given), nullptr) << "still showing";
+    EXPECT_EQ(d().text(tipText), "Vorgegebenes Feld nicht änderbar");
+    h().stepSeconds(1.5);
+    ASSERT_TRUE(TapCell(given));
+    ASSERT_TRUE(d().tap(Tool("EraseBtn")));
+    EXPECT_EQ(d().text(tipText), languages.Translate("Can't clear pre-filled cell"));
+    EXPECT_NE(d().text(tipText), "Can't clear pre-filled cell");
+}
+
 TEST_F(GameTips, NoneShowWhileTurnedOff) {
     ASSERT_TRUE(StartGame(SudokuType::Nine));
     int ends = 0;
@@ -162,6 +236,52 @@ TEST_F(GameTips, NoneShowWhileTurnedOff) {
     Tips().ShowTip = true;
     ASSERT_TRUE(d().tap(Tool("EraseBtn")));
     EXPECT_NE(Tips().TipOf(given), nullptr);
+}
+
+// Where a tall banner leaves the board's panel less room than it needs, the panel shrinks; the
+// tips shrink with it and still meet its edges exactly.
+struct ShrunkPanelTips : ::testing::Test {
+    std::unique_ptr<PlayRun> run;
+    ~ShrunkPanelTips() override {
+        run.reset();
+        runtime::Screen::reset();
+        ScreenAdapter::Reset();
+    }
+};
+
+TEST_F(ShrunkPanelTips, TipsAtBothEdgesStillMeetThePanelsEdges) {
+    run = std::make_unique<PlayRun>(std::filesystem::path{}, [] {
+        runtime::Screen::setSize(1200, 700);
+        runtime::Screen::setDpi(480);
+        ScreenAdapter::ApplyScreenAdaptation();
+    });
+    testsupport::Driver& d = *run->driver;
+    PageCorePlay& page = UIManager::Instance().GetOrAddPanel<PageCorePlay>();
+    GameManager::Instance().StartBankGame(SudokuType::Nine, Difficulty::Easy, -1);
+    ASSERT_TRUE(d.waitUntil([&] { return page.CurGame && !page.AniPlaying() && !MgrInput::block(); }, 5.0, "game"));
+    runtime::GameObject* gamePanel = d.find(std::string(Page) + "/Center/Panel");
+    ASSERT_LT(gamePanel->rectTransform().localScale().x, 0.99f) << "the panel shrinks on this window";
+    const runtime::Rect panel = gamePanel->rectTransform().worldBounds();
+    SudokuGame& game = *page.CurGame;
+    for (int column : {0, 8}) {
+        SCOPED_TRACE(column);
+        int given = -1;
+        for (int r = 0; r < 9 && given < 0; ++r)
+            if (game.GetFlag(r * 9 + column) == QusFlag::PreFilled) given = r * 9 + column;
+        ASSERT_GE(given, 0);
+        ASSERT_TRUE(d.tap(PlayFixture::CellPath(game, given)));
+        ASSERT_TRUE(d.tap(PlayFixture::PadPath(game, game.GetAns(given) % 9 + 1)));
+        CtrGameTip* tip = page.GameTip()->TipOf(given);
+        ASSERT_NE(tip, nullptr);
+        run->h.step(2);
+        const runtime::Rect bubble = tip->gameObject()->find("bg")->rectTransform().worldBounds();
+        if (column == 0) {
+            EXPECT_NEAR(bubble.x, panel.x, 0.5f);
+        } else {
+            EXPECT_NEAR(bubble.x + bubble.width, panel.x + panel.width, 0.5f);
+        }
+        run->h.stepSeconds(1.5);
+    }
 }
 
 }  // namespace
