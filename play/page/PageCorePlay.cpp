@@ -17,6 +17,7 @@
 #include "play/board/BoardOverlays.h"
 #include "play/board/GameTips.h"
 #include "play/board/CtrBoard.h"
+#include "play/debug/DebugLog.h"
 #include "play/debug/MgrVibration.h"
 #include "play/model/Operate.h"
 #include "play/page/CtrTimer.h"
@@ -877,6 +878,7 @@ void PageCorePlay::RemoveNotesByHint(const std::vector<CtrBlock*>& cells, const 
         cell->Flash(flash, FLASH_OUT_RCS, FLASH_BACK_RCS);
     }
     MgrMemento::Instance().Record(record);
+    DebugLog::WriteTrace("AddRecords: removeNotesOp " + record.ToJsonText());
     MgrSaveGame::Instance().SaveGame();
 }
 

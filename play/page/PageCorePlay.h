@@ -185,6 +185,8 @@ public:
     void HideWrongTxt();
     // A digit completed a row, column or box (-1 for none): they flash outward from (r, c).
     void OnUnitsCompleted(int r, int c, int row, int col, int box);
+    // Off while digits are put in silently: completed units do not flash.
+    void ShowCorePlayEffect(bool on) { showCorePlayEffect = on; }
     void StopCompletionEffects();
     void PrepareStartEffect();
     void PlayStartEffect();

@@ -160,7 +160,9 @@ std::vector<CtrBlock*> GuideSteps::UnitCells(int kind, int number) const {
 void GuideSteps::RevealCellSilently(CtrBlock& cell, float seconds) {
     MgrSetting& settings = MgrSetting::Instance();
     const bool sound = settings.Sound();
+    PageCorePlay* page = page_.get();
     MgrToolCount::Instance().CountHint = false;
+    if (page) page->ShowCorePlayEffect(false);
     MgrMemento::Instance().SetDoRecord(false);
     if (sound) settings.Sound(false);
     if (cell.Num() != cell.Ans()) {
@@ -170,6 +172,7 @@ void GuideSteps::RevealCellSilently(CtrBlock& cell, float seconds) {
     }
     if (sound) settings.Sound(true);
     MgrMemento::Instance().SetDoRecord(true);
+    if (page) page->ShowCorePlayEffect(true);
     MgrToolCount::Instance().CountHint = true;
 }
 
@@ -182,6 +185,16 @@ void GuideSteps::SetGuideText(int step) {
     }
     if (GameObject* t = Part("guideTxt/Text"))
         if (auto* text = t->getComponent<runtime::Text>()) text->setText(GuideTips::TipText(step));
+}
+
+void GuideSteps::ApplyGuideMaskColor() {
+    // The frame takes the tutorial's colour and keeps the template's transparency.
+    GameObject* frame = Part("showMaskKuang");
+    auto* image = frame ? frame->getComponent<runtime::Image>() : nullptr;
+    if (!image) return;
+    runtime::Color c = GuideTips::StepColor();
+    c.a = image->color().a;
+    image->setColor(c);
 }
 
 void GuideSteps::RefreshText() {
@@ -216,6 +229,7 @@ void GuideSteps::StartGuideStep1() {
     if (!page || ended_) return;
     SetActive(Part("guideTxt"), true);
     FadeIn(Part("guideTxt"), GUIDE_ANI_TIME);
+    ApplyGuideMaskColor();
     step_ = 1;
     SetGuideText(1);
     // The pad is there but drawn at nothing until the first digit is asked for.
@@ -320,7 +334,6 @@ void GuideSteps::GuideStep5() {
     step_ = 5;
     GameAnalytics::LogEvent("B_S4");
     SetGuideText(5);
-    SetActive(Part("showMaskKuang"), false);
     PlaceMask(nullptr);
     if (GameObject* start = Part("startBtn")) {
         SetActive(start, true);

@@ -62,6 +62,7 @@ private:
     int GuideFillCell(int kind, int number, int position, std::function<void()> onFilled, bool showFrame);
     void RevealCellSilently(CtrBlock& cell, float seconds);
     void SetGuideText(int step);
+    void ApplyGuideMaskColor();
     void ShowGuideFrame(CtrBlock& first, CtrBlock& last);
     void MoveGuideHand(runtime::GameObject& target);
     // The dark mask covers the board but for the hole (in overlay space); none covers all.

@@ -178,14 +178,14 @@ void CtrNumBtn::update() {
     if (!down_ || selected_ || draging || MgrInput::block() || !page_) return;
     if (!Shown() || !MgrSetting::Instance().NumberFirst()) return;
     CtrNumberFirstEffect* effect = page_->NumberFirstEffect();
-    if (total - HOLD_START > 0 && !effectState && effect) {
+    if (total - HOLDDOWN_BOOT_TIME > 0 && !effectState && effect) {
         const runtime::Text* t = text_.get();
         effect->ResetForShow(*gameObject(), num_, t ? t->color() : runtime::Color::white());
         effectState = true;
     }
     total += static_cast<float>(engine().time().unscaledDeltaTime());
-    const float rate = (total - HOLD_START) / HOLD_LENGTH;
-    if (total > HOLD_START && effect) effect->SetRate(rate);
+    const float rate = (total - HOLDDOWN_BOOT_TIME) / HOLDDOWN_TIME;
+    if (total > HOLDDOWN_BOOT_TIME && effect) effect->SetRate(rate);
     if (rate >= 1.0f) {
         selected_ = true;
         SelectAsFirstNum();
@@ -332,7 +332,7 @@ void CtrNumBtns::Init(PageCorePlay& page, int digits, runtime::GameObject* butto
         if (runtime::GameObject* t = b->find("Text")) {
             t->rectTransform().setSizeDelta({0, 0});
             label = t->getComponent<runtime::Text>();
-            if (label) label->setFontSize(92);
+            if (label) label->setFontSize(CtrNumBtn::Normal_SIZE);
         }
         if (runtime::GameObject* rest = b->find("rest")) rest->rectTransform().setAnchoredPosition({0, 8.0f});
         auto* btn = b->addComponent<CtrNumBtn>();

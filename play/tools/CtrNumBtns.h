@@ -43,9 +43,14 @@ private:
 
 class CtrNumBtn : public runtime::Component {
 public:
-    static constexpr float HOLD_START = 0.1f;
-    static constexpr float HOLD_LENGTH = 0.15f;
-    static constexpr float SHORT_TAP = 0.25f;
+    // A press shows the hold bar after HOLDDOWN_BOOT_TIME; the bar shrinks over HOLDDOWN_TIME,
+    // and at their sum the digit is chosen first. A shorter press is a tap.
+    static constexpr float HOLDDOWN_BOOT_TIME = 0.1f;
+    static constexpr float HOLDDOWN_TIME = 0.15f;
+    static constexpr float SHORT_TAP = HOLDDOWN_BOOT_TIME + HOLDDOWN_TIME;
+    // Digit font size, the same in every look, so choosing a digit first never moves a label.
+    static constexpr int Normal_SIZE = 100;
+    static constexpr int First_SIZE = Normal_SIZE;
     // Digit alpha of the buttons not chosen in number-first mode.
     static constexpr float FIRST_GRAY_ALPHA = 0.3f;
 

@@ -12,6 +12,7 @@
 #include "platform/MgrUMP.h"
 #include "play/board/CtrBlock.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
+#include "runtime/ui/graphics/Image.h"
 #include "play/board/GameTips.h"
 #include "play/page/PageCorePlay.h"
 #include "play/tools/CtrNumBtns.h"
@@ -104,6 +105,15 @@ void PlayGuidedSteps(GameRun& run, const std::string& shots, const std::function
     EXPECT_LT(alphaOf(Page + "GuideUI/guideTxt"), 0.5f);
     d.stepSeconds(0.6);
     EXPECT_FLOAT_EQ(alphaOf(Page + "GuideUI/guideTxt"), 1.0f);
+    // The frame over the unit is drawn in the tutorial's colour.
+    {
+        auto* frame = d.find(Page + "GuideUI/showMaskKuang")->getComponent<runtime::Image>();
+        ASSERT_NE(frame, nullptr);
+        const runtime::Color want = GuideTips::StepColor(), got = frame->color();
+        EXPECT_EQ((runtime::Color{got.r, got.g, got.b, 1}), (runtime::Color{want.r, want.g, want.b, 1}));
+        EXPECT_GT(got.a, 0.0f);
+        EXPECT_LT(got.a, 1.0f) << "the unit under the frame stays readable";
+    }
     shoot(1);
     // The guide's own fills spend no hint and leave nothing to undo; the tutorial's settings hold.
     EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount() + MgrToolCount::Instance().SpecialHintCount(), hints);
@@ -158,13 +168,26 @@ void PlayGuidedSteps(GameRun& run, const std::string& shots, const std::function
     ASSERT_TRUE(d.waitUntil([] { return AtStep(5); }, 1.0, "step 5"));
     d.stepSeconds(0.6);
     shoot(5);
+    EXPECT_TRUE(d.isActive(Page + "GuideUI/showMaskKuang")) << "the frame stays on the last unit";
     EXPECT_EQ(game.Mistakes(), 0);
+    // The box the player completed has flashed and settled.
+    auto settled = [&] {
+        for (CtrBlock* cell : page.Cells())
+            if (runtime::Image* bg = cell->BlockImage(); bg && !(bg->color() == cell->BlockColor)) return false;
+        return true;
+    };
+    ASSERT_TRUE(d.waitUntil(settled, 2.0, "the completed box's flash"));
     ASSERT_TRUE(d.tap(Page + "GuideUI/startBtn"));
     ASSERT_TRUE(d.waitUntil([] { return AtStep(6); }, 1.0, "player alone"));
     // The top bar is back, fading in.
     EXPECT_TRUE(d.isActive(Page + "Top"));
     EXPECT_LT(alphaOf(Page + "Top"), 0.5f);
-    d.stepSeconds(0.6);
+    // The givens that appear complete the puzzle's sixth column and its second box; nothing
+    // flashes for them, as for every digit the tutorial puts in.
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_TRUE(settled()) << "a unit flashed " << frame << " frames after Start";
+        d.stepSeconds(0.02);
+    }
     EXPECT_FLOAT_EQ(alphaOf(Page + "Top"), 1.0f);
     EXPECT_FLOAT_EQ(d.find(pad)->rectTransform().localPosition().y, padPlace.y) << "back in its place";
     EXPECT_TRUE(page.GameTip()->ShowTip);

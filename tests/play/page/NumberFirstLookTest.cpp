@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/AndroidPluginUtil.h"
+#include "play/tools/CtrNumBtns.h"
 #include "play/tools/MgrToolCount.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
@@ -16,6 +17,7 @@ namespace {
 
 struct NumberFirstLook : PlayFixture {
     float DigitAlpha(int digit) { return d().find(PadPath(game(), digit) + "/Text")->getComponent<runtime::Text>()->color().a; }
+    int DigitSize(int digit) { return d().find(PadPath(game(), digit) + "/Text")->getComponent<runtime::Text>()->fontSize(); }
     float ButtonAlpha(int digit) { return d().find(PadPath(game(), digit))->getComponent<runtime::Image>()->color().a; }
     float CellAlpha(int index) {
         const std::string group = std::string(Page) + "/Center/Panel/Board" + std::to_string(game().Size()) +
@@ -51,6 +53,8 @@ TEST_F(NumberFirstLook, TheChosenDigitStandsAloneAndTheOthersFadeInNumbersAndInN
             EXPECT_FLOAT_EQ(DigitAlpha(other), 0.3f) << other;
             EXPECT_FLOAT_EQ(ButtonAlpha(other), 0.0f) << other;
         }
+        // Every label keeps its one size in every look.
+        for (int dg = 1; dg <= 9; ++dg) EXPECT_EQ(DigitSize(dg), CtrNumBtn::Normal_SIZE) << dg;
         ASSERT_TRUE(TapPad(chosen));
         EXPECT_FALSE(page().NumberFirstMode);
         for (int dg : others) EXPECT_FLOAT_EQ(DigitAlpha(dg), 1.0f) << dg;
