@@ -1,19 +1,16 @@
 #include "store/PopStore.h"
 
 #include "ads/AdPlaces.h"
-#include "play/debug/ObjectUtil.h"
 #include "play/page/PageCorePlay.h"
 #include "play/popups/PopTheme.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/log/Log.h"
-#include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "store/CtrPopStore.h"
 #include "store/CtrShopCoinUI.h"
 #include "store/MgrProp.h"
 #include "ui/framework/UIManager.h"
-#include "ui/framework/UITween.h"
 
 namespace sudoku {
 
@@ -33,10 +30,7 @@ void PopStore::LoadUI() {
     if (!ctr) ctr = p->addComponent<CtrPopStore>();
     ctrPopStore_ = runtime::Handle<CtrPopStore>(ctr);
     ctr->Init();
-    if (GameObject* mask = p->find("mask")) maskCg_ = runtime::Handle<runtime::CanvasGroup>(ObjectUtil::GetOrAddComponent<runtime::CanvasGroup>(mask));
-    else runtime::logError("{} has no mask", GetTemplatePath());
-    if (GameObject* c = p->find("Content")) content_ = c->handle();
-    else runtime::logError("{} has no Content", GetTemplatePath());
+    slide_.Bind(p, GetTemplatePath());
 }
 
 IShopCoin* PopStore::iShopCoin() { return ctrPopStore_ ? ctrPopStore_->iShopCoin() : nullptr; }
@@ -65,33 +59,11 @@ void PopStore::OnHideEnd() {
     if (CtrPopStore* ctr = ctrPopStore_.get()) ctr->OnHideEnd();
 }
 
-void PopStore::PlayShowAnimation(UIAction complete) {
-    GameObject* c = content_.get();
-    if (!c) {
-        if (complete) complete();
-        return;
-    }
-    SetUIMaskActive(true);
-    if (runtime::CanvasGroup* mask = maskCg_.get()) {
-        mask->setAlpha(0.0f);
-        UITween::FadeTo(*mask, 1.0f, SHOW_TIME);
-    }
-    UITween::SlidePage(SHOW_TIME, *c, true, std::move(complete));
-}
+void PopStore::PlayShowAnimation(UIAction complete) { slide_.Show(SHOW_TIME, std::move(complete)); }
 
-void PopStore::PlayHideAnimation(UIAction complete) {
-    GameObject* c = content_.get();
-    if (!c) {
-        if (complete) complete();
-        return;
-    }
-    if (runtime::CanvasGroup* mask = maskCg_.get()) UITween::FadeTo(*mask, 0.0f, HIDE_TIME);
-    UITween::SlidePage(HIDE_TIME, *c, false, std::move(complete));
-}
+void PopStore::PlayHideAnimation(UIAction complete) { slide_.Hide(HIDE_TIME, std::move(complete)); }
 
-void PopStore::SetUIMaskActive(bool active) {
-    if (runtime::CanvasGroup* mask = maskCg_.get()) mask->gameObject()->setActive(active);
-}
+void PopStore::SetUIMaskActive(bool active) { slide_.SetMaskActive(active); }
 
 void PopStore::OnEscapeKeyUp() { UIManager::Instance().ClosePop<PopStore>(); }
 

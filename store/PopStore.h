@@ -8,10 +8,6 @@
 #include "store/StorePops.h"
 #include "ui/animation/FlyObjects.h"
 
-namespace runtime {
-class CanvasGroup;
-}
-
 namespace sudoku {
 
 class CtrPopStore;
@@ -42,13 +38,12 @@ public:
     runtime::GameObject* ShopCoinGo() override;
 
     CtrPopStore* ctrPopStore() const { return ctrPopStore_.get(); }
-    runtime::CanvasGroup* maskCg() const { return maskCg_.get(); }
-    runtime::GameObject* content() const { return content_.get(); }
+    runtime::CanvasGroup* maskCg() const { return slide_.mask(); }
+    runtime::GameObject* content() const { return slide_.content(); }
 
 private:
     runtime::Handle<CtrPopStore> ctrPopStore_;
-    runtime::Handle<runtime::CanvasGroup> maskCg_;
-    runtime::Handle<runtime::GameObject> content_;
+    MaskedSlideIn slide_;
 };
 
 }  // namespace sudoku

@@ -9,10 +9,7 @@
 #include "runtime/event/Delegate.h"
 #include "runtime/log/Log.h"
 #include "runtime/tween/Tweens.h"
-#include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
-#include "play/debug/ObjectUtil.h"
-#include "ui/framework/UITween.h"
 #include "runtime/ui/graphics/Text.h"
 #include "runtime/ui/widgets/Toggle.h"
 #include "shell/PrivacyConsent.h"
@@ -98,14 +95,8 @@ runtime::Image* PopVIP::FindBgImage() {
 
 void PopVIP::LoadUI() {
     BasePop::LoadUI();
-    if (GameObject* tree = panel()) {
-        if (GameObject* mask = tree->find("mask"))
-            maskCg_ = runtime::Handle<runtime::CanvasGroup>(ObjectUtil::GetOrAddComponent<runtime::CanvasGroup>(mask));
-        else runtime::logError("{} has no mask", GetTemplatePath());
-        if (GameObject* c = tree->find("Content")) content_ = c->handle();
-        else runtime::logError("{} has no Content", GetTemplatePath());
-    }
-    GameObject* p = content_.get();
+    slide_.Bind(panel(), GetTemplatePath());
+    GameObject* p = slide_.content();
     runtime::Handle<PopVIP> self(this);
     auto wire = [&](const std::string& path, std::function<void(PopVIP&)> action) {
         GameObject* o = p ? p->find(path) : nullptr;
@@ -157,38 +148,16 @@ void PopVIP::OnShow(const UIParam& param) {
     OnPopBegin();
 }
 
-void PopVIP::PlayShowAnimation(UIAction complete) {
-    GameObject* c = content_.get();
-    if (!c) {
-        if (complete) complete();
-        return;
-    }
-    SetUIMaskActive(true);
-    if (runtime::CanvasGroup* mask = maskCg_.get()) {
-        mask->setAlpha(0.0f);
-        UITween::FadeTo(*mask, 1.0f, SHOW_TIME);
-    }
-    UITween::SlidePage(SHOW_TIME, *c, true, std::move(complete));
-}
+void PopVIP::PlayShowAnimation(UIAction complete) { slide_.Show(SHOW_TIME, std::move(complete)); }
 
-void PopVIP::PlayHideAnimation(UIAction complete) {
-    GameObject* c = content_.get();
-    if (!c) {
-        if (complete) complete();
-        return;
-    }
-    if (runtime::CanvasGroup* mask = maskCg_.get()) UITween::FadeTo(*mask, 0.0f, HIDE_TIME);
-    UITween::SlidePage(HIDE_TIME, *c, false, std::move(complete));
-}
+void PopVIP::PlayHideAnimation(UIAction complete) { slide_.Hide(HIDE_TIME, std::move(complete)); }
 
-void PopVIP::SetUIMaskActive(bool active) {
-    if (runtime::CanvasGroup* mask = maskCg_.get()) mask->gameObject()->setActive(active);
-}
+void PopVIP::SetUIMaskActive(bool active) { slide_.SetMaskActive(active); }
 
 void PopVIP::ApplyTheme(ThemeId theme) {
     BasePop::ApplyTheme(theme);
     const ThemeColors& t = ThemeColors::Table();
-    GameObject* p = content_.get();
+    GameObject* p = slide_.content();
     TintAt(p, "bg", t.pop_bg, theme);
     TintAt(p, "Top/Title", t.pop_title, theme);
     TintAt(p, "Top/Back", t.popPause_kuang, theme);
@@ -204,7 +173,7 @@ void PopVIP::ApplyTheme(ThemeId theme) {
 }
 
 void PopVIP::OnPopBegin() {
-    GameObject* p = content_.get();
+    GameObject* p = slide_.content();
     const VIPCost& price = Prices();
     auto fill = [&](const char* path, const std::string& key, const std::vector<std::string>& args, bool fit) {
         runtime::Text* text = TextAt(p, path);

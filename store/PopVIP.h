@@ -7,10 +7,10 @@
 
 #include "runtime/core/Component.h"
 #include "runtime/core/Handle.h"
+#include "store/StorePops.h"
 #include "ui/framework/BasePop.h"
 
 namespace runtime {
-class CanvasGroup;
 class Toggle;
 class Text;
 }  // namespace runtime
@@ -65,8 +65,7 @@ public:
 private:
     void OnVIPChanged(bool vip);
     std::vector<runtime::Handle<CtrVIPChoose>> subChooses_;
-    runtime::Handle<runtime::CanvasGroup> maskCg_;
-    runtime::Handle<runtime::GameObject> content_;
+    MaskedSlideIn slide_;
     bool listening_ = false;
 };
 

@@ -6,10 +6,52 @@
 #include "ads/AdPlaces.h"
 #include "platform/AndroidPluginUtil.h"
 #include "play/page/PageCorePlay.h"
+#include "play/debug/ObjectUtil.h"
 #include "play/popups/PopTheme.h"
+#include "runtime/core/GameObject.h"
+#include "runtime/log/Log.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
+#include "ui/framework/UITween.h"
 #include "ui/language/BehavApplyLanguage.h"
 
 namespace sudoku {
+
+void MaskedSlideIn::Bind(runtime::GameObject* tree, const std::string& owner) {
+    if (!tree) return;
+    if (runtime::GameObject* m = tree->find("mask"))
+        mask_ = runtime::Handle<runtime::CanvasGroup>(ObjectUtil::GetOrAddComponent<runtime::CanvasGroup>(m));
+    else runtime::logError("{} has no mask", owner);
+    if (runtime::GameObject* c = tree->find("Content")) content_ = c->handle();
+    else runtime::logError("{} has no Content", owner);
+}
+
+void MaskedSlideIn::Show(float seconds, UIAction complete) {
+    runtime::GameObject* c = content_.get();
+    if (!c) {
+        if (complete) complete();
+        return;
+    }
+    SetMaskActive(true);
+    if (runtime::CanvasGroup* m = mask_.get()) {
+        m->setAlpha(0.0f);
+        UITween::FadeTo(*m, 1.0f, seconds);
+    }
+    UITween::SlidePage(seconds, *c, true, std::move(complete));
+}
+
+void MaskedSlideIn::Hide(float seconds, UIAction complete) {
+    runtime::GameObject* c = content_.get();
+    if (!c) {
+        if (complete) complete();
+        return;
+    }
+    if (runtime::CanvasGroup* m = mask_.get()) UITween::FadeTo(*m, 0.0f, seconds);
+    UITween::SlidePage(seconds, *c, false, std::move(complete));
+}
+
+void MaskedSlideIn::SetMaskActive(bool active) {
+    if (runtime::CanvasGroup* m = mask_.get()) m->gameObject()->setActive(active);
+}
 
 void GameClockPop::OnShow(const UIParam& param) {
     BasePop::OnShow(param);
