@@ -1,5 +1,7 @@
 #include "garden/GardenBars.h"
 
+#include <algorithm>
+
 #include "common/LocalText.h"
 #include "common/MessageCentre.h"
 #include "garden/BehavShelf.h"
@@ -19,6 +21,7 @@
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
+#include "screen/ScreenAdapter.h"
 #include "store/MgrProp.h"
 #include "store/PopStore.h"
 #include "ui/framework/BehavUIFadeInOut.h"
@@ -487,14 +490,51 @@ CtrGardenShelf* CtrGardenShelf::Init() {
 }
 
 void CtrGardenShelf::DoAdapt() {
-    const float top = GardenCanvas::SafeTop();
+    // The map reaches down over the banner's band, which its bottom mask covers.
+    auto& self = gameObject()->rectTransform();
+    self.setOffsetMin({0, -ScreenAdapter::AdBannerHeight});
+    // A notch would cover the close button and the title: the bar and the list start below it.
+    GameObject* bar = nullptr;
+    if (GameObject* t = btnClose.get()) bar = t->parent();
+    if (bar && !bar->getComponent<AeraAdapterMoveDown>()) bar->addComponent<AeraAdapterMoveDown>();
+    if (GameObject* t = title.get(); t && bar) FitTitle(*t, *bar);
     if (GameObject* list = scrollItems.get()) {
-        list->rectTransform().setAnchoredPosition({0, -167.0f - top});
-        list->rectTransform().setSizeDelta({0, GardenCanvas::Height() - GardenCanvas::SafeBottom() - 167.0f - top - 20.0f});
+        // The list runs from below the bar to the bottom mask's visible edge, so that its last
+        // cell scrolls fully into view.
+        auto& r = list->rectTransform();
+        const float top = (bar ? bar->rectTransform().rect().height : -r.anchoredPosition().y) + GardenCanvas::SafeTop();
+        r.setAnchoredPosition({r.anchoredPosition().x, -top});
+        r.setSizeDelta({r.sizeDelta().x, GardenCanvas::Height() - GardenCanvas::SafeBottom() - top - 20.0f});
     }
-    if (GameObject* t = btnClose.get())
-        if (GameObject* bar = t->parent(); bar && !bar->getComponent<AeraAdapterMoveDown>()) bar->addComponent<AeraAdapterMoveDown>();
-    if (GameObject* m = bottomMask.get()) m->rectTransform().setSizeDelta({0, GardenCanvas::SafeBottom() + 20.0f});
+    if (GameObject* m = bottomMask.get()) {
+        auto& r = m->rectTransform();
+        r.setSizeDelta({r.sizeDelta().x, ScreenAdapter::AdBannerHeight + 20.0f});
+    }
+}
+
+void CtrGardenShelf::FitTitle(GameObject& plate, GameObject& bar) {
+    // The title grows with the screen's width and rises by as much, but only as far as it stays
+    // inside its bar, clear of the close button and a margin away from the bar's edges: on a
+    // very wide screen the full growth would leave the screen.
+    constexpr float margin = 12.0f;
+    auto& r = plate.rectTransform();
+    const runtime::Rect area = bar.rectTransform().rect();
+    const runtime::Rect now = r.rectInParent();
+    if (now.width <= 0 || now.height <= 0) return;
+    float closeLeft = area.x + area.width;
+    if (GameObject* close = btnClose.get()) closeLeft = std::min(closeLeft, close->rectTransform().rectInParent().x);
+    const runtime::Vec2 centre = now.center();
+    const float fitHigh = (std::min(area.y + area.height - centre.y, centre.y - area.y) - margin) * 2.0f / now.height;
+    const float fitWide = (closeLeft - centre.x - margin) * 2.0f / now.width;
+    const float grow = std::max(1.0f, std::min({ScreenAdapter::ScreenWidthScale, fitHigh, fitWide}));
+    const runtime::Vec3 s = r.localScale();
+    r.setLocalScale({s.x * grow, s.y * grow, s.z});
+    // The rise is given in world units; the plate moves in its bar's.
+    const float worldPerUnit = bar.rectTransform().lossyScale().y;
+    const float rise = std::clamp((grow - 1.0f) * 142.0f / (worldPerUnit > 0 ? worldPerUnit : 1.0f), 0.0f,
+                                  std::max(0.0f, area.y + area.height - margin - (centre.y + now.height * grow * 0.5f)));
+    const runtime::Vec2 p = r.anchoredPosition();
+    r.setAnchoredPosition({p.x, p.y + rise});
 }
 
 void CtrGardenShelf::Show() {

@@ -104,6 +104,9 @@ public:
     runtime::Handle<runtime::GameObject> btnClose, title, titleText, bottomMask, scrollItems;
     runtime::Handle<runtime::Animation> animation;
     runtime::Handle<runtime::CanvasGroup> canvasGroup;
+
+private:
+    void FitTitle(runtime::GameObject& plate, runtime::GameObject& bar);
 };
 
 class CtrGardenBottomBar {

@@ -5,6 +5,7 @@
 // banner and the next garden, the shelf map with its download, and the back key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -41,6 +42,7 @@
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/json/JsonValue.h"
 #include "runtime/screen/Screen.h"
+#include "screen/ScreenAdapter.h"
 #include "storage/MgrStatistics.h"
 #include "store/MgrProp.h"
 #include "tests/shell/ShellFixture.h"
@@ -73,7 +75,11 @@ struct GardenScene : ::testing::Test {
     bool bundleServer = false;
     runtime::Vec2 screen{1080.0f, 1920.0f};
 
-    ~GardenScene() override { run.reset(); }
+    ~GardenScene() override {
+        run.reset();
+        runtime::Screen::reset();
+        SafeArea::Reset();
+    }
 
     testsupport::Driver& d() { return *run->d; }
     UIManager& ui() { return UIManager::Instance(); }
@@ -111,6 +117,16 @@ struct GardenScene : ::testing::Test {
         run->start();
         ASSERT_TRUE(d().waitUntil([&] { return homeIdle(); }, 15.0, "the home page"));
         d().stepSeconds(0.5);
+    }
+    // A fresh game on a screen of this size and safe area; the fixture puts the screen back.
+    void startOn(runtime::Vec2 size, runtime::ScreenRect safe) {
+        run.reset();
+        screen = size;
+        runtime::Screen::reset();
+        runtime::Screen::setSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        runtime::Screen::setSafeArea(safe);
+        SafeArea::Reset();
+        start();
     }
     bool homeIdle() {
         auto* main = ui().FindPanel<PageMain>();
@@ -645,13 +661,7 @@ TEST_F(GardenScene, PicturesOnTallAndWideScreensWithANotchAndInJapanese) {
                  {"ja", {1080, 1920}, {0, 0, 1080, 1920}, 22}};
     for (const Look& look : looks) {
         SCOPED_TRACE(look.name);
-        run.reset();
-        screen = look.size;
-        runtime::Screen::reset();
-        runtime::Screen::setSize(static_cast<int>(look.size.x), static_cast<int>(look.size.y));
-        runtime::Screen::setSafeArea(look.safe);
-        SafeArea::Reset();
-        start();
+        startOn(look.size, look.safe);
         if (look.language) {
             LanguageManager::Instance().SwitchLanguage(look.language, nullptr);
             ASSERT_TRUE(d().waitUntil([&] { return LanguageManager::Instance().CurrentCode() == "ja"; }, 3.0, "ja"));
@@ -679,6 +689,123 @@ TEST_F(GardenScene, PicturesOnTallAndWideScreensWithANotchAndInJapanese) {
             EXPECT_NE(d().text(std::string(Pops) + "PopGardenUnlockInGarden/Pop/PanelBG/des"), "Not enough sunshine. Win games to earn more!");
             shoot("pop_need_sunshine_ja");
         }
+    }
+    runtime::Screen::reset();
+    SafeArea::Reset();
+}
+
+// The shelf map on screens of every shape. It reaches down over the banner's band, which its
+// bottom mask covers; its title grows with the screen's width and rises by as much, as far as
+// its bar holds it; on a notched phone the bar and the list start below the notch. Nothing sits
+// under the notch, overlaps another part or leaves the screen, and the last cell scrolls fully
+// into view above the bottom mask. Figures are canvas units, y from the screen's top edge down.
+TEST_F(GardenScene, TheShelfMapFitsEveryScreenShape) {
+    struct Look {
+        const char* name;
+        runtime::Vec2 size;
+        runtime::ScreenRect safe;
+        float grow, rise, listTop, listBottom;
+    } looks[] = {{"1080x1920", {1080, 1920}, {0, 0, 1080, 1920}, 1.0f, 0.0f, 167, 1900},
+                 {"1080x2340_notch", {1080, 2340}, {0, 80, 1080, 2160}, 1.0f, 0.0f, 267, 2240},
+                 {"720x1280", {720, 1280}, {0, 0, 720, 1280}, 1.0f, 0.0f, 167, 1900},
+                 // A little wider than the design: the title grows and rises as far as the width asks.
+                 {"1134x1920", {1134, 1920}, {0, 0, 1134, 1920}, 1.05f, 0.05f * 142.0f, 167, 1900},
+                 // Three design widths wide: the title grows only as far as its bar holds it.
+                 {"1200x700", {1200, 700}, {0, 0, 1200, 700}, 1.3f, 0.0f, 167, 1900}};
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        startOn(look.size, look.safe);
+        winGames(7);
+        enter();
+        ASSERT_TRUE(d().tap(at("UI/bottom/BtnNext")));
+        settle(1.0);
+
+        const float unit = look.size.y / GardenCanvas::Height();
+        struct Box {
+            float left = 0, top = 0, right = 0, bottom = 0;
+        };
+        auto box = [&](const std::string& path) {
+            runtime::GameObject* o = d().find(path);
+            EXPECT_NE(o, nullptr) << path;
+            if (!o) return Box{};
+            const runtime::Rect r = o->rectTransform().worldBounds();
+            return Box{r.x / unit, (look.size.y - r.y - r.height) / unit, (r.x + r.width) / unit, (look.size.y - r.y) / unit};
+        };
+        const float width = GardenCanvas::Width(), height = GardenCanvas::Height();
+        const float notch = GardenCanvas::SafeTop(), gesture = GardenCanvas::SafeBottom();
+        const float banner = ScreenAdapter::AdBannerHeight;
+        const Box bar = box(at("UI/SlideShelfs/UI/Top")), plate = box(at("UI/SlideShelfs/UI/Top/title"));
+        const Box words = box(at("UI/SlideShelfs/UI/Top/Title_Text")), close = box(at("UI/SlideShelfs/UI/Top/BtnClose"));
+        const Box list = box(at("UI/SlideShelfs/ScrollShelfs")), mask = box(at("UI/SlideShelfs/UI/bottomMask"));
+        const Box map = box(at("UI/SlideShelfs"));
+
+        // The map reaches the banner's height below the page; its mask is that band and 20 more.
+        EXPECT_NEAR(map.bottom, height + banner, 0.1f);
+        EXPECT_NEAR(mask.bottom - mask.top, banner + 20.0f, 0.1f);
+        // The title plate's growth, and its rise over the title's words (which keep their place).
+        runtime::GameObject* title = d().find(at("UI/SlideShelfs/UI/Top/title"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_NEAR(title->rectTransform().localScale().x, look.grow, 0.01f);
+        EXPECT_NEAR(title->rectTransform().localScale().y, look.grow, 0.01f);
+        EXPECT_NEAR((words.top + words.bottom) * 0.5f - (plate.top + plate.bottom) * 0.5f, look.rise, 0.1f);
+        EXPECT_NEAR(words.top, bar.top + 33.5f, 0.1f);
+        // The bar and the list start below the notch; the list ends at the mask's visible edge.
+        EXPECT_NEAR(bar.top, notch, 0.1f);
+        EXPECT_NEAR(list.top, look.listTop, 0.1f);
+        EXPECT_NEAR(list.bottom, look.listBottom, 0.1f);
+        EXPECT_NEAR(list.bottom, height - gesture - 20.0f, 0.1f);
+        EXPECT_GE(std::min({plate.top, words.top, close.top}), notch) << "clear of the notch";
+        // The plate keeps inside its bar and clear of the close button; the words on the plate.
+        EXPECT_GE(plate.top, bar.top);
+        EXPECT_LE(plate.bottom, bar.bottom);
+        EXPECT_LE(plate.bottom, list.top) << "the title and the list do not overlap";
+        EXPECT_LT(plate.right, close.left);
+        EXPECT_GE(words.left, plate.left);
+        EXPECT_LE(words.right, plate.right);
+        EXPECT_GE(words.top, plate.top);
+        EXPECT_LE(words.bottom, plate.bottom);
+        EXPECT_GE(close.left, 0.0f);
+        EXPECT_LE(close.right, width);
+
+        // Cells: the first starts inside the list, the last scrolls fully into view.
+        const std::string cells = at("UI/SlideShelfs/ScrollShelfs/Viewport/Content/");
+        runtime::GameObject* content = d().find(cells);
+        ASSERT_NE(content, nullptr);
+        auto shown = [&](bool last) -> std::string {
+            std::string found;
+            float edge = last ? -1e9f : 1e9f;
+            for (std::size_t i = 0; i < content->childCount(); ++i) {
+                runtime::GameObject* c = content->child(i);
+                auto* cell = c->getComponent<BehavShelfPreview>();
+                if (!c->activeSelf() || !cell || (last && cell->info)) continue;
+                const Box b = box(cells + c->name());
+                if (last ? b.bottom > edge : b.top < edge) edge = last ? b.bottom : b.top, found = cells + c->name();
+            }
+            return found;
+        };
+        const std::string first = shown(false);
+        ASSERT_FALSE(first.empty());
+        const Box firstBox = box(first);
+        EXPECT_GE(firstBox.top, list.top);
+        EXPECT_GE(firstBox.top, plate.bottom);
+        EXPECT_GE(firstBox.left, 0.0f);
+        EXPECT_LE(firstBox.right, width);
+        shoot(std::string("shelf_map_fit_") + look.name);
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(d().drag(at("UI/SlideShelfs/ScrollShelfs"), {0, look.size.y * 0.4f}, 8));
+            d().stepSeconds(0.3);
+        }
+        settle(1.0);
+        const std::string last = shown(true);
+        ASSERT_FALSE(last.empty()) << "the more-to-come cell";
+        const Box lastBox = box(last);
+        EXPECT_GE(lastBox.top, list.top);
+        EXPECT_LE(lastBox.bottom, mask.top + 0.1f) << "above the bottom mask";
+        EXPECT_LE(lastBox.bottom, height - gesture);
+        shoot(std::string("shelf_map_fit_end_") + look.name);
+        ASSERT_TRUE(d().tap(at("UI/SlideShelfs/UI/Top/BtnClose")));
+        settle(1.2);
+        EXPECT_FALSE(d().isActive(at("UI/SlideShelfs")));
     }
     runtime::Screen::reset();
     SafeArea::Reset();
