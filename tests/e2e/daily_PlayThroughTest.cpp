@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/MgrRewardedVideo.h"
 #include "daily/CtrCalender.h"
+#include "daily/CtrDailyCollect3Btn.h"
 #include "daily/CtrDailySchedule.h"
 #include "daily/CtrPageDaily.h"
 #include "daily/MgrDaily.h"
@@ -16,11 +18,14 @@
 #include "daily/PopDailyProgressReward.h"
 #include "daily/PopDailyReward.h"
 #include "platform/MgrUMP.h"
+#include "platform/sdk/AdMediationSdk.h"
 #include "play/model/SudokuGame.h"
 #include "play/page/PageCorePlay.h"
 #include "play/popups/CorePlayLinks.h"
 #include "play/result/PageResult.h"
 #include "play/services/GameManager.h"
+#include "play/tools/MgrToolCount.h"
+#include "runtime/ui/graphics/Image.h"
 #include "runtime/time/Clock.h"
 #include "store/MgrProp.h"
 #include "store/PopFreeGift.h"
@@ -30,6 +35,7 @@
 #include "ui/framework/MgrInput.h"
 #include "ui/pages/PageMain.h"
 #include "ui/pages/PageMainBase.h"
+#include "ui/theme/ThemeColors.h"
 
 namespace sudoku::shelltest {
 namespace {
@@ -242,6 +248,130 @@ TEST(DailyPlayThrough, BackFromTheResultOfTheTenthDaysWinKeepsTheMedalAndTheBoxF
     EXPECT_FALSE(MgrInput::block()) << heldAt();
     d.stepSeconds(MgrInput::StaleHoldSeconds + 1.0);
     EXPECT_FALSE(run.h.hasError(MgrInput::StaleHoldMessage));
+    Clock::useSystemTime();
+}
+
+// The tenth day's win with no rewarded video to be had: the triple buttons of the task reward
+// and of the daily box are grey and a tap on them plays nothing; once the mediation finds a
+// video the box's button takes its colours while the box stays open, and the video watched to
+// the end pays the box three times in all, once.
+TEST(DailyPlayThrough, TheBoxsTripleButtonWaitsGreyForAVideoAndPaysOnceWhenOneIsWatched) {
+    using runtime::Clock;
+    GameRun run;
+    run.store->setInt(PrivacyConsent::Key_Privacy, 1);
+    run.store->setInt(platform::MgrUMP::Key_Consent, 1);
+    platform::AdMediationConfig ads;
+    ads.rewarded.fill = false;
+    ads.rewarded.loadSeconds = ads.interstitial.loadSeconds = ads.banner.loadSeconds = 0.2;
+    ads.rewardedRetrySeconds = 0.5;
+    ads.rewardedSeconds = 1.0;
+    ads.interstitial.fill = false;
+    platform::AdMediationSdk::Configure(ads);
+    Clock::setTestTime(Clock::fromLocal(2026, 12, 20, 12, 0, 0));
+    MgrDaily::SetRegisterTimeIfAbsent(MyDateDtime{2026, 12, 20, 12, 0, 0});
+    MgrDaily::Instance().Init(nullptr);
+    for (int day = 1; day <= 9; ++day) MgrDaily::Instance().SetDayState(2026, 12, day, DailyGameState::Complete);
+    run.store->save();
+    run.start();
+    testsupport::Driver& d = *run.d;
+    UIManager& ui = UIManager::Instance();
+    auto idle = [] { return !MgrInput::block(); };
+    auto videoReady = [] { return MgrRewardedVideo::Exists() && MgrRewardedVideo::Instance().IsRewardedVideoReady(); };
+    constexpr const char* Video = "UIRoot/RewardedAd/Close";
+    const ThemeColors& colours = ThemeColors::Table();
+    auto buttonColour = [&](PopDailyReward& p) {
+        runtime::GameObject* o = d.find(p.panel()->path() + "/Bottom/Collect2");
+        const auto* image = o ? o->getComponent<runtime::Image>() : nullptr;
+        return image ? image->color() : runtime::Color{};
+    };
+    const runtime::Color grey = ThemeColors::Get(colours.noAdBtnBG, ThemeId::Day);
+    const runtime::Color blue = ThemeColors::Get(colours.popPause_continue_btn, ThemeId::Day);
+    ASSERT_TRUE(d.waitUntil([&] { return Main::Inited() && ui.GetTopPage() == ui.FindPanel<PageMain>() && idle(); }, 10.0,
+                            "main page"));
+    run.h.stepSeconds(0.5);
+    AroundGameServices::ShowInterstitial = nullptr;
+    for (int i = 0; i < 6 && ui.GetTopPop(); ++i) {
+        d.stepSeconds(1.5);
+        BasePop* top = ui.GetTopPop();
+        if (!top) break;
+        if (!d.tap(top->panel()->path() + "/Bottom/OKBtn")) d.pressBack();
+        d.stepSeconds(1.0);
+    }
+    ASSERT_TRUE(d.waitUntil([&] { return !ui.GetTopPop() && idle(); }, 5.0, "no pop-up"));
+    EXPECT_FALSE(videoReady());
+    ASSERT_TRUE(d.tap(std::string(Main) + "PageHome/Center/DailyChallenge"));
+    ASSERT_TRUE(d.waitUntil([&] { auto* p = ui.FindPanel<PageCorePlay>(); return p && ui.GetTopPage() == p && p->CurGame && idle(); },
+                            6.0, "the daily game"));
+    PageCorePlay* page = ui.FindPanel<PageCorePlay>();
+    SudokuGame& game = *page->CurGame;
+    d.stepSeconds(1.5);
+    auto cell = [](int i) { return std::string(Play) + "Center/Panel/Board9/Grid/RowParent/Block" + std::to_string(i) + "/bg/ClickAera"; };
+    auto pad = [](int digit) { return std::string(Play) + "Center/NumBtnsGroup/NumBtns9/NumBtn" + std::to_string(digit); };
+    for (int i = 0; i < game.CellCount() && ui.GetTopPage() == page; ++i) {
+        if (game.GetNum(i) != 0) continue;
+        ASSERT_TRUE(d.tap(cell(i))) << i;
+        ASSERT_TRUE(d.tap(pad(game.GetAns(i)))) << i;
+    }
+    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageResult>(); }, 8.0, "result page"));
+    // Over the result: the daily task's list, then its reward, whose triple button is grey too.
+    bool taskRewardSeen = false;
+    for (int i = 0; i < 10; ++i) {
+        d.stepSeconds(2.5);
+        BasePop* top = ui.GetTopPop();
+        if (!top) break;
+        if (auto* r = dynamic_cast<PopDailyReward*>(top)) {
+            taskRewardSeen = true;
+            EXPECT_EQ(buttonColour(*r), grey);
+            ASSERT_TRUE(d.tap(r->panel()->path() + "/Bottom/Collect2"));
+            d.stepSeconds(0.3);
+            EXPECT_EQ(d.find(Video), nullptr);
+            EXPECT_EQ(ui.GetTopPop(), r);
+            d.tap(r->panel()->path() + "/Bottom/Collect");
+            continue;
+        }
+        d.pressBack();
+    }
+    EXPECT_TRUE(taskRewardSeen);
+    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageResult>() && !ui.GetTopPop() && idle(); }, 6.0,
+                            "the result page alone"));
+    d.pressBack();
+    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageMain>() && idle(); }, 4.0, "the main page"));
+
+    // The daily tab: the medal flies and the month's first box opens.
+    ASSERT_TRUE(d.tap(std::string(Main) + "HomeTabs/Daily"));
+    auto boxPop = [&] {
+        auto* p = ui.FindPanel<PopDailyReward>();
+        return p && ui.GetTopPop() == p ? p : nullptr;
+    };
+    ASSERT_TRUE(d.waitUntil([&] { return boxPop() != nullptr && idle(); }, 10.0, "the box's reward pop-up"));
+    PopDailyReward& box = *boxPop();
+    const std::string at = box.panel()->path() + "/Bottom/";
+    const int hints = MgrToolCount::Instance().UniversalHintCount();
+    EXPECT_EQ(d.text(box.panel()->path() + "/Center/Reward/Reward1/txt"), "+1");
+    EXPECT_EQ(buttonColour(box), grey);
+    ASSERT_TRUE(d.tap(at + "Collect2"));
+    d.stepSeconds(0.5);
+    EXPECT_EQ(d.find(Video), nullptr) << "no video to play";
+    EXPECT_EQ(boxPop(), &box);
+    EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount(), hints);
+
+    // The mediation finds a video while the box is open: the button turns blue by itself.
+    ads.rewarded.fill = true;
+    platform::AdMediationSdk::Configure(ads);
+    ASSERT_TRUE(d.waitUntil(videoReady, 5.0, "a video loaded"));
+    d.step(2);
+    EXPECT_EQ(buttonColour(box), blue);
+    EXPECT_EQ(boxPop(), &box);
+    ASSERT_TRUE(d.tap(at + "Collect2"));
+    ASSERT_TRUE(d.waitUntil([&] { return d.find(Video) != nullptr; }, 2.0, "the video"));
+    d.stepSeconds(1.2);
+    ASSERT_TRUE(d.tap(Video));
+    ASSERT_TRUE(d.waitUntil([&] { return MgrToolCount::Instance().UniversalHintCount() == hints + 2; }, 3.0, "the box paid twice more"));
+    ASSERT_TRUE(d.waitUntil([&] { return !ui.GetTopPop() && idle(); }, 6.0, "the box closed"));
+    d.stepSeconds(2.0);
+    EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount(), hints + 2);
+    EXPECT_EQ(ui.GetTopPop(), nullptr);
+    EXPECT_FALSE(MgrInput::block());
     Clock::useSystemTime();
 }
 
