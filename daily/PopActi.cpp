@@ -276,12 +276,13 @@ void PopActiReward::OnOk() {
             PageActivityPuzzle* page = page_.get();
             if (image) image->setActive(false);
             if (ani && image && page) {
-                // The flying picture leaves the pop-up so that it outlives its closing.
+                // The flying picture leaves the pop-up so that it outlives its closing; it stays
+                // in the pop-up layer, which draws over the page it flies to (the root beneath
+                // the layers draws under the pages).
                 const runtime::Vec3 at = image->rectTransform().position();
                 GameObject* layer = UIManager::Instance().PopParent();
-                GameObject* host = layer && layer->parent() ? layer->parent() : layer;
                 ani->rectTransform().setLocalScale({1, 1, 1});
-                if (host) ani->setParent(host, true);
+                if (layer) ani->setParent(layer, true);
                 ani->rectTransform().setPosition(at);
                 page->PlayAni(ani);
             } else if (page) {

@@ -31,6 +31,7 @@
 #include "play/services/GameManager.h"
 #include "play/services/MgrPuzzleStore.h"
 #include "play/services/MgrSaveGame.h"
+#include "tests/support/PictureCompare.h"
 #include "tests/ui/pages/PagesFixture.h"
 #include "ui/lists/CarouselFigure.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
@@ -123,6 +124,24 @@ struct DailyPageTest : testpages::PagesFixture {
     bool shows(const std::string& path) {
         runtime::GameObject* o = driver->find(path);
         return o && o->activeInHierarchy();
+    }
+    // Whether the object is seen on screen: the drawing changes when it is hidden.
+    bool drawnOnScreen(runtime::GameObject* o) {
+        if (!o || !o->activeInHierarchy()) return false;
+        auto with = driver->draw();
+        o->setActive(false);
+        auto without = driver->draw();
+        o->setActive(true);
+        return with && without && testsupport::DifferingPixels(*with, *without) > 0;
+    }
+    // A reward item on its way from the closed reward pop-up.
+    runtime::GameObject* flyingRewardItem() {
+        for (runtime::GameObject* layer = ui().PopParent(); layer;) {
+            for (std::size_t i = 0; i < layer->childCount(); ++i)
+                if (runtime::GameObject* c = layer->child(i); c->activeInHierarchy() && c->getComponent<CtrDailyRewardItem>()) return c;
+            layer = layer == ui().PopParent() && layer->parent() ? layer->parent() : nullptr;
+        }
+        return nullptr;
     }
     void markWon(int y, int m, int from, int to) {
         for (int d = from; d <= to; ++d) MgrDaily::Instance().SetDayState(y, m, d, DailyGameState::Complete);
@@ -585,6 +604,8 @@ TEST_F(DailyPageTest, TheTenthWinOpensTheBoxOnceAndAVideoTriplesIt) {
     EXPECT_EQ(daily().PlayBtnAnimations(), 0);
     settle(0.6);
     shoot("daily_item_flight_Day");
+    // The hint on its way is seen over the page.
+    EXPECT_TRUE(drawnOnScreen(flyingRewardItem()));
     settle(0.5);
     EXPECT_EQ(pop->ItemsFlying(), 0);
     EXPECT_EQ(daily().PlayBtnAnimations(), 1);
@@ -724,6 +745,44 @@ TEST_F(DailyPageTest, TheTripleButtonTurnsGreyWhileNoVideoIsReadyAndPaysOnceWhen
     EXPECT_FALSE(MgrInput::block());
     // Gone with the pop-up, the button hears no more of the videos.
     EXPECT_TRUE(!button || !AdStateRegistry::Instance().IsRegistered(button.get()));
+}
+
+// The reward opens only for the screens that pay boxes: opened without an owner, or for any
+// other owner, it says so in the error log, closes at once and pays nothing.
+TEST_F(DailyPageTest, TheRewardOpenedWithoutAnOwnerOfBoxesClosesAndPaysNothing) {
+    struct OtherOwner : IDailyRewardOwner {
+        runtime::Vec3 GetRewardTargetBtnPos() override { return {}; }
+        void PlayRewardTargetBtnAni() override { ++reactions; }
+        void DoWhenHidePopReward() override {}
+        int HintCount() const override { return 1; }
+        int AutoCount() const override { return 1; }
+        void AddReward() override { ++paid; }
+        int reactions = 0, paid = 0;
+    } other;
+    struct Case {
+        const char* what;
+        UIParam param;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no parameter", UIParam(), "DailyReward, param is null"},
+        {"not an owner", UIParam(std::string("box")), "DailyReward, param is null"},
+        {"another owner", UIParam(static_cast<IDailyRewardOwner*>(&other)), "DailyReward "},
+    };
+    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.clearErrors();
+        ui().OpenPop<PopDailyReward>(c.param);
+        settle(1.0);
+        EXPECT_TRUE(h.hasError(c.logged));
+        EXPECT_EQ(ui().GetTopPop(), nullptr);
+        EXPECT_FALSE(MgrInput::block());
+    }
+    EXPECT_EQ(other.paid + other.reactions + hintsPaid + autosPaid, 0);
+    // The daily tab still answers: its play button starts the day's game.
+    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+    EXPECT_TRUE(h.runUntil([] { return GameManager::Instance().CurGame != nullptr; }, 300, "the daily game"));
 }
 
 TEST_F(DailyPageTest, AStartedDayAsksToRestartOrResume) {

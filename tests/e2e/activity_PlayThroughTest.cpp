@@ -24,6 +24,7 @@
 #include "runtime/ui/graphics/Text.h"
 #include "tests/e2e/AroundGameScreens.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/PictureCompare.h"
 #include "tests/support/TempDir.h"
 #include "ui/language/LanguageManager.h"
 #include "ui/lists/CarouselFigure.h"
@@ -246,6 +247,20 @@ TEST_F(ActivityPlayThrough, FinishingAGroupShowsThePictureFliesItToTheGalleryAnd
     EXPECT_EQ(d().text(std::string(RewardPop) + "Center/Date"), "2/1/2027");
     shootThemes("acti_reward");
     ASSERT_TRUE(d().tap(std::string(RewardPop) + "Bottom/OkBtn"));
+    // On its way to the gallery button the picture is seen over the page.
+    d().stepSeconds(0.25);
+    {
+        runtime::GameObject* flying = nullptr;
+        for (runtime::GameObject* o = ui().PopParent(); o && !flying; o = o->parent())
+            if (runtime::GameObject* c = o->findChild("ImageForAni"); c && c->activeInHierarchy()) flying = c;
+        ASSERT_NE(flying, nullptr);
+        auto with = d().draw();
+        flying->setActive(false);
+        auto without = d().draw();
+        flying->setActive(true);
+        ASSERT_TRUE(with && without);
+        EXPECT_GT(testsupport::DifferingPixels(*with, *without), 0) << "the flying picture is drawn";
+    }
     ASSERT_TRUE(d().waitUntil([&] { return pageOnTop() && page()->ToShowSpriteID() < 0; }, 4.0, "flight over"));
     d().stepSeconds(1.0);
     // The next group is open now and its first card selected.
