@@ -51,7 +51,7 @@ void CtrActiSprite::SetInfo(const std::optional<ActiSpriteInfo>& info) {
 
 void CtrActiSprite::onPointerClick(runtime::PointerEventData&) {
     if (MgrInput::block() || !actiSpriteInfo || !UIManager::Exists()) return;
-    UIManager::Instance().OpenPop<PopActiReward>(UIParam(*actiSpriteInfo));
+    UIManager::Instance().OpenPop<PopActiReward>(UIParam(this));
 }
 
 // ---- one line

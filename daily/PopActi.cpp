@@ -1,5 +1,7 @@
 #include "daily/PopActi.h"
 
+#include "common/LocalText.h"
+#include "daily/InfiniteScrollForActi.h"
 #include "daily/MgrActiConf.h"
 #include "daily/MgrActivity.h"
 #include "daily/PageActivityPuzzle.h"
@@ -28,16 +30,6 @@ runtime::Text* textAt(GameObject* root, const char* path) {
     return o ? o->getComponent<runtime::Text>() : nullptr;
 }
 
-std::string localized(runtime::Text* text, const std::string& key, const FormatArgs& args = {}, bool bestFit = true) {
-    if (LanguageManager::Exists()) {
-        if (text) return LanguageManager::Instance().ApplyText(text, key, bestFit, true, args);
-        return LanguageManager::Instance().Translate(key, args);
-    }
-    std::string s = LanguageManager::FormatText(key, args);
-    if (text) text->setText(s);
-    return s;
-}
-
 void onClick(GameObject* root, const char* path, std::function<void()> action) {
     GameObject* o = root ? root->find(path) : nullptr;
     if (!o) {
@@ -55,9 +47,6 @@ void showTexture(GameObject* image, TexturePtr texture) {
     raw->setTexture(std::move(texture));
     raw->setColor(raw->texture() ? runtime::Color::white() : runtime::Color::clear());
 }
-
-// "{0}/{1}/{2}": day, month, year.
-std::string dateText(const MyDateDtime& t) { return std::to_string(t.d) + "/" + std::to_string(t.mo) + "/" + std::to_string(t.y); }
 
 }  // namespace
 
@@ -107,13 +96,14 @@ void PopActiBase::SetActiInfo(int id) {
     MgrActiConf::Instance().LoadSpriteAsyncById(id, 0, [self, request, target](TexturePtr texture) {
         if (PopActiBase* pop = self.get(); pop && pop->pictureRequest_ == request) showTexture(target.get(), std::move(texture));
     });
-    localized(textAt(panel(), "actiBG/Title"), record->actiName());
+    LocalText::SetText(textAt(panel(), "actiBG/Title"), record->actiName());
     SetMainText(record->actiName());
 }
 
 void PopActiBase::SetSentence(const std::string& key, const FormatArgs& args) {
     // The sentence keeps the layout's font size; it wraps rather than shrinks.
-    mainText_ = localized(textAt(panel(), "Text"), key, args, false);
+    if (runtime::Text* text = LocalText::SetTextNoFit(textAt(panel(), "Text"), key, args)) mainText_ = text->text();
+    else mainText_ = LanguageManager::Instance().Translate(key, args);
 }
 
 void PopActiBase::ApplyTheme(ThemeId theme) {
@@ -249,9 +239,9 @@ void PopActiReward::OnShow(const UIParam& param) {
         source_ = Source::Page;
         page_ = runtime::Handle<PageActivityPuzzle>(static_cast<PageActivityPuzzle*>(*base));
         page_->GetCurActiSpriteInfo(set);
-    } else if (const auto* info = std::any_cast<ActiSpriteInfo>(&param)) {
+    } else if (const auto* tile = std::any_cast<CtrActiSprite*>(&param); tile && *tile) {
         source_ = Source::Gallery;
-        SetInfo(*info);
+        SetInfo((*tile)->GetSpriteInfo());
     } else {
         source_ = param.has_value() ? Source::Other : Source::None;
     }
@@ -263,8 +253,8 @@ void PopActiReward::SetInfo(const std::optional<ActiSpriteInfo>& info) {
     GameObject* p = panel();
     showTexture(p ? p->find("Center/Image") : nullptr, info->sprite);
     showTexture(aniImage_.get(), info->sprite);
-    localized(textAt(p, "Center/ActiName"), info->json.actiName());
-    localized(textAt(p, "Center/Date"), dateText(info->obtainTime));
+    LocalText::SetText(textAt(p, "Center/ActiName"), info->json.actiName());
+    LocalText::SetText(textAt(p, "Center/Date"), CtrActiSprite::GetDateStr(info->obtainTime));
 }
 
 void PopActiReward::OnOk() {
