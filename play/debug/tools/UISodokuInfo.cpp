@@ -23,10 +23,13 @@ using runtime::Vec3;
 
 namespace {
 
-std::string Padded(std::int32_t value, char fill) {
+// A space as wide as a digit: the game's font is not fixed-width, and with a plain space a
+// column of counts would drift away from its ids.
+constexpr const char* kDigitSpace = "\u2007";
+
+std::string Padded(std::int32_t value, const char* fill) {
     std::string s = std::to_string(value);
-    if (s.size() < 2) s.insert(s.begin(), 2 - s.size(), fill);
-    return s;
+    return s.size() < 2 ? fill + s : s;
 }
 
 std::string Joined(const std::vector<std::int32_t>& values) {
@@ -34,7 +37,7 @@ std::string Joined(const std::vector<std::int32_t>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) out += ",";
         if (i > 0 && i % 15 == 0) out += "\n";
-        out += Padded(values[i], ' ');
+        out += Padded(values[i], kDigitSpace);
     }
     return out;
 }
@@ -45,12 +48,12 @@ std::string UISodokuInfo::SolveTableText(const std::vector<std::int32_t>& chart)
     const std::size_t half = chart.size() / 2;
     std::string ids, counts, ids2, counts2;
     for (std::size_t b = 1; b <= half && b < chart.size(); ++b) {
-        ids += Padded(static_cast<std::int32_t>(b), '0') + "  ";
-        counts += Padded(chart[b], ' ') + "  ";
+        ids += Padded(static_cast<std::int32_t>(b), "0") + "  ";
+        counts += Padded(chart[b], kDigitSpace) + "  ";
     }
     for (std::size_t i = half + 1; i < chart.size(); ++i) {
-        ids2 += Padded(static_cast<std::int32_t>(i), '0') + "  ";
-        counts2 += Padded(chart[i], ' ') + "  ";
+        ids2 += Padded(static_cast<std::int32_t>(i), "0") + "  ";
+        counts2 += Padded(chart[i], kDigitSpace) + "  ";
     }
     return ids + "\n" + counts + "\n\n" + ids2 + "\n" + counts2;
 }

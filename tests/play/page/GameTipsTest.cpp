@@ -106,6 +106,19 @@ TEST_F(GameTips, TipsAtBothEdgesTakeTheThemesColourAndStayInsideThePanel) {
     }
 }
 
+TEST_F(GameTips, ABubbleWiderThanThePanelKeepsToItsRightEdge) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    const runtime::Rect panel = PanelBounds();
+    const runtime::Vec3 at = page().TipPosition(CellView(40));
+    Tips().AddTipsGuide(40, at, "There is already a 4 in this COLUMN, and in this ROW, and in this BLOCK as well", 1.2f);
+    CtrGameTip* tip = Tips().TipOf(40);
+    ASSERT_NE(tip, nullptr);
+    h().step(2);
+    const runtime::Rect bubble = tip->gameObject()->find("bg")->rectTransform().worldBounds();
+    ASSERT_GT(bubble.width, panel.width) << "the text is too long for the panel";
+    EXPECT_NEAR(bubble.x + bubble.width, panel.x + panel.width, 0.5f);
+}
+
 TEST_F(GameTips, FadesInShowsItsTimeAndFadesOutThenRunsItsEndOnce) {
     ASSERT_TRUE(StartGame(SudokuType::Nine));
     int ends = 0;
