@@ -632,7 +632,8 @@ template <bool kHint>
 bool TechniqueCore<kHint>::FindVisibleSingle(int low, int high, int& row, int& col) {
     int found = -1;
     toFillSet.Any([&](int k) {
-        if (std::popcount(baseNotesSet[k]) != 1) return false;
+        const std::uint32_t base = baseNotesSet[k];
+        if (base == 0 || (base & (base - 1)) != 0) return false;
         const int r = RowOf(k), c = ColOf(k);
         const int sum = squareFilledNums[BoxOf(r, c)].Count() + rowFilledNums[r].Count() + colFilledNums[c].Count();
         if (sum < low || sum > high) return false;

@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstdio>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace sudoku {
 
 TechniqueSolver::TechniqueSolver() {
@@ -151,7 +155,7 @@ constexpr std::array<std::array<std::uint8_t, 9>, 9> kNineBoxes = [] {
 
 // SingleCells for the 9x9 board, from a compact copy of the candidate masks and without
 // branches where a cell is or is not single: the same cells.
-void SingleCellsNine(const DigitSet* notes, std::uint64_t* single) {
+[[maybe_unused]] void SingleCellsNine(const DigitSet* notes, std::uint64_t* single) {
     std::uint32_t m[81];
     std::uint64_t bits[2] = {0, 0};
 #pragma GCC unroll 81
@@ -206,6 +210,104 @@ void SingleCellsNine(const DigitSet* notes, std::uint64_t* single) {
     single[1] |= bits[1];
 }
 
+#if defined(__SSE2__)
+// The 9x9 board's candidate masks in three layouts, each holding unit u's j-th cell at
+// 9 j + u: by columns (the board as it is), by rows (transposed) and by boxes; so that one
+// pass down each layout, eight units side by side, finds every unit's once-only digits.
+constexpr auto kNineLayouts = [] {
+    std::array<std::array<std::uint8_t, 81>, 3> at{};
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            at[0][r * 9 + c] = static_cast<std::uint8_t>(r * 9 + c);
+            at[1][r * 9 + c] = static_cast<std::uint8_t>(c * 9 + r);
+        }
+    for (int b = 0; b < 9; ++b)
+        for (int j = 0; j < 9; ++j) at[2][kNineBoxes[b][j]] = static_cast<std::uint8_t>(j * 9 + b);
+    return at;
+}();
+
+// Lanes (16 bits each) holding exactly one bit: all ones, others zero.
+inline __m128i OneBitLanes(__m128i x) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lower = _mm_and_si128(x, _mm_add_epi16(x, _mm_set1_epi16(-1)));
+    return _mm_andnot_si128(_mm_cmpeq_epi16(x, zero), _mm_cmpeq_epi16(lower, zero));
+}
+
+// SingleCellsNine with eight units or cells at a time: the same cells.
+void SingleCellsNineSse2(const DigitSet* notes, std::uint64_t* single) {
+    // Board order, padded to 96 cells; columns' units are the board's own layout.
+    alignas(16) std::uint16_t cells[96] = {};
+    alignas(16) std::uint16_t byRow[96] = {}, byBox[96] = {};
+#pragma GCC unroll 81
+    for (int k = 0; k < 81; ++k) {
+        const auto m = static_cast<std::uint16_t>(notes[k].Mask());
+        cells[k] = m;
+        byRow[kNineLayouts[1][k]] = m;
+        byBox[kNineLayouts[2][k]] = m;
+    }
+    std::uint64_t bits[2] = {0, 0};
+    // Cells with one candidate, sixteen at a time.
+    for (int w = 0; w < 6; ++w) {
+        const __m128i lo = OneBitLanes(_mm_load_si128(reinterpret_cast<const __m128i*>(cells + 16 * w)));
+        const __m128i hi = OneBitLanes(_mm_load_si128(reinterpret_cast<const __m128i*>(cells + 16 * w + 8)));
+        const auto sixteen = static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi))));
+        bits[(16 * w) >> 6] |= sixteen << ((16 * w) & 63);
+    }
+    auto mark = [&](int k) { bits[k >> 6] |= 1ull << (k & 63); };
+    // Units 0..7 in one vector and 1..8 in another: the digits seen once and not twice.
+    const std::uint16_t* layouts[3] = {cells, byRow, byBox};
+    for (int kind = 0; kind < 3; ++kind) {
+        const std::uint16_t* at = layouts[kind];
+        __m128i onceA = _mm_setzero_si128(), twiceA = onceA, onceB = onceA, twiceB = onceA;
+#pragma GCC unroll 9
+        for (int j = 0; j < 9; ++j) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 9 * j));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 9 * j + 1));
+            twiceA = _mm_or_si128(twiceA, _mm_and_si128(onceA, a));
+            onceA = _mm_or_si128(onceA, a);
+            twiceB = _mm_or_si128(twiceB, _mm_and_si128(onceB, b));
+            onceB = _mm_or_si128(onceB, b);
+        }
+        const __m128i hiddenA = _mm_andnot_si128(twiceA, onceA), hiddenB = _mm_andnot_si128(twiceB, onceB);
+        // A unit holds a hidden single when exactly one digit has one place in it; unit 8
+        // is the second vector's last lane.
+        const auto one = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(OneBitLanes(hiddenA), OneBitLanes(hiddenB))));
+        const std::uint32_t units = (one & 0xffu) | ((one >> 7) & 0x100u);
+        if (units == 0) continue;
+        // Which cell of each unit holds its once-only digit (for the units above, one does).
+        const __m128i zero = _mm_setzero_si128();
+        __m128i placeA = zero, placeB = zero;
+#pragma GCC unroll 9
+        for (int j = 0; j < 9; ++j) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 9 * j));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 9 * j + 1));
+            const __m128i index = _mm_set1_epi16(static_cast<short>(j));
+            placeA = _mm_or_si128(placeA, _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(a, hiddenA), zero), index));
+            placeB = _mm_or_si128(placeB, _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(b, hiddenB), zero), index));
+        }
+        alignas(16) std::uint16_t place[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(place), placeA);
+        _mm_store_si128(reinterpret_cast<__m128i*>(place + 8), placeB);
+        place[8] = place[15];
+        // Back from the layout to the board: cell j of unit u.
+        for (std::uint32_t x = units; x != 0; x &= x - 1) {
+            const int u = std::countr_zero(x), j = place[u];
+            mark(kind == 0 ? 9 * j + u : kind == 1 ? 9 * u + j : kNineBoxes[u][j]);
+        }
+    }
+    single[0] |= bits[0];
+    single[1] |= bits[1];
+}
+#endif
+
+// Bits set in x, without the processor's own count (not in the base instruction set).
+constexpr int BitCount(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0fu;
+    return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
 }  // namespace
 
 std::pair<int, int> TechniqueSolver::CountSingles() {
@@ -213,7 +315,11 @@ std::pair<int, int> TechniqueSolver::CountSingles() {
     // fixed lists; only which cells are singles matters here, not the order they are found in.
     const int n = N(), cells = n * n;
     std::uint64_t single[kMaxCells / 64] = {};
+#if defined(__SSE2__)
+    if (n == 9 && ROW_SQUARE() == 3) SingleCellsNineSse2(ownNotes.data(), single);
+#else
     if (n == 9 && ROW_SQUARE() == 3) SingleCellsNine(ownNotes.data(), single);
+#endif
     else SingleCells<0>(ownNotes.data(), n, unitCells_[2].data(), single);
     int count = 0;
     std::uint32_t digits = 0;
@@ -223,7 +329,7 @@ std::pair<int, int> TechniqueSolver::CountSingles() {
             digits |= 1u << answer[w * 64 + std::countr_zero(b)];
         }
     }
-    return {count, std::popcount(digits)};
+    return {count, BitCount(digits)};
 }
 
 bool TechniqueSolver::ApplyNextTechnique(int from, int to, PuzzleEvaluation& evaluation) {
