@@ -4,6 +4,10 @@
 // element takes the most recently freed slot (last freed, first reused), otherwise the slot
 // after the last one used. A set emptied by removals starts afresh; a map only when cleared.
 // Fixed capacity, no heap: values (keys) lie in [0, ValueRange), at most SlotCount at once.
+// A set of small values whose slots hold its elements in ascending order (one filled in order
+// and then only removed from, as most candidate sets are) enumerates by its bit mask instead
+// of visiting slot by slot: the same order.
+#include <bit>
 #include <cstdint>
 #include <stdexcept>
 
@@ -41,9 +45,11 @@ public:
         int slot;
         if (freeTop_ > 0) {
             slot = free_[--freeTop_];
+            ascending_ = false;
         } else {
             if (top_ >= SlotCount) throw SolverError("SlotSet full");
             slot = top_++;
+            if constexpr (kHasMask) ascending_ = ascending_ && (mask_ >> v) == 0;
         }
         val_[slot] = static_cast<std::int16_t>(v);
         pos_[v] = static_cast<std::int16_t>(slot);
@@ -63,6 +69,7 @@ public:
         if (count_ == 0) {
             top_ = 0;
             freeTop_ = 0;
+            ascending_ = true;
         } else {
             free_[freeTop_++] = static_cast<std::uint8_t>(slot);
         }
@@ -79,6 +86,7 @@ public:
             for (int i = 0; i < m; ++i) Add(v[i]);
             return;
         }
+        if (m >= 2) ascending_ = false;
         for (int i = 0, j = m - 1; i < j; ++i, --j) {
             const int si = pos_[v[i]], sj = pos_[v[j]];
             val_[si] = static_cast<std::int16_t>(v[j]);
@@ -97,10 +105,15 @@ public:
         count_ = 0;
         freeTop_ = 0;
         mask_ = 0;
+        ascending_ = true;
     }
 
     // First element in enumeration order; an empty set is a broken invariant.
     int First() const {
+        if (ByMask()) {
+            if (mask_ != 0) return std::countr_zero(mask_);
+            throw SolverError("HashSet<int> Error");
+        }
         for (int s = 0; s < top_; ++s)
             if (val_[s] >= 0) return val_[s];
         throw SolverError("HashSet<int> Error");
@@ -115,7 +128,10 @@ public:
                 if (v < 0 || v >= ValueRange) throw SolverError("SlotSet value out of range");
                 val_[top_] = static_cast<std::int16_t>(v);
                 pos_[v] = top_++;
-                if constexpr (kHasMask) mask_ |= 1u << v;
+                if constexpr (kHasMask) {
+                    ascending_ = ascending_ && (mask_ >> v) == 0;
+                    mask_ |= 1u << v;
+                }
             });
             count_ = top_;
             return;
@@ -149,7 +165,11 @@ public:
         freeTop_ = other.freeTop_;
         if constexpr (kHasMask) {
             mask_ = 0;
-            other.ForEach([this](int v) { mask_ |= 1u << v; });
+            ascending_ = true;
+            other.ForEach([this](int v) {
+                ascending_ = ascending_ && (mask_ >> v) == 0;
+                mask_ |= 1u << v;
+            });
         }
         for (int i = 0; i < freeTop_; ++i) free_[i] = other.free_[i];
     }
@@ -157,12 +177,21 @@ public:
     // Visits the elements in enumeration order. The callback must not change the set.
     template <typename F>
     void ForEach(F&& f) const {
+        if (ByMask()) {
+            for (std::uint32_t m = mask_; m != 0; m &= m - 1) f(std::countr_zero(m));
+            return;
+        }
         for (int s = 0; s < top_; ++s)
             if (val_[s] >= 0) f(static_cast<int>(val_[s]));
     }
     // Visits elements in order until f returns true; answers whether it did.
     template <typename F>
     bool Any(F&& f) const {
+        if (ByMask()) {
+            for (std::uint32_t m = mask_; m != 0; m &= m - 1)
+                if (f(std::countr_zero(m))) return true;
+            return false;
+        }
         for (int s = 0; s < top_; ++s)
             if (val_[s] >= 0 && f(static_cast<int>(val_[s]))) return true;
         return false;
@@ -171,6 +200,10 @@ public:
     // Elements in enumeration order, into out (room for Count()); returns the count.
     int ToArray(int* out) const {
         int n = 0;
+        if (ByMask()) {
+            for (std::uint32_t m = mask_; m != 0; m &= m - 1) out[n++] = std::countr_zero(m);
+            return n;
+        }
         for (int s = 0; s < top_; ++s)
             if (val_[s] >= 0) out[n++] = val_[s];
         return n;
@@ -200,10 +233,17 @@ private:
         count_ = 0;
         freeTop_ = 0;
         mask_ = 0;
+        ascending_ = true;
     }
 
     static constexpr bool kHasMask = ValueRange <= 32;
+    bool ByMask() const {
+        if constexpr (kHasMask) return ascending_;
+        else return false;
+    }
     std::uint32_t mask_ = 0;
+    // The slots hold the elements in ascending order (small value ranges only).
+    bool ascending_ = true;
 
     std::int16_t val_[SlotCount];   // value in each slot, -1 when free
     std::int16_t pos_[ValueRange];  // slot of each value, -1 when absent

@@ -119,6 +119,19 @@ void TechniqueCore<kHint>::MarkPlaced(int row, int col, int digit) {
             if (ownNotes[k].Mask() & bit) ownNotes[k].Remove(digit);
         }
     };
+    if constexpr (!kHint) {
+        // Placed cells hold no candidates (the placement clears them), so only the units'
+        // empty cells are visited; the box's cells in the row or column have lost it already.
+        const int rs = ROW_SQUARE(), cs = COL_SQUARE();
+        const auto [top, left] = BoxOrigin(box);
+        std::uint32_t lineCells = ((1u << cs) - 1) << ((row - top) * cs);
+        for (int i = 0; i < rs; ++i) lineCells |= 1u << (i * cs + (col - left));
+        for (std::uint32_t x = emptyInRow_[row]; x != 0; x &= x - 1) drop(CellIndex(row, std::countr_zero(x)));
+        for (std::uint32_t x = emptyInCol_[col]; x != 0; x &= x - 1) drop(CellIndex(std::countr_zero(x), col));
+        const std::uint8_t* cellOf = unitCells_[2][box].data();
+        for (std::uint32_t x = emptyInBox_[box] & ~lineCells; x != 0; x &= x - 1) drop(cellOf[std::countr_zero(x)]);
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         drop(CellIndex(row, i));
         drop(CellIndex(i, col));

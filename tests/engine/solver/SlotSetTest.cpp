@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -160,6 +162,81 @@ TEST(SlotSetTest, CellSetsHoldEveryCellOfTheLargestBoard) {
     s.Add(100);
     EXPECT_EQ(Order(s)[155], 100);
     EXPECT_THROW(s.Add(256), SolverError);
+}
+
+// Digit sets enumerate by their bit mask while their slots are in ascending order; a set
+// of a wider value range always goes slot by slot. Random scripts of every operation must
+// leave both in the same order, whatever mix of fills, removals and reuses they make.
+TEST(SlotSetTest, DigitSetsEnumerateInSlotOrderAfterAnyScript) {
+    using SlotOrderSet = SlotSet<40, 17>;
+    std::mt19937 rng(4242);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    auto expectSame = [&pick](const DigitSet& fast, const SlotOrderSet& slow, const std::string& where) {
+        ASSERT_EQ(Order(fast), Order(slow)) << where;
+        int a[17], b[17];
+        const int na = fast.ToArray(a), nb = slow.ToArray(b);
+        ASSERT_EQ(std::vector<int>(a, a + na), std::vector<int>(b, b + nb)) << where;
+        ASSERT_EQ(fast.Count(), slow.Count()) << where;
+        if (!slow.Empty()) {
+            ASSERT_EQ(fast.First(), slow.First()) << where;
+        }
+        // Any stops at the first element its test accepts, in enumeration order.
+        const int wanted = pick(17);
+        int seenFast = -1, seenSlow = -1;
+        fast.Any([&](int v) { return v >= wanted && (seenFast = v, true); });
+        slow.Any([&](int v) { return v >= wanted && (seenSlow = v, true); });
+        ASSERT_EQ(seenFast, seenSlow) << where;
+    };
+    for (int script = 0; script < 400; ++script) {
+        DigitSet fast, otherFast;
+        SlotOrderSet slow, otherSlow;
+        // A second pair of sets, for the whole-set operations.
+        for (int v = 1; v <= 9; ++v) {
+            if (pick(2) == 0) otherFast.Add(v), otherSlow.Add(v);
+        }
+        // Half the scripts start as the grader's candidate sets do: every digit in order.
+        if (script % 2 == 0) {
+            DigitSet all;
+            SlotOrderSet allSlow;
+            for (int v = 1; v <= 16; ++v) all.Add(v), allSlow.Add(v);
+            fast.UnionWith(all);
+            slow.UnionWith(allSlow);
+        }
+        for (int step = 0; step < 40; ++step) {
+            const int op = pick(script % 2 == 0 ? 12 : 9), v = 1 + pick(16);
+            std::string where = "script " + std::to_string(script) + " step " + std::to_string(step) + " op " +
+                                std::to_string(op) + " value " + std::to_string(v);
+            switch (op) {
+                case 0: case 1: case 2: fast.Add(v), slow.Add(v); break;
+                case 3: fast.Clear(), slow.Clear(); break;
+                case 4: {
+                    // Distinct present elements in a shuffled order.
+                    int present[17];
+                    const int n = slow.ToArray(present);
+                    std::shuffle(present, present + n, rng);
+                    const int m = n == 0 ? 0 : 1 + pick(n);
+                    fast.RemoveAndAddBack(present, m);
+                    slow.RemoveAndAddBack(present, m);
+                    break;
+                }
+                case 5: fast.UnionWith(otherFast), slow.UnionWith(otherSlow); break;
+                case 6: fast.IntersectWith(otherSlow), slow.IntersectWith(otherSlow); break;
+                case 7: {
+                    DigitSet copy;
+                    copy.CopyFrom(slow);
+                    fast.CopyFrom(copy);
+                    break;
+                }
+                default: fast.Remove(v), slow.Remove(v); break;
+            }
+            expectSame(fast, slow, where);
+            if (op == 5) {
+                fast.ExceptWith(otherFast), slow.ExceptWith(otherSlow);
+                expectSame(fast, slow, where + " then removing the other's");
+            }
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
 }
 
 TEST(SlotMapTest, EmptiedByRemovalsItReusesFreedSlotsLastFreedFirst) {
