@@ -63,6 +63,12 @@ std::string PopActiBase::StripSpacesForCjk(const std::string& text) {
 
 void PopActiBase::LoadUI() {
     BasePop::LoadUI();
+    GameObject* p = panel();
+    auto keep = [&](const char* path) { GameObject* o = p ? p->find(path) : nullptr; return o ? o->handle() : runtime::Handle<GameObject>(); };
+    actiBGImg_ = keep("actiBG");
+    actiImg_ = keep("actiBG/Mask/Image");
+    actiNameTxt_ = runtime::Handle<runtime::Text>(textAt(p, "actiBG/Title"));
+    papkerWorkTxt_ = runtime::Handle<runtime::Text>(textAt(p, "Text"));
     runtime::Handle<PopActiBase> self(this);
     onClick(panel(), "Bottom/OKBtn", [self] {
         if (PopActiBase* pop = self.get()) pop->OnOk();
@@ -86,7 +92,7 @@ void PopActiBase::SetActiInfo(int id) {
         runtime::logError("activity pop-up: no activity {}", id);
         return;
     }
-    GameObject* image = panel() ? panel()->find("actiBG/Mask/Image") : nullptr;
+    GameObject* image = actiImg_.get();
     showTexture(image, nullptr);
     // The picture may come after the pop-up closed and opened again for another event: only
     // the answer to its latest request is shown.
@@ -96,13 +102,13 @@ void PopActiBase::SetActiInfo(int id) {
     MgrActiConf::Instance().LoadSpriteAsyncById(id, 0, [self, request, target](TexturePtr texture) {
         if (PopActiBase* pop = self.get(); pop && pop->pictureRequest_ == request) showTexture(target.get(), std::move(texture));
     });
-    LocalText::SetText(textAt(panel(), "actiBG/Title"), record->actiName());
+    LocalText::SetText(actiNameTxt_.get(), record->actiName());
     SetMainText(record->actiName());
 }
 
 void PopActiBase::SetSentence(const std::string& key, const FormatArgs& args) {
     // The sentence keeps the layout's font size; it wraps rather than shrinks.
-    if (runtime::Text* text = LocalText::SetTextNoFit(textAt(panel(), "Text"), key, args)) mainText_ = text->text();
+    if (runtime::Text* text = LocalText::SetTextNoFit(papkerWorkTxt_.get(), key, args)) mainText_ = text->text();
     else mainText_ = LanguageManager::Instance().Translate(key, args);
 }
 
@@ -110,8 +116,8 @@ void PopActiBase::ApplyTheme(ThemeId theme) {
     BasePop::ApplyTheme(theme);
     ApplyPopTheme(theme);
     const ThemeColors& t = ThemeColors::Table();
-    for (const char* path : {"Text", "actiBG/Title"})
-        if (runtime::Text* text = textAt(panel(), path)) text->setColor(ThemeColors::Get(t.pop_title, theme));
+    for (runtime::Text* text : {papkerWorkTxt_.get(), actiNameTxt_.get()})
+        if (text) text->setColor(ThemeColors::Get(t.pop_title, theme));
 }
 
 static std::string TranslatedName(const std::string& name) { return PopActiBase::StripSpacesForCjk(BehavApplyLanguage::Translate(name)); }
@@ -158,6 +164,7 @@ void PopActiHelp::LoadUI() {
     leftBtn_ = runtime::Handle<GameObject>(p->find("leftArrow"));
     rightBtn_ = runtime::Handle<GameObject>(p->find("rightArrow"));
     doneBtn_ = runtime::Handle<GameObject>(rightBtn_ ? rightBtn_->find("Text") : nullptr);
+    closeBtn_ = runtime::Handle<GameObject>(p->find("Top/closeBtn"));
     auto close = [] { UIManager::Instance().ClosePop<PopActiHelp>(); };
     onClick(p, "Top/closeBtn", close);
     onClick(p, "rightArrow/Text", close);
@@ -202,8 +209,14 @@ void PopActiHelp::ApplyTheme(ThemeId theme) {
 
 void PopActiReward::LoadUI() {
     BasePop::LoadUI();
-    if (GameObject* ani = panel() ? panel()->find("Center/ImageForAni") : nullptr) {
-        aniImage_ = ani->handle();
+    GameObject* p = panel();
+    auto keep = [&](const char* path) { GameObject* o = p ? p->find(path) : nullptr; return o ? o->handle() : runtime::Handle<GameObject>(); };
+    spriteImg_ = keep("Center/Image");
+    okBtn_ = keep("Bottom/OkBtn");
+    actiNameTxt_ = runtime::Handle<runtime::Text>(textAt(p, "Center/ActiName"));
+    dateTxt_ = runtime::Handle<runtime::Text>(textAt(p, "Center/Date"));
+    if (GameObject* ani = p ? p->find("Center/ImageForAni") : nullptr) {
+        spriteImgForAni_ = ani->handle();
         aniHome_ = ani->parent()->handle();
         aniPos_ = ani->rectTransform().anchoredPosition();
     }
@@ -217,9 +230,8 @@ void PopActiReward::OnShow(const UIParam& param) {
     BasePop::OnShow(param);
     info_.reset();
     page_ = {};
-    GameObject* p = panel();
-    if (GameObject* image = p ? p->find("Center/Image") : nullptr) image->setActive(true);
-    if (GameObject* ani = aniImage_.get()) {
+    if (GameObject* image = spriteImg_.get()) image->setActive(true);
+    if (GameObject* ani = spriteImgForAni_.get()) {
         // Back from its last flight.
         runtime::tweens::kill(ani);
         if (GameObject* home = aniHome_.get(); home && ani->parent() != home) ani->setParent(home, false);
@@ -250,19 +262,17 @@ void PopActiReward::OnShow(const UIParam& param) {
 void PopActiReward::SetInfo(const std::optional<ActiSpriteInfo>& info) {
     if (!info) return;
     info_ = info;
-    GameObject* p = panel();
-    showTexture(p ? p->find("Center/Image") : nullptr, info->sprite);
-    showTexture(aniImage_.get(), info->sprite);
-    LocalText::SetText(textAt(p, "Center/ActiName"), info->json.actiName());
-    LocalText::SetText(textAt(p, "Center/Date"), CtrActiSprite::GetDateStr(info->obtainTime));
+    showTexture(spriteImg_.get(), info->sprite);
+    showTexture(spriteImgForAni_.get(), info->sprite);
+    LocalText::SetText(actiNameTxt_.get(), info->json.actiName());
+    LocalText::SetText(dateTxt_.get(), CtrActiSprite::GetDateStr(info->obtainTime));
 }
 
 void PopActiReward::OnOk() {
-    GameObject* p = panel();
     switch (source_) {
         case Source::Page: {
-            GameObject* image = p ? p->find("Center/Image") : nullptr;
-            GameObject* ani = aniImage_.get();
+            GameObject* image = spriteImg_.get();
+            GameObject* ani = spriteImgForAni_.get();
             PageActivityPuzzle* page = page_.get();
             if (image) image->setActive(false);
             if (ani && image && page) {

@@ -11,6 +11,10 @@
 #include "ui/framework/UIManager.h"
 #include "ui/language/LanguageManager.h"
 
+namespace runtime {
+class Text;
+}
+
 namespace sudoku {
 
 class CarouselFigure;
@@ -35,6 +39,9 @@ protected:
     void SetSentence(const std::string& key, const FormatArgs& args);
     int actiID_ = 0;
     std::string mainText_;
+    runtime::Handle<runtime::GameObject> actiBGImg_;
+    runtime::Handle<runtime::Text> actiNameTxt_, papkerWorkTxt_;
+    runtime::Handle<runtime::GameObject> actiImg_;
 
 private:
     int pictureRequest_ = 0;
@@ -101,7 +108,7 @@ public:
 private:
     void OnContentChanged(int page);
     runtime::Handle<CarouselFigure> cf_;
-    runtime::Handle<runtime::GameObject> leftBtn_, rightBtn_, doneBtn_;
+    runtime::Handle<runtime::GameObject> closeBtn_, leftBtn_, rightBtn_, doneBtn_;
 };
 
 class PopActiReward : public BasePop {
@@ -120,7 +127,10 @@ private:
     Source source_ = Source::None;
     runtime::Handle<PageActivityPuzzle> page_;
     std::optional<ActiSpriteInfo> info_;
-    runtime::Handle<runtime::GameObject> aniImage_, aniHome_;
+    runtime::Handle<runtime::GameObject> spriteImg_, spriteImgForAni_, okBtn_;
+    runtime::Handle<runtime::Text> actiNameTxt_, dateTxt_;
+    // Where the flying picture returns to before the next showing.
+    runtime::Handle<runtime::GameObject> aniHome_;
     runtime::Vec2 aniPos_;
 };
 
