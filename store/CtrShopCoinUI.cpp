@@ -41,6 +41,11 @@ runtime::Vec3 CtrShopCoinUI::GetTargetPos() {
     return (icon ? icon : gameObject())->rectTransform().position();
 }
 
+runtime::RectTransform* CtrShopCoinUI::GetIconRectTrans() {
+    runtime::GameObject* icon = gameObject()->find("Icon");
+    return icon ? &icon->rectTransform() : nullptr;
+}
+
 void CtrShopCoinUI::OnCountChanged(std::int32_t shown) { SetTxt(shown); }
 
 void CtrShopCoinUI::SetTxt(int count) {

@@ -16,6 +16,7 @@ class CtrShopCoinUI : public runtime::Component, public IShopCoin {
 public:
     void Init();
     runtime::Vec3 GetTargetPos() override;
+    runtime::RectTransform* GetIconRectTrans() override;
     void SetTxt(int count) override;
     void OnFirstFlyEnd(CollectAniType mode) override;
     void SetTheme(ThemeId theme);

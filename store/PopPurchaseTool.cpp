@@ -56,9 +56,9 @@ void CloseAndFly(BasePop& pop, RewardType type, const char* picture, const std::
     UIManager& ui = UIManager::Instance();
     auto* page = dynamic_cast<PageCorePlay*>(ui.GetTopPage());
     if (!page || !image || !parent) return;
-    GameObject* button = page->panel() ? page->panel()->find(type == RewardType::AutoPencil ? "Center/Tools/FastPencilBtn"
-                                                                                            : "Center/Tools/HintBtn")
-                                       : nullptr;
+    CtrCountToolBtn* counted = type == RewardType::AutoPencil ? static_cast<CtrCountToolBtn*>(page->FastPencilBtn())
+                                                           : static_cast<CtrCountToolBtn*>(page->HintBtn());
+    GameObject* button = counted ? counted->gameObject() : nullptr;
     if (!button) return;
     const runtime::Vec3 from = image->rectTransform().position();
     const runtime::Vec3 to = button->rectTransform().position();

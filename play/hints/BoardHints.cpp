@@ -35,8 +35,10 @@ runtime::Color Mix(runtime::Color a, runtime::Color b, float k) {
     return {a.r + (b.r - a.r) * k, a.g + (b.g - a.g) * k, a.b + (b.b - a.b) * k, a.a + (b.a - a.a) * k};
 }
 
+// Through the play page, which keeps the banner away from the tutorial game.
 void Banner(bool shown) {
-    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(shown);
+    if (PageCorePlay* page = UIManager::Instance().FindPanel<PageCorePlay>()) page->SetBannerShown(shown);
+    else if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(shown);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "play/page/PageCorePlay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "analytics/AnalyticsLogger.h"
 #include "common/MgrSound.h"
@@ -214,6 +215,8 @@ void PageCorePlay::LoadUI() {
     SwitchBoard(SudokuType::Sixteen);
     FitBannerSpace();
     CenterGamePanel();
+    for (auto& [type, board] : boards_)
+        if (const SudokuDefine* d = SudokuDefine::DefineOfType(type)) KeepCellLinesVisible(board, *d);
     // After the panel has its place: the tips keep inside its edges on screen.
     if (GameObject* gamePanel = Child("Center/Panel")) {
         MgrGameTip* tips = gamePanel->getComponent<MgrGameTip>();
@@ -378,7 +381,7 @@ void PageCorePlay::OnShowEnd() {
             PlayPopupQueue::Instance().StartQueue();
         }(InputHold::Raise(*this)));
     }
-    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(true);
+    SetBannerShown(true);
 }
 
 void PageCorePlay::OnHideBegin() {
@@ -386,19 +389,25 @@ void PageCorePlay::OnHideBegin() {
     if (CtrTurnPlateButton* wheel = turnPlateButton_.get()) wheel->OnDisappear();
     if (CtrNumBtns* pad = CurNumBtns()) pad->StopMove();
     StopTimer();
-    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(false);
+    SetBannerShown(false);
 }
 
 void PageCorePlay::OnShrunk() {
     // Another page came over the board: the clock waits for the player.
     StopTimer();
-    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(false);
+    SetBannerShown(false);
 }
 
 void PageCorePlay::OnStretched(const UIParam& param) {
     BasePage::OnStretched(param);
     if (CurGame && CurGame->GameState == GameStateType::Playing) ContinueTimer();
-    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(true);
+    SetBannerShown(true);
+}
+
+void PageCorePlay::SetBannerShown(bool on) {
+    // The tutorial game is played without a banner.
+    if (on && CurGame && CurGame->SourceID() == PuzzleSource::Guide) return;
+    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(on);
 }
 
 void PageCorePlay::onApplicationPause(bool paused) { onApplicationFocus(!paused); }
@@ -869,7 +878,7 @@ void PageCorePlay::FillAllYiChuiZi() {
 }
 
 void PageCorePlay::RemoveNotesByHint(const std::vector<CtrBlock*>& cells, const std::vector<int>& digits) {
-    if (PlayLinks::SetBannerShown) PlayLinks::SetBannerShown(true);
+    SetBannerShown(true);
     Operate record(-1);
     const runtime::Color flash = ThemeColors::Get(ThemeColors::Table().hint_flash, Theme());
     for (CtrBlock* cell : cells) {
@@ -927,6 +936,7 @@ runtime::Routine PageCorePlay::AutoCompleteRoutine(PageCorePlay* self) {
     self->ShowSameNumberHighlight = true;
     self->CancelHighlightSameNumbers();
     self->CancelHighlightSameNotes();
+    if (CtrBlock* cur = self->CurCtrBlock()) cur->OnClickNoAni();
     // The page's own run: a stopped routine frees it with its frame.
     InputHold hold = InputHold::Raise(*self);
     self->IsAutoCompleting = true;
@@ -954,6 +964,9 @@ void PageCorePlay::RefreshToolCounts() {
     if (CtrCountToolBtn* b = autoBtn_.get()) b->SetCount(tools.AutoPencilCount());
     if (CtrCountToolBtn* b = hintBtn_.get()) b->SetCount(tools.TotalHintCount());
 }
+
+CtrAutoBtn* PageCorePlay::FastPencilBtn() const { return dynamic_cast<CtrAutoBtn*>(autoBtn_.get()); }
+CtrHintBtn* PageCorePlay::HintBtn() const { return dynamic_cast<CtrHintBtn*>(hintBtn_.get()); }
 
 void PageCorePlay::AddTips(const CtrBlock& cell, GameTipType tip) {
     if (MgrGameTip* tips = gameTip_.get()) tips->AddTipsCorePlay(cell.Index(), TipPosition(cell), tip, 1.0f);
@@ -1188,6 +1201,7 @@ PageCorePlay::Board& PageCorePlay::BuildBoard(SudokuType type) {
             block->InitUI(r, c, bc + br * boxesAcross, *d, *this, board.view);
             board.cells[static_cast<std::size_t>(c + r * n)] = block;
         }
+    KeepCellLinesVisible(board, *d);
     GameObject* effects = root->createChild("EffectParent");
     effects->rectTransform().setAnchors({0, 0}, {1, 1});
     effects->rectTransform().setSizeDelta({0, 0});
@@ -1203,6 +1217,23 @@ PageCorePlay::Board& PageCorePlay::BuildBoard(SudokuType type) {
     return board;
 }
 
+void PageCorePlay::KeepCellLinesVisible(Board& board, const SudokuDefine& d) {
+    GameObject* window = board.root.get();
+    if (!window) return;
+    // Screen pixels per board unit, at the board's normal size.
+    const auto& wrt = window->rectTransform();
+    const runtime::Vec3 a = wrt.transformPoint({0, 0, 0}), b = wrt.transformPoint({1, 1, 0});
+    const float px = std::fabs(b.x - a.x), py = std::fabs(b.y - a.y);
+    if (px <= 0 || py <= 0) return;
+    // The lines between cells are the background between them; on a small window a gap under
+    // one pixel falls between the pixels and the line is gone. The cell's backing then gives up
+    // the missing width, so every line keeps at least a pixel; the cells stay where they are.
+    const DefineVec2 spacing = d.CellSpacing();
+    const float shrinkX = std::max(0.0f, 1.01f / px - spacing.x), shrinkY = std::max(0.0f, 1.01f / py - spacing.y);
+    for (CtrBlock* cell : board.cells)
+        if (GameObject* bg = cell ? cell->gameObject()->find("bg") : nullptr) bg->rectTransform().setSizeDelta({-shrinkX, -shrinkY});
+}
+
 void PageCorePlay::SwitchBoard(SudokuType type) {
     Board& board = BuildBoard(type);
     for (auto& [t, b] : boards_) {
@@ -1216,8 +1247,10 @@ void PageCorePlay::SwitchBoard(SudokuType type) {
 void PageCorePlay::OnUnitsCompleted(int r, int c, int row, int col, int box) {
     if (!showCorePlayEffect || !CurGame) return;
     std::vector<CtrBlock*> lines;
-    for (CtrBlock* cell : blockList_)
-        if ((row >= 0 && cell->Row == row) || (col >= 0 && cell->Col == col)) lines.push_back(cell);
+    if (row >= 0) lines = GetRowBlocks(row);
+    if (col >= 0)
+        for (CtrBlock* cell : GetColBlocks(col))
+            if (std::find(lines.begin(), lines.end(), cell) == lines.end()) lines.push_back(cell);
     if (!lines.empty()) rcsComplteCorList.push_back(startRoutine(RingFlashRoutine(this, r, c, lines)));
     if (box >= 0) {
         std::vector<CtrBlock*> cells;
@@ -1225,6 +1258,24 @@ void PageCorePlay::OnUnitsCompleted(int r, int c, int row, int col, int box) {
             if (cell->SquareIndex == box) cells.push_back(cell);
         rcsComplteCorList.push_back(startRoutine(SequenceFlashRoutine(this, cells)));
     }
+}
+
+std::vector<CtrBlock*> PageCorePlay::GetRowBlocks(int row) const {
+    std::vector<CtrBlock*> out;
+    const int n = CurGame ? CurGame->Size() : 0;
+    if (row < 0 || row >= n) return out;
+    for (int c = 0; c < n; ++c)
+        if (CtrBlock* cell = Cell(row * n + c)) out.push_back(cell);
+    return out;
+}
+
+std::vector<CtrBlock*> PageCorePlay::GetColBlocks(int col) const {
+    std::vector<CtrBlock*> out;
+    const int n = CurGame ? CurGame->Size() : 0;
+    if (col < 0 || col >= n) return out;
+    for (int index = col; index < n * n; index += n)
+        if (CtrBlock* cell = Cell(index)) out.push_back(cell);
+    return out;
 }
 
 void PageCorePlay::StopCompletionEffects() {

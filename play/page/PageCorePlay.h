@@ -33,10 +33,12 @@ class Image;
 
 namespace sudoku {
 
+class CtrAutoBtn;
 class CtrAutoComplete;
 class CtrBlock;
 class CtrBoard;
 class CtrCountToolBtn;
+class CtrHintBtn;
 class CtrNumBtns;
 class CtrNumberFirstEffect;
 class CtrShopCoinWithAdd;
@@ -78,6 +80,9 @@ public:
     // nothing happens while another page is on top.
     static void PauseTimer();
     static void ResumeTimer();
+
+    // The banner advert under the page; never shown over the tutorial game.
+    void SetBannerShown(bool on);
 
     // The coin bar of the top bar: its "+" opens the store; coins fly to it.
     IShopCoin* iShopCoin() override;
@@ -146,6 +151,9 @@ public:
     void AutoComplete();
     void MoveOutAutoComplete();
     void RefreshToolCounts();
+    // The counted tool buttons, where rewarded tools land.
+    CtrAutoBtn* FastPencilBtn() const;
+    CtrHintBtn* HintBtn() const;
     bool IsAutoCompleting = false;
     // Cells of the box, then of the row, then of the column; never the cell itself.
     std::vector<CtrBlock*> GetRowColAndSquare(const CtrBlock& cell, const std::function<bool(const CtrBlock&)>& filter = nullptr) const;
@@ -178,6 +186,9 @@ public:
     void CurCtrBlock(CtrBlock* cell);
     CtrBlock* Cell(int index) const;
     const std::vector<CtrBlock*>& Cells() const { return blockList_; }
+    // The cells of a row in column order, of a column in row order.
+    std::vector<CtrBlock*> GetRowBlocks(int row) const;
+    std::vector<CtrBlock*> GetColBlocks(int col) const;
     void AddExistNoteBlock(CtrBlock* cell) { ExistNoteCtrSet.insert(cell); }
     void RemoveNoNoteBlock(CtrBlock* cell) { ExistNoteCtrSet.erase(cell); }
     std::set<CtrBlock*> ExistNoteCtrSet;
@@ -234,6 +245,7 @@ private:
     void LayoutGame(SudokuGame& game);
     void SwitchBoard(SudokuType type);
     Board& BuildBoard(SudokuType type);
+    void KeepCellLinesVisible(Board& board, const SudokuDefine& d);
     void ShowDifficulty();
     void RefreshMistakeLanguage();
     void LoseGame();

@@ -1,6 +1,7 @@
 #include "play/tools/CtrToolBtns.h"
 
 #include "analytics/AnalyticsLogger.h"
+#include "common/LocalText.h"
 #include "common/MgrSound.h"
 #include "play/page/PageCorePlay.h"
 #include "play/page/PlayLinks.h"
@@ -161,8 +162,8 @@ void CtrCountToolBtn::SetCount(int n) {
     count_ = n;
     ShowAdBg(n == 0);
     if (GameObject* badge = hintBG.get()) badge->setActive(true);
-    if (runtime::Text* t = countTxt.get())
-        t->setText(n <= 0 ? std::string("+") : std::to_string(n));
+    // Shrinks to fit the badge, and stays through a language change.
+    if (runtime::Text* t = countTxt.get()) LocalText::SetText(t, n <= 0 ? std::string("+") : std::to_string(n));
     FitCountBadge(n);
 }
 

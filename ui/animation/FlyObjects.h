@@ -18,6 +18,7 @@
 #include "ui/framework/BaseUI.h"
 
 namespace runtime {
+class RectTransform;
 class Text;
 }
 
@@ -26,11 +27,18 @@ namespace sudoku {
 // ---- What the flights need of the coin counter ----
 enum class CollectAniType { Single = 0, Multiply = 1 };
 
-class IShopCoin {
+// Where flying items land.
+class IFlyTarget {
 public:
-    virtual ~IShopCoin() = default;
+    virtual ~IFlyTarget() = default;
     // World position where flying coins land.
     virtual runtime::Vec3 GetTargetPos() = 0;
+    // The rectangle of the target's icon (none when it has no icon).
+    virtual runtime::RectTransform* GetIconRectTrans() = 0;
+};
+
+class IShopCoin : public IFlyTarget {
+public:
     virtual void SetTxt(int count) = 0;
     virtual void OnFirstFlyEnd(CollectAniType mode) = 0;
 };

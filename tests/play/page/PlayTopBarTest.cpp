@@ -2,6 +2,8 @@
 // opens the store, and the board, tools and pad placed for every window shape.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -141,6 +143,17 @@ TEST_F(WindowShapes, TheBoardToolsAndPadKeepClearOfEachOtherAndOfTheBanner) {
             EXPECT_GE(board.y, tools.y + tools.height - 0.5f) << "board above the tools";
             EXPECT_GE(tools.y, pads.y + pads.height - 0.5f) << "tools above the pad";
             EXPECT_GE(lowest.y, ScreenAdapter::AdBannerHeight - 0.5f) << "pad above the banner";
+            // Every line between two cells keeps at least a screen pixel, across and down.
+            const int size = page.CurGame->Size();
+            auto backing = [&](int index) {
+                return page.Cell(index)->gameObject()->find("bg")->rectTransform().worldBounds();
+            };
+            for (int i = 0; i + 1 < size; ++i) {
+                const runtime::Rect left = backing(i), right = backing(i + 1);
+                EXPECT_GE(right.x - (left.x + left.width), 1.0f) << "line after column " << i;
+                const runtime::Rect upper = backing(i * size), lower = backing((i + 1) * size);
+                EXPECT_GE(upper.y - (lower.y + lower.height), 1.0f) << "line after row " << i;
+            }
             if (!shape.standard) {
                 const float above = top.y - (panel.y + panel.height), below = panel.y - (tools.y + tools.height);
                 EXPECT_NEAR(above, below, 1.0f) << "panel halfway";
@@ -177,6 +190,28 @@ TEST_F(PlayFixture, NineByNineCellsLieOnTheBoardsGrid) {
 
 namespace sudoku::testplay {
 namespace {
+
+// The tutorial game is played without a banner: not when its page shows, nor when it comes back
+// from a page over it; the next ordinary game has the banner again.
+TEST_F(PlayFixture, TheTutorialGameNeverAsksForTheBanner) {
+    auto banner = std::make_shared<std::vector<bool>>();
+    PlayLinks::SetBannerShown = [banner](bool on) { banner->push_back(on); };
+    GameManager::Instance().StartGuideGame(false);
+    ASSERT_TRUE(d().waitUntil([&] { return PageUp() && game().SourceID() == PuzzleSource::Guide; }, 5.0, "tutorial game"));
+    h().stepSeconds(0.5);
+    ASSERT_TRUE(d().tap(std::string(Page) + "/Top/settingBtn"));
+    ASSERT_TRUE(d().waitUntil([] { return dynamic_cast<PageSetting*>(UIManager::Instance().GetTopPage()) != nullptr && !MgrInput::block(); },
+                              3.0, "the settings"));
+    UIManager::Instance().Back(UIManager::Instance().GetTopPage());
+    ASSERT_TRUE(d().waitUntil([&] { return PageUp(); }, 3.0, "back in the tutorial"));
+    h().stepSeconds(0.5);
+    EXPECT_EQ(std::count(banner->begin(), banner->end(), true), 0);
+    UIManager::Instance().Back(UIParam(&page()));
+    h().stepSeconds(0.8);
+    banner->clear();
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    EXPECT_EQ(std::count(banner->begin(), banner->end(), true), 1);
+}
 
 // The settings opened from a game say the hide-completed-digits line for that game's board.
 TEST_F(PlayFixture, TheSettingsSayTheHideDigitLineForTheBoardInPlay) {
