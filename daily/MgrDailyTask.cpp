@@ -205,8 +205,8 @@ int MgrDailyTask::GetRewardAutoPencil(int row) { return row >= 0 && row < 4 ? kR
 void MgrDailyTask::GiveReward(int row) {
     // Paid quietly: the task list and its reward pop-up show the reward themselves.
     MgrToolCount& tools = MgrToolCount::Instance();
-    if (const int hints = GetRewardHint(row); hints > 0) tools.AddHintsSilent(hints);
-    if (const int autos = GetRewardAutoPencil(row); autos > 0) tools.AddAutoPencilsSilent(autos);
+    if (const int hints = GetRewardHint(row); hints > 0) tools.AddHintsQuietly(hints);
+    if (const int autos = GetRewardAutoPencil(row); autos > 0) tools.AddAutoPencilsQuietly(autos);
 }
 
 void MgrDailyTask::OnGameComplete(const GameCompleteInfo& info) {

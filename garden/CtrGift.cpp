@@ -173,7 +173,7 @@ void CtrGift::AddGold(bool rewarded) {
 void CtrGift::AddTip() {
     // Through the tool counts, which know the hints a new player starts with and tell the
     // play page.
-    MgrToolCount::Instance().AddHint(HintsOf(giftID));
+    MgrToolCount::Instance().AddHints(HintsOf(giftID));
     PrefsStore::SaveAll();
 }
 

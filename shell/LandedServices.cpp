@@ -136,8 +136,8 @@ void WireLandedServices() {
     // Tools won outside a game (daily boxes, garden gifts) land in the counts the play page shows.
     fill(DailyLinks::GrantTools, [](int hints, int autoNotes) {
         MgrToolCount& tools = MgrToolCount::Instance();
-        if (hints > 0) tools.AddHint(hints);
-        if (autoNotes > 0) tools.AddAutoPencil(autoNotes);
+        if (hints > 0) tools.AddHints(hints);
+        if (autoNotes > 0) tools.AddAutoPencils(autoNotes);
     });
     // The game flow's events (game ends, statistics resets) go out as every other event does.
     fill(GameLinks::LogEvent, [](const std::string& name, const GameLinks::Params& params) {

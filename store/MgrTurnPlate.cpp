@@ -101,8 +101,8 @@ std::pair<TurnPlateReward, int> MgrTurnPlate::Roll() {
     const TurnPlateReward& won = slots[static_cast<std::size_t>(index)];
     const int amount = won.RewardNum * bounsTimes;
     if (won.Type == RewardType::Gold) MgrProp::Instance().AddWithCache(PropType::Coin, amount);
-    else if (won.Type == RewardType::Hint) MgrToolCount::Instance().AddHint(amount);
-    else if (won.Type == RewardType::AutoPencil) MgrToolCount::Instance().AddAutoPencil(amount);
+    else if (won.Type == RewardType::Hint) MgrToolCount::Instance().AddHints(amount);
+    else if (won.Type == RewardType::AutoPencil) MgrToolCount::Instance().AddAutoPencils(amount);
     return {won, index};
 }
 

@@ -94,8 +94,8 @@ void CloseAndFly(BasePop& pop, RewardType type, const char* picture, const std::
 
 void GrantTool(RewardType type, int n) {
     if (n <= 0) return;
-    if (type == RewardType::AutoPencil) MgrToolCount::Instance().AddAutoPencil(n);
-    else if (type == RewardType::Hint) MgrToolCount::Instance().AddHint(n);
+    if (type == RewardType::AutoPencil) MgrToolCount::Instance().AddAutoPencils(n);
+    else if (type == RewardType::Hint) MgrToolCount::Instance().AddHints(n);
 }
 
 void PopPurchaseTool::LoadUI() {

@@ -74,7 +74,7 @@ void AroundGame::WirePlayPage() {
         };
     if (!DebugPlayLinks::SwitchGameInPlayPage)
         DebugPlayLinks::SwitchGameInPlayPage = [](std::int32_t id) { GameManager::Instance().StartGameById(id); };
-    if (!DebugPlayLinks::AddHints) DebugPlayLinks::AddHints = [](int n) { MgrToolCount::Instance().AddHint(n); };
+    if (!DebugPlayLinks::AddHints) DebugPlayLinks::AddHints = [](int n) { MgrToolCount::Instance().AddHints(n); };
     if (!DebugPlayLinks::PlayPageGame)
         DebugPlayLinks::PlayPageGame = []() -> std::shared_ptr<SudokuGame> {
             PageCorePlay* page = playPage();

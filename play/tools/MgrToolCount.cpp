@@ -21,7 +21,7 @@ void MgrToolCount::EnsureLoaded() {
     ToolCountLink::LoadSpecialHints = [](int n) { MgrToolCount::Instance().SpecialHintCount(n); };
     const runtime::KeyValueStore* store = runtime::KeyValueStore::current();
     AutoPencilCount(store ? store->getInt(AUTO_PENCIL_COUNT_KEY, DEFAULT_AUTO_PENCIL) : DEFAULT_AUTO_PENCIL);
-    hintCount_universal = store ? store->getInt(NORMAL_HINT_COUNT_KEY, DEFAULT_UNIVERSAL_HINTS) : DEFAULT_UNIVERSAL_HINTS;
+    hintCount_universal = store ? store->getInt(NORMAL_HINT_COUNT_KEY, HINT_UNIVERSAL_DEFAULT_COUNT) : HINT_UNIVERSAL_DEFAULT_COUNT;
 }
 
 void MgrToolCount::AutoPencilCount(int n) {
@@ -43,23 +43,23 @@ void MgrToolCount::SpecialHintCount(int n) {
     ToolCountLink::OnSpecialHintsChanged.raise(n);
 }
 
-void MgrToolCount::AddAutoPencil(int n) {
+void MgrToolCount::AddAutoPencils(int n) {
     EnsureLoaded();
     AutoPencilCount(autoPencilCount + n);
 }
 
-void MgrToolCount::AddHint(int n) {
+void MgrToolCount::AddHints(int n) {
     EnsureLoaded();
     UniversalHintCount(hintCount_universal + n);
 }
 
-void MgrToolCount::AddHintsSilent(int n) {
+void MgrToolCount::AddHintsQuietly(int n) {
     EnsureLoaded();
     hintCount_universal += n;
     if (auto* store = runtime::KeyValueStore::current()) store->setInt(NORMAL_HINT_COUNT_KEY, hintCount_universal);
 }
 
-void MgrToolCount::AddAutoPencilsSilent(int n) {
+void MgrToolCount::AddAutoPencilsQuietly(int n) {
     EnsureLoaded();
     autoPencilCount += n;
     if (auto* store = runtime::KeyValueStore::current()) store->setInt(AUTO_PENCIL_COUNT_KEY, autoPencilCount);

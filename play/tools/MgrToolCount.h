@@ -15,7 +15,9 @@ public:
     static constexpr const char* AUTO_PENCIL_COUNT_KEY = "AUTO_PENCIL_COUNT_KEY";
     static constexpr const char* NORMAL_HINT_COUNT_KEY = "NORMAL_HINT_COUNT_KEY";
     static constexpr int DEFAULT_AUTO_PENCIL = 0;
-    static constexpr int DEFAULT_UNIVERSAL_HINTS = 2;
+    static constexpr int HINT_UNIVERSAL_DEFAULT_COUNT = 2;
+    // A new or restarted game's own hints.
+    static constexpr int HINT_SPECIAL_DEFAULT_COUNT = 1;
 
     runtime::MulticastEvent<int> OnAutoPencilChanged;
     // With the total: universal plus special.
@@ -36,12 +38,12 @@ public:
     void UseHint();
     void UseAutoPencil();
     // Onto the stored counts, also when nothing has read them yet this run.
-    void AddAutoPencil(int n);
-    void AddHint(int n);
+    void AddAutoPencils(int n);
+    void AddHints(int n);
     // Added and stored at once with no change event: what shows the counts learns of them when
     // it next reads them.
-    void AddHintsSilent(int n);
-    void AddAutoPencilsSilent(int n);
+    void AddHintsQuietly(int n);
+    void AddAutoPencilsQuietly(int n);
     bool CanUseHint() const;
     bool CanUseAutoPencil() const;
 
@@ -51,8 +53,8 @@ private:
     void EnsureLoaded();
 
     int autoPencilCount = DEFAULT_AUTO_PENCIL;
-    int hintCount_universal = DEFAULT_UNIVERSAL_HINTS;
-    int hintCount_special = 1;
+    int hintCount_universal = HINT_UNIVERSAL_DEFAULT_COUNT;
+    int hintCount_special = HINT_SPECIAL_DEFAULT_COUNT;
     bool loaded_ = false;
 };
 

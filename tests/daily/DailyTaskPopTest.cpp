@@ -43,8 +43,8 @@ struct DailyTaskPopTest : testpages::PagesFixture {
     DailyTaskPopTest() {
         // As the game wires it: tools paid by the reward pop-up land in the counts.
         DailyLinks::GrantTools = [](int hints, int autos) {
-            MgrToolCount::Instance().AddHint(hints);
-            MgrToolCount::Instance().AddAutoPencil(autos);
+            MgrToolCount::Instance().AddHints(hints);
+            MgrToolCount::Instance().AddAutoPencils(autos);
         };
         MgrToolCount::Instance().Init(nullptr);
         hintsBefore = MgrToolCount::Instance().UniversalHintCount();

@@ -47,7 +47,7 @@ struct DailyTaskFixture : testsupport::StoreFixture {
         return MgrDailyTask::Instance();
     }
     // The tools won so far, as stored (a task's reward is written at once).
-    int Hints() const { return store->getInt(MgrToolCount::NORMAL_HINT_COUNT_KEY, MgrToolCount::DEFAULT_UNIVERSAL_HINTS) - MgrToolCount::DEFAULT_UNIVERSAL_HINTS; }
+    int Hints() const { return store->getInt(MgrToolCount::NORMAL_HINT_COUNT_KEY, MgrToolCount::HINT_UNIVERSAL_DEFAULT_COUNT) - MgrToolCount::HINT_UNIVERSAL_DEFAULT_COUNT; }
     int Autos() const { return store->getInt(MgrToolCount::AUTO_PENCIL_COUNT_KEY, MgrToolCount::DEFAULT_AUTO_PENCIL) - MgrToolCount::DEFAULT_AUTO_PENCIL; }
     void Restart() {
         SingletonBase::DestroyAll();

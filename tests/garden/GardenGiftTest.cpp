@@ -181,7 +181,7 @@ TEST_F(GiftPanel, TheThirdThingOpensTheFirstBoxWhichATapClaimsOnce) {
     EXPECT_FALSE(boxShowing());
     EXPECT_EQ(MgrProp::Instance().GetCoin(), coinsBefore + 75);
     // A new player's own hints stay: the box's hint comes on top of them.
-    EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount(), MgrToolCount::DEFAULT_UNIVERSAL_HINTS + 1);
+    EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount(), MgrToolCount::HINT_UNIVERSAL_DEFAULT_COUNT + 1);
     EXPECT_TRUE(MgrGardenGift::Instance().IsOpened(0, 1));
     // The coin display keeps the old amount until the coins have flown, then counts up.
     EXPECT_EQ(d->text(path("GardenGiftPanel/UI/top/MainContent/CoinBG/Text")), std::to_string(coinsBefore));
@@ -199,7 +199,7 @@ TEST_F(GiftPanel, TheThirdThingOpensTheFirstBoxWhichATapClaimsOnce) {
     store->save();
     restartGame();
     MgrToolCount::Instance().Init(nullptr);
-    EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount(), MgrToolCount::DEFAULT_UNIVERSAL_HINTS + 1);
+    EXPECT_EQ(MgrToolCount::Instance().UniversalHintCount(), MgrToolCount::HINT_UNIVERSAL_DEFAULT_COUNT + 1);
 }
 
 TEST_F(GiftPanel, TheFlowerFadesInTheCounterBouncesAndAReachedBoxPulsesBeforeItOpens) {
