@@ -102,6 +102,8 @@ void TechniqueCore<kHint>::MarkPlaced(int row, int col, int digit) {
         emptyInRow_[row] &= ~(1u << col);
         emptyInCol_[col] &= ~(1u << row);
         emptyInBox_[box] &= ~(1u << ((row - top) * COL_SQUARE() + (col - left)));
+        placedRowInBox_[box][digit] = static_cast<std::uint8_t>(row - top);
+        placedColInBox_[box][digit] = static_cast<std::uint8_t>(col - left);
     }
     rowFilledNums[row].Add(digit, cell);
     rowtoFillNums[row].Remove(digit);
@@ -223,7 +225,12 @@ void TechniqueCore<kHint>::ResetUnits() {
         squaretoFillNums[b].UnionWith(U_SET);
         for (int i = 0; i < n; ++i) {
             baseNotesSet[CellIndex(b, i)] |= U_SET.Mask();
-            if constexpr (!kHint) ownNotes[CellIndex(b, i)].UnionWith(U_SET);
+            // Every digit added to an empty set in order is U_SET itself, slots included.
+            if constexpr (!kHint) {
+                DigitSet& notes = ownNotes[CellIndex(b, i)];
+                if (notes.Empty()) notes = U_SET;
+                else notes.UnionWith(U_SET);
+            }
         }
     }
     ResetUnitCells();
@@ -446,15 +453,16 @@ bool TechniqueCore<kHint>::HatchBoxByMasks() {
             };
             bool found = false;
             // Box by box along the band, then along the stack, as the cells are taken out.
+            const std::uint32_t holding = boxesWith_[d];
             for (int j = 1; j <= rs - 1 && !found; ++j) {
-                int at = 0;
-                if (!squareFilledNums[bandPeers_[b][j - 1]].TryGet(d, at)) continue;
-                found = exclude(rowBits << ((RowOf(at) - top) * cs));
+                const int g = bandPeers_[b][j - 1];
+                if (((holding >> g) & 1u) == 0) continue;
+                found = exclude(rowBits << (placedRowInBox_[g][d] * cs));
             }
             for (int j = 1; j <= cs - 1 && !found; ++j) {
-                int at = 0;
-                if (!squareFilledNums[stackPeers_[b][j - 1]].TryGet(d, at)) continue;
-                found = exclude(colBits << (ColOf(at) - left));
+                const int g = stackPeers_[b][j - 1];
+                if (((holding >> g) & 1u) == 0) continue;
+                found = exclude(colBits << placedColInBox_[g][d]);
             }
             if (m > 0) unit.RemoveAndAddBack(removed, m);
             if (!found) continue;
@@ -585,11 +593,15 @@ bool TechniqueCore<kHint>::LineScanByMasks(bool byBox, bool byLines, int id) {
     const int n = N();
     const std::uint32_t* rowsWith = rowsWith_.data();
     const std::uint32_t* colsWith = colsWith_.data();
+    const std::uint32_t allLines = (1u << n) - 1;
     for (int d = 1; d <= n; ++d) {
-        for (int i = 0; i < n; ++i) {
+        // Only lines still missing the digit are scanned, in the same order.
+        const std::uint32_t colsLeft = allLines & ~colsWith[d], rowsLeft = allLines & ~rowsWith[d];
+        for (std::uint32_t lines = colsLeft | rowsLeft; lines != 0; lines &= lines - 1) {
+            const int i = std::countr_zero(lines);
             for (int lineKind = 1; lineKind >= 0; --lineKind) {  // column i, then row i
                 const bool column = lineKind == 1;
-                if (((column ? colsWith[d] : rowsWith[d]) >> i) & 1u) continue;
+                if ((((column ? colsLeft : rowsLeft) >> i) & 1u) == 0) continue;
                 const std::uint32_t empty = column ? emptyInCol_[i] : emptyInRow_[i];
                 std::uint32_t boxPart = 0;
                 int g = -1;

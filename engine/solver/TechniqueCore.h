@@ -266,6 +266,9 @@ protected:
     // a column's by row, a box's by its cell list's order).
     std::array<std::uint32_t, 17> rowsWith_{}, colsWith_{}, boxesWith_{};
     std::array<std::uint32_t, kMaxN> emptyInRow_{}, emptyInCol_{}, emptyInBox_{};
+    // Where each box holds each placed digit (boxesWith_ says which): its row and column
+    // within the box.
+    std::array<std::array<std::uint8_t, 17>, kMaxN> placedRowInBox_{}, placedColInBox_{};
     void ClearPlacedMasks();
 
     // Grading form.
