@@ -86,7 +86,9 @@ TextSettings Text::currentSettings() const {
     return s;
 }
 
-Texture* Text::mainTexture() const { return GlyphAtlas::instance().texture().get(); }
+Texture* Text::mainTexture() const {
+    return builtTexture_ ? builtTexture_.get() : GlyphAtlas::instance().texture().get();
+}
 
 bool Text::needsRebuild() const {
     if (GlyphAtlas::instance().generation() != builtGeneration_) return true;
@@ -125,6 +127,7 @@ void Text::populateMesh(MeshBuilder& builder) {
     seenScale_ = s.scale;
     builtOrigin_ = {s.rect.x, s.rect.y + s.rect.height};
     builtGeneration_ = GlyphAtlas::instance().generation();
+    builtTexture_ = GlyphAtlas::instance().texture();
 }
 
 float Text::preferredWidth() const { return TextGenerator::preferredWidth(text_, currentSettings()); }

@@ -2,6 +2,7 @@
 // Text: a string drawn with a font by name, in the rectangle (see TextGenerator for layout,
 // markup and scripts). The mesh holds one quad per character, so mesh effects can move,
 // recolour or hide single characters.
+#include <memory>
 #include <string>
 
 #include "runtime/ui/graphics/Graphic.h"
@@ -69,6 +70,9 @@ private:
     // the mesh it has, and glyphs are drawn anew once the scale holds still.
     mutable float seenScale_ = 0;
     unsigned builtGeneration_ = 0;
+    // The atlas texture the mesh's coordinates were made for: when the atlas grows in the frame
+    // after this mesh was built, the outgrown texture still has every picture at those places.
+    std::shared_ptr<Texture> builtTexture_;
 };
 
 }  // namespace runtime

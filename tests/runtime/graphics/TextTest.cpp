@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "runtime/assets/GlyphAtlas.h"
 #include "runtime/ui/graphics/Material.h"
@@ -414,31 +415,40 @@ TEST_F(BatchTest, OneGraphicWithTextureCoordinatesOutOfRangeDoesNotBlankItsNeigh
 
 namespace {
 
-class AtlasTest : public graphicstest::SceneFixture {};
+class AtlasTest : public graphicstest::SceneFixture {
+protected:
+    // A text on one line (and, when `tall`, running out of its rectangle downwards), drawn at its
+    // own pixel size.
+    runtime::Text* text(const std::string& name, runtime::Vec2 pos, runtime::Vec2 size, int fontSize, const std::string& content,
+                        bool tall = false) {
+        scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize);
+        runtime::GameObject* o = child(name);
+        o->rectTransform().setAnchoredPosition(pos);
+        o->rectTransform().setSizeDelta(size);
+        auto* t = o->addComponent<runtime::Text>();
+        t->setFontSize(fontSize);
+        t->setHorizontalOverflow(runtime::HorizontalWrapMode::Overflow);
+        if (tall) t->setVerticalOverflow(runtime::VerticalWrapMode::Overflow);
+        t->setText(content);
+        return t;
+    }
+    static std::string ideographs(int count) {
+        std::u32string many;
+        for (char32_t c = 0x4E00; c < 0x4E00 + static_cast<char32_t>(count); ++c) many.push_back(c);
+        return runtime::encodeUtf8(many);
+    }
+};
 
 TEST_F(AtlasTest, TextsSurviveTheGlyphAtlasFillingUp) {
-    scaler->setUiScaleMode(runtime::CanvasScaler::ScaleMode::ConstantPixelSize);
-    runtime::GameObject* o = child("Kanji");
-    o->rectTransform().setSizeDelta({500, 300});  // px 20..520, 330..630
-    auto* t = o->addComponent<runtime::Text>();
-    t->setFontSize(120);
-    t->setHorizontalOverflow(runtime::HorizontalWrapMode::Overflow);
-    t->setText("数独");
+    text("Kanji", {0, 0}, {500, 300}, 120, "数独");  // px 20..520, 330..630
     int rebuilt = 0;
     int id = runtime::GlyphAtlas::instance().addRebuildListener([&] { ++rebuilt; });
     render();
     const int before = countDiffering(20, 330, 520, 630, Rgba{0, 0, 0, 255});
     ASSERT_GT(before, 500);
-    // Hundreds of large ideographs cannot all fit: the atlas empties itself and goes on.
-    runtime::GameObject* filler = child("Filler");
-    filler->rectTransform().setAnchoredPosition({0, 5000});  // off screen, still built
-    auto* big = filler->addComponent<runtime::Text>();
-    big->setFontSize(160);
-    big->setHorizontalOverflow(runtime::HorizontalWrapMode::Overflow);
-    big->setVerticalOverflow(runtime::VerticalWrapMode::Overflow);
-    std::u32string many;
-    for (char32_t c = 0x4E00; c < 0x4E00 + 260; ++c) many.push_back(c);
-    big->setText(runtime::encodeUtf8(many));
+    // Hundreds of large ideographs (off screen, still built) cannot all fit: the atlas empties
+    // itself and goes on.
+    runtime::Text* big = text("Filler", {0, 5000}, {500, 300}, 160, ideographs(260), true);
     render();
     EXPECT_GE(rebuilt, 1);
     big->setEnabled(false);
@@ -446,6 +456,34 @@ TEST_F(AtlasTest, TextsSurviveTheGlyphAtlasFillingUp) {
     render();
     EXPECT_EQ(countDiffering(20, 330, 520, 630, Rgba{0, 0, 0, 255}), before);
     runtime::GlyphAtlas::instance().removeRebuildListener(id);
+}
+
+// A text rebuilt in the frame in which the glyph atlas grows, before the growth, is drawn right
+// in that frame: it keeps the texture it was built on, whose pictures the bigger one keeps too.
+TEST_F(AtlasTest, ATextBuiltJustBeforeTheAtlasGrowsIsDrawnRightInThatFrame) {
+    runtime::GlyphAtlas& atlas = runtime::GlyphAtlas::instance();
+    if (atlas.size() >= runtime::GlyphAtlas::kSize) GTEST_SKIP() << "the atlas is at its largest already";
+    runtime::Text* word = text("Word", {0, 0}, {500, 300}, 90, "Sudoku");  // px 20..520, 330..630
+    render();
+    auto region = [&] {
+        std::vector<Rgba> out;
+        for (int y = 330; y < 630; ++y)
+            for (int x = 20; x < 520; ++x) out.push_back(pixel(x, y));
+        return out;
+    };
+    const std::vector<Rgba> alone = region();
+    ASSERT_GT(countDiffering(20, 330, 520, 630, Rgba{0, 0, 0, 255}), 500);
+    word->setText("Sudo");
+    render();
+    // One frame: the word is built again, then a text after it needs more room than the atlas has.
+    word->setText("Sudoku");
+    const int side = atlas.size();
+    const unsigned generation = atlas.generation();
+    text("Filler", {0, 5000}, {500, 300}, 100, ideographs(60), true);  // off screen, still built
+    render();
+    ASSERT_GT(atlas.size(), side) << "the atlas grew in that frame";
+    ASSERT_EQ(atlas.generation(), generation + 1) << "and kept its pictures";
+    EXPECT_TRUE(region() == alone);
 }
 
 }  // namespace
