@@ -87,6 +87,11 @@ void WireAdServices() {
     });
     // The play page: ads load and the banner shows while it is on screen; subscribers see none.
     fill(PlayLinks::SetBannerShown, [](bool shown) { shown ? AdPlaces::OnPlayPageShown() : AdPlaces::OnPlayPageHidden(); });
+    fill(PlayLinks::PrepareAds, [] {
+        MgrAdRules& rules = Rules();
+        rules.PrepareInterstitial();
+        rules.PrepareBanner();
+    });
     fill(MgrVIP::setBannerShown, [](bool shown) { AdPlaces::SetBannerShown(shown); });
     fill(MgrAdRules::isVip, [] { return MgrVIP::Instance().VIP(); });
     fill(AdStateRegistry::videoReady, [] { return AdPlaces::VideoReady(); });
@@ -123,6 +128,7 @@ void ResetAdServices() {
     AroundGameServices::Reset();
     DailyLinks::Reset();
     PlayLinks::SetBannerShown = nullptr;
+    PlayLinks::PrepareAds = nullptr;
     MgrVIP::setBannerShown = nullptr;
     AdStateRegistry::videoReady = nullptr;
     CtrGift::videoReady = nullptr;

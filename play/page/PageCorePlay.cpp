@@ -356,6 +356,7 @@ void PageCorePlay::BindEvents() {
 
 void PageCorePlay::OnShow(const UIParam& param) {
     BasePage::OnShow(param);
+    if (PlayLinks::PrepareAds) PlayLinks::PrepareAds();
     OpenWithParam(param);
     if (CtrTurnPlateButton* wheel = turnPlateButton_.get()) wheel->OnAppear();
 }
@@ -465,8 +466,10 @@ void PageCorePlay::BeginGame(std::shared_ptr<SudokuGame> game) {
     endHold_.Release();
     if (autoRoutine_) autoRoutine_.stop();
     IsAutoCompleting = false;
+    ListenToMistakes(nullptr);
     CurGame = std::move(game);
     OnStartGame.raise(CurGame->Id());
+    ListenToMistakes(CurGame);
     ShowMistakes(CurGame->Mistakes(), CurGame->RestLives());
     if (timer_) timer_->SetVisible(MgrSetting::Instance().Timer());
     ShowDifficulty();
@@ -481,6 +484,18 @@ void PageCorePlay::BeginGame(std::shared_ptr<SudokuGame> game) {
     // A page that is still sliding in reveals its board once it is in place.
     if (!revealAfterShow_) PlayStartEffect();
     StartTimer();
+}
+
+void PageCorePlay::ListenToMistakes(const std::shared_ptr<SudokuGame>& game) {
+    const auto show = runtime::Delegate<void(int, int)>::bind(this, &PageCorePlay::ShowMistakes);
+    if (std::shared_ptr<SudokuGame> old = mistakesOf_.lock()) old->OnMistakesChanged.remove(show);
+    mistakesOf_ = game;
+    if (game) game->OnMistakesChanged.add(show);
+}
+
+void PageCorePlay::onDestroy() {
+    ListenToMistakes(nullptr);
+    BasePage::onDestroy();
 }
 
 void PageCorePlay::LayoutGame(SudokuGame& game) {
@@ -594,7 +609,6 @@ void PageCorePlay::Restart() {
 void PageCorePlay::ReviveGame() {
     if (!CurGame) return;
     CurGame->Revive();
-    ShowMistakes(CurGame->Mistakes(), CurGame->RestLives());
     ContinueTimer();
     MgrSaveGame::Instance().RecordGameState(*CurGame, SaveState::UnComplete_Normal);
     MgrSaveGame::Instance().SaveGame();

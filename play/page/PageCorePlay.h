@@ -103,6 +103,7 @@ public:
     void ApplyLanguage(const std::string& language) override;
     void onApplicationPause(bool paused) override;
     void onApplicationFocus(bool focused) override;
+    void onDestroy() override;
 
     // ---- Starting and ending games ----
     void StartGameInCorePlay(std::shared_ptr<SudokuGame> game);
@@ -235,6 +236,9 @@ private:
     };
 
     void BindEvents();
+    // The mistakes text follows the game's count; a page listens to one game at a time.
+    void ListenToMistakes(const std::shared_ptr<SudokuGame>& game);
+    std::weak_ptr<SudokuGame> mistakesOf_;
     // Center's lower edge rises above the banner where the banner would cover the pad.
     void FitBannerSpace();
     // Off the reference screen, the board's panel sits halfway between the top bar and the tools.

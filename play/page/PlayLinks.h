@@ -27,6 +27,8 @@ struct PlayLinks {
     static inline std::function<void(ToolKind)> OpenPurchaseTool;
     // The banner advert under the page.
     static inline std::function<void(bool)> SetBannerShown;
+    // The interstitial and the banner start loading as the page starts showing.
+    static inline std::function<void()> PrepareAds;
 
     static void Reset() {
         OpenResult = nullptr;
@@ -35,6 +37,7 @@ struct PlayLinks {
         OnHintBtnClick = nullptr;
         OpenPurchaseTool = nullptr;
         SetBannerShown = nullptr;
+        PrepareAds = nullptr;
     }
 };
 

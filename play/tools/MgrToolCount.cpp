@@ -18,7 +18,7 @@ void MgrToolCount::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     // The game model hands its special hint over at each game start.
-    ToolCountLink::LoadSpecialHints = [](int n) { MgrToolCount::Instance().SpecialHintCount(n); };
+    ToolCountLink::LoadSpecialHints = [](int n) { MgrToolCount::Instance().LoadSpecialHints(n); };
     const runtime::KeyValueStore* store = runtime::KeyValueStore::current();
     AutoPencilCount(store ? store->getInt(AUTO_PENCIL_COUNT_KEY, DEFAULT_AUTO_PENCIL) : DEFAULT_AUTO_PENCIL);
     hintCount_universal = store ? store->getInt(NORMAL_HINT_COUNT_KEY, HINT_UNIVERSAL_DEFAULT_COUNT) : HINT_UNIVERSAL_DEFAULT_COUNT;

@@ -32,6 +32,8 @@ public:
     void UniversalHintCount(int n);
     int SpecialHintCount() const { return hintCount_special; }
     void SpecialHintCount(int n);
+    // The game's own hints, from its saved record's count, when a game becomes current or starts over.
+    void LoadSpecialHints(int recordHintCount) { SpecialHintCount(recordHintCount); }
     int TotalHintCount() const { return hintCount_universal + hintCount_special; }
     bool CountHint = true;
 

@@ -366,6 +366,8 @@ TEST_F(AroundGameFlow, SecondChanceForCoinsOpensTheStoreWhenShortAndContinuesWit
     EXPECT_EQ(coins.itemCount(), 50);
     EXPECT_EQ(game()->RestLives(), 1);
     EXPECT_EQ(game()->Mistakes(), 2);
+    // The information row shows the life given back.
+    EXPECT_EQ(d().text(std::string(PlayPage) + "Center/Panel/Infos/mistake"), "Mistakes 2/3");
     EXPECT_EQ(ui().GetTopPop(), nullptr);
     EXPECT_EQ(MgrSaveGame::OrdinaryGameState(), static_cast<int>(SaveState::UnComplete_Normal));
     // The page plays on: its clock runs again.
