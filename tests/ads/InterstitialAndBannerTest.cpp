@@ -550,3 +550,34 @@ TEST(Banner, TheStoreShowsItWhileOpenAndTakesItAwayUnlessThePlayPageIsBeneath) {
 
 }  // namespace
 }  // namespace sudoku::adstest
+
+namespace sudoku::adstest {
+namespace {
+
+// The tutorial game is played without the banner, even for a player who would have one; the
+// next ordinary game has it again.
+TEST(Banner, TheTutorialGameHasNoBannerAndTheNextGameHasIt) {
+    platform::AdMediationConfig config = FastAds();
+    config.interstitial.fill = false;
+    AdRun ads(config);
+    MgrAdRules::endedGames = [] { return 5; };
+    ads.start();
+    GameManager::Instance().StartGuideGame(false);
+    ASSERT_TRUE(ads.d().waitUntil(
+        [] {
+            auto* page = UIManager::Instance().FindPanel<PageCorePlay>();
+            return page && UIManager::Instance().GetTopPage() == page && page->CurGame &&
+                   page->CurGame->SourceID() == PuzzleSource::Guide && !page->AniPlaying();
+        },
+        10.0, "the tutorial on the play page"));
+    ads.d().stepSeconds(2.0);
+    EXPECT_FALSE(platform::AdMediationSdk::BannerVisible());
+    ads.d().pressBack();
+    ASSERT_TRUE(ads.d().waitUntil([] { return dynamic_cast<PageMain*>(UIManager::Instance().GetTopPage()) != nullptr && !MgrInput::block(); },
+                                  10.0, "home"));
+    GameManager::Instance().StartBankGame(SudokuType::Nine, Difficulty::Easy, -1);
+    EXPECT_TRUE(ads.d().waitUntil([] { return platform::AdMediationSdk::BannerVisible(); }, 10.0, "the banner with the next game"));
+}
+
+}  // namespace
+}  // namespace sudoku::adstest
