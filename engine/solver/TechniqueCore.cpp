@@ -58,6 +58,8 @@ void TechniqueCore<kHint>::BuildUnitCells() {
         for (int boxRow = 0; boxRow < cs; ++boxRow) stackBoxes_[boxCol] |= 1u << BoxAt(boxRow, boxCol);
     for (int boxRow = 0; boxRow < cs; ++boxRow)
         for (int boxCol = 0; boxCol < rs; ++boxCol) bandBoxes_[boxRow] |= 1u << BoxAt(boxRow, boxCol);
+    keepNineMasks_ = !kHint && n == 9 && rs == 3 && cs == 3;
+    nineMasks_ = {};
     for (int u = 0; u < n; ++u) {
         const auto [top, left] = BoxOrigin(u);
         for (int i = 0; i < n; ++i) {
@@ -118,7 +120,10 @@ void TechniqueCore<kHint>::MarkPlaced(int row, int col, int digit) {
     auto drop = [&](int k) {
         baseNotesSet[k] &= ~bit;
         if constexpr (!kHint) {
-            if (ownNotes[k].Mask() & bit) ownNotes[k].Remove(digit);
+            if (ownNotes[k].Mask() & bit) {
+                ownNotes[k].Remove(digit);
+                NotesChanged(k);
+            }
         }
     };
     if constexpr (!kHint) {
@@ -153,7 +158,10 @@ template <bool kHint>
 void TechniqueCore<kHint>::ClearCellNotes(int row, int col) {
     const int k = CellIndex(row, col);
     baseNotesSet[k] = 0;
-    if constexpr (!kHint) ownNotes[k].Clear();
+    if constexpr (!kHint) {
+        ownNotes[k].Clear();
+        NotesChanged(k);
+    }
 }
 
 template <bool kHint>
@@ -235,6 +243,7 @@ void TechniqueCore<kHint>::ResetUnits() {
     }
     ResetUnitCells();
     toFillSet.Clear();
+    if constexpr (!kHint) AllNotesChanged();
 }
 
 
@@ -272,7 +281,11 @@ static std::vector<int> ToVector(const Set& set) {
 template <bool kHint>
 bool TechniqueCore<kHint>::TakeCandidate(int cell, int digit) {
     if constexpr (kHint) return Adv(cell).Contains(digit);
-    else return Adv(cell).Remove(digit);
+    else {
+        if (!Adv(cell).Remove(digit)) return false;
+        NotesChanged(cell);
+        return true;
+    }
 }
 
 template <bool kHint>
@@ -1051,6 +1064,7 @@ bool TechniqueCore<kHint>::HiddenPairInUnits(const UnitCellSet* family, int kind
                     Adv(x).Clear();
                     Adv(x).Add(d);
                     Adv(x).Add(e);
+                    NotesChanged(x);
                 }
             }
             if (!rewritten) continue;
@@ -1258,7 +1272,10 @@ bool TechniqueCore<kHint>::XYWingForm2(int a, int b, int c, int other, int remov
         CommonPeersWithDigit(c, other, removed, peersOut);
         peersOut.Remove(pivotCell);
         if (peersOut.Empty()) return false;
-        peersOut.ForEach([&](int k) { Adv(k).Remove(removed); });
+        peersOut.ForEach([&](int k) {
+            Adv(k).Remove(removed);
+            NotesChanged(k);
+        });
         RecordXYWing(a, b, c, removed, rows);
         return true;
     }
@@ -1418,6 +1435,7 @@ bool TechniqueCore<kHint>::HiddenTripleInUnits(const UnitCellSet* family, int ki
                         } else {
                             const int before = Adv(x).Count();
                             Adv(x).IntersectWith(t3);
+                            NotesChanged(x);
                             productive = productive || Adv(x).Count() != before;
                         }
                     }
@@ -1539,6 +1557,7 @@ bool TechniqueCore<kHint>::AvoidableRectangleFrom(int first, int second, int d1,
             h.anotherNumber = removed == d1 ? d2 : d1;
         } else {
             Adv(corner).Remove(removed);
+            NotesChanged(corner);
             Record(21, "A21 {0},{1} ref({2},{3}) ({4},{5}) ({6},{7}) removeNote:{8} at({9},{10})", d1, d2,
                                    RowOf(first), ColOf(first), RowOf(second), ColOf(second), RowOf(t), ColOf(t),
                                    removed, RowOf(corner), ColOf(corner));

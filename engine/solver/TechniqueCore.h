@@ -40,6 +40,29 @@ inline constexpr std::array<int, 22> kTechniqueSequence = {1,  2,  4,  3,  6,  5
 // "Row", "Col", "Square" for unit kinds 0, 1, 2; "Error" otherwise.
 const char* KindName(int kind);
 
+// The 9x9 board's cells (row-major) by box: box b's i-th cell.
+inline constexpr std::array<std::array<std::uint8_t, 9>, 9> kNineBoxCells = [] {
+    std::array<std::array<std::uint8_t, 9>, 9> boxes{};
+    for (int b = 0; b < 9; ++b)
+        for (int i = 0; i < 9; ++i) boxes[b][i] = static_cast<std::uint8_t>((b / 3 * 3 + i / 3) * 9 + b % 3 * 3 + i % 3);
+    return boxes;
+}();
+
+// The 9x9 board's candidate masks are kept in three layouts, each holding unit u's j-th cell
+// at 9 j + u: by columns (the board as it is), by rows (transposed) and by boxes, so that one
+// pass down a layout reads eight units side by side. A cell's place in each layout:
+inline constexpr auto kNineLayoutPlaces = [] {
+    std::array<std::array<std::uint8_t, 81>, 3> at{};
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            at[0][r * 9 + c] = static_cast<std::uint8_t>(r * 9 + c);
+            at[1][r * 9 + c] = static_cast<std::uint8_t>(c * 9 + r);
+        }
+    for (int b = 0; b < 9; ++b)
+        for (int j = 0; j < 9; ++j) at[2][kNineBoxCells[b][j]] = static_cast<std::uint8_t>(j * 9 + b);
+    return at;
+}();
+
 template <bool kHint>
 class TechniqueCore {
 public:
@@ -270,6 +293,28 @@ protected:
     // within the box.
     std::array<std::array<std::uint8_t, 17>, kMaxN> placedRowInBox_{}, placedColInBox_{};
     void ClearPlacedMasks();
+
+    // The grading form's candidate masks of a 9x9 board with 3x3 boxes in the layouts above
+    // (padded to 96 for whole-vector reads), kept by every change of a candidate set so that
+    // counting singles reads them as they are.
+    std::array<std::array<std::uint16_t, 96>, 3> nineMasks_{};
+    bool keepNineMasks_ = false;
+    void NotesChanged(int cell) {
+        if constexpr (!kHint) {
+            if (!keepNineMasks_) return;
+            const auto m = static_cast<std::uint16_t>(ownNotes[cell].Mask());
+            nineMasks_[0][kNineLayoutPlaces[0][cell]] = m;
+            nineMasks_[1][kNineLayoutPlaces[1][cell]] = m;
+            nineMasks_[2][kNineLayoutPlaces[2][cell]] = m;
+        } else {
+            (void)cell;
+        }
+    }
+    // Every cell's masks again, after changes made wholesale.
+    void AllNotesChanged() {
+        if (!keepNineMasks_) return;
+        for (int k = 0; k < 81; ++k) NotesChanged(k);
+    }
 
     // Grading form.
     bool SHOW_RECORD = true;

@@ -45,6 +45,7 @@ void TechniqueSolver::Allocate(int n) {
         ownNotes[k].Clear();
         prefilledFlag[k] = 0;
     }
+    AllNotesChanged();
     toFillSet.Clear();
     U_SET.Clear();
     for (int d = 1; d <= n; ++d) U_SET.Add(d);
@@ -145,14 +146,6 @@ void SingleCells(const DigitSet* notes, int runN, const std::array<std::uint8_t,
     }
 }
 
-// The 9x9 board's boxes, cell by cell.
-constexpr std::array<std::array<std::uint8_t, 9>, 9> kNineBoxes = [] {
-    std::array<std::array<std::uint8_t, 9>, 9> boxes{};
-    for (int b = 0; b < 9; ++b)
-        for (int i = 0; i < 9; ++i) boxes[b][i] = static_cast<std::uint8_t>((b / 3 * 3 + i / 3) * 9 + b % 3 * 3 + i % 3);
-    return boxes;
-}();
-
 // SingleCells for the 9x9 board, from a compact copy of the candidate masks and without
 // branches where a cell is or is not single: the same cells.
 [[maybe_unused]] void SingleCellsNine(const DigitSet* notes, std::uint64_t* single) {
@@ -196,14 +189,14 @@ constexpr std::array<std::array<std::uint8_t, 9>, 9> kNineBoxes = [] {
         std::uint32_t once = 0, twice = 0;
 #pragma GCC unroll 9
         for (int i = 0; i < 9; ++i) {
-            const std::uint32_t x = m[kNineBoxes[u][i]];
+            const std::uint32_t x = m[kNineBoxCells[u][i]];
             twice |= once & x;
             once |= x;
         }
         if (const std::uint32_t hidden = oneDigitOnce(once, twice)) {
             int i = 0;
-            while ((m[kNineBoxes[u][i]] & hidden) == 0) ++i;
-            mark(kNineBoxes[u][i]);
+            while ((m[kNineBoxCells[u][i]] & hidden) == 0) ++i;
+            mark(kNineBoxCells[u][i]);
         }
     }
     single[0] |= bits[0];
@@ -211,21 +204,6 @@ constexpr std::array<std::array<std::uint8_t, 9>, 9> kNineBoxes = [] {
 }
 
 #if defined(__SSE2__)
-// The 9x9 board's candidate masks in three layouts, each holding unit u's j-th cell at
-// 9 j + u: by columns (the board as it is), by rows (transposed) and by boxes; so that one
-// pass down each layout, eight units side by side, finds every unit's once-only digits.
-constexpr auto kNineLayouts = [] {
-    std::array<std::array<std::uint8_t, 81>, 3> at{};
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) {
-            at[0][r * 9 + c] = static_cast<std::uint8_t>(r * 9 + c);
-            at[1][r * 9 + c] = static_cast<std::uint8_t>(c * 9 + r);
-        }
-    for (int b = 0; b < 9; ++b)
-        for (int j = 0; j < 9; ++j) at[2][kNineBoxes[b][j]] = static_cast<std::uint8_t>(j * 9 + b);
-    return at;
-}();
-
 // Lanes (16 bits each) holding exactly one bit: all ones, others zero.
 inline __m128i OneBitLanes(__m128i x) {
     const __m128i zero = _mm_setzero_si128();
@@ -233,29 +211,21 @@ inline __m128i OneBitLanes(__m128i x) {
     return _mm_andnot_si128(_mm_cmpeq_epi16(x, zero), _mm_cmpeq_epi16(lower, zero));
 }
 
-// SingleCellsNine with eight units or cells at a time: the same cells.
-void SingleCellsNineSse2(const DigitSet* notes, std::uint64_t* single) {
-    // Board order, padded to 96 cells; columns' units are the board's own layout.
-    alignas(16) std::uint16_t cells[96] = {};
-    alignas(16) std::uint16_t byRow[96] = {}, byBox[96] = {};
-#pragma GCC unroll 81
-    for (int k = 0; k < 81; ++k) {
-        const auto m = static_cast<std::uint16_t>(notes[k].Mask());
-        cells[k] = m;
-        byRow[kNineLayouts[1][k]] = m;
-        byBox[kNineLayouts[2][k]] = m;
-    }
+// SingleCellsNine with eight units or cells at a time, from the candidate masks in the
+// three layouts of kNineLayoutPlaces: the same cells.
+void SingleCellsNineSse2(const std::array<std::array<std::uint16_t, 96>, 3>& masks, std::uint64_t* single) {
+    const std::uint16_t* cells = masks[0].data();
     std::uint64_t bits[2] = {0, 0};
     // Cells with one candidate, sixteen at a time.
     for (int w = 0; w < 6; ++w) {
-        const __m128i lo = OneBitLanes(_mm_load_si128(reinterpret_cast<const __m128i*>(cells + 16 * w)));
-        const __m128i hi = OneBitLanes(_mm_load_si128(reinterpret_cast<const __m128i*>(cells + 16 * w + 8)));
+        const __m128i lo = OneBitLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 16 * w)));
+        const __m128i hi = OneBitLanes(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cells + 16 * w + 8)));
         const auto sixteen = static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi))));
         bits[(16 * w) >> 6] |= sixteen << ((16 * w) & 63);
     }
     auto mark = [&](int k) { bits[k >> 6] |= 1ull << (k & 63); };
     // Units 0..7 in one vector and 1..8 in another: the digits seen once and not twice.
-    const std::uint16_t* layouts[3] = {cells, byRow, byBox};
+    const std::uint16_t* layouts[3] = {masks[0].data(), masks[1].data(), masks[2].data()};
     for (int kind = 0; kind < 3; ++kind) {
         const std::uint16_t* at = layouts[kind];
         __m128i onceA = _mm_setzero_si128(), twiceA = onceA, onceB = onceA, twiceB = onceA;
@@ -292,7 +262,7 @@ void SingleCellsNineSse2(const DigitSet* notes, std::uint64_t* single) {
         // Back from the layout to the board: cell j of unit u.
         for (std::uint32_t x = units; x != 0; x &= x - 1) {
             const int u = std::countr_zero(x), j = place[u];
-            mark(kind == 0 ? 9 * j + u : kind == 1 ? 9 * u + j : kNineBoxes[u][j]);
+            mark(kind == 0 ? 9 * j + u : kind == 1 ? 9 * u + j : kNineBoxCells[u][j]);
         }
     }
     single[0] |= bits[0];
@@ -316,7 +286,11 @@ std::pair<int, int> TechniqueSolver::CountSingles() {
     const int n = N(), cells = n * n;
     std::uint64_t single[kMaxCells / 64] = {};
 #if defined(__SSE2__)
-    if (n == 9 && ROW_SQUARE() == 3) SingleCellsNineSse2(ownNotes.data(), single);
+    if (keepNineMasks_) {
+        // Candidates changed from outside (tests) are read afresh.
+        if (notesEditedOutside_) AllNotesChanged();
+        SingleCellsNineSse2(nineMasks_, single);
+    }
 #else
     if (n == 9 && ROW_SQUARE() == 3) SingleCellsNine(ownNotes.data(), single);
 #endif

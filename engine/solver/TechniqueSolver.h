@@ -58,13 +58,19 @@ public:
     const DigitMap& NumCountDic() const { return numCountDic; }
     int PrefilledFlag(int cell) const { return prefilledFlag[cell]; }
     // Working candidates of a cell, for tests that set up pencil-mark positions.
-    DigitSet& MutableAdvancedNotes(int cell) { return ownNotes[cell]; }
+    DigitSet& MutableAdvancedNotes(int cell) {
+        notesEditedOutside_ = true;
+        return ownNotes[cell];
+    }
     void TraceIndent(int depth) const;
     void SetShowRecord(bool on) { SHOW_RECORD = on; }
     // Whether grading writes the solution lines (on by default); callers that never read
     // them turn them off and save formatting a line per step.
     void SetKeepSolutionLines(bool keep) { keepLines_ = keep; }
     using TechniqueCore::FillCell;
+
+private:
+    bool notesEditedOutside_ = false;
 };
 
 }  // namespace sudoku

@@ -9,6 +9,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sudoku {
@@ -242,6 +243,95 @@ TEST(BookkeepingTest, HintSolverRefusesBoardsItCannotRead) {
 TEST(BookkeepingTest, SharedSolversAreSingleInstances) {
     EXPECT_EQ(&TechniqueSolver::Shared(), &TechniqueSolver::Shared());
     EXPECT_EQ(&HintSolver::Shared(), &HintSolver::Shared());
+}
+
+// The singles before a step, counted the plain way: cells with one candidate, and in each
+// unit where exactly one digit has one place, that place; with the distinct answer digits.
+std::pair<int, int> PlainSingles(const TechniqueSolver& s, BoardGeometry g, const std::vector<int>& answer) {
+    const int n = g.N;
+    std::vector<bool> single(static_cast<std::size_t>(n * n), false);
+    auto mask = [&](int k) { return s.AdvancedNotes(k).Mask(); };
+    for (int k = 0; k < n * n; ++k) single[k] = s.AdvancedNotes(k).Count() == 1;
+    for (int kind = 0; kind < 3; ++kind) {
+        for (int u = 0; u < n; ++u) {
+            std::vector<int> cells;
+            for (int i = 0; i < n; ++i) {
+                if (kind == 0) cells.push_back(u * n + i);
+                else if (kind == 1) cells.push_back(i * n + u);
+                else {
+                    const int top = u / g.ROW_SQUARE * g.ROW_SQUARE, left = u % g.ROW_SQUARE * g.COL_SQUARE;
+                    cells.push_back((top + i / g.COL_SQUARE) * n + left + i % g.COL_SQUARE);
+                }
+            }
+            int onceDigits = 0, cell = -1;
+            for (int d = 1; d <= n; ++d) {
+                int places = 0, at = -1;
+                for (int k : cells)
+                    if ((mask(k) >> d) & 1u) ++places, at = k;
+                if (places == 1) ++onceDigits, cell = at;
+            }
+            if (onceDigits == 1) single[cell] = true;
+        }
+    }
+    int count = 0;
+    std::vector<bool> digits(static_cast<std::size_t>(n + 1), false);
+    for (int k = 0; k < n * n; ++k)
+        if (single[k]) ++count, digits[answer[k]] = true;
+    int distinct = 0;
+    for (bool d : digits) distinct += d;
+    return {count, distinct};
+}
+
+// The grader keeps its own copy of the candidates for counting singles: it must follow every
+// step of every technique, a change of board shape, and notes set from outside.
+TEST(BookkeepingTest, TheSinglesCountFollowsEveryCandidateChange) {
+    TechniqueSolver solver;
+    struct Set {
+        BoardGeometry g;
+        int count;
+        int maxHoles;
+    };
+    // The 9x9 sets come again after the other shapes, so the copy is rebuilt for them.
+    const Set sets[] = {{BoardGeometry::Nine(), 60, 64}, {BoardGeometry::Six(), 20, 36},
+                        {BoardGeometry::Sixteen(), 3, 256}, {BoardGeometry::Nine(), 60, 50}};
+    std::mt19937_64 rng(4141);
+    long steps = 0;
+    for (const Set& set : sets) {
+        BruteForceSolver brute(set.g);
+        for (int i = 0; i < set.count; ++i) {
+            const testing::Puzzle p = testing::MakePuzzle(brute, rng, set.maxHoles);
+            std::vector<int> board = p.givens;
+            solver.SetGeometry(set.g);
+            PuzzleEvaluation e = solver.BeginEvaluation(board, p.solution, false);
+            do {
+                ASSERT_EQ(solver.CountSingles(), PlainSingles(solver, set.g, p.solution))
+                    << set.g.N << "x" << set.g.N << " #" << i << " step " << steps;
+                ++steps;
+            } while (solver.ApplyNextTechnique(solver.NextStartPosition(1), 22, e));
+        }
+    }
+    EXPECT_GT(steps, 5000);
+
+    // Notes set by hand on a loaded board: a naked single, a hidden one in a row, then none.
+    const std::vector<int> answer = PatternGrid(BoardGeometry::Nine());
+    std::vector<int> board = answer;
+    for (int k = 0; k < 27; ++k) board[k] = 0;
+    solver.SetGeometry(BoardGeometry::Nine());
+    solver.BeginEvaluation(board, answer, false);
+    auto setNotes = [&](int cell, std::vector<int> digits) {
+        DigitSet& notes = solver.MutableAdvancedNotes(cell);
+        notes.Clear();
+        for (int d : digits) notes.Add(d);
+    };
+    for (int k = 0; k < 27; ++k) setNotes(k, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+    EXPECT_EQ(solver.CountSingles(), std::make_pair(0, 0));
+    setNotes(4, {answer[4]});
+    EXPECT_EQ(solver.CountSingles(), PlainSingles(solver, BoardGeometry::Nine(), answer));
+    EXPECT_EQ(solver.CountSingles().first, 1);
+    for (int k = 9; k < 18; ++k)
+        if (k != 12) solver.MutableAdvancedNotes(k).Remove(answer[12]);
+    EXPECT_EQ(solver.CountSingles(), PlainSingles(solver, BoardGeometry::Nine(), answer));
+    EXPECT_GE(solver.CountSingles().first, 2) << "the hidden single in the second row counts";
 }
 
 }  // namespace
