@@ -317,8 +317,30 @@ Dir unitDir(const std::vector<LaidChar>& chars, const Unit& u) {
     return Dir::N;
 }
 
-// Units of a line in the order they appear from left to right.
-std::vector<int> visualOrder(const std::vector<LaidChar>& chars, const std::vector<Unit>& units, bool rtl) {
+// The bracket a paired character is drawn as inside right-to-left text, where an opening
+// bracket faces the other way; any other character stays itself.
+char32_t mirroredInRightToLeft(char32_t c) {
+    switch (c) {
+        case U'(': return U')';
+        case U')': return U'(';
+        case U'[': return U']';
+        case U']': return U'[';
+        case U'{': return U'}';
+        case U'}': return U'{';
+        case U'<': return U'>';
+        case U'>': return U'<';
+        case U'\u00AB': return U'\u00BB';
+        case U'\u00BB': return U'\u00AB';
+        case U'\u2039': return U'\u203A';
+        case U'\u203A': return U'\u2039';
+        default: return c;
+    }
+}
+
+// Units of a line in the order they appear from left to right; `rightToLeft` tells for each
+// unit whether it reads right to left once the neutrals (spaces, brackets) have taken a side.
+std::vector<int> visualOrder(const std::vector<LaidChar>& chars, const std::vector<Unit>& units, bool rtl,
+                             std::vector<bool>& rightToLeft) {
     const int n = static_cast<int>(units.size());
     std::vector<Dir> dirs(n);
     for (int i = 0; i < n; ++i) dirs[i] = unitDir(chars, units[i]);
@@ -333,6 +355,8 @@ std::vector<int> visualOrder(const std::vector<LaidChar>& chars, const std::vect
         for (int k = i; k < j; ++k) dirs[k] = d;
         i = j - 1;
     }
+    rightToLeft.assign(n, false);
+    for (int i = 0; i < n; ++i) rightToLeft[i] = dirs[i] == Dir::R;
     std::vector<std::vector<int>> runs;
     for (int i = 0; i < n; ++i) {
         if (runs.empty() || dirs[i] != dirs[runs.back().front()]) runs.push_back({});
@@ -438,15 +462,18 @@ bool TextGenerator::populate(const std::string& text, const TextSettings& s, Mes
         else if (column == 2) offset = std::round(rectW - line.width);
         if (L.rtl) offset -= line.trailing;  // trailing blanks of a right-to-left line sit at its left
         float pen = offset;
-        for (int ui : visualOrder(L.chars, line.units, L.rtl)) {
+        std::vector<bool> rightToLeft;
+        const std::vector<int> order = visualOrder(L.chars, line.units, L.rtl, rightToLeft);
+        for (int ui : order) {
             const Unit& u = line.units[ui];
             LaidChar& first = L.chars[u.begin];
             float unitWidth = 0;
             for (int k = u.begin; k < u.end; ++k) unitWidth += L.chars[k].advance;
             if (!u.shaped) {
                 QuadOut q{pen, baseline, pen, baseline, 0, 0, 0, 0};
+                const char32_t drawn = rightToLeft[ui] ? mirroredInRightToLeft(first.sc.ch) : first.sc.ch;
                 if (first.face.face && !isSpace(first.sc.ch)) {
-                    if (const AtlasGlyph* g = atlas.glyph(*first.face.face, first.px, first.face.synth, first.sc.ch);
+                    if (const AtlasGlyph* g = atlas.glyph(*first.face.face, first.px, first.face.synth, drawn);
                         g && g->w > 0) {
                         AtlasGlyph copy = *g;
                         q = {pen + copy.left, baseline + copy.top, pen + copy.left + copy.w, baseline + copy.top + copy.h,

@@ -245,6 +245,52 @@ TEST_F(TextTest, ArabicRunsRightToLeft) {
     EXPECT_LT(m[0].position.x, m[4].position.x);
 }
 
+// Read from the right, "(7 أيام)" opens with the bracket on its right and closes with the one
+// on its left: each bracket is drawn as its mirror image, and encloses the words between them.
+// In a left-to-right line the same brackets stay as they are.
+TEST_F(TextTest, BracketsInRightToLeftTextFaceTheWordsTheyEnclose) {
+    Text* reference = label("()[]", {400, 100});
+    const auto ref = reference->mesh().vertices;
+    ASSERT_EQ(ref.size(), 16u);
+    // Texture coordinates of the glyph drawn by the quad of character i.
+    auto glyphOf = [](const std::vector<runtime::UIVertex>& v, int i) { return std::pair{v[i * 4].uv0.x, v[i * 4 + 2].uv0.x}; };
+    const auto open = glyphOf(ref, 0), close = glyphOf(ref, 1), openSquare = glyphOf(ref, 2), closeSquare = glyphOf(ref, 3);
+    ASSERT_NE(open, close);
+    reference->gameObject()->destroyImmediate();
+
+    struct Case {
+        const char* text;
+        int opening, closing;  // character indexes of the brackets
+        bool mirrored;
+    };
+    const Case cases[] = {
+        {"نسبة (7 أيام)", 5, 12, true},
+        {"نسبة الفوز (30 يومًا)", 11, 20, true},
+        {"أيام [7]", 5, 7, true},
+        {"Win rate (7 days)", 9, 16, false},
+        {"Win rate (أيام)", 9, 14, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Text* t = label(c.text, {600, 100});
+        const auto& v = t->mesh().vertices;
+        ASSERT_EQ(v.size(), runtime::decodeUtf8(c.text).size() * 4);
+        const std::u32string chars = runtime::decodeUtf8(c.text);
+        const bool square = chars[c.opening] == U'[';
+        const auto expectOpen = c.mirrored ? (square ? closeSquare : close) : (square ? openSquare : open);
+        const auto expectClose = c.mirrored ? (square ? openSquare : open) : (square ? closeSquare : close);
+        EXPECT_EQ(glyphOf(v, c.opening), expectOpen);
+        EXPECT_EQ(glyphOf(v, c.closing), expectClose);
+        // What they enclose stands between them.
+        const float openX = v[c.opening * 4].position.x, closeX = v[c.closing * 4].position.x;
+        const float insideX = v[(c.opening + 1) * 4].position.x;
+        EXPECT_GT(insideX, std::min(openX, closeX));
+        EXPECT_LT(insideX, std::max(openX, closeX));
+        EXPECT_EQ(openX > closeX, c.mirrored) << "the opening bracket stands on the side the line starts from";
+        t->gameObject()->destroyImmediate();
+    }
+}
+
 TEST_F(TextTest, OutlineAndShadowShadersDrawTheirColoursAroundAndBelowGlyphs) {
     Text* t = label("O", {200, 200}, 80);  // px 170..370, 380..580
     t->setAlignment(TextAnchor::MiddleCenter);
