@@ -41,7 +41,7 @@ private:
 class UITheme : public BaseThrowawayUI {
 public:
     static constexpr float kShowTime = 0.15f;
-    static constexpr float kRowHeight = 346.0f;
+    static constexpr float kRowHeight = 370.0f;
     static constexpr float kNoRowHeight = 222.0f;
     static constexpr float kScreenMargin = 20.0f;
     // Where the panel opens when asked for `at`: centred on the screen, at that height (within it).

@@ -2,6 +2,7 @@
 
 #include "runtime/ui/graphics/Graphic.h"
 #include "runtime/ui/graphics/Image.h"
+#include "runtime/ui/graphics/Text.h"
 #include "tests/ui/pages/PagesFixture.h"
 #include "ui/pages/PageSetting.h"
 #include "ui/theme/ThemeColors.h"
@@ -30,7 +31,7 @@ TEST_F(UIThemeTest, HomeOpensWithoutTheSizeRowAndThePlayPageWithIt) {
     ui().HideTransient<UITheme>();
     settle(0.5);
     show(true);
-    EXPECT_FLOAT_EQ(panel.FindBgImage()->rectTransform().rect().height, 346);
+    EXPECT_FLOAT_EQ(panel.FindBgImage()->rectTransform().rect().height, 370);
     EXPECT_TRUE(driver->isActive(path(panel, "fontChangeBG")));
     EXPECT_TRUE(panel.curCellFontCtr() && panel.curCellFontCtr()->Size() == CellFontSize::Medium);
     // The size row says what it is for, above its buttons and inside the card.
@@ -39,6 +40,16 @@ TEST_F(UIThemeTest, HomeOpensWithoutTheSizeRowAndThePlayPageWithIt) {
     const auto medium = driver->screenCentre(path(panel, "fontChangeBG/Medium"));
     ASSERT_TRUE(caption && medium);
     EXPECT_GT(caption->y, medium->y + 20.0f);
+    // A clear line between the swatches' names and the row's caption (pixels at 540 x 960).
+    const runtime::Rect captionInk =
+        testsupport::Driver::inkBounds(*driver->find(path(panel, "fontChangeBG/Caption"))->getComponent<runtime::Text>());
+    for (const char* swatch : {"dayBtn", "eyeBtn", "nightBtn"}) {
+        SCOPED_TRACE(swatch);
+        const runtime::Rect label = testsupport::Driver::inkBounds(
+            *driver->find(path(panel, std::string("bg/") + swatch + "/Label"))->getComponent<runtime::Text>());
+        ASSERT_GT(label.height, 0.0f);
+        EXPECT_GE(label.y - (captionInk.y + captionInk.height), 10.0f);
+    }
 }
 
 TEST_F(UIThemeTest, ThemeAndDigitSizeApplyToEveryOpenPanel) {
