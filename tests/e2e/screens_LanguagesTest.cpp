@@ -19,10 +19,12 @@
 #include "play/result/PageResult.h"
 #include "play/services/GameManager.h"
 #include "play/services/MgrSetting.h"
+#include "play/start/UIDifficultySelect.h"
 #include "play/tools/CtrNumBtns.h"
 #include "runtime/render/Renderer.h"
 #include "runtime/time/Clock.h"
 #include "runtime/ui/graphics/Text.h"
+#include "storage/MgrStatistics.h"
 #include "store/MgrIAP.h"
 #include "store/MgrProp.h"
 #include "store/PopPurchaseTool.h"
@@ -330,6 +332,20 @@ TEST_P(ScreensInLanguages, EveryChangedScreenIsDrawnInEachTheme) {
     d().stepSeconds(2.5);
     EXPECT_EQ(read(std::string(Result) + "CenterB/InfoGrid/Difficulty/value"), "16\u00d716");
     shots("result_16x16");
+
+    // A player with a few more wins: the garden tile on the home page shows its sunshine count.
+    MgrStatisticsCantReset::Instance().GetTotal().winCount = 6;
+    ASSERT_TRUE(d().tap(std::string(Result) + "Bottom/newGame/newGameBtn"));
+    ASSERT_TRUE(d().waitUntil([&] { return ui().GetThrowaway() == ui().FindPanel<UIDifficultySelect>() && idle(); }, 3.0, "the choice"));
+    d().stepSeconds(0.5);
+    ASSERT_TRUE(d().tap(std::string(Choice) + "1616"));
+    ASSERT_TRUE(d().waitUntil([&] { return playing(); }, 8.0, "the next game"));
+    d().stepSeconds(1.0);
+    backHome();
+    ASSERT_TRUE(d().waitUntil([&] { return d().isActive(std::string(HomePage) + "/Top/GardenBtn/RectGardenani/ProgressBar_BG"); }, 3.0,
+                              "the garden tile's count"));
+    EXPECT_FALSE(read(std::string(HomePage) + "/Top/GardenBtn/RectGardenani/ProgressBar_BG/Text").empty());
+    shots("home_garden_open");
 }
 
 INSTANTIATE_TEST_SUITE_P(German, ScreensInLanguages,
