@@ -1173,17 +1173,17 @@ row("Watch video to get {0} free {1}!", "观看视频免费获得{0}个{1}！", 
 # daily tasks ({0} the number of wins or videos)
 row("Win {0} Normal Games", "赢得 {0} 局普通游戏", "通常ゲームで{0}回勝利", "일반 게임 {0}회 승리", "Gagner {0} parties normales",
     "{0} normale Spiele gewinnen", "Gana {0} partidas normales", "Vença {0} jogos normais", "Vinci {0} partite normali",
-    "Выиграйте обычных игр: {0}", "افز في {0} ألعاب عادية", "ชนะเกมปกติ {0} เกม", "Thắng {0} ván thường",
+    "Выиграйте обычных игр: {0}", "فُز في {0} ألعاب عادية", "ชนะเกมปกติ {0} เกม", "Thắng {0} ván thường",
     "Menangkan {0} permainan biasa", "Nyerj {0} normál játékot", "Câștigă {0} jocuri normale")
 row("Win {0} Daily Challenge Games", "赢得 {0} 局每日挑战", "デイリーチャレンジで{0}回勝利", "일일 도전 {0}회 승리",
     "Gagner {0} défis du jour", "{0} Tagesherausforderungen gewinnen", "Gana {0} desafíos diarios",
     "Vença {0} desafios diários", "Vinci {0} sfide giornaliere", "Выиграйте ежедневных испытаний: {0}",
-    "افز في {0} من تحديات اليوم", "ชนะความท้าทายรายวัน {0} เกม", "Thắng {0} thử thách hằng ngày",
+    "فُز في {0} من تحديات اليوم", "ชนะความท้าทายรายวัน {0} เกม", "Thắng {0} thử thách hằng ngày",
     "Menangkan {0} tantangan harian", "Nyerj {0} napi kihívást", "Câștigă {0} provocări zilnice")
 row("Win {0} Event Games", "赢得 {0} 局活动游戏", "イベントゲームで{0}回勝利", "이벤트 게임 {0}회 승리",
     "Gagner {0} parties d'événement", "{0} Event-Spiele gewinnen", "Gana {0} partidas del evento",
     "Vença {0} jogos do evento", "Vinci {0} partite dell'evento", "Выиграйте игр события: {0}",
-    "افز في {0} ألعاب من الفعالية", "ชนะเกมกิจกรรม {0} เกม", "Thắng {0} ván sự kiện", "Menangkan {0} permainan acara",
+    "فُز في {0} ألعاب من الفعالية", "ชนะเกมกิจกรรม {0} เกม", "Thắng {0} ván sự kiện", "Menangkan {0} permainan acara",
     "Nyerj {0} eseményjátékot", "Câștigă {0} jocuri din eveniment")
 row("Watch {0} Video", "观看 {0} 个视频", "動画を{0}本見る", "동영상 {0}개 시청", "Regarder {0} vidéo", "{0} Video ansehen",
     "Mira {0} vídeo", "Assista a {0} vídeo", "Guarda {0} video", "Посмотрите видео: {0}", "شاهد {0} فيديو",
