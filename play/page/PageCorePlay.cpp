@@ -452,8 +452,13 @@ void PageCorePlay::OpenWithParam(const UIParam& param) {
         return;
     }
     RefreshToolCounts();
-    revealAfterShow_ = true;
+    // The tutorial's board starts empty and its guide reveals it; every other game's board is
+    // revealed once the page is in place.
+    const bool guide = (*game)->SourceID() == PuzzleSource::Guide;
+    revealAfterShow_ = !guide;
+    guideShow_ = guide;
     BeginGame(*game);
+    guideShow_ = false;
 }
 
 void PageCorePlay::StartGameInCorePlay(std::shared_ptr<SudokuGame> game) {
@@ -480,9 +485,11 @@ void PageCorePlay::BeginGame(std::shared_ptr<SudokuGame> game) {
     OnAutoHideSettingChanged(MgrSetting::Instance().AutoHideCompleteNum());
     ShowCurCtrBlock(true);
     StopCompletionEffects();
-    PrepareStartEffect();
-    // A page that is still sliding in reveals its board once it is in place.
-    if (!revealAfterShow_) PlayStartEffect();
+    if (!guideShow_) {
+        PrepareStartEffect();
+        // A page that is still sliding in reveals its board once it is in place.
+        if (!revealAfterShow_) PlayStartEffect();
+    }
     StartTimer();
 }
 

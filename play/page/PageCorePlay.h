@@ -292,6 +292,8 @@ private:
     InputHold endHold_;
     bool resumeOnFocus_ = false;
     bool revealAfterShow_ = false;
+    // The tutorial game being shown: its guide reveals the board, not the start effect.
+    bool guideShow_ = false;
     ThemeId theme_ = ThemeId::Day;
 };
 

@@ -70,6 +70,12 @@ GameObject* GuideSteps::Part(const char* path) const {
 }
 
 bool GuideSteps::Begin(PageCorePlay& page, std::string preQus) {
+    if (!Prepare(page, std::move(preQus))) return false;
+    BoardReady();
+    return true;
+}
+
+bool GuideSteps::Prepare(PageCorePlay& page, std::string preQus) {
     GameObject* panel = page.panel();
     if (!panel || !page.CurGame) return false;
     if (preQus.size() != static_cast<std::size_t>(kSide * kSide)) {
@@ -99,12 +105,19 @@ bool GuideSteps::Begin(PageCorePlay& page, std::string preQus) {
     MgrSetting::Instance().ApplyGuidePreset();
     if (MgrGameTip* tips = page.GameTip()) tips->ShowTip = false;
     page.CurGame->CountMistake = false;
+    // The mask stands over the board from the first frame.
+    PlaceMask(nullptr);
+    return true;
+}
+
+void GuideSteps::BoardReady() {
+    PageCorePlay* page = page_.get();
+    if (!page || !overlay_ || ended_) return;
     // The board is laid out: the mask over it, no selection, the pad away until step 1.
     PlaceMask(nullptr);
-    page.ShowCurCtrBlock(false);
-    if (CtrNumBtns* pad = page.CurNumBtns()) SetActive(pad->gameObject(), false);
-    startRoutine(StartRoutine(this, page.ShowTime() * 0.5f));
-    return true;
+    page->ShowCurCtrBlock(false);
+    if (CtrNumBtns* pad = page->CurNumBtns()) SetActive(pad->gameObject(), false);
+    startRoutine(StartRoutine(this, page->ShowTime() * 0.5f));
 }
 
 runtime::Routine GuideSteps::StartRoutine(GuideSteps* self, float seconds) {

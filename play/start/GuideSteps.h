@@ -32,7 +32,14 @@ public:
 
     // Puts the overlay on the page and starts step 1 once the page has settled. preQus holds the
     // tutorial puzzle's givens, one character per cell. False (logged) without the overlay.
+    // Begin is Prepare and BoardReady at once, for a board that is already laid out.
     bool Begin(PageCorePlay& page, std::string preQus);
+    // Before the tutorial game is shown: the overlay on, the page's bars off, the tutorial's
+    // settings, no tips.
+    bool Prepare(PageCorePlay& page, std::string preQus);
+    // Once its board is laid out: the mask over it, no selection, the pad away, and step 1 after
+    // half the page's slide.
+    void BoardReady();
     // -1 before the guide starts, 1 to 5 during the steps, 6 once the player plays alone.
     int Step() const { return step_; }
     // The Start button after step 5.

@@ -85,9 +85,37 @@ void OnShowEnd() {
     else StartSteps();
 }
 
+runtime::Routine BoardReadyRoutine(runtime::Handle<GuideSteps> steps) {
+    // The page lays the board out after announcing the game: the steps take it the frame after.
+    co_await runtime::nextFrame();
+    if (GuideSteps* s = steps.get()) s->BoardReady();
+}
+
+// Straight into the guided steps: the page slides in already dressed for them, and step 1
+// comes halfway through its slide.
+void PrepareSteps(PageCorePlay& page) {
+    State& s = state();
+    const auto& info = GameManager::Instance().GuideStartInfo();
+    if (!page.panel() || !info) return;
+    s.pending = false;
+    if (GuideSteps* old = s.steps.get()) old->destroy();
+    GuideSteps* steps = page.panel()->addComponent<GuideSteps>();
+    s.steps = runtime::Handle<GuideSteps>(steps);
+    if (!steps->Prepare(page, info->preQus)) {
+        steps->destroy();
+        s.steps = {};
+        return;
+    }
+    steps->startRoutine(BoardReadyRoutine(s.steps));
+}
+
 void OnStartGame(int) {
     PageCorePlay* page = Page();
-    if (!page || IsGuide(page->CurGame.get())) return;
+    if (!page) return;
+    if (IsGuide(page->CurGame.get())) {
+        if (state().pending && !state().withQuestion) PrepareSteps(*page);
+        return;
+    }
     // Another game on the page: what the tutorial left on it goes.
     State& s = state();
     if (GuideSteps* steps = s.steps.get()) {

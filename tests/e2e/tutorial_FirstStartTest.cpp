@@ -59,6 +59,15 @@ bool TutorialUp() {
            page->CurGame->SourceID() == PuzzleSource::Guide && !page->AniPlaying() && !MgrInput::block();
 }
 
+// No cell of the board is flashing: each shows its own background.
+bool BoardSettled() {
+    PageCorePlay* page = PlayPage();
+    if (!page) return false;
+    for (CtrBlock* cell : page->Cells())
+        if (runtime::Image* bg = cell->BlockImage(); bg && !(bg->color() == cell->BlockColor)) return false;
+    return true;
+}
+
 bool AtStep(int step) {
     GuideSteps* s = TutorialStart::Steps();
     return s && s->Step() == step && !MgrInput::block();
@@ -171,12 +180,7 @@ void PlayGuidedSteps(GameRun& run, const std::string& shots, const std::function
     EXPECT_TRUE(d.isActive(Page + "GuideUI/showMaskKuang")) << "the frame stays on the last unit";
     EXPECT_EQ(game.Mistakes(), 0);
     // The box the player completed has flashed and settled.
-    auto settled = [&] {
-        for (CtrBlock* cell : page.Cells())
-            if (runtime::Image* bg = cell->BlockImage(); bg && !(bg->color() == cell->BlockColor)) return false;
-        return true;
-    };
-    ASSERT_TRUE(d.waitUntil(settled, 2.0, "the completed box's flash"));
+    ASSERT_TRUE(d.waitUntil(BoardSettled, 2.0, "the completed box's flash"));
     ASSERT_TRUE(d.tap(Page + "GuideUI/startBtn"));
     ASSERT_TRUE(d.waitUntil([] { return AtStep(6); }, 1.0, "player alone"));
     // The top bar is back, fading in.
@@ -185,7 +189,7 @@ void PlayGuidedSteps(GameRun& run, const std::string& shots, const std::function
     // The givens that appear complete the puzzle's sixth column and its second box; nothing
     // flashes for them, as for every digit the tutorial puts in.
     for (int frame = 0; frame < 30; ++frame) {
-        ASSERT_TRUE(settled()) << "a unit flashed " << frame << " frames after Start";
+        ASSERT_TRUE(BoardSettled()) << "a unit flashed " << frame << " frames after Start";
         d.stepSeconds(0.02);
     }
     EXPECT_FLOAT_EQ(alphaOf(Page + "Top"), 1.0f);
@@ -340,9 +344,27 @@ TEST(TutorialFirstStart, LeftDuringTheStepsTheNextStartGoesStraightIntoThem) {
     }
     GameRun again(saved.path());
     again.start();
-    ASSERT_TRUE(again.d->waitUntil(TutorialUp, 10.0, "tutorial page again"));
-    ASSERT_TRUE(again.d->waitUntil([] { return AtStep(1); }, 2.0, "step 1 again"));
+    // The page slides in already without its bars and its pad, and step 1 comes halfway through
+    // the slide.
+    auto sliding = [] {
+        PageCorePlay* page = PlayPage();
+        return page && page->CurGame && page->CurGame->SourceID() == PuzzleSource::Guide && page->AniPlaying();
+    };
+    ASSERT_TRUE(again.d->waitUntil(sliding, 10.0, "tutorial page sliding in"));
+    again.d->step(1);
+    for (const char* part : {"Top", "Center/Tools", "Center/Panel/Infos", "Center/NumBtnsGroup/NumBtns9"})
+        EXPECT_FALSE(again.d->isActive(Page + part)) << part;
+    ASSERT_TRUE(again.d->waitUntil([] { GuideSteps* s = TutorialStart::Steps(); return s && s->Step() == 1; }, 0.4, "step 1"));
+    EXPECT_TRUE(PlayPage()->AniPlaying()) << "step 1 waited for the end of the slide";
+    ASSERT_TRUE(again.d->waitUntil(TutorialUp, 1.0, "tutorial page again"));
+    EXPECT_TRUE(AtStep(1));
+    again.d->screenshot(Shots + "Tutorial_again_step1.png");
     EXPECT_FALSE(again.d->isActive(Question + "never"));
+    // The board is not flashed in as other games' boards are: the steps fill it.
+    for (int frame = 0; frame < 30; ++frame) {
+        ASSERT_TRUE(BoardSettled()) << frame << " frames after the slide";
+        again.d->step(1);
+    }
 }
 
 // The steps as players of other themes and languages see them.

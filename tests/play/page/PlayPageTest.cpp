@@ -1076,6 +1076,28 @@ TEST_F(InfoRow, TheLabelAndTheToolBarFollowTheGame) {
     EXPECT_EQ(Difficulty(), "");
     ASSERT_TRUE(d().isActive(std::string(Page) + "/Center/Panel/Infos/difficulty/daily"));
     EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/difficulty/daily/Text"), "Mar 7");
+    // In other languages the month is abbreviated as the language does, except in Japanese,
+    // which names it in full.
+    LanguageManager::Instance().Init(nullptr);
+    LanguageManager::Instance().BindToInterface();
+    h().step(2);
+    struct Language {
+        int number;
+        const char* code;
+        const char* label;
+    };
+    for (const Language& l : {Language{22, "ja", "3\u6708 7"}, Language{30, "ru", "\u043c\u0430\u0440\u0442 7"},
+                              Language{10, "en", "Mar 7"}}) {
+        SCOPED_TRACE(l.code);
+        LanguageManager::Instance().SwitchLanguage(l.number, nullptr);
+        ASSERT_TRUE(d().waitUntil([&] { return LanguageManager::Instance().CurrentCode() == l.code; }, 3.0, l.code));
+        page().ChangeLanguage(l.code);
+        h().step(2);
+        EXPECT_EQ(d().text(std::string(Page) + "/Center/Panel/Infos/difficulty/daily/Text"), l.label);
+    }
+    LanguageCodes::Clear();
+    TextTable::Clear();
+    BehavApplyLanguage::SetTranslator(nullptr);
 }
 
 TEST(DifficultyLabel, EveryRecordGivesALabelAndAnUnknownOneSaysWhatWasWrong) {
