@@ -233,7 +233,7 @@ def guide_steps():
     that takes taps, the unit's coloured frame, the pointing hand, the text box and Start."""
     dark = "#000000A0"
     mask = node("blackMask", rect(*FILL), [], [node(n, rect(), [image(dark, raycast=True)]) for n in ("top", "bottom", "left", "right")])
-    frame = node("showMaskKuang", rect(), [image("#7E93E655", ROUND, sliced=True)], active=False)
+    frame = node("showMaskKuang", rect(), [image("#FFFFFF55", ROUND, sliced=True)], active=False)
     hand = node("guideHand", rect(size=(96, 96)), [image("#7E93E6FF", ROUND)], [
         node("dot", rect(size=(44, 44)), [image("#FFFFFFFF", ROUND)])], active=False)
     tip = node("guideTxt", rect((0.5, 1), (0.5, 1), (0, -22), (1000, 240), (0.5, 1)), [image("#FFFFFFFF", ROUND, sliced=True)], [
