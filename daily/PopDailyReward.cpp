@@ -287,12 +287,17 @@ void PopDailyReward::FlyItems(IDailyRewardOwner* owner, std::vector<std::functio
     for (const auto& item : {ctrHintReward_, ctrAutoReward_})
         if (item && item->gameObject()->activeInHierarchy() && host) shown.push_back(item);
     std::vector<CtrDailyRewardItem*> copies;
+    bool hintSent = false;
     for (const auto& item : shown) {
         runtime::GameObject* copy = item->gameObject()->clone(host);
         copy->setAsLastSibling();
         copy->rectTransform().setPosition(item->rectTransform().position());
-        if (auto* reward = copy->getComponent<CtrDailyRewardItem>()) copies.push_back(reward);
-        else copy->destroy();
+        if (auto* reward = copy->getComponent<CtrDailyRewardItem>()) {
+            copies.push_back(reward);
+            if (item.get() == ctrHintReward_.get()) hintSent = true;
+        } else {
+            copy->destroy();
+        }
     }
     UIManager::Instance().ClosePop<PopDailyReward>();
     auto landed = [owner, actions = std::make_shared<std::vector<std::function<void()>>>(std::move(actions))] {
@@ -312,7 +317,7 @@ void PopDailyReward::FlyItems(IDailyRewardOwner* owner, std::vector<std::functio
     for (std::size_t i = 0; i < copies.size(); ++i) {
         // The first copy to leave (the hint's, when there is one) is the one whose landing counts.
         const bool leads = i == 0;
-        if (leads) hasRewardAni_ = true;
+        if (leads && hintSent) hasRewardAni_ = true;
         ++flying_;
         copies[i]->MoveToPos(tartBtnPos_, REWARD_EASE_X, REWARD_EASE_Y, [self, leads, landed] {
             if (PopDailyReward* live = self.get()) --live->flying_;

@@ -97,6 +97,7 @@ public:
     bool CollectBlocked() const { return blockCollectBtn_; }
     // Copies of the items are on their way to the owner's button.
     int ItemsFlying() const { return flying_; }
+    // The hint's copy was sent (the auto-notes' copy lands without a say then).
     bool HasRewardAni() const { return hasRewardAni_; }
     CtrDailyCollect3Btn* Collect3Btn() const { return collect3Btn_.get(); }
     CtrHezi* Hezi() const { return ctrHezi_.get(); }

@@ -241,6 +241,61 @@ TEST_F(DailyTaskPopTest, TheRewardVideoPaysTheLastTaskBoxTwiceMore) {
     EXPECT_EQ(autosPaid(), 0);
 }
 
+// A task box of one auto-note only: the hint item stays hidden, the auto-note alone flies, and
+// its landing is the one that lets the result page go on, after a plain collect and after a
+// watched video (which shows the tripled count first).
+TEST_F(DailyTaskPopTest, AnAutoNoteOnlyBoxLandsAndLetsTheResultGoOn) {
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "video" : "collect");
+        DailyLinks::RewardedVideoReady = [] { return true; };
+        DailyLinks::ShowRewardedVideo = [](const std::string&, std::function<void(bool)> done) { done(true); };
+        if (video) {
+            // A day later: the list starts again.
+            const runtime::DateTime today = runtime::Clock::localNow();
+            runtime::Clock::setTestTime(runtime::Clock::fromLocal(today.year, today.month, today.day, 23, 59, 59) + std::chrono::seconds(2));
+            AppEvents::CrossDay.raise();
+            settle(0.2);
+        }
+        const int hints = hintsPaid(), autos = autosPaid();
+        win(PuzzleSource::Daily);
+        markShown();
+        win(PuzzleSource::Ordinary, 3);  // the second task completed: the box of one auto-note
+        ASSERT_EQ(model().GetCompleteCount(), 2);
+        PageResult& result = ui().GetOrAddPanel<PageResult>();
+        result.toRewardList.clear();
+        ASSERT_TRUE(model().CheckToShow(result.toRewardList));
+        bool landed = false;
+        ui().OpenPop<PopDailyTask>(UIParam(static_cast<IDailyRewardOwner*>(&result)));
+        ui().GetOrAddPanel<PopDailyReward>().AddRewardAniCompleteAction([&] { landed = true; });
+        ASSERT_TRUE(driver->waitUntil([&] { return ui().GetTopPop() == ui().FindPanel<PopDailyReward>() && !MgrInput::block(); }, 5.0,
+                                      "reward pop-up"));
+        PopDailyReward* pop = ui().FindPanel<PopDailyReward>();
+        EXPECT_EQ(pop->HintCount(), 0);
+        EXPECT_EQ(pop->AutoCount(), 1);
+        EXPECT_FALSE(shows(std::string(Reward) + "Center/Reward/Reward1"));
+        EXPECT_TRUE(shows(std::string(Reward) + "Center/Reward/Reward2"));
+        EXPECT_EQ(driver->text(std::string(Reward) + "Center/Reward/Reward2/txt"), "+1");
+        settle(2.2);
+        if (video) {
+            ASSERT_TRUE(driver->tap(std::string(Reward) + "Bottom/Collect2"));
+            settle(0.1);
+            EXPECT_EQ(driver->text(std::string(Reward) + "Center/Reward/Reward2/txt"), "+3");
+        } else {
+            ASSERT_TRUE(driver->tap(std::string(Reward) + "Bottom/Collect"));
+        }
+        ASSERT_TRUE(driver->waitUntil([&] { return pop->ItemsFlying() == 1; }, 2.0, "the auto-note on its way"));
+        EXPECT_FALSE(pop->HasRewardAni()) << "no hint was sent";
+        EXPECT_FALSE(landed);
+        EXPECT_TRUE(driver->waitUntil([&] { return landed; }, 3.0, "the auto-note landed"));
+        settle(0.2);
+        EXPECT_EQ(pop->ItemsFlying(), 0);
+        EXPECT_EQ(ui().GetTopPop(), nullptr);
+        EXPECT_EQ(hintsPaid() - hints, 1) << "the daily challenge task's hint";
+        EXPECT_EQ(autosPaid() - autos, video ? 3 : 1);
+        EXPECT_FALSE(MgrInput::block());
+    }
+}
+
 TEST_F(DailyTaskPopTest, ANewDayRenewsAnOpenList) {
     win(PuzzleSource::Daily);
     markShown();
