@@ -22,7 +22,6 @@ class PageActivityPuzzle;
 
 class PopActiBase : public BasePop {
 public:
-    float MaskAlpha() override { return 0.7f; }
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;
@@ -99,7 +98,6 @@ class PopActiHelp : public BasePop {
 public:
     static constexpr int totalCount = 3;
     std::string GetTemplatePath() override { return "UI/PopActiHelp"; }
-    float MaskAlpha() override { return 0.7f; }
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;
@@ -114,7 +112,6 @@ private:
 class PopActiReward : public BasePop {
 public:
     std::string GetTemplatePath() override { return "UI/PopActiReward"; }
-    float MaskAlpha() override { return 0.7f; }
     void LoadUI() override;
     void OnShow(const UIParam& param) override;
     void ApplyTheme(ThemeId theme) override;

@@ -21,6 +21,7 @@
 #include "runtime/io/DataPaths.h"
 #include "runtime/json/Record.h"
 #include "runtime/time/Clock.h"
+#include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Text.h"
 #include "tests/ui/pages/PagesFixture.h"
 #include "ui/language/BehavApplyLanguage.h"
@@ -167,6 +168,33 @@ TEST_F(ActivityPopUps, TheTrailerHoldsTheHomeQueueUntilOk) {
     EXPECT_EQ(ui().GetTopPop(), nullptr);
     EXPECT_TRUE(PopQueue::Instance().CanGoNext());
     EXPECT_FALSE(log.empty()) << "the queue went on";
+}
+
+// Every activity pop-up dims the page behind with the pop-ups' common mask at its full strength.
+TEST_F(ActivityPopUps, EveryActivityPopUpDimsThePageLikeTheOtherPopUps) {
+    const struct {
+        const char* name;
+        std::function<void()> open, close;
+    } cases[] = {
+        {"start", [&] { ui().OpenPop<PopActiStart>(UIParam(32)); }, [&] { ui().ClosePop<PopActiStart>(); }},
+        {"over", [&] { ui().OpenPop<PopActiOver>(UIParam(31)); }, [&] { ui().ClosePop<PopActiOver>(); }},
+        {"trailer", [&] { ui().OpenPop<PopActiTrailer>(UIParam(32)); }, [&] { ui().ClosePop<PopActiTrailer>(); }},
+        {"help", [&] { ui().OpenPop<PopActiHelp>(); }, [&] { ui().ClosePop<PopActiHelp>(); }},
+        {"picture", [&] { ui().OpenPop<PopActiReward>(); }, [&] { ui().ClosePop<PopActiReward>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        settle(0.8);
+        runtime::GameObject* mask = ui().PopMask();
+        ASSERT_TRUE(mask && mask->activeInHierarchy());
+        const auto* group = mask->getComponent<runtime::CanvasGroup>();
+        ASSERT_NE(group, nullptr);
+        EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+        c.close();
+        settle(0.8);
+        EXPECT_FALSE(mask->activeInHierarchy());
+    }
 }
 
 // The picture pop-up opened without a source logs it and closes on OK; opened with something
