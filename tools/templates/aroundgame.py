@@ -31,14 +31,29 @@ def label(t, size=44, color="#222222FF", bold=False, name="Text", r=None):
     return node(name, r or rect(*FILL), [text(t, size, color, bold=bold)])
 
 
-def button(name, pos, size, t, fill="#2B7EEEFF", color="#FFFFFFFF", icon=None, text_size=46):
+# The grey a video button takes in each theme while no video is ready.
+NO_AD = {"whiteNoAD": "#B8BEC8FF", "yellowNoAD": "#C4BBA2FF", "blackNoAD": "#4A5262FF"}
+
+
+def ad_look(white, yellow, black, controls_button=False):
+    """A video button's fill per theme, turning grey while no video is ready (optionally also
+    switching the button off meanwhile)."""
+    c = {"type": "BehavThemeItem_Custom_AD", "white": {"color": white}, "yellow": {"color": yellow},
+         "black": {"color": black}}
+    c.update({k: {"color": v} for k, v in NO_AD.items()})
+    if controls_button:
+        c["controllButton"] = True
+    return c
+
+
+def button(name, pos, size, t, fill="#2B7EEEFF", color="#FFFFFFFF", icon=None, text_size=46, extra=()):
     children = []
     if icon:
         children.append(node("icon", rect(pos=(-size[0] / 2 + 70, 0), size=(64, 64)), [image("#FFFFFFFF", icon)]))
         children.append(label(t, text_size, color, True, r=rect(*FILL, pos=(30, 0), size=(-120, 0))))
     else:
         children.append(label(t, text_size, color, True, r=rect(*FILL, size=(-40, 0))))
-    return node(name, rect(pos=pos, size=size), [image(fill, ROUND, True, True), {"type": "Button"}], children)
+    return node(name, rect(pos=pos, size=size), [image(fill, ROUND, True, True), {"type": "Button"}, *extra], children)
 
 
 def write(name, tree, folder=""):
@@ -194,7 +209,8 @@ def result():
         node("Bottom", rect((0, 0), (1, 0), (0, 0), (0, 420), (0.5, 0)), [], [
             node("newGame", rect(pos=(0, 20), size=(900, 320)), [], [
                 button("newGameBtn", (0, 70), (800, 140), "New Game"),
-                button("newGameADBtn", (0, -90), (800, 130), "+120", "#F5A623FF", icon="Sprites/Result/video")])])]})
+                button("newGameADBtn", (0, -90), (800, 130), "+120", "#F5A623FF", icon="Sprites/Result/video",
+                       extra=[ad_look("#F5A623FF", "#F5A623FF", "#E0961BFF", controls_button=True)])])])]})
 
 
 def daily_progress_reward():
@@ -206,7 +222,8 @@ def daily_progress_reward():
             node("Icon", rect(pos=(-80, 0), size=(90, 90)), [image("#FFFFFFFF", "Sprites/Home/coin")]),
             node("Num", rect(pos=(50, 0), size=(160, 90)), [text("+15", 56, "#F5A623FF", "MiddleLeft", True)])]),
         node("Bottom", rect(pos=(0, -290), size=(820, 300)), [], [
-            node("ContinueAD", rect(pos=(0, 60), size=(600, 130)), [image("#3B6FE0FF", ROUND, True, True), {"type": "Button"}], [
+            node("ContinueAD", rect(pos=(0, 60), size=(600, 130)),
+                 [image("#3B6FE0FF", ROUND, True, True), {"type": "Button"}, ad_look("#2B7EEEFF", "#336EB3FF", "#3866AFFF")], [
                 node("icon", rect(pos=(-220, 0), size=(72, 72)), [image("#FFFFFFFF", "Sprites/Daily/video")]),
                 label("Collect", 48, "#FFFFFFFF", True, "Text", rect(*FILL, pos=(-10, 0), size=(-260, 0))),
                 node("Mutiple", rect(pos=(200, 0), size=(140, 90)), [text("×8", 52, "#FFFFFFFF", bold=True)])]),

@@ -108,6 +108,11 @@ def turn_plate():
         video, node("SpinADTextNumber", rect(pos=(0, -100), size=(300, 60)), [text("3/3", 40, bold=True)])])
     for b in (spin, spin_ad):
         b["children"][0]["rect"] = rect(**STRETCH)
+    # The video spin turns grey while no video is ready.
+    spin_ad["components"].append({"type": "BehavThemeItem_Custom_AD", **{
+        k: {"color": c} for k, c in (("white", "#2E9E5BFF"), ("yellow", "#2E9E5BFF"), ("black", "#2E9E5BFF"),
+                                     ("whiteNoAD", "#B8BEC8FF"), ("yellowNoAD", "#C4BBA2FF"),
+                                     ("blackNoAD", "#4A5262FF"))}})
     bonus = node("BounsText", rect(pos=(300, 430), size=(170, 110)), [image("#FF7043FF", ROUND, sliced=True)], [
         node("BounsNumberText2", rect(pos=(3, -3), size=(160, 100)), [text("×1", 56, "#8D2A12FF", bold=True)]),
         node("BounsNumberText", rect(size=(160, 100)), [text("×1", 56, "#FFFFFFFF", bold=True)]),
