@@ -56,12 +56,19 @@ void StartSteps() {
     }
 }
 
-void ShowQuestion(PageCorePlay& page) {
+void SetCenterVisible(bool on) {
+    if (GuideLinks::SetCenterVisible) GuideLinks::SetCenterVisible(on);
+}
+
+// The page opens with the question over it and the board hidden until the answer.
+void AskQuestion(PageCorePlay& page) {
     CtrGuideUI& q = state().question;
     q.Dispose();
+    SetCenterVisible(false);
     if (!q.Init(page.panel())) {
-        // Without the panel the player is asked nothing and gets the guided steps.
-        StartSteps();
+        // Without the panel the player is asked nothing and gets the guided steps once the
+        // page is in place.
+        SetCenterVisible(true);
         return;
     }
     q.SetTheme(page.Theme());
@@ -70,10 +77,6 @@ void ShowQuestion(PageCorePlay& page) {
         const CtrGuideUI* shown = TutorialStart::Question();
         return shown && shown->ActiveSelf();
     });
-    // The board under the question is empty and unselected.
-    page.CancelRegionHighLight();
-    page.CancelHighlightSameNumbers();
-    page.ShowCurCtrBlock(false);
 }
 
 void OnShowEnd() {
@@ -81,8 +84,14 @@ void OnShowEnd() {
     PageCorePlay* page = Page();
     if (!s.pending || !page || !IsGuide(page->CurGame.get())) return;
     s.pending = false;
-    if (s.withQuestion) ShowQuestion(*page);
-    else StartSteps();
+    if (s.withQuestion && s.question.Panel()) {
+        // The board under the question is empty and unselected.
+        page->CancelRegionHighLight();
+        page->CancelHighlightSameNumbers();
+        page->ShowCurCtrBlock(false);
+        return;
+    }
+    StartSteps();
 }
 
 runtime::Routine BoardReadyRoutine(runtime::Handle<GuideSteps> steps) {
@@ -113,7 +122,10 @@ void OnStartGame(int) {
     PageCorePlay* page = Page();
     if (!page) return;
     if (IsGuide(page->CurGame.get())) {
-        if (state().pending && !state().withQuestion) PrepareSteps(*page);
+        if (state().pending) {
+            if (state().withQuestion) AskQuestion(*page);
+            else PrepareSteps(*page);
+        }
         return;
     }
     // Another game on the page: what the tutorial left on it goes.
@@ -124,7 +136,7 @@ void OnStartGame(int) {
     }
     s.steps = {};
     s.question.Dispose();
-    if (GuideLinks::SetCenterVisible) GuideLinks::SetCenterVisible(true);
+    SetCenterVisible(true);
 }
 
 void OnCompleteGame(const GameCompleteInfo&) {
@@ -172,9 +184,13 @@ void TutorialStart::Wire() {
             s.withQuestion = withQuestion;
             GameManager::Instance().StartGuideGame(withQuestion);
         };
+    // By scale, so the board keeps its layout and its cells take no touch while hidden.
     GuideLinks::SetCenterVisible = [](bool on) {
         if (PageCorePlay* page = Page())
-            if (runtime::GameObject* center = page->panel() ? page->panel()->find("Center") : nullptr) center->setActive(on);
+            if (runtime::GameObject* center = page->panel() ? page->panel()->find("Center") : nullptr) {
+                const float s = on ? 1.0f : 0.0f;
+                center->rectTransform().setLocalScale({s, s, s});
+            }
     };
     GuideLinks::StartGuideGame = [] { StartSteps(); };
     GuideLinks::GoHome = [] { GoHome(); };

@@ -21,6 +21,7 @@
 #include "play/services/MgrMemento.h"
 #include "play/services/MgrSetting.h"
 #include "play/tools/MgrToolCount.h"
+#include "play/start/CtrGuideUI.h"
 #include "play/start/GuideSteps.h"
 #include "play/start/MgrGuide.h"
 #include "play/start/MgrRecommend.h"
@@ -66,6 +67,31 @@ bool BoardSettled() {
     for (CtrBlock* cell : page->Cells())
         if (runtime::Image* bg = cell->BlockImage(); bg && !(bg->color() == cell->BlockColor)) return false;
     return true;
+}
+
+float CenterScale() {
+    PageCorePlay* page = PlayPage();
+    runtime::GameObject* center = page && page->panel() ? page->panel()->find("Center") : nullptr;
+    return center ? center->rectTransform().localScale().x : -1.0f;
+}
+
+// Under the question the board is hidden: its cells are drawn at no size, and with the question
+// put aside for a moment no finger reaches any of them.
+void ExpectBoardHiddenUnderQuestion(testsupport::Driver& d) {
+    EXPECT_EQ(CenterScale(), 0.0f);
+    CtrGuideUI* question = TutorialStart::Question();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(question->ActiveSelf());
+    const runtime::GameObject* center = d.find(Page + "Center");
+    ASSERT_NE(center, nullptr);
+    question->Show(false);
+    for (int cell : {0, 40, 80}) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(d.find(CellRoot(cell))->rectTransform().worldBounds().width, 0.0f);
+        for (const runtime::GameObject* o = d.objectUnder(CellPath(cell)); o; o = o->parent())
+            EXPECT_NE(o, center) << o->path() << " takes the touch";
+    }
+    question->Show(true);
 }
 
 bool AtStep(int step) {
@@ -207,11 +233,13 @@ TEST(TutorialFirstStart, NeverLeadsThroughTheStepsIntoThePuzzleThenHomeAndNeverA
         FirstStart(run);
         auto& d = *run.d;
         d.screenshot(Shots + "Tutorial_question.png");
+        ExpectBoardHiddenUnderQuestion(d);
         // The question covers the board: the clock does not run while the player answers.
         const int asked = PlayPage()->CurGame->Time().ToSeconds();
         d.stepSeconds(4.0);
         EXPECT_EQ(PlayPage()->CurGame->Time().ToSeconds(), asked);
         ASSERT_TRUE(d.tap(Question + "never"));
+        EXPECT_EQ(CenterScale(), 1.0f) << "the board came back for the guided steps";
         PlayGuidedSteps(run, "Day");
         PageCorePlay& page = *PlayPage();
         SudokuGame& game = *page.CurGame;
@@ -287,8 +315,11 @@ TEST(TutorialFirstStart, HaveAndOftenGoHomeWithTheirStartingGroups) {
         {
             GameRun run;
             FirstStart(run);
+            ExpectBoardHiddenUnderQuestion(*run.d);
             ASSERT_TRUE(run.d->tap(Question + c.button));
             ASSERT_TRUE(run.d->waitUntil(MainPageUp, 5.0, "home page"));
+            // The play page keeps its board shown for the next game.
+            EXPECT_EQ(CenterScale(), 1.0f);
             EXPECT_EQ(MgrRecommend::Instance().GuideSelect(), c.answer);
             EXPECT_EQ(MgrRecommend::Instance().GetRecommendedGroup(Difficulty::Medium), c.mediumGroup);
             EXPECT_EQ(MgrRecommend::Instance().GetRecommendedGroup(Difficulty::Hard), c.mediumGroup);
@@ -387,6 +418,7 @@ TEST(TutorialFirstStart, StepsInEveryThemeAndInJapaneseRussianArabic) {
         }
         run.h.stepSeconds(0.3);
         run.d->screenshot(Shots + "Tutorial_" + look.name + "_question.png");
+        EXPECT_EQ(CenterScale(), 0.0f);
         ASSERT_TRUE(run.d->tap(Question + "never"));
         PlayGuidedSteps(run, look.name);
     }
