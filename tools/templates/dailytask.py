@@ -89,12 +89,13 @@ def strip():
     """The home page's entry: its title, the bar of half the day and the two boxes of that half."""
     boxes = [node("box%d" % (i + 1), rect(pos=(x, 0), size=(76, 76)),
                   [image(TASK_BOX_COLOURS[i], "Sprites/Daily/box")], active=i < 2)
-             for i, x in enumerate((0, 150, 0, 150))]
+             for i, x in enumerate((-19, 150, -19, 150))]
     return node("DailyTask", rect((0.5, 1), (0.5, 1), (245, -390), (470, 300), (0.5, 1)),
                 [image("#FFFFFFFF", "UI/Shell/round", raycast=True, sliced=True)],
                 [node("Icon", rect(pos=(0, 72), size=(96, 96)), [image("#FFFFFFFF", "Sprites/Home/tasks")]),
                  node("Title", rect(pos=(0, -18), size=(420, 60)), [text("Daily Tasks", 44, "#1E2A3BFF", bold=True)]),
-                 bar("Slider", (0, -92), (300, 26)),
+                 # The half's last box sits past the end of its bar.
+                 bar("Slider", (-19, -92), (262, 26)),
                  node("boxs", rect(pos=(0, -92), size=(300, 76)), [], boxes)])
 
 
