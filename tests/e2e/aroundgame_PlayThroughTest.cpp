@@ -20,13 +20,18 @@
 #include "screen/ScreenAdapter.h"
 #include "play/result/PageResult.h"
 #include "play/services/GameManager.h"
+#include "play/start/AroundGame.h"
 #include "play/services/MgrSaveGame.h"
 #include "play/start/UIDifficultySelect.h"
 #include "storage/MgrStatistics.h"
+#include "runtime/input/EventHandlers.h"
+#include "store/CtrPopStore.h"
 #include "store/MgrProp.h"
+#include "store/PopStore.h"
 #include "tests/e2e/AroundGameScreens.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/pages/PageMain.h"
+#include "ui/theme/SafeArea.h"
 
 namespace sudoku::shelltest {
 namespace {
@@ -235,6 +240,116 @@ TEST_F(PlayThrough, ASixteenBySixteenGameIsPlayedToItsResultByTapsAlone) {
     ASSERT_GT(ScreenAdapter::AdBannerHeight, 0.0f);
     EXPECT_GE(video->rectTransform().worldBounds().y / scale, ScreenAdapter::AdBannerHeight - 0.5f);
     shoot("PlayThrough_Result16_Day");
+}
+
+// In every window shape nothing a player can tap on the pages that show the banner lies in the
+// banner's band at the bottom of the screen: the result page of a 16x16 win (its lowest button
+// is the video's "+105") and the store opened from it, whose list ends above the band.
+struct BannerBand : ::testing::Test {
+    ~BannerBand() override {
+        runtime::Screen::reset();
+        SafeArea::Reset();
+        ScreenAdapter::Reset();
+    }
+};
+
+TEST_F(BannerBand, TheResultPageAndTheStoreKeepEveryTapAboveTheBannerInEveryWindowShape) {
+    struct Shape {
+        int width, height;
+        float dpi;
+        runtime::ScreenRect safe;
+        bool middleInSight = true;  // the risen buttons leave the rewards and the day's wins clear
+    };
+    const Shape shapes[] = {
+        {1080, 1920, 160, {0, 0, 1080, 1920}}, {540, 960, 160, {0, 0, 540, 960}},
+        {720, 1280, 320, {0, 0, 720, 1280}},
+        // A tall phone with a notch at the top and a gesture bar at the bottom.
+        {1080, 2340, 420, {0, 80, 1080, 2160}},
+        {1200, 700, 160, {0, 0, 1200, 700}},
+        // A dense short window: the banner's band is over a fifth of the page's height, and the
+        // buttons kept clear of it come over the rewards.
+        {1200, 700, 480, {0, 0, 1200, 700}, false},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height << " at " << shape.dpi);
+        runtime::Screen::reset();
+        runtime::Screen::setSize(shape.width, shape.height);
+        runtime::Screen::setDpi(shape.dpi);
+        runtime::Screen::setSafeArea(shape.safe);
+        SafeArea::Reset();
+        testsupport::Harness::Options options;
+        options.rootSize = {static_cast<float>(shape.width), static_cast<float>(shape.height)};
+        auto run = std::make_unique<GameRun>(std::filesystem::path{}, options);
+        run->store->setInt(PrivacyConsent::Key_Privacy, 1);
+        run->store->setInt(platform::MgrUMP::Key_Consent, 1);
+        run->start();
+        testsupport::Driver& d = *run->d;
+        UIManager& ui = UIManager::Instance();
+        auto idle = [&] { return !MgrInput::block() && !UIDifficultySelect::UIAniPlaying(); };
+        ASSERT_TRUE(d.waitUntil([&] { return Main::Inited() && ui.GetTopPage() == ui.FindPanel<PageMain>() && idle(); }, 10.0,
+                                "main page"));
+        GameManager& games = GameManager::Instance();
+        games.StartSixteenGame();
+        ASSERT_TRUE(d.waitUntil([&] { return games.CurGame && ui.GetTopPage() == ui.FindPanel<PageCorePlay>(); }, 10.0, "a game"));
+        d.stepSeconds(1.0);
+        std::shared_ptr<SudokuGame> won = games.CurGame;
+        games.FinishWonGame();
+        AroundGame::OpenResult(won);
+        ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageResult>() && idle(); }, 8.0, "result page"));
+        d.stepSeconds(2.5);
+
+        const float scale = d.find("UIRoot")->rectTransform().localScale().y;
+        const float band = ScreenAdapter::AdBannerHeight;
+        ASSERT_GT(band, 0.0f);
+        auto lowerEdge = [&](runtime::GameObject* o) { return o->rectTransform().worldBounds().y / scale; };
+        // Every control that takes a tap under `root`, apart from those inside `clipped` (a list's
+        // rows are seen and tapped only inside its viewport).
+        auto checkTaps = [&](runtime::GameObject* root, runtime::GameObject* clipped, const char* where) {
+            ASSERT_NE(root, nullptr) << where;
+            int seen = 0;
+            for (runtime::PointerClickHandler* handler : root->getComponentsInChildren<runtime::PointerClickHandler>()) {
+                auto* component = dynamic_cast<runtime::Component*>(handler);
+                if (!component) continue;
+                runtime::GameObject* o = component->gameObject();
+                bool inside = false;
+                for (runtime::GameObject* up = o; clipped && up && !inside; up = up->parent()) inside = up == clipped;
+                if (inside) continue;
+                ++seen;
+                EXPECT_GE(lowerEdge(o), band - 0.5f) << where << ": " << o->path() << " in the banner's band";
+            }
+            EXPECT_GT(seen, 0) << where;
+        };
+        runtime::GameObject* video = d.find(std::string(Result) + "Bottom/newGame/newGameADBtn");
+        ASSERT_TRUE(video && video->activeInHierarchy()) << "the video's button, the lowest";
+        checkTaps(d.find("UIRoot/CanvasPage/PageResult"), nullptr, "result page");
+        // Risen above the band, the buttons still leave the rewards and the day's wins in sight.
+        runtime::GameObject* newGame = d.find(std::string(Result) + "Bottom/newGame/newGameBtn");
+        ASSERT_NE(newGame, nullptr);
+        const runtime::Rect buttons = newGame->rectTransform().worldBounds();
+        for (const char* shown : {"CenterB/Reward", "CenterB/DailyProgress/boxs"}) {
+            if (!shape.middleInSight) break;
+            runtime::GameObject* o = d.find(std::string(Result) + shown);
+            ASSERT_TRUE(o && o->activeInHierarchy()) << shown;
+            EXPECT_GE(lowerEdge(o), (buttons.y + buttons.height) / scale - 0.5f) << shown << " under the buttons";
+        }
+        const std::string name = std::to_string(shape.width) + "x" + std::to_string(shape.height) + "_" +
+                                 std::to_string(static_cast<int>(shape.dpi));
+        const auto dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "aroundgame";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(d.screenshot(dir / ("BannerBand_Result_" + name + ".png")));
+
+        // The store from the result page's coin bar.
+        ASSERT_TRUE(d.tap(std::string(Result) + "Top/PlayerCoinAdd"));
+        ASSERT_TRUE(d.waitUntil([&] { return dynamic_cast<PopStore*>(ui.GetTopPop()) && idle(); }, 5.0, "store"));
+        d.stepSeconds(1.0);
+        auto* store = dynamic_cast<PopStore*>(ui.GetTopPop());
+        ASSERT_TRUE(store && store->ctrPopStore() && store->ctrPopStore()->viewPort);
+        runtime::GameObject* viewport = store->ctrPopStore()->viewPort.get();
+        EXPECT_GE(lowerEdge(viewport), band - 0.5f) << "the store's list ends above the band";
+        checkTaps(store->panel(), viewport, "store");
+        EXPECT_TRUE(d.screenshot(dir / ("BannerBand_Store_" + name + ".png")));
+        run.reset();
+    }
 }
 
 TEST_F(PlayThrough, TheThirdMistakeOffersASecondChanceAndPauseKeepsTheClockOrRestartsTheGame) {

@@ -100,19 +100,25 @@ TEST_F(WindowShapes, TheBoardToolsAndPadKeepClearOfEachOtherAndOfTheBanner) {
         int width, height;
         float dpi;
         bool standard;
+        runtime::ScreenRect safe{};  // empty: the whole screen
     };
     const Shape shapes[] = {
         {1080, 1920, 160, true}, {540, 960, 160, false}, {720, 1280, 320, false},
         {1080, 2340, 420, false}, {1200, 700, 160, false},
+        // A tall phone with a notch at the top and a gesture bar at the bottom.
+        {1080, 2340, 420, false, {0, 80, 1080, 2160}},
         // A dense wide window: the banner is taller than the space under the pad.
         {1200, 700, 480, false},
     };
     for (const Shape& shape : shapes) {
-        SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height << " at " << shape.dpi);
+        SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height << " at " << shape.dpi
+                                        << (shape.safe.width > 0 ? " with a notch" : ""));
         run.reset();
+        runtime::Screen::reset();
         run = std::make_unique<PlayRun>(std::filesystem::path{}, [&] {
             runtime::Screen::setSize(shape.width, shape.height);
             runtime::Screen::setDpi(shape.dpi);
+            if (shape.safe.width > 0) runtime::Screen::setSafeArea(shape.safe);
             ScreenAdapter::ApplyScreenAdaptation();
         });
         ASSERT_EQ(ScreenAdapter::IsStandardScreen, shape.standard);
@@ -162,7 +168,7 @@ TEST_F(WindowShapes, TheBoardToolsAndPadKeepClearOfEachOtherAndOfTheBanner) {
             const std::filesystem::path dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "play";
             std::filesystem::create_directories(dir);
             d.screenshot(dir / ("shape_" + std::to_string(shape.width) + "x" + std::to_string(shape.height) + "_" +
-                                std::to_string(static_cast<int>(shape.dpi)) + "_" + n + ".png"));
+                                std::to_string(static_cast<int>(shape.dpi)) + (shape.safe.width > 0 ? "_notch_" : "_") + n + ".png"));
             UIManager::Instance().Back(UIParam(&page));
             run->h.stepSeconds(0.8);
         }
