@@ -79,11 +79,14 @@ void WireAdServices() {
     fill(DailyLinks::RewardedVideoReady, [] { return AdPlaces::VideoReady(); });
     fill(DailyLinks::ShowRewardedVideo, [](const std::string& placement, std::function<void(bool)> done) {
         auto watched = std::make_shared<bool>(false);
-        AdPlaces::ShowRewardedVideo(
+        // A show refused at its start (the service's video went stale while it still counted as
+        // ready) is answered as not watched: the caller waits for an answer with its buttons held.
+        const bool started = AdPlaces::ShowRewardedVideo(
             placement, [watched] { *watched = true; },
             [watched, done] {
                 if (done) done(*watched);
             });
+        if (!started && done) done(false);
     });
     // The play page: ads load and the banner shows while it is on screen; subscribers see none.
     fill(PlayLinks::SetBannerShown, [](bool shown) { shown ? AdPlaces::OnPlayPageShown() : AdPlaces::OnPlayPageHidden(); });

@@ -1,5 +1,6 @@
 // Rewarded videos as the player meets them: the test ad panel with its count-down, the reward
 // only for a video watched to the end, the reports, and no callback when no video is ready.
+#include "daily/DailyLinks.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace sudoku::adstest {
@@ -135,6 +136,24 @@ TEST(RewardedVideo, NoneReadyStartsNothingAndCallsNothingLater) {
     EXPECT_EQ(playListeners, 0);
     EXPECT_EQ(ads.d().find(Panel), nullptr);
     EXPECT_TRUE(ads.named("AD_RV_1").empty()) << "no show counted";
+}
+
+// The service can drop its video without saying so; a daily reward that asks for it then must
+// hear "not watched" at once, or its buttons stay held with the pop-up open.
+TEST(RewardedVideo, AShowRefusedAtItsStartAnswersTheDailyRewardAsNotWatched) {
+    platform::AdMediationConfig config = FastAds();
+    config.rewarded.fill = false;
+    AdRun ads(config);
+    ads.start();
+    ads.d().stepSeconds(1.0);
+    ASSERT_TRUE(DailyLinks::ShowRewardedVideo);
+    MgrRewardedVideo::loaded = true;  // stale: counted ready, but the service has none
+    ASSERT_TRUE(AdPlaces::VideoReady());
+    std::vector<bool> answers;
+    DailyLinks::ShowRewardedVideo("VDT", [&](bool watched) { answers.push_back(watched); });
+    ads.d().step(3);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_EQ(ads.d().find(Panel), nullptr) << "no video panel";
 }
 
 // The SDK's own reward event may never come: a video closed after more than 15 s still pays.
