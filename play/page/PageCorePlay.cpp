@@ -1406,6 +1406,9 @@ bool PageCorePlay::BoardCovered() const {
     // Every pop-up covers the board with its dim layer, whether or not it stops the clock itself.
     for (const auto& pop : UIManager::Instance().Pops())
         if (const BasePop* p = pop.get(); p && p->panel() && p->panel()->activeInHierarchy()) return true;
+    // So does the theme panel, which opens over the board's top rows.
+    if (const BaseThrowawayUI* t = UIManager::Instance().GetThrowaway(); t && t->panel() && t->panel()->activeInHierarchy())
+        return true;
     for (const auto& [name, covers] : clockHolds_)
         if (covers && covers()) return true;
     return false;

@@ -1159,6 +1159,22 @@ TEST_F(InfoRow, APopUpThatDoesNotPauseTheClockItselfStillCoversIt) {
     EXPECT_GE(game().Time().ToSeconds(), before + 2) << "on again once it closed";
 }
 
+// The theme panel opened from the play page lies over the board's top rows: the clock waits
+// while it is open and goes on once it has gone.
+TEST_F(InfoRow, TheThemePanelOverTheBoardHoldsTheClock) {
+    ASSERT_TRUE(StartGame(SudokuType::Nine));
+    h().stepSeconds(1.6);
+    const int before = game().Time().ToSeconds();
+    ASSERT_TRUE(d().tap(std::string(Page) + "/Top/themeBtn"));
+    h().stepSeconds(4.0);
+    ASSERT_NE(UIManager::Instance().GetThrowaway(), nullptr);
+    EXPECT_EQ(game().Time().ToSeconds(), before) << "under the theme panel";
+    UIManager::Instance().HideCurrentThrowaway();
+    h().stepSeconds(3.0);
+    EXPECT_EQ(UIManager::Instance().GetThrowaway(), nullptr);
+    EXPECT_GE(game().Time().ToSeconds(), before + 2) << "on again once it closed";
+}
+
 }  // namespace
 }  // namespace sudoku::testplay
 
