@@ -598,10 +598,8 @@ void CtrGardenBottomBar::OpenMap() {
     const ShelfPtr shown = MgrGardenScene::Instance().showingInfo;
     const int index = std::max((shown ? ConfShelf::GetRealIndexOfShelf(shown->id) : 0) - 1, 0);
     curShowingShelfPreview = index;
-    if (CtrGardenShelf* map = ctrGardenShelf.get()) map->Show();
     if (InfiniteScroll* s = previewScroll.get()) s->SetContentPos(index, false);
-    for (auto& c : ctrPreview)
-        if (BehavShelfPreview* live = c.get()) live->UpdateUI();
+    if (CtrGardenShelf* map = ctrGardenShelf.get()) map->Show();
     BehavShelfPreview::dirty = false;
 }
 

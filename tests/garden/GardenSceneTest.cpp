@@ -802,10 +802,25 @@ TEST_F(GardenScene, TheShelfMapFitsEveryScreenShape) {
         EXPECT_GE(lastBox.top, list.top);
         EXPECT_LE(lastBox.bottom, mask.top + 0.1f) << "above the bottom mask";
         EXPECT_LE(lastBox.bottom, height - gesture);
+        // Its words stay on it.
+        const Box soon = box(last + "/building/Text");
+        EXPECT_GE(soon.left, lastBox.left);
+        EXPECT_LE(soon.right, lastBox.right);
+        EXPECT_GE(soon.top, lastBox.top);
+        EXPECT_LE(soon.bottom, lastBox.bottom);
         shoot(std::string("shelf_map_fit_end_") + look.name);
         ASSERT_TRUE(d().tap(at("UI/SlideShelfs/UI/Top/BtnClose")));
         settle(1.2);
         EXPECT_FALSE(d().isActive(at("UI/SlideShelfs")));
+        // Opened again, it starts from the first garden again, not where the player left it.
+        ASSERT_TRUE(d().tap(at("UI/bottom/BtnNext")));
+        settle(1.0);
+        const std::string again = shown(false);
+        ASSERT_FALSE(again.empty());
+        EXPECT_EQ(d().find(again)->getComponent<BehavShelfPreview>()->info, ConfShelf::GetShelfByIndex(0));
+        EXPECT_NEAR(box(again).top, list.top + 20.0f, 0.5f);
+        ASSERT_TRUE(d().tap(at("UI/SlideShelfs/UI/Top/BtnClose")));
+        settle(1.2);
     }
     runtime::Screen::reset();
     SafeArea::Reset();

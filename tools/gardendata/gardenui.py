@@ -254,7 +254,7 @@ def shelf_map():
         node("lock", rect(*CENTER, (-200, 0), (270, 480)), [image("#B0BEC5FF", "Sprites/Garden/panel", raycast=True, sliced=True)], [
             node("icon", rect(*CENTER, size=(120, 120)), [image(sprite="Sprites/Garden/lock")])], active=False),
         node("building", rect(*CENTER, (-200, 0), (270, 480)), [image(sprite="Sprites/Garden/building")], [
-            node("Text", rect((0.5, 0), (0.5, 0), (460, 240), (520, 200)), [text("More gardens are coming soon", 40, INK[0], bold=True), themed(INK)])], active=False),
+            node("Text", rect((0.5, 0), (0.5, 0), (400, 240), (460, 200)), [text("More gardens are coming soon", 40, INK[0], bold=True), themed(INK)])], active=False),
         node("select", rect(*CENTER, (-200, 0), (300, 510)), [image(sprite="Sprites/Garden/select")], active=False),
         node("newSign", rect(*CENTER, (-90, 210), (90, 90)), [image(sprite="Sprites/Garden/dot")], active=False),
         node("download", rect(*CENTER, (200, -150), (400, 110)), [], [
