@@ -149,6 +149,13 @@ struct DailyPageTest : testpages::PagesFixture {
         // As the page shows records that were there when it was built.
         daily().UpdateUI();
     }
+    // June's first nine days won, the tenth played from the daily tab and won: its box opens.
+    void winTheTenthDayFromTheDailyTab() {
+        markWon(2026, 6, 1, 9);
+        ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
+        ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
+        winStartedGameAndComeBack();
+    }
     // Plays the selected day's puzzle to a win (the play page's part), then comes back through
     // the result page.
     void winStartedGameAndComeBack() {
@@ -626,10 +633,8 @@ TEST_F(DailyPageTest, TheTenthWinOpensTheBoxOnceAndAVideoTriplesIt) {
 // The reward box's pop-up leaves the page in full sight (no dimming), still takes the taps meant
 // for the page, and its collect button fades in once its wait is over.
 TEST_F(DailyPageTest, TheDailyRewardDimsNothingAndFadesItsCollectButtonIn) {
-    markWon(2026, 6, 1, 9);
-    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
-    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
-    winStartedGameAndComeBack();
+    winTheTenthDayFromTheDailyTab();
+    if (HasFatalFailure()) return;
     PopDailyReward* pop = nullptr;
     ASSERT_TRUE(h.runUntil([&] { return (pop = ui().FindPanel<PopDailyReward>()) && ui().GetTopPop() == pop; }, 300, "the reward"));
     const auto* collect = driver->find(popPath() + "/Bottom/Collect")->getComponent<runtime::CanvasGroup>();
@@ -658,10 +663,8 @@ TEST_F(DailyPageTest, TheDailyRewardDimsNothingAndFadesItsCollectButtonIn) {
 
 TEST_F(DailyPageTest, WithoutAVideoTheTripleButtonDoesNothing) {
     videoReady = false;
-    markWon(2026, 6, 1, 9);
-    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
-    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
-    winStartedGameAndComeBack();
+    winTheTenthDayFromTheDailyTab();
+    if (HasFatalFailure()) return;
     settle(2.0);
     ASSERT_NE(ui().GetTopPop(), nullptr);
     ASSERT_TRUE(tapAndSettle(popPath() + "/Bottom/Collect2"));
@@ -679,10 +682,8 @@ TEST_F(DailyPageTest, WithoutAVideoTheTripleButtonDoesNothing) {
 // every theme while the reward stays open; a tap with a video ready plays it and pays once.
 TEST_F(DailyPageTest, TheTripleButtonTurnsGreyWhileNoVideoIsReadyAndPaysOnceWhenOneIs) {
     videoReady = false;
-    markWon(2026, 6, 1, 9);
-    ASSERT_TRUE(tapAndSettle(at("HomeTabs/Daily")));
-    ASSERT_TRUE(tapAndSettle(at("PageChallenge/Bottom/PlayBtn")));
-    winStartedGameAndComeBack();
+    winTheTenthDayFromTheDailyTab();
+    if (HasFatalFailure()) return;
     settle(2.0);
     PopDailyReward* pop = ui().FindPanel<PopDailyReward>();
     ASSERT_NE(pop, nullptr);

@@ -59,6 +59,26 @@ void ExpectHomeTabsAnswer(testsupport::Driver& d) {
     }
 }
 
+// The main page shown, still and with no pop-up: the start's pop-ups (the event's opening) are
+// left with their buttons or the back key; no advert comes between the steps of a test.
+void ReachTheQuietMainPage(GameRun& run) {
+    testsupport::Driver& d = *run.d;
+    UIManager& ui = UIManager::Instance();
+    auto idle = [] { return !MgrInput::block(); };
+    ASSERT_TRUE(d.waitUntil([&] { return Main::Inited() && ui.GetTopPage() == ui.FindPanel<PageMain>() && idle(); }, 10.0,
+                            "main page"));
+    run.h.stepSeconds(0.5);
+    AroundGameServices::ShowInterstitial = nullptr;
+    for (int i = 0; i < 6 && ui.GetTopPop(); ++i) {
+        d.stepSeconds(1.5);
+        BasePop* top = ui.GetTopPop();
+        if (!top) break;
+        if (!d.tap(top->panel()->path() + "/Bottom/OKBtn")) d.pressBack();
+        d.stepSeconds(1.0);
+    }
+    ASSERT_TRUE(d.waitUntil([&] { return !ui.GetTopPop() && idle(); }, 5.0, "no pop-up"));
+}
+
 // Each page and pop-up of the main page that holds input while it opens or closes, left each
 // way a player leaves it (the back key, its close button, a tap beside it): afterwards the home
 // tabs answer taps and no hold is left behind for the guard to drop.
@@ -165,19 +185,8 @@ TEST(DailyPlayThrough, BackFromTheResultOfTheTenthDaysWinKeepsTheMedalAndTheBoxF
     UIManager& ui = UIManager::Instance();
     auto idle = [] { return !MgrInput::block(); };
     auto heldAt = [] { return MgrInput::HoldSites().empty() ? std::string() : MgrInput::HoldSites().front(); };
-    ASSERT_TRUE(d.waitUntil([&] { return Main::Inited() && ui.GetTopPage() == ui.FindPanel<PageMain>() && idle(); }, 10.0,
-                            "main page"));
-    run.h.stepSeconds(0.5);
-    AroundGameServices::ShowInterstitial = nullptr;
-    // The pop-ups of the start (the event's opening) are left with their buttons or the back key.
-    for (int i = 0; i < 6 && ui.GetTopPop(); ++i) {
-        d.stepSeconds(1.5);
-        BasePop* top = ui.GetTopPop();
-        if (!top) break;
-        if (!d.tap(top->panel()->path() + "/Bottom/OKBtn")) d.pressBack();
-        d.stepSeconds(1.0);
-    }
-    ASSERT_TRUE(d.waitUntil([&] { return !ui.GetTopPop() && idle(); }, 5.0, "no pop-up"));
+    ReachTheQuietMainPage(run);
+    if (::testing::Test::HasFatalFailure()) return;
     // The home page's Daily Challenge card starts today's game.
     ASSERT_TRUE(d.tap(std::string(Main) + "PageHome/Center/DailyChallenge"));
     ASSERT_TRUE(d.waitUntil([&] { auto* p = ui.FindPanel<PageCorePlay>(); return p && ui.GetTopPage() == p && p->CurGame && idle(); },
@@ -286,18 +295,8 @@ TEST(DailyPlayThrough, TheBoxsTripleButtonWaitsGreyForAVideoAndPaysOnceWhenOneIs
     };
     const runtime::Color grey = ThemeColors::Get(colours.noAdBtnBG, ThemeId::Day);
     const runtime::Color blue = ThemeColors::Get(colours.popPause_continue_btn, ThemeId::Day);
-    ASSERT_TRUE(d.waitUntil([&] { return Main::Inited() && ui.GetTopPage() == ui.FindPanel<PageMain>() && idle(); }, 10.0,
-                            "main page"));
-    run.h.stepSeconds(0.5);
-    AroundGameServices::ShowInterstitial = nullptr;
-    for (int i = 0; i < 6 && ui.GetTopPop(); ++i) {
-        d.stepSeconds(1.5);
-        BasePop* top = ui.GetTopPop();
-        if (!top) break;
-        if (!d.tap(top->panel()->path() + "/Bottom/OKBtn")) d.pressBack();
-        d.stepSeconds(1.0);
-    }
-    ASSERT_TRUE(d.waitUntil([&] { return !ui.GetTopPop() && idle(); }, 5.0, "no pop-up"));
+    ReachTheQuietMainPage(run);
+    if (::testing::Test::HasFatalFailure()) return;
     EXPECT_FALSE(videoReady());
     ASSERT_TRUE(d.tap(std::string(Main) + "PageHome/Center/DailyChallenge"));
     ASSERT_TRUE(d.waitUntil([&] { auto* p = ui.FindPanel<PageCorePlay>(); return p && ui.GetTopPage() == p && p->CurGame && idle(); },
@@ -384,10 +383,8 @@ TEST(DailyPlayThrough, TodayWonByTapsIsMarkedWhenTheMedalLands) {
     testsupport::Driver& d = *run.d;
     UIManager& ui = UIManager::Instance();
     auto idle = [] { return !MgrInput::block(); };
-    ASSERT_TRUE(d.waitUntil([&] { return Main::Inited() && ui.GetTopPage() == ui.FindPanel<PageMain>() && idle(); }, 10.0,
-                            "main page"));
-    run.h.stepSeconds(0.5);
-    AroundGameServices::ShowInterstitial = nullptr;
+    ReachTheQuietMainPage(run);
+    if (::testing::Test::HasFatalFailure()) return;
 
     ASSERT_TRUE(d.tap(std::string(Main) + "HomeTabs/Daily"));
     d.stepSeconds(0.6);

@@ -13,6 +13,22 @@ sys.path.insert(0, os.path.dirname(__file__))
 from templatenodes import image, node, rect  # noqa: E402
 
 
+def tool_count_looks():
+    """The count badge (with its video look) and the VIP crown shared by the tool buttons."""
+    return [
+        node('NotVIP', rect((0, 0), (1, 1), (0, 0), (0, 0)), [], [
+            node('adBG', rect((0.5, 1), (0.5, 1), (58, -30), (92, 48)), [image('#315BBDFF', 'UI/Shell/round', sliced=True)], None, active=False),
+            node('useCount', rect((0.5, 1), (0.5, 1), (52, -30), (36, 40)), [image('#315BBDFF', 'UI/Shell/round', sliced=True)], [
+                node('Text', rect((0, 0), (1, 1), (0, 0), (0, 0)), [{'type': 'Text', 'text': '', 'fontSize': 26, 'color': '#FFFFFFFF', 'alignment': 'MiddleCenter', 'raycastTarget': False, 'horizontalOverflow': 'Overflow', 'verticalOverflow': 'Overflow', 'fontStyle': 'Bold'}]),
+            ]),
+        ]),
+        node('VIP', rect((0.5, 1), (0.5, 1), (50, -30), (64, 40)), [], [
+            node('adBG', rect((0, 0), (1, 1), (0, 0), (0, 0)), [image('#315BBDFF', 'UI/Shell/round', sliced=True)]),
+            node('crown', rect((0.5, 0.5), (0.5, 0.5), (0, 0), (30, 30)), [image('#FFFFFFFF', 'Sprites/Pages/crown')]),
+        ], active=False),
+    ]
+
+
 def page():
     return (
         node('PageCorePlay', rect((0, 0), (1, 1), (0, 0), (0, 0)), [], [
@@ -120,16 +136,7 @@ def page():
                             node('line3', rect((0.5, 0.5), (0.5, 0.5), (0, 0), (92, 92)), [image('#767676FF', 'Sprites/Play/auto_line3')]),
                         ]),
                         node('Text', rect((0, 0), (1, 0), (0, 34), (-16, 56)), [{'type': 'Text', 'text': 'Auto Notes', 'fontSize': 30, 'color': '#767676FF', 'alignment': 'MiddleCenter', 'raycastTarget': False, 'horizontalOverflow': 'Wrap', 'verticalOverflow': 'Truncate', 'bestFit': True, 'minSize': 18, 'maxSize': 30}]),
-                        node('NotVIP', rect((0, 0), (1, 1), (0, 0), (0, 0)), [], [
-                            node('adBG', rect((0.5, 1), (0.5, 1), (58, -30), (92, 48)), [image('#315BBDFF', 'UI/Shell/round', sliced=True)], None, active=False),
-                            node('useCount', rect((0.5, 1), (0.5, 1), (52, -30), (36, 40)), [image('#315BBDFF', 'UI/Shell/round', sliced=True)], [
-                                node('Text', rect((0, 0), (1, 1), (0, 0), (0, 0)), [{'type': 'Text', 'text': '', 'fontSize': 26, 'color': '#FFFFFFFF', 'alignment': 'MiddleCenter', 'raycastTarget': False, 'horizontalOverflow': 'Overflow', 'verticalOverflow': 'Overflow', 'fontStyle': 'Bold'}]),
-                            ]),
-                        ]),
-                        node('VIP', rect((0.5, 1), (0.5, 1), (50, -30), (64, 40)), [], [
-                            node('adBG', rect((0, 0), (1, 1), (0, 0), (0, 0)), [image('#315BBDFF', 'UI/Shell/round', sliced=True)]),
-                            node('crown', rect((0.5, 0.5), (0.5, 0.5), (0, 0), (30, 30)), [image('#FFFFFFFF', 'Sprites/Pages/crown')]),
-                        ], active=False),
+                        *tool_count_looks(),
                     ]),
                     node('HintBtn', rect((0, 1), (0, 1), (0, 0), (200, 180)), [image('#00000000', raycast=True), {'type': 'Button'}, {'type': 'Animation', 'clips': ['Anim/Button/btnrecieve'], 'playAutomatically': False}], [
                         node('hint', rect((0.5, 1), (0.5, 1), (0, -60), (92, 92)), [{'type': 'Animation', 'clips': ['Anim/Play/hint'], 'playAutomatically': False}], [
@@ -143,16 +150,7 @@ def page():
                             ]),
                         ]),
                         node('Text', rect((0, 0), (1, 0), (0, 34), (-16, 56)), [{'type': 'Text', 'text': 'Hint', 'fontSize': 30, 'color': '#767676FF', 'alignment': 'MiddleCenter', 'raycastTarget': False, 'horizontalOverflow': 'Wrap', 'verticalOverflow': 'Truncate', 'bestFit': True, 'minSize': 18, 'maxSize': 30}]),
-                        node('NotVIP', rect((0, 0), (1, 1), (0, 0), (0, 0)), [], [
-                            node('adBG', rect((0.5, 1), (0.5, 1), (58, -30), (92, 48)), [image('#315BBDFF', 'UI/Shell/round', sliced=True)], None, active=False),
-                            node('useCount', rect((0.5, 1), (0.5, 1), (52, -30), (36, 40)), [image('#315BBDFF', 'UI/Shell/round', sliced=True)], [
-                                node('Text', rect((0, 0), (1, 1), (0, 0), (0, 0)), [{'type': 'Text', 'text': '', 'fontSize': 26, 'color': '#FFFFFFFF', 'alignment': 'MiddleCenter', 'raycastTarget': False, 'horizontalOverflow': 'Overflow', 'verticalOverflow': 'Overflow', 'fontStyle': 'Bold'}]),
-                            ]),
-                        ]),
-                        node('VIP', rect((0.5, 1), (0.5, 1), (50, -30), (64, 40)), [], [
-                            node('adBG', rect((0, 0), (1, 1), (0, 0), (0, 0)), [image('#315BBDFF', 'UI/Shell/round', sliced=True)]),
-                            node('crown', rect((0.5, 0.5), (0.5, 0.5), (0, 0), (30, 30)), [image('#FFFFFFFF', 'Sprites/Pages/crown')]),
-                        ], active=False),
+                        *tool_count_looks(),
                     ]),
                 ]),
                 node('NumBtnsGroup', rect((0.5, 0), (0.5, 0), (0, 390), (1040, 220), pivot=(0.5, 1)), [], [
