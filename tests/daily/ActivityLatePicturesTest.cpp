@@ -24,6 +24,7 @@
 #include "runtime/render/Texture.h"
 #include "runtime/time/Clock.h"
 #include "runtime/ui/graphics/RawImage.h"
+#include "tests/daily/ActivityWorld.h"
 #include "tests/ui/pages/PagesFixture.h"
 
 namespace sudoku {
@@ -33,25 +34,14 @@ using runtime::Clock;
 
 // An event whose pictures come from the network.
 ActiPuzzleJson Event(int id, const char* start = "2026-12-1 0:0:0", const char* end = "2027-2-1 0:0:0") {
-    const std::string text = fmt::format(
-        R"({{"url":"https://pics.example/{0}/","bundles":[{{"id":{0},"startTime":"{1}","endTime":"{2}","activity_name":"Acti{0}","activity_type":"Seasons","images":[{{"image":"cover","version":1}},{{"image":"p1","version":1}},{{"image":"p2","version":1}},{{"image":"p3","version":1}}]}}],"getArr":[false,false,false,false]}})",
-        id, start, end);
-    return *runtime::json::fromText<ActiPuzzleJson>(text);
+    return testdaily::NetworkEvent(id, "Acti" + std::to_string(id), start, end);
 }
 
-struct PictureDownloads : testpages::PagesFixture {
-    std::filesystem::path savedPersistent = runtime::DataPaths::current().persistentFolder();
+struct PictureDownloads : testdaily::ActivityWorld {
     // Downloads on their way, by address; answered when the test says.
     std::map<std::string, std::vector<std::function<void()>>> held;
 
     PictureDownloads() {
-        runtime::DataPaths::current().setPersistentFolder(h.persistentDir());
-        Clock::setUtcOffset(std::chrono::minutes(0));
-        Clock::setTestTime(Clock::fromLocal(2027, 1, 2, 12, 0, 0));
-        MgrLocalActiJson::Reset();
-        MgrLocalActiJson::Load("[]");
-        ActivityLinks::RequestLinks = [](bool) {};
-        ActivityLinks::ShowNotice = [](ActivityLinks::Notice, int) {};
         MgrPicLoader::beforeRetry = [](std::function<void()> next) { next(); };
         MgrPicLoader::fetch = [this](const std::string& url, std::function<void(double)>,
                                      std::function<void(bool, MgrPicLoader::Bytes)> done) {
@@ -65,15 +55,6 @@ struct PictureDownloads : testpages::PagesFixture {
                 done(true, MgrPicLoader::Bytes(svg.begin(), svg.end()));
             });
         };
-    }
-    ~PictureDownloads() override {
-        MgrPicLoader::fetch = nullptr;
-        MgrPicLoader::beforeRetry = nullptr;
-        ActivityLinks::Reset();
-        MgrLocalActiJson::Reset();
-        runtime::DataPaths::current().setPersistentFolder(savedPersistent);
-        Clock::useSystemTime();
-        Clock::useSystemZone();
     }
     void answer(int id) {
         const std::string url = MgrActiConf::Instance().GetJson(id)->GetImageUrl(0);

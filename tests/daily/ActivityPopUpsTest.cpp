@@ -23,6 +23,7 @@
 #include "runtime/time/Clock.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
 #include "runtime/ui/graphics/Text.h"
+#include "tests/daily/ActivityWorld.h"
 #include "tests/ui/pages/PagesFixture.h"
 #include "ui/language/BehavApplyLanguage.h"
 #include "ui/language/LanguageCodes.h"
@@ -41,36 +42,16 @@ constexpr const char* Start = "UIRoot/CanvasPopup/PopActiStart/";
 
 // An event with a name of two words that has no translation.
 ActiPuzzleJson Event(int id, const char* name, const char* start, const char* end) {
-    const std::string text = fmt::format(
-        R"({{"url":"https://pics.example/{0}/","bundles":[{{"id":{0},"startTime":"{2}","endTime":"{3}","activity_name":"{1}","activity_type":"Seasons","images":[{{"image":"cover","version":1}},{{"image":"p1","version":1}},{{"image":"p2","version":1}},{{"image":"p3","version":1}}]}}],"getArr":[false,false,false,false]}})",
-        id, name, start, end);
-    return *runtime::json::fromText<ActiPuzzleJson>(text);
+    return testdaily::NetworkEvent(id, name, start, end);
 }
 
-struct ActivityPopUps : testpages::PagesFixture {
-    std::filesystem::path savedPersistent = runtime::DataPaths::current().persistentFolder();
-
+struct ActivityPopUps : testdaily::ActivityWorld {
     ActivityPopUps() {
-        runtime::DataPaths::current().setPersistentFolder(h.persistentDir());
-        Clock::setUtcOffset(std::chrono::minutes(0));
-        Clock::setTestTime(Clock::fromLocal(2027, 1, 2, 12, 0, 0));
-        MgrLocalActiJson::Reset();
-        MgrLocalActiJson::Load("[]");
-        ActivityLinks::RequestLinks = [](bool) {};
-        ActivityLinks::ShowNotice = [](ActivityLinks::Notice, int) {};
         // Pictures stay on their way; the texts are what is looked at here.
         MgrPicLoader::fetch = [](const std::string&, std::function<void(double)>, std::function<void(bool, MgrPicLoader::Bytes)>) {};
         MgrActiConf::Instance().AddOrReplace(Event(31, "Moon Hill", "2026-11-1 0:0:0", "2026-12-1 0:0:0"));
         MgrActiConf::Instance().AddOrReplace(Event(32, "Sea Breeze", "2027-1-10 0:0:0", "2027-2-10 0:0:0"));
         MgrActivity::Instance().Init(nullptr);
-    }
-    ~ActivityPopUps() override {
-        MgrPicLoader::fetch = nullptr;
-        ActivityLinks::Reset();
-        MgrLocalActiJson::Reset();
-        runtime::DataPaths::current().setPersistentFolder(savedPersistent);
-        Clock::useSystemTime();
-        Clock::useSystemZone();
     }
     bool idle() { return !MgrInput::block(); }
 };
