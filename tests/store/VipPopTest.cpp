@@ -306,7 +306,7 @@ TEST(VipPop, ASubscriberIsStillVipEverywhereAfterARestart) {
     EXPECT_FALSE(r.d().isActive("UIRoot/CanvasPopup/PopGameOver"));
 }
 
-TEST(VipPop, PicturesOfTheOfferInEveryThemeAndInGermanAndJapanese) {
+TEST(VipPop, PicturesOfTheOfferInEveryThemeAndInGermanJapaneseAndChinese) {
     VipRun r;
     r.start();
     r.openOffer();
@@ -317,7 +317,7 @@ TEST(VipPop, PicturesOfTheOfferInEveryThemeAndInGermanAndJapanese) {
         r.d().screenshot(VipRun::shots() / (std::string("vip_") + label + ".png"));
     }
     UIManager::Instance().ChangeThemeAll(ThemeId::Day);
-    for (const auto& [number, language] : {std::pair{15, "de"}, std::pair{22, "ja"}}) {
+    for (const auto& [number, language] : {std::pair{15, "de"}, std::pair{22, "ja"}, std::pair{40, "zh-CN"}}) {
         // Pop-ups take the language when they open.
         UIManager::Instance().ClosePop<PopVIP>({}, true);
         r.d().step(5);

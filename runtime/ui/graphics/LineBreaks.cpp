@@ -4,10 +4,12 @@
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "runtime/assets/Script.h"
 #include "runtime/log/Log.h"
 
 namespace runtime {
@@ -57,7 +59,13 @@ std::vector<LineBreak> lineBreaks(std::u32string_view text, std::string_view lan
     std::vector<int> charOfUnit;
     charOfUnit.reserve(text.size() + 8);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const UChar32 c = static_cast<UChar32>(text[i]);
+        UChar32 c = static_cast<UChar32>(text[i]);
+        // Chinese and Japanese texts carry no-break spaces for their blanks, meant to keep two
+        // words together; beside a character of those scripts, which break anywhere, one holds
+        // nothing together, so it is asked about as a blank (else "、 Android では Google Play"
+        // would be one unbreakable run and the line before it would end short).
+        if (c == 0xA0 && ((i > 0 && breaksAnywhere(text[i - 1])) || (i + 1 < text.size() && breaksAnywhere(text[i + 1]))))
+            c = ' ';
         const int32_t before = u16.length();
         u16.append(c <= 0x10FFFF ? c : 0xFFFD);
         for (int32_t k = before; k < u16.length(); ++k) charOfUnit.push_back(static_cast<int>(i));
@@ -65,14 +73,22 @@ std::vector<LineBreak> lineBreaks(std::u32string_view text, std::string_view lan
     const std::string locale = localeOf(language);
     const bool japanese = locale == "ja" || locale.rfind("ja_", 0) == 0;
     if (japanese) {
-        // Phrases where they fit; the strict rules inside a phrase too long for a line.
-        if (icu::BreakIterator* strict = iteratorFor(locale + "@lb=strict"))
-            markBoundaries(*strict, u16, charOfUnit, out, LineBreak::Fallback);
-        if (icu::BreakIterator* phrase = iteratorFor(locale + "@lw=phrase"))
-            markBoundaries(*phrase, u16, charOfUnit, out, LineBreak::Allowed);
-        else
-            for (LineBreak& b : out)
-                if (b == LineBreak::Fallback) b = LineBreak::Allowed;
+        // Every place the strict rules allow ends a line; the phrase ends among them are told
+        // apart. A phrase iterator alone would end a line before every phrase that does not fit
+        // whole, leaving lines short by up to a phrase's width.
+        if (icu::BreakIterator* strict = iteratorFor(locale + "@lb=strict")) {
+            markBoundaries(*strict, u16, charOfUnit, out, LineBreak::InsidePhrase);
+            std::vector<LineBreak> phrases(text.size(), LineBreak::Allowed);
+            if (icu::BreakIterator* phrase = iteratorFor(locale + "@lw=phrase")) {
+                std::fill(phrases.begin(), phrases.end(), LineBreak::None);
+                markBoundaries(*phrase, u16, charOfUnit, phrases, LineBreak::Allowed);
+            }
+            for (std::size_t i = 0; i < out.size(); ++i)
+                if (out[i] == LineBreak::InsidePhrase && phrases[i] == LineBreak::Allowed) out[i] = LineBreak::Allowed;
+        } else {
+            for (std::size_t i = 0; i < text.size(); ++i)
+                if (text[i] == ' ' || text[i] == '\n') out[i] = LineBreak::Allowed;
+        }
     } else if (icu::BreakIterator* iterator = iteratorFor(locale)) {
         markBoundaries(*iterator, u16, charOfUnit, out, LineBreak::Allowed);
     } else {

@@ -211,6 +211,10 @@ bool paragraphOverflows(const std::vector<LaidChar>& chars, float maxWidth) {
     return false;
 }
 
+// Whether a line may end there: inside a Japanese phrase too, so that a line fills to the
+// width rather than ending before the first phrase that does not fit whole.
+bool mayEnd(LineBreak b) { return b != LineBreak::None; }
+
 std::vector<Line> breakLines(std::vector<LaidChar>& chars, bool wrap, float maxWidth, LazyBreaks& lazy, bool& brokeWord) {
     brokeWord = false;
     std::vector<Line> lines;
@@ -220,35 +224,46 @@ std::vector<Line> breakLines(std::vector<LaidChar>& chars, bool wrap, float maxW
     auto breakAt = [&](int k) { return k < static_cast<int>(breaks.size()) ? breaks[k] : LineBreak::Allowed; };
     int start = 0;
     float width = 0;
-    int lastBreak = -1, lastFallback = -1;
+    int lastBreak = -1;
+    bool endedInPhrase = false;  // the line before this one ended inside a phrase
+    // A paragraph's last line [start, end) that is only the tail of a phrase cut by the line
+    // before ("デイリーチャレン" / "ジ") reads like a cut word: best fit would rather shrink.
+    auto checkTail = [&](int end) {
+        if (!endedInPhrase) return;
+        bool phraseEnds = false;
+        for (int k = start; k + 1 < end; ++k)
+            if (breakAt(k) == LineBreak::Allowed) phraseEnds = true;
+        if (!phraseEnds) brokeWord = true;
+    };
     for (int i = 0; i < n; ++i) {
         if (chars[i].sc.ch == '\n') {
+            checkTail(i);
             lines.push_back({start, i, {}, 0, 0});
             start = i + 1;
             width = 0;
-            lastBreak = lastFallback = -1;
+            lastBreak = -1;
+            endedInPhrase = false;
             continue;
         }
         width += chars[i].advance;
         if (wrap && width > maxWidth + 0.5f && i > start && !isSpace(chars[i].sc.ch)) {
-            // The last place the rules allow on this line; inside a phrase only when the
-            // line has no other; mid-word only when the word alone is wider than the line.
-            int end = lastBreak >= start ? lastBreak + 1 : lastFallback >= start ? lastFallback + 1 : i;
+            // The last place the rules allow on this line; mid-word only when the word alone
+            // is wider than the line.
+            int end = lastBreak >= start ? lastBreak + 1 : i;
             if (end <= start) end = i;
             if (lastBreak < start) brokeWord = true;
+            endedInPhrase = lastBreak >= start && breakAt(lastBreak) == LineBreak::InsidePhrase;
             lines.push_back({start, end, {}, 0, 0});
             start = end;
             width = 0;
             for (int k = start; k <= i; ++k) width += chars[k].advance;
-            lastBreak = lastFallback = -1;
-            for (int k = start; k < i; ++k) {
-                if (breakAt(k) == LineBreak::Allowed) lastBreak = k;
-                else if (breakAt(k) == LineBreak::Fallback) lastFallback = k;
-            }
+            lastBreak = -1;
+            for (int k = start; k < i; ++k)
+                if (mayEnd(breakAt(k))) lastBreak = k;
         }
-        if (breakAt(i) == LineBreak::Allowed) lastBreak = i;
-        else if (breakAt(i) == LineBreak::Fallback) lastFallback = i;
+        if (mayEnd(breakAt(i))) lastBreak = i;
     }
+    checkTail(n);
     lines.push_back({start, n, {}, 0, 0});
     for (Line& line : lines) {
         line.units = buildUnits(chars, line.begin, line.end);
@@ -271,7 +286,7 @@ struct Layout {
     float blockHeight = 0;
     float maxWidth = 0;
     bool rtl = false;
-    bool brokeWord = false;  // a line had to end inside a word or phrase
+    bool brokeWord = false;  // a line had to end inside a word, or a phrase's tail stands alone
 };
 
 Layout layOut(const std::vector<StyledChar>& styled, const TextSettings& s, int fontSize, bool wrap, LazyBreaks& breaks) {

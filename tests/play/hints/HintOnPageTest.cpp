@@ -16,6 +16,7 @@
 #include "play/services/MgrMemento.h"
 #include "play/services/MgrPuzzleStore.h"
 #include "play/tools/MgrToolCount.h"
+#include "runtime/assets/FontLibrary.h"
 #include "runtime/core/GameObject.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
@@ -446,12 +447,14 @@ TEST_F(HintPictures, AnExplanationInGermanJapaneseAndArabic) {
         std::stringstream text;
         text << in.rdbuf();
         ASSERT_TRUE(TextTable::LoadTexts(text.str()));
+        runtime::FontLibrary::instance().setLanguage(code);  // lines break by the language's rules
         ASSERT_TRUE(Open(c.givens, c.answer, c.player, c.notes));
         ASSERT_TRUE(PressHint());
         ASSERT_TRUE(PanelUp());
         EXPECT_NE(Hint()->Panel()->hintTxt()->text(), Expand(c.text) + " ") << "the explanation is in the language";
         ShootHint(std::string("x-wing_") + code);
         TextTable::Clear();
+        runtime::FontLibrary::instance().setLanguage("en");
     }
 }
 

@@ -30,14 +30,14 @@ struct LineBreakTest : ::testing::Test {
     }
     static float widthOf(const std::string& text) { return TextGenerator::preferredWidth(text, settings(100)); }
 
-    // The lines of text wrapped at width, trailing blanks removed.
+    // The lines of text wrapped at width, trailing blanks (no-break ones too) removed.
     static std::vector<std::string> wrap(const std::string& text, float width) {
         TextGenerator g;
         runtime::MeshBuilder b;
         g.populate(text, settings(width), b);
         std::vector<std::string> lines = g.lineTexts();
         for (std::string& l : lines)
-            while (!l.empty() && l.back() == ' ') l.pop_back();
+            while (!l.empty() && (l.back() == ' ' || l.ends_with("\u00A0"))) l.resize(l.size() - (l.back() == ' ' ? 1 : 2));
         return lines;
     }
 
@@ -84,10 +84,8 @@ TEST_F(LineBreakTest, LinesEndOnlyWhereTheLanguageAllows) {
         // Thai: dictionary words, "ใหม่" (new) never cut.
         {"th", "เริ่มเกมใหม่ได้เลย", "เริ่มเกมให", {"เริ่ม", "เกม", "ใหม่", "ได้", "เลย"}, {"ม่", "่"}},
         {"th", "ปริศนาใหม่กำลังจะมาเร็วๆ นี้", "ปริศนาให", {"ปริศนา", "ใหม่", "กำลัง", "จะ", "มา", "เร็ว", "ๆ", "นี้"}, {"ๆ", "ม่"}},
-        // Japanese: the word and its particle stay together when they fit; nothing starts with
-        // a closing mark, a small kana or the long vowel mark.
-        {"ja", "デイリーチャレンジに挑戦しましょう。", "デイリーチャレンジに挑",
-         {"デイリーチャレンジに", "挑戦", "しましょう。", "しま", "しょう。"}, {"。", "ー", "ょ", "ジ"}},
+        // Japanese: nothing starts with a closing mark, a small kana or the long vowel mark.
+        {"ja", "デイリーチャレンジに挑戦しましょう。", "デイリーチャレンジに挑", {}, {"。", "ー", "ょ"}},
         {"ja", "新しいパズルが近日登場します。", "新しいパズルが近", {}, {"。", "ル", "ー"}},
         // Chinese: between characters, never before the comma or the full stop.
         {"zh-CN", "每日挑战开始了，新游戏。", "每日挑战开始", {}, {"，", "。"}},
@@ -119,6 +117,41 @@ TEST_F(LineBreakTest, LinesEndOnlyWhereTheLanguageAllows) {
         std::erase(text, ' ');
         std::erase(all, ' ');
         EXPECT_EQ(all, text) << "characters lost or added";
+    }
+}
+
+TEST_F(LineBreakTest, JapaneseAndChineseLinesFillToTheWidth) {
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* widthOf;  // the line is as wide as this (plus a little)
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        // Between any two characters, phrase or not: not "…週ごとに" / "請求されます。".
+        {"ja", "自動更新され、週ごとに請求されます。", "自動更新され、週ごとに請", {"自動更新され、週ごとに請", "求されます。"}},
+        // A closing mark at the edge takes the character before it to the next line.
+        {"ja", "自動更新され、週ごとに", "自動更新され", {"自動更新さ", "れ、週ごとに"}},
+        {"ja", "解約できます。自動更新", "解約できます", {"解約できま", "す。自動更新"}},
+        // An opening mark at the edge goes with what it opens.
+        {"ja", "詳しくは「利用規約」へ", "詳しくは「", {"詳しくは", "「利用規", "約」へ"}},
+        // A Latin word inside stays whole.
+        {"ja", "今すぐVIPになろう", "今すぐVI", {"今すぐ", "VIPにな", "ろう"}},
+        // The no-break spaces Japanese texts carry for their blanks keep Latin words together,
+        // not the Japanese beside them.
+        {"ja", "アカウントの設定は、\u00A0Google\u00A0Playから", "アカウントの設定は、\u00A0Goo",
+         {"アカウントの設定は、", "Google\u00A0Playから"}},
+        // Chinese: between characters, never before the comma.
+        {"zh-CN", "订阅将自动续订并按周收费", "订阅将自动续订并", {"订阅将自动续订并", "按周收费"}},
+        {"zh-CN", "每日挑战开始了，新游戏。", "每日挑战开始了", {"每日挑战开始", "了，新游戏。"}},
+        // Thai keeps its dictionary words, English its words.
+        {"th", "เริ่มเกมใหม่ได้เลย", "เริ่มเกมให", {"เริ่มเกม", "ใหม่ได้", "เลย"}},
+        {"en", "Play a new game today", "Play a new ga", {"Play a new", "game today"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + ": " + c.text);
+        runtime::FontLibrary::instance().setLanguage(c.language);
+        EXPECT_EQ(joined(wrap(c.text, widthOf(c.widthOf) + 2)), joined(c.lines));
     }
 }
 
