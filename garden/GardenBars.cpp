@@ -19,6 +19,7 @@
 #include "runtime/time/Clock.h"
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/graphics/CanvasGroup.h"
+#include "runtime/ui/graphics/CanvasScaler.h"
 #include "runtime/ui/graphics/Image.h"
 #include "runtime/ui/graphics/Text.h"
 #include "screen/ScreenAdapter.h"
@@ -28,6 +29,7 @@
 #include "ui/framework/MgrInput.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lists/InfiniteScroll.h"
+#include "ui/theme/SafeArea.h"
 
 namespace sudoku {
 
@@ -660,6 +662,30 @@ void CtrGardenBottomBar::Dispose() {
 
 // ---- safe-area adapters ----
 
+namespace {
+
+// The safe area's bands, in the units of the canvas the object lies on. On a scaled interface
+// canvas world units are screen pixels and the canvas scales its units to them; elsewhere the
+// garden canvas's figures.
+float unitsPerPixel(GameObject& o) {
+    for (GameObject* p = &o; p; p = p->parent())
+        if (p->getComponent<runtime::CanvasScaler>()) {
+            const float s = p->rectTransform().localScale().y;
+            if (s > 0) return 1.0f / s;
+        }
+    return 0.0f;
+}
+float safeTopOn(GameObject& o) {
+    const float u = unitsPerPixel(o);
+    return u > 0 ? SafeArea::Save_Top_Height() * u : GardenCanvas::SafeTop();
+}
+float safeBottomOn(GameObject& o) {
+    const float u = unitsPerPixel(o);
+    return u > 0 ? SafeArea::Save_Bottom_Height() * u : GardenCanvas::SafeBottom();
+}
+
+}  // namespace
+
 void AeraAdapterBase::Adapt() {
     if (!rectTransform) rectTransform = gameObject();
     if (rectTransform) DoAdapt(*rectTransform);
@@ -667,18 +693,18 @@ void AeraAdapterBase::Adapt() {
 
 void AeraAdapterTop::DoAdapt(GameObject& o) {
     auto& r = o.rectTransform();
-    r.setSizeWithCurrentAnchors(runtime::RectTransform::Axis::Vertical, r.rect().height + GardenCanvas::SafeTop());
+    r.setSizeWithCurrentAnchors(runtime::RectTransform::Axis::Vertical, r.rect().height + safeTopOn(o));
 }
 
 void AeraAdapterMoveDown::DoAdapt(GameObject& o) {
     auto& r = o.rectTransform();
-    r.setAnchoredPosition({r.anchoredPosition().x, r.anchoredPosition().y - GardenCanvas::SafeTop()});
+    r.setAnchoredPosition({r.anchoredPosition().x, r.anchoredPosition().y - safeTopOn(o)});
 }
 
 void AeraAdapterPanel::DoAdapt(GameObject& o) {
     auto& r = o.rectTransform();
-    r.setOffsetMin({0, r.offsetMin().y + GardenCanvas::SafeBottom()});
-    r.setOffsetMax({0, r.offsetMax().y - GardenCanvas::SafeTop()});
+    r.setOffsetMin({0, r.offsetMin().y + safeBottomOn(o)});
+    r.setOffsetMax({0, r.offsetMax().y - safeTopOn(o)});
 }
 
 void CtrGardenBgAdapter::Apply() {

@@ -1,5 +1,6 @@
 #include "play/result/PageResult.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "daily/PageActivityPuzzle.h"
 #include "daily/PopDailyReward.h"
 #include "daily/PopDailyTask.h"
+#include "garden/GardenBars.h"
 #include "garden/GardenStartup.h"
 #include "garden/MgrGardenModel.h"
 #include "common/MessageCentre.h"
@@ -109,6 +111,9 @@ void PageResult::LoadUI() {
     confetti_ = at(p, "confetti");
     shopCoinGo_ = at(p, "Top/PlayerCoinAdd");
     gardenIcon_ = at(p, "Top/SettlementGardenIcon");
+    // The coin and sunshine bar sits below a notch.
+    if (GameObject* top = p ? p->find("Top") : nullptr; top && !top->getComponent<AeraAdapterMoveDown>())
+        top->addComponent<AeraAdapterMoveDown>();
     timeText_ = textAt(p, "CenterB/InfoGrid/Time/value");
     diffText_ = textAt(p, "CenterB/InfoGrid/Difficulty/value");
     bestTime_ = at(p, "CenterB/InfoGrid/BestTime");
@@ -257,8 +262,8 @@ void PageResult::OnShow(const UIParam& param) {
     localized(rewardSunText_, "+1");
     if (GameObject* c = confetti_.get()) c->setActive(true);
     if (GameObject* p = panel()) p->rectTransform().setAnchoredPosition({0, 0});
-    FitBannerSpace();
     CountDailyProgress();
+    FitBannerSpace();
 }
 
 void PageResult::FitBannerSpace() {
@@ -266,6 +271,18 @@ void PageResult::FitBannerSpace() {
     if (!bottom) return;
     if (!bottomPos_) bottomPos_ = bottom->rectTransform().anchoredPosition();
     bottom->rectTransform().setAnchoredPosition(*bottomPos_);
+    // The middle group as the template lays it out, before it is fitted again below.
+    std::vector<GameObject*> middle;
+    for (const char* name : {"CenterT", "CenterB"})
+        if (GameObject* o = panel()->find(name)) middle.push_back(o);
+    if (middlePos_.size() != middle.size()) {
+        middlePos_.clear();
+        for (GameObject* o : middle) middlePos_.push_back(o->rectTransform().anchoredPosition());
+    }
+    for (size_t i = 0; i < middle.size(); ++i) {
+        middle[i]->rectTransform().setLocalScale({1, 1, 1});
+        middle[i]->rectTransform().setAnchoredPosition(middlePos_[i]);
+    }
     GameObject* lowest = newGameADBtn_ && newGameADBtn_->activeSelf() ? newGameADBtn_.get() : newGameBtn_.get();
     if (!lowest) return;
     // World units are screen pixels; the interface root scales its units to them.
@@ -276,6 +293,49 @@ void PageResult::FitBannerSpace() {
     const float lowestEdge = lowest->rectTransform().worldBounds().y / scale;
     const float overlap = ScreenAdapter::AdBannerHeight - lowestEdge;
     if (overlap > 0) bottom->rectTransform().setAnchoredPosition({bottomPos_->x, bottomPos_->y + overlap});
+    if (overlap <= 0 || middle.empty()) return;
+
+    // Risen buttons may come over the rewards and the day's wins. Then the middle group (the
+    // crown, the game's figures, the rewards, the day's wins) shrinks to the room between the
+    // buttons and the top bar and is centred in it.
+    float buttonsTop = 0;
+    for (GameObject* b : {newGameBtn_.get(), newGameADBtn_.get()})
+        if (b && b->activeInHierarchy()) {
+            const runtime::Rect r = b->rectTransform().worldBounds();
+            buttonsTop = std::max(buttonsTop, (r.y + r.height) / scale);
+        }
+    GameObject* top = panel()->find("Top");
+    const float roomTop = top ? top->rectTransform().worldBounds().y / scale : ScreenAdapter::CanvasHeight;
+    float low = 0, high = 0;
+    bool any = false;
+    auto take = [&](GameObject* o) {
+        if (!o->activeInHierarchy()) return;
+        const runtime::Rect r = o->rectTransform().worldBounds();
+        const float y0 = r.y / scale, y1 = (r.y + r.height) / scale;
+        low = any ? std::min(low, y0) : y0;
+        high = any ? std::max(high, y1) : y1;
+        any = true;
+    };
+    for (GameObject* o : middle) {
+        take(o);
+        for (std::size_t c = 0; c < o->childCount(); ++c) take(o->child(c));
+    }
+    // A small gap keeps the group off the buttons' and the bar's edges.
+    constexpr float gap = 20.0f;
+    if (!any || low >= buttonsTop - 0.5f) return;
+    const float room = roomTop - buttonsTop - 2 * gap;
+    const float height = high - low;
+    if (room <= 0 || height <= 0) return;
+    const float fit = std::min(1.0f, room / height);
+    const float from = (low + high) * 0.5f, to = (buttonsTop + roomTop) * 0.5f;
+    for (size_t i = 0; i < middle.size(); ++i) {
+        auto& rt = middle[i]->rectTransform();
+        // Each part keeps its place in the group: its centre moves with the group's centre.
+        const runtime::Rect r = rt.worldBounds();
+        const float centre = (r.y + r.height * 0.5f) / scale;
+        rt.setLocalScale({fit, fit, 1});
+        rt.setAnchoredPosition({middlePos_[i].x, middlePos_[i].y + to + (centre - from) * fit - centre});
+    }
 }
 
 void PageResult::CountDailyProgress() {

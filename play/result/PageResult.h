@@ -77,7 +77,8 @@ private:
     // The win's coins (and sunshine) fly along their curves to the counters at the top.
     void AddCoinStep(std::function<void()> done);
     // The page's buttons stay above the banner's band at the bottom of the screen, whatever the
-    // window's shape: the bottom group rises by what the banner would cover.
+    // window's shape: the bottom group rises by what the banner would cover, and where it then
+    // comes over the middle group, that group shrinks to the room left above it.
     void FitBannerSpace();
     void FlySunshine(int sunshine, std::function<void()> landed);
     // The garden's sunshine counter at the top: its total, and its bump when sunshine lands.
@@ -104,6 +105,7 @@ private:
     int progressCoins_ = 0, progressMultiple_ = 0;
     runtime::Vec2 originPos_{};
     std::optional<runtime::Vec2> bottomPos_;  // the bottom group's place in the template
+    std::vector<runtime::Vec2> middlePos_;    // the middle group's places in the template
     std::function<void()> newGameAction_;
     int rewardNextGame_ = 0;
     bool normalGame_ = true;  // a daily or activity win leaves the garden's unlock animation out of the home queue

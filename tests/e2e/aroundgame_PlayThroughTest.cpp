@@ -258,7 +258,6 @@ TEST_F(BannerBand, TheResultPageAndTheStoreKeepEveryTapAboveTheBannerInEveryWind
         int width, height;
         float dpi;
         runtime::ScreenRect safe;
-        bool middleInSight = true;  // the risen buttons leave the rewards and the day's wins clear
     };
     const Shape shapes[] = {
         {1080, 1920, 160, {0, 0, 1080, 1920}}, {540, 960, 160, {0, 0, 540, 960}},
@@ -267,8 +266,8 @@ TEST_F(BannerBand, TheResultPageAndTheStoreKeepEveryTapAboveTheBannerInEveryWind
         {1080, 2340, 420, {0, 80, 1080, 2160}},
         {1200, 700, 160, {0, 0, 1200, 700}},
         // A dense short window: the banner's band is over a fifth of the page's height, and the
-        // buttons kept clear of it come over the rewards.
-        {1200, 700, 480, {0, 0, 1200, 700}, false},
+        // buttons kept clear of it would come over the rewards.
+        {1200, 700, 480, {0, 0, 1200, 700}},
     };
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height << " at " << shape.dpi);
@@ -327,16 +326,31 @@ TEST_F(BannerBand, TheResultPageAndTheStoreKeepEveryTapAboveTheBannerInEveryWind
         ASSERT_NE(newGame, nullptr);
         const runtime::Rect buttons = newGame->rectTransform().worldBounds();
         for (const char* shown : {"CenterB/Reward", "CenterB/DailyProgress/boxs"}) {
-            if (!shape.middleInSight) break;
             runtime::GameObject* o = d.find(std::string(Result) + shown);
             ASSERT_TRUE(o && o->activeInHierarchy()) << shown;
             EXPECT_GE(lowerEdge(o), (buttons.y + buttons.height) / scale - 0.5f) << shown << " under the buttons";
         }
+        // The coin and sunshine bar sits below a notch, and the crown below the bar.
+        runtime::GameObject* top = d.find(std::string(Result) + "Top");
+        runtime::GameObject* coinBar = d.find(std::string(Result) + "Top/PlayerCoinAdd");
+        runtime::GameObject* crown = d.find(std::string(Result) + "CenterT/stuff");
+        ASSERT_TRUE(top && coinBar && crown);
+        const runtime::Rect topRect = top->rectTransform().worldBounds(), coinRect = coinBar->rectTransform().worldBounds();
+        const float safeTop = shape.safe.y + shape.safe.height;
+        EXPECT_NEAR(topRect.y + topRect.height, safeTop, 0.5f) << "the top bar hangs from the notch's lower edge";
+        EXPECT_LE(coinRect.y + coinRect.height, safeTop + 0.5f) << "the coin bar under the notch";
+        const runtime::Rect crownRect = crown->rectTransform().worldBounds();
+        EXPECT_LE(crownRect.y + crownRect.height, topRect.y + 0.5f) << "the crown under the top bar";
         const std::string name = std::to_string(shape.width) + "x" + std::to_string(shape.height) + "_" +
                                  std::to_string(static_cast<int>(shape.dpi));
         const auto dir = std::filesystem::path(SUDOKU_BINARY_DIR) / "screenshots" / "aroundgame";
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(d.screenshot(dir / ("BannerBand_Result_" + name + ".png")));
+        ui.ChangeThemeAll(ThemeId::Night);
+        d.stepSeconds(0.3);
+        EXPECT_TRUE(d.screenshot(dir / ("BannerBand_Result_" + name + "_Night.png")));
+        ui.ChangeThemeAll(ThemeId::Day);
+        d.stepSeconds(0.1);
 
         // The store from the result page's coin bar.
         ASSERT_TRUE(d.tap(std::string(Result) + "Top/PlayerCoinAdd"));
