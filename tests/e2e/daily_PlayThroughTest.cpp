@@ -59,6 +59,17 @@ void ExpectHomeTabsAnswer(testsupport::Driver& d) {
     }
 }
 
+// 20 December 2026 with the month's first nine days won and stored: today's win completes the
+// tenth day and opens its box.
+void WinDecembersFirstNineDays(GameRun& run) {
+    using runtime::Clock;
+    Clock::setTestTime(Clock::fromLocal(2026, 12, 20, 12, 0, 0));
+    MgrDaily::SetRegisterTimeIfAbsent(MyDateDtime{2026, 12, 20, 12, 0, 0});
+    MgrDaily::Instance().Init(nullptr);
+    for (int day = 1; day <= 9; ++day) MgrDaily::Instance().SetDayState(2026, 12, day, DailyGameState::Complete);
+    run.store->save();
+}
+
 // The main page shown, still and with no pop-up: the start's pop-ups (the event's opening) are
 // left with their buttons or the back key; no advert comes between the steps of a test.
 void ReachTheQuietMainPage(GameRun& run) {
@@ -175,11 +186,7 @@ TEST(DailyPlayThrough, BackFromTheResultOfTheTenthDaysWinKeepsTheMedalAndTheBoxF
     GameRun run;
     run.store->setInt(PrivacyConsent::Key_Privacy, 1);
     run.store->setInt(platform::MgrUMP::Key_Consent, 1);
-    Clock::setTestTime(Clock::fromLocal(2026, 12, 20, 12, 0, 0));
-    MgrDaily::SetRegisterTimeIfAbsent(MyDateDtime{2026, 12, 20, 12, 0, 0});
-    MgrDaily::Instance().Init(nullptr);
-    for (int day = 1; day <= 9; ++day) MgrDaily::Instance().SetDayState(2026, 12, day, DailyGameState::Complete);
-    run.store->save();
+    WinDecembersFirstNineDays(run);
     run.start();
     testsupport::Driver& d = *run.d;
     UIManager& ui = UIManager::Instance();
@@ -276,11 +283,7 @@ TEST(DailyPlayThrough, TheBoxsTripleButtonWaitsGreyForAVideoAndPaysOnceWhenOneIs
     ads.rewardedSeconds = 1.0;
     ads.interstitial.fill = false;
     platform::AdMediationSdk::Configure(ads);
-    Clock::setTestTime(Clock::fromLocal(2026, 12, 20, 12, 0, 0));
-    MgrDaily::SetRegisterTimeIfAbsent(MyDateDtime{2026, 12, 20, 12, 0, 0});
-    MgrDaily::Instance().Init(nullptr);
-    for (int day = 1; day <= 9; ++day) MgrDaily::Instance().SetDayState(2026, 12, day, DailyGameState::Complete);
-    run.store->save();
+    WinDecembersFirstNineDays(run);
     run.start();
     testsupport::Driver& d = *run.d;
     UIManager& ui = UIManager::Instance();
