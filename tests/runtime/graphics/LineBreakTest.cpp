@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/assets/FontLibrary.h"
@@ -36,8 +37,15 @@ struct LineBreakTest : ::testing::Test {
         runtime::MeshBuilder b;
         g.populate(text, settings(width), b);
         std::vector<std::string> lines = g.lineTexts();
-        for (std::string& l : lines)
-            while (!l.empty() && (l.back() == ' ' || l.ends_with("\u00A0"))) l.resize(l.size() - (l.back() == ' ' ? 1 : 2));
+        for (std::string& l : lines) {
+            std::string_view kept = l;
+            for (;;) {
+                if (kept.ends_with(' ')) kept.remove_suffix(1);
+                else if (kept.ends_with("\u00A0")) kept.remove_suffix(2);
+                else break;
+            }
+            l = std::string(kept);
+        }
         return lines;
     }
 
