@@ -59,6 +59,20 @@ void ExpectHomeTabsAnswer(testsupport::Driver& d) {
     }
 }
 
+// Every empty cell of the 9x9 game on the play page tapped and given its answer on the pad, up
+// to the result page.
+void WinByTaps(testsupport::Driver& d, PageCorePlay& page, SudokuGame& game) {
+    UIManager& ui = UIManager::Instance();
+    auto cell = [](int i) { return std::string(Play) + "Center/Panel/Board9/Grid/RowParent/Block" + std::to_string(i) + "/bg/ClickAera"; };
+    auto pad = [](int digit) { return std::string(Play) + "Center/NumBtnsGroup/NumBtns9/NumBtn" + std::to_string(digit); };
+    for (int i = 0; i < game.CellCount() && ui.GetTopPage() == &page; ++i) {
+        if (game.GetNum(i) != 0) continue;
+        ASSERT_TRUE(d.tap(cell(i))) << i;
+        ASSERT_TRUE(d.tap(pad(game.GetAns(i)))) << i;
+    }
+    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageResult>(); }, 8.0, "result page"));
+}
+
 // 20 December 2026 with the month's first nine days won and stored: today's win completes the
 // tenth day and opens its box.
 void WinDecembersFirstNineDays(GameRun& run) {
@@ -204,14 +218,8 @@ TEST(DailyPlayThrough, BackFromTheResultOfTheTenthDaysWinKeepsTheMedalAndTheBoxF
     const int wonDay = game.CurSaveData.day;
     ASSERT_EQ(wonDay, 20);
     d.stepSeconds(1.5);
-    auto cell = [](int i) { return std::string(Play) + "Center/Panel/Board9/Grid/RowParent/Block" + std::to_string(i) + "/bg/ClickAera"; };
-    auto pad = [](int digit) { return std::string(Play) + "Center/NumBtnsGroup/NumBtns9/NumBtn" + std::to_string(digit); };
-    for (int i = 0; i < game.CellCount() && ui.GetTopPage() == page; ++i) {
-        if (game.GetNum(i) != 0) continue;
-        ASSERT_TRUE(d.tap(cell(i))) << i;
-        ASSERT_TRUE(d.tap(pad(game.GetAns(i)))) << i;
-    }
-    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageResult>(); }, 8.0, "result page"));
+    WinByTaps(d, *page, game);
+    if (::testing::Test::HasFatalFailure()) return;
     // What comes over the result (the daily task's list and reward) is collected or left with the
     // back key.
     for (int i = 0; i < 10; ++i) {
@@ -307,14 +315,8 @@ TEST(DailyPlayThrough, TheBoxsTripleButtonWaitsGreyForAVideoAndPaysOnceWhenOneIs
     PageCorePlay* page = ui.FindPanel<PageCorePlay>();
     SudokuGame& game = *page->CurGame;
     d.stepSeconds(1.5);
-    auto cell = [](int i) { return std::string(Play) + "Center/Panel/Board9/Grid/RowParent/Block" + std::to_string(i) + "/bg/ClickAera"; };
-    auto pad = [](int digit) { return std::string(Play) + "Center/NumBtnsGroup/NumBtns9/NumBtn" + std::to_string(digit); };
-    for (int i = 0; i < game.CellCount() && ui.GetTopPage() == page; ++i) {
-        if (game.GetNum(i) != 0) continue;
-        ASSERT_TRUE(d.tap(cell(i))) << i;
-        ASSERT_TRUE(d.tap(pad(game.GetAns(i)))) << i;
-    }
-    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageResult>(); }, 8.0, "result page"));
+    WinByTaps(d, *page, game);
+    if (::testing::Test::HasFatalFailure()) return;
     // Over the result: the daily task's list, then its reward, whose triple button is grey too.
     bool taskRewardSeen = false;
     for (int i = 0; i < 10; ++i) {
@@ -401,14 +403,8 @@ TEST(DailyPlayThrough, TodayWonByTapsIsMarkedWhenTheMedalLands) {
     SudokuGame& game = *page->CurGame;
     ASSERT_EQ(game.SourceID(), PuzzleSource::Daily);
     d.stepSeconds(1.5);
-    auto cell = [](int i) { return std::string(Play) + "Center/Panel/Board9/Grid/RowParent/Block" + std::to_string(i) + "/bg/ClickAera"; };
-    auto pad = [](int digit) { return std::string(Play) + "Center/NumBtnsGroup/NumBtns9/NumBtn" + std::to_string(digit); };
-    for (int i = 0; i < game.CellCount() && ui.GetTopPage() == page; ++i) {
-        if (game.GetNum(i) != 0) continue;
-        ASSERT_TRUE(d.tap(cell(i))) << i;
-        ASSERT_TRUE(d.tap(pad(game.GetAns(i)))) << i;
-    }
-    ASSERT_TRUE(d.waitUntil([&] { return ui.GetTopPage() == ui.FindPanel<PageResult>(); }, 8.0, "result page"));
+    WinByTaps(d, *page, game);
+    if (::testing::Test::HasFatalFailure()) return;
     EXPECT_TRUE(d.isActive(std::string(Result) + "CenterT/stuff/coin")) << "the daily medal";
     EXPECT_EQ(MgrDaily::Instance().GetDayState(today.year, today.month, today.day), DailyGameState::Complete);
 
