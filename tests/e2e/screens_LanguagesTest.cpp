@@ -1,4 +1,4 @@
-// The screens a player meets most, walked to by taps in German, Japanese and Arabic, each
+// The screens a player meets most, walked to by taps in German, Japanese, Arabic and Thai, each
 // drawn in Day, Night and Eye: the home page with its activity count-down, garden tile and
 // Continue line (a 6x6 and a 16x16 game), the daily tasks, the statistics tabs, the VIP offer,
 // the play page at each digit size, the theme panel, the free-tool offer, the settings' hide-digit
@@ -358,6 +358,10 @@ INSTANTIATE_TEST_SUITE_P(Japanese, ScreensInLanguages,
 INSTANTIATE_TEST_SUITE_P(Arabic, ScreensInLanguages,
                          ::testing::Values(Language{1, "ar", "17 ي 11 س", "إخفاء الرقم عند وضع ستته كلها",
                                                     "إخفاء الرقم عند وضع الستة عشر كلها", "شاهد فيديو لتحصل على 3 تلميحات مجانًا!"}));
+
+INSTANTIATE_TEST_SUITE_P(Thai, ScreensInLanguages,
+                         ::testing::Values(Language{36, "th", "17 วัน 11 ชม.", "ซ่อนตัวเลขเมื่อวางครบทั้งหกตัวแล้ว",
+                                                    "ซ่อนตัวเลขเมื่อวางครบทั้งสิบหกตัวแล้ว", "ดูวิดีโอเพื่อรับคำใบ้ฟรี 3 ครั้ง!"}));
 
 }  // namespace
 }  // namespace sudoku::shelltest
